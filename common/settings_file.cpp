@@ -1,0 +1,85 @@
+#include "common/settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kv {
+
+QString settingsDirectory(const QString &programDir, const QString &appDirName)
+{
+    const QByteArray forced = qgetenv("KV_SETTINGS_DIR");
+    if (!forced.isEmpty())
+        return QString::fromLocal8Bit(forced);
+    if (!programDir.isEmpty() && ::access(QFile::encodeName(programDir).constData(), W_OK) == 0)
+        return programDir;
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QLatin1Char('/') + appDirName;
+}
+
+WriteResult replaceFileAtomically(const QString &dir, const QString &tempName,
+                                  const QString &finalName, const QByteArray &bytes)
+{
+    WriteResult r;
+    if (!QDir().mkpath(dir)) {
+        r.error = QStringLiteral("cannot create %1").arg(dir);
+        return r;
+    }
+    const QByteArray tmp = QFile::encodeName(QDir(dir).filePath(tempName));
+    const QByteArray fin = QFile::encodeName(QDir(dir).filePath(finalName));
+
+    // A leftover temporary file may be read-only; removing it needs only the directory's rights.
+    ::unlink(tmp.constData());
+    int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        r.error = QString::fromLocal8Bit(std::strerror(errno));
+        return r;
+    }
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            r.error = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            ::unlink(tmp.constData());
+            return r;
+        }
+        p += n;
+        left -= n;
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        r.error = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(tmp.constData());
+        return r;
+    }
+    // rename() replaces the old file in one step, read-only or not.
+    if (::rename(tmp.constData(), fin.constData()) != 0) {
+        r.error = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(tmp.constData());
+        return r;
+    }
+    ::chmod(fin.constData(), 0444);
+    // Make the rename itself durable.
+    int dfd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    r.ok = true;
+    return r;
+}
+
+} // namespace kv

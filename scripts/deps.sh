@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing need, when they are missing.
+# Usage: scripts/deps.sh [run|test]
+set -euo pipefail
+
+want=(build-essential cmake pkg-config
+      qt6-base-dev qt6-serialport-dev libqt6serialport6-dev qt6-qpa-plugins
+      libxcb1-dev fonts-liberation2 xdg-utils)
+if [ "${1:-run}" = test ]; then
+  want+=(socat xvfb xdotool x11-utils libbenchmark-dev libproj-dev)
+fi
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
