@@ -1,0 +1,1 @@
+#include "map/core/geo.h"
