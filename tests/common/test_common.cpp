@@ -1,0 +1,163 @@
+// Shared helpers: Windows-1252 text, half-to-even rounding, the settings directory rule and the
+// replacement of a settings file.
+
+#include "common/cp1252.h"
+#include "common/help_file.h"
+#include "common/rounding.h"
+#include "common/settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestCommon : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void cp1252_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("degree") << QByteArray("48\xB0" "51'") << QStringLiteral("48°51'");
+        QTest::newRow("accents") << QByteArray("Isra\xEBl L\xE9one") << QStringLiteral("Israël Léone");
+        QTest::newRow("euro and quotes") << QByteArray("\x80\x96\x9F") << QStringLiteral("€–Ÿ");
+        QTest::newRow("tab and CR LF") << QByteArray("a\tb\r\n") << QStringLiteral("a\tb\r\n");
+    }
+    void cp1252()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(kv::fromCp1252(bytes), text);
+        QCOMPARE(kv::toCp1252(text), bytes);
+    }
+
+    void cp1252EveryByteSurvives()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        QCOMPARE(kv::toCp1252(kv::fromCp1252(all)), all);
+        QCOMPARE(kv::toCp1252(QStringLiteral("Ω")), QByteArray("?"));
+    }
+
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("22.5") << 22.5 << 22.0;
+        QTest::newRow("23.5") << 23.5 << 24.0;
+        QTest::newRow("359.6") << 359.6 << 360.0;
+        QTest::newRow("-0.5") << -0.5 << 0.0;
+        QTest::newRow("-1.5") << -1.5 << -2.0;
+        QTest::newRow("0.49") << 0.49 << 0.0;
+        QTest::newRow("-2.7") << -2.7 << -3.0;
+    }
+    void roundHalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(double, rounded);
+        QCOMPARE(double(kv::roundHalfEven(value)), rounded);
+    }
+
+    void settingsDirectoryPrefersProgramDir()
+    {
+        QTemporaryDir dir;
+        qunsetenv("KV_SETTINGS_DIR");
+        QCOMPARE(kv::settingsDirectory(dir.path(), "kartovia"), dir.path());
+        qputenv("KV_SETTINGS_DIR", "/tmp/forced");
+        QCOMPARE(kv::settingsDirectory(dir.path(), "kartovia"), QStringLiteral("/tmp/forced"));
+        qunsetenv("KV_SETTINGS_DIR");
+    }
+
+    void settingsDirectoryFallsBackToConfig()
+    {
+        qunsetenv("KV_SETTINGS_DIR");
+        // A program directory that cannot be written (here: one that does not exist).
+        const QString d = kv::settingsDirectory("/nonexistent/bin", "rotovia");
+        QVERIFY2(d.endsWith("/rotovia"), qPrintable(d));
+        QVERIFY(!d.startsWith("/nonexistent"));
+    }
+
+    void replaceWritesAndLeavesReadOnly()
+    {
+        QTemporaryDir dir;
+        auto r = kv::replaceFileAtomically(dir.path(), "a.~in", "a.ini", "one\r\n");
+        QVERIFY2(r.ok, qPrintable(r.error));
+        // The old file is read-only; the next save still replaces it.
+        r = kv::replaceFileAtomically(dir.path(), "a.~in", "a.ini", "two\r\n");
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QFile f(dir.filePath("a.ini"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("two\r\n"));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(f.fileName()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0222, 0u);
+        QVERIFY(!QFile::exists(dir.filePath("a.~in")));
+    }
+
+    void replaceReplacesReadOnlyLeftoverTemp()
+    {
+        QTemporaryDir dir;
+        QFile left(dir.filePath("a.~in"));
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("stale");
+        left.close();
+        QVERIFY(QFile::setPermissions(left.fileName(), QFile::ReadOwner));
+        auto r = kv::replaceFileAtomically(dir.path(), "a.~in", "a.ini", "new");
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY(!QFile::exists(left.fileName()));
+    }
+
+    void replaceFailureKeepsOldFile()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only directories");
+        QTemporaryDir dir;
+        QVERIFY(kv::replaceFileAtomically(dir.path(), "a.~in", "a.ini", "old").ok);
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        auto r = kv::replaceFileAtomically(dir.path(), "a.~in", "a.ini", "new");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!r.ok);
+        QVERIFY(!r.error.isEmpty());
+        QFile f(dir.filePath("a.ini"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+    }
+
+    void replaceIntoMissingParentFails()
+    {
+        // A directory that cannot be created, even by root: below a regular file.
+        QTemporaryDir dir;
+        QFile plain(dir.filePath("file"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        auto r = kv::replaceFileAtomically(dir.filePath("file/sub"), "a.~in", "a.ini", "x");
+        QVERIFY(!r.ok);
+        QVERIFY(!r.error.isEmpty());
+    }
+
+    void helpFileBesideThenShare()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("bin"));
+        QVERIFY(QDir(dir.path()).mkpath("share/kartovia-rotovia/help"));
+        const QString bin = dir.filePath("bin");
+        QVERIFY(kv::findHelpFile(bin, "K_EN.html").isEmpty());
+        QFile shared(dir.filePath("share/kartovia-rotovia/help/K_EN.html"));
+        QVERIFY(shared.open(QIODevice::WriteOnly));
+        shared.close();
+        QCOMPARE(kv::findHelpFile(bin, "K_EN.html"), QFileInfo(shared).canonicalFilePath());
+        QFile beside(dir.filePath("bin/K_EN.html"));
+        QVERIFY(beside.open(QIODevice::WriteOnly));
+        beside.close();
+        QCOMPARE(kv::findHelpFile(bin, "K_EN.html"), QFileInfo(beside).canonicalFilePath());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommon)
+#include "test_common.moc"
