@@ -1,0 +1,475 @@
+#include "rotator/core/settings.h"
+
+#include "common/cp1252.h"
+#include "common/rounding.h"
+#include "common/settings_file.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace rotovia {
+
+int BaudIndexOf(const QString &text)
+{
+    for (std::size_t i = 0; i < BaudTable.size(); ++i)
+        if (text == QLatin1String(BaudTable[i]))
+            return int(i);
+    return -1;
+}
+
+// ---- number texts ----------------------------------------------------------------------------
+
+QString NormalizeDecimalSeparator(const QString &text, QChar systemSeparator)
+{
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    QString out = text;
+    if (comma >= 0 && dot < 0)
+        out[comma] = systemSeparator;
+    else if (dot >= 0 && comma < 0)
+        out[dot] = systemSeparator;
+    else if (comma >= 0 && dot >= 0)
+        return QString(); // an empty text never converts
+    return out;
+}
+
+std::optional<long double> ParseFloat(const QString &text, QChar separator)
+{
+    // Validate by hand (the C library's parsers follow the process locale), then hand an ASCII
+    // form with a dot to from_chars.
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == QLatin1Char(' '))
+        ++i;
+    qsizetype end = n;
+    while (end > i && text[end - 1] == QLatin1Char(' '))
+        --end;
+    std::string ascii;
+    if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        if (text[i] == QLatin1Char('-'))
+            ascii += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    while (i < end && text[i].isDigit() && text[i].unicode() < 128) {
+        ascii += char(text[i].unicode());
+        ++i;
+        ++mantissaDigits;
+    }
+    if (i < end && text[i] == separator) {
+        ascii += '.';
+        ++i;
+        while (i < end && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+            ascii += char(text[i].unicode());
+            ++i;
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < end && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ascii += 'e';
+        ++i;
+        if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+            ascii += char(text[i].unicode());
+            ++i;
+        }
+        int expDigits = 0;
+        while (i < end && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+            ascii += char(text[i].unicode());
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != end)
+        return std::nullopt;
+    long double value = 0;
+    const char *first = ascii.data();
+    if (*first == '-')
+        ++first; // from_chars takes no sign of its own besides '-', which we re-apply below
+    auto [ptr, ec] = std::from_chars(first, ascii.data() + ascii.size(), value);
+    if (ec != std::errc() || ptr != ascii.data() + ascii.size() || !std::isfinite(value))
+        return std::nullopt;
+    return ascii[0] == '-' ? -value : value;
+}
+
+std::optional<int> ParseInt(const QString &text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > 2147483648LL)
+            return std::nullopt;
+    }
+    if (negative)
+        v = -v;
+    if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return int(v);
+}
+
+QString FormatGeneral(long double value, int significantDigits, QChar separator)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    // Scientific form with exactly `significantDigits` digits gives the correctly rounded digits
+    // and the decimal exponent after rounding.
+    char buf[128];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significantDigits - 1);
+    const std::string s(buf, res.ptr);
+    const bool negative = s[0] == '-';
+    const std::size_t ePos = s.find('e');
+    std::string digits;
+    for (std::size_t k = negative ? 1 : 0; k < ePos; ++k)
+        if (s[k] != '.')
+            digits += s[k];
+    const int exponent = std::stoi(s.substr(ePos + 1));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    QString out;
+    if (negative)
+        out += QLatin1Char('-');
+    if (exponent < -5 || exponent >= significantDigits) {
+        out += QLatin1Char(digits[0]);
+        if (digits.size() > 1) {
+            out += separator;
+            out += QString::fromLatin1(digits.substr(1));
+        }
+        out += QLatin1Char('E');
+        if (exponent < 0)
+            out += QLatin1Char('-');
+        out += QStringLiteral("%1").arg(std::abs(exponent), 3, 10, QLatin1Char('0'));
+    } else if (exponent >= 0) {
+        const std::size_t intDigits = std::size_t(exponent) + 1;
+        std::string intPart = digits.substr(0, std::min(intDigits, digits.size()));
+        while (intPart.size() < intDigits)
+            intPart += '0';
+        out += QString::fromLatin1(intPart);
+        if (digits.size() > intDigits) {
+            out += separator;
+            out += QString::fromLatin1(digits.substr(intDigits));
+        }
+    } else {
+        out += QLatin1Char('0');
+        out += separator;
+        out += QString(-exponent - 1, QLatin1Char('0'));
+        out += QString::fromLatin1(digits);
+    }
+    return out;
+}
+
+QString RoundedText(long double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    const long double r = kv::roundHalfEven(value);
+    char buf[5000];
+    auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 0);
+    QString out = QString::fromLatin1(buf, res.ptr - buf);
+    return out == QLatin1String("-0") ? QStringLiteral("0") : out;
+}
+
+// ---- reading ---------------------------------------------------------------------------------
+
+namespace {
+
+QString invalidFloat(const QString &value)
+{
+    return QStringLiteral("'%1' is not a valid floating point value").arg(value);
+}
+
+QString invalidInteger(const QString &value)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(value);
+}
+
+// Line breaks as the line buffer takes them: CR LF, CR or LF.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines << text.mid(start, i - start);
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+
+int interfaceFromName(const QString &value)
+{
+    for (std::size_t i = 0; i < InterfaceFileNames.size(); ++i)
+        if (value == QLatin1String(InterfaceFileNames[i]))
+            return int(i);
+    return -1;
+}
+
+// An index written as a 1-based number: "0", or anything that is not an integer, is none.
+int indexFromFile(const QString &value)
+{
+    const auto v = ParseInt(value);
+    if (!v)
+        return -1;
+    const long long index = (long long)*v - 1;
+    return index < std::numeric_limits<int>::min() ? -1 : int(index);
+}
+
+} // namespace
+
+SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings &s, QChar sep)
+{
+    SettingsReadResult result;
+    const QStringList lines = splitLines(kv::fromCp1252(fileBytes));
+    int lineNo = 0;
+
+    struct Stop {
+        const char *key;
+        int ControllerSettings::*field;
+    };
+    static constexpr Stop stops[] = {{"STOP_POURSAT=", &ControllerSettings::StopPourSat},
+                                     {"STOP_FODTRACK=", &ControllerSettings::StopFodTrack},
+                                     {"STOP_ARSLINK=", &ControllerSettings::StopArslink},
+                                     {"STOP_GS232=", &ControllerSettings::StopGs232},
+                                     {"STOP_EASYCOMM=", &ControllerSettings::StopEasyComm}};
+    static constexpr Stop steps[] = {{"STEP_POURSAT=", &ControllerSettings::MinDeltaPourSat},
+                                     {"STEP_FODTRACK=", &ControllerSettings::MinDeltaFodTrack},
+                                     {"STEP_ARSLINK=", &ControllerSettings::MinDeltaArslink},
+                                     {"STEP_GS232=", &ControllerSettings::MinDeltaGs232},
+                                     {"STEP_EASYCOMM=", &ControllerSettings::MinDeltaEasyComm}};
+    struct Cal {
+        const char *key;
+        long double ControllerSettings::*field;
+    };
+    static constexpr Cal cals[] = {{"CALAZ_POURSAT=", &ControllerSettings::CalAzPourSat},
+                                   {"ZERO_POURSAT=", &ControllerSettings::ZeroPourSat},
+                                   {"CALAZ_FODTRACK=", &ControllerSettings::CalAzFodTrack},
+                                   {"ZERO_FODTRACK=", &ControllerSettings::ZeroFodTrack}};
+    static constexpr Stop place[] = {{"WLEFT=", nullptr}, {"WTOP=", nullptr}, {"WWIDTH=", nullptr},
+                                     {"WHEIGHT=", nullptr}};
+    int WindowPlace::*placeFields[] = {&WindowPlace::Left, &WindowPlace::Top, &WindowPlace::Width,
+                                       &WindowPlace::Height};
+
+    for (const QString &line : lines) {
+        ++lineNo;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 1)
+            continue;
+        const QString key = line.left(eq + 1);
+        const QString value = line.mid(eq + 1);
+        auto is = [&key](const char *k) { return key == QLatin1String(k); };
+        auto stop = [&](const QString &error) {
+            result.error = error;
+            result.stoppedAtLine = lineNo;
+        };
+
+        if (is("LANGUAGE=")) {
+            if (value == QLatin1String("ENGLISH"))
+                s.language = Language::English;
+            else if (value == QLatin1String("FRENCH"))
+                s.language = Language::French;
+            continue;
+        }
+        if (is("ANT=")) {
+            s.CurrentInterface = InterfaceKind(interfaceFromName(value));
+            continue;
+        }
+        if (is("LPT_POURSAT=")) {
+            s.LptPourSat = indexFromFile(value);
+            continue;
+        }
+        if (is("LPT_FODTRACK=")) {
+            s.LptFodTrack = indexFromFile(value);
+            continue;
+        }
+        if (is("PORT_GS232=")) {
+            s.ComGs232 = indexFromFile(value);
+            continue;
+        }
+        if (is("PORT_EASYCOMM=")) {
+            s.ComEasyComm = indexFromFile(value);
+            continue;
+        }
+        if (is("BAUD_GS232=") || is("BAUD_EASYCOMM=")) {
+            if (value.isEmpty())
+                continue;
+            const bool gs = is("BAUD_GS232=");
+            (gs ? s.BaudGs232 : s.BaudEasyComm) = value;
+            const int index = BaudIndexOf(value);
+            if (index >= 0)
+                (gs ? s.BaudIndexGs232 : s.BaudIndexEasyComm) = index;
+            continue;
+        }
+        bool handled = false;
+        for (const Stop &st : stops)
+            if (is(st.key)) {
+                s.*st.field = value == QLatin1String("N") ? StopNorth : StopSouth;
+                handled = true;
+            }
+        for (const Stop &st : steps)
+            if (is(st.key)) {
+                s.*st.field = ParseInt(value).value_or(1);
+                handled = true;
+            }
+        if (handled)
+            continue;
+        for (const Cal &c : cals)
+            if (is(c.key)) {
+                handled = true;
+                if (value.isEmpty())
+                    break;
+                const auto v = ParseFloat(NormalizeDecimalSeparator(value, sep), sep);
+                if (!v) {
+                    stop(invalidFloat(value));
+                    return result;
+                }
+                s.*c.field = *v;
+            }
+        if (handled)
+            continue;
+        if (is("AZIMUT_PARKING=")) {
+            const auto v = ParseFloat(value, sep);
+            if (!v) {
+                stop(invalidFloat(value));
+                return result;
+            }
+            s.ParkingAzimuth = *v;
+            continue;
+        }
+        if (is("PARKING=")) {
+            const int kind = interfaceFromName(value);
+            if (kind >= 0)
+                s.ParkingInterface = kind + 1;
+            continue;
+        }
+        for (std::size_t k = 0; k < std::size(place); ++k)
+            if (is(place[k].key)) {
+                handled = true;
+                const auto v = ParseInt(value);
+                if (!v) {
+                    stop(invalidInteger(value));
+                    return result;
+                }
+                s.Place.*placeFields[k] = *v;
+            }
+        if (handled)
+            continue;
+        for (int k = 0; k < ComPortCount; ++k)
+            if (key == QStringLiteral("COM%1=").arg(k + 1) && !value.isEmpty())
+                s.ComDevice[std::size_t(k)] = value;
+    }
+    return result;
+}
+
+// ---- writing ---------------------------------------------------------------------------------
+
+QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
+{
+    QString out;
+    auto line = [&out](const QString &text) {
+        out += text;
+        out += QLatin1String("\r\n");
+    };
+    auto kv = [&line](const char *key, const QString &value) { line(QLatin1String(key) + value); };
+    auto num = [](long long v) { return QString::number(v); };
+    auto stop = [](int side) { return side == StopNorth ? QStringLiteral("N") : QStringLiteral("S"); };
+    auto dec = [sep](long double v) { return FormatGeneral(v, 7, sep); };
+    auto name = [](int kind) {
+        return kind >= 0 && kind < int(InterfaceFileNames.size()) ? QString::fromLatin1(InterfaceFileNames[std::size_t(kind)])
+                                                                  : QString();
+    };
+
+    line(QStringLiteral("[ROTOVIA]"));
+    kv("LANGUAGE=", s.language == Language::French ? QStringLiteral("FRENCH") : QStringLiteral("ENGLISH"));
+    kv("ANT=", name(int(s.CurrentInterface)));
+    line(QStringLiteral("[POURSAT]"));
+    kv("LPT_POURSAT=", num((long long)s.LptPourSat + 1));
+    kv("STOP_POURSAT=", stop(s.StopPourSat));
+    kv("STEP_POURSAT=", num(s.MinDeltaPourSat));
+    kv("CALAZ_POURSAT=", dec(s.CalAzPourSat));
+    kv("ZERO_POURSAT=", dec(s.ZeroPourSat));
+    line(QStringLiteral("[FODTRACK]"));
+    kv("LPT_FODTRACK=", num((long long)s.LptFodTrack + 1));
+    kv("STOP_FODTRACK=", stop(s.StopFodTrack));
+    kv("STEP_FODTRACK=", num(s.MinDeltaFodTrack));
+    kv("CALAZ_FODTRACK=", dec(s.CalAzFodTrack));
+    kv("ZERO_FODTRACK=", dec(s.ZeroFodTrack));
+    line(QStringLiteral("[ARSLINK]"));
+    kv("STOP_ARSLINK=", stop(s.StopArslink));
+    kv("STEP_ARSLINK=", num(s.MinDeltaArslink));
+    line(QStringLiteral("[GS-232]"));
+    kv("PORT_GS232=", num((long long)s.ComGs232 + 1));
+    kv("BAUD_GS232=", s.BaudGs232);
+    kv("STOP_GS232=", stop(s.StopGs232));
+    kv("STEP_GS232=", num(s.MinDeltaGs232));
+    line(QStringLiteral("[EASYCOMM]"));
+    kv("PORT_EASYCOMM=", num((long long)s.ComEasyComm + 1));
+    kv("BAUD_EASYCOMM=", s.BaudEasyComm);
+    kv("STOP_EASYCOMM=", stop(s.StopEasyComm));
+    kv("STEP_EASYCOMM=", num(s.MinDeltaEasyComm));
+    kv("AZIMUT_PARKING=", RoundedText(s.ParkingAzimuth));
+    if (s.ParkingInterface >= 1 && s.ParkingInterface <= 5)
+        kv("PARKING=", name(s.ParkingInterface - 1));
+    kv("WLEFT=", num(s.Place.Left));
+    kv("WTOP=", num(s.Place.Top));
+    kv("WWIDTH=", num(s.Place.Width));
+    kv("WHEIGHT=", num(s.Place.Height));
+    for (int k = 0; k < ComPortCount; ++k)
+        line(QStringLiteral("COM%1=").arg(k + 1) + s.ComDevice[std::size_t(k)]);
+    return kv::toCp1252(out);
+}
+
+// ---- the file --------------------------------------------------------------------------------
+
+bool SettingsFileExists(const QString &dir)
+{
+    return QFileInfo::exists(QDir(dir).filePath(SettingsFileName));
+}
+
+SettingsReadResult LoadSettingsFile(const QString &dir, ControllerSettings &settings, QChar systemSeparator)
+{
+    QFile file(QDir(dir).filePath(SettingsFileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        SettingsReadResult r;
+        r.error = QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString());
+        return r;
+    }
+    return ReadSettings(file.readAll(), settings, systemSeparator);
+}
+
+bool SaveSettingsFile(const QString &dir, const ControllerSettings &settings, QChar systemSeparator)
+{
+    return kv::replaceFileAtomically(dir, SettingsTempFileName, SettingsFileName,
+                                     WriteSettings(settings, systemSeparator))
+        .ok;
+}
+
+} // namespace rotovia

@@ -1,0 +1,122 @@
+#pragma once
+// Rotovia's persisted settings: the record, the baud table, and the "Rotovia.ini" format with its
+// reader and writer. Numbers cross locales: the decimal separator is always a parameter.
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace rotovia {
+
+// The order of the setup window's radio items; parking numbers them 1..5 (0 = off).
+enum class InterfaceKind : int { None = -1, PourSat = 0, FODTrack = 1, ARSLINK = 2, GS232 = 3, EasyComm = 4 };
+
+enum class Language { English, French };
+
+inline constexpr int StopNorth = 0;
+inline constexpr int StopSouth = 1;
+
+// Position = serial speed code of a port.
+inline constexpr std::array<const char *, 13> BaudTable = {
+    "110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200", "38400", "56000", "57600", "115200"};
+
+// Position of text in BaudTable, -1 when absent.
+int BaudIndexOf(const QString &text);
+
+// Names of the interfaces in the file (ANT and PARKING), by InterfaceKind 0..4.
+inline constexpr std::array<const char *, 5> InterfaceFileNames = {"POURSAT", "FODTRACK", "ARSLINK", "GS232",
+                                                                   "EASYCOMM"};
+
+struct WindowPlace {
+    int Left = 288;
+    int Top = 102;
+    int Width = 400;
+    int Height = 127;
+    friend bool operator==(const WindowPlace &, const WindowPlace &) = default;
+};
+
+inline constexpr int ComPortCount = 4;
+
+struct ControllerSettings {
+    Language language = Language::English;
+    InterfaceKind CurrentInterface = InterfaceKind::None;
+    int LptPourSat = -1; // 0..2 = LPT1..LPT3, -1 none
+    int LptFodTrack = -1;
+    int ComGs232 = -1; // 0..3 = COM1..COM4, -1 none
+    int ComEasyComm = -1;
+    QString BaudGs232 = QStringLiteral("4800");
+    QString BaudEasyComm = QStringLiteral("4800");
+    // Index into BaudTable = the port's speed code; -1: no speed is applied at activation.
+    int BaudIndexGs232 = 0;
+    int BaudIndexEasyComm = 0;
+    int StopPourSat = StopNorth;
+    int StopFodTrack = StopNorth;
+    int StopArslink = StopNorth;
+    int StopGs232 = StopNorth;
+    int StopEasyComm = StopNorth;
+    int MinDeltaPourSat = 1;
+    int MinDeltaFodTrack = 1;
+    int MinDeltaArslink = 1;
+    int MinDeltaGs232 = 1;
+    int MinDeltaEasyComm = 1;
+    long double CalAzPourSat = 0.5138901L;
+    long double ZeroPourSat = 0;
+    long double CalAzFodTrack = 0.711L;
+    long double ZeroFodTrack = 0;
+    long double ParkingAzimuth = 0;
+    int ParkingInterface = 0; // 0 off, 1 PourSat .. 5 EasyComm
+    WindowPlace Place;
+    // The device behind COM1..COM4 (Linux has no COM names; USB adapters need other paths).
+    std::array<QString, ComPortCount> ComDevice = {QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS1"),
+                                                   QStringLiteral("/dev/ttyS2"), QStringLiteral("/dev/ttyS3")};
+};
+
+inline const QString SettingsFileName = QStringLiteral("Rotovia.ini");
+inline const QString SettingsTempFileName = QStringLiteral("Rotovia.~in");
+
+// ---- number texts ----------------------------------------------------------------------------
+
+// Makes a number written under one locale readable under another: a lone comma or a lone dot
+// becomes `systemSeparator`; a text holding both becomes a text that does not convert.
+QString NormalizeDecimalSeparator(const QString &text, QChar systemSeparator);
+
+// General format, at most `significantDigits` digits in shortest form, scientific ("1.5E-006",
+// at least three exponent digits) below 0.00001 or beyond `significantDigits` integer digits.
+QString FormatGeneral(long double value, int significantDigits, QChar separator);
+
+// Decimal number with `separator`, optional sign and exponent, blanks around allowed.
+std::optional<long double> ParseFloat(const QString &text, QChar separator);
+// 32-bit decimal integer with an optional sign, nothing else.
+std::optional<int> ParseInt(const QString &text);
+
+// The integer nearest to value (ties to even) as text, whatever its magnitude.
+QString RoundedText(long double value);
+
+// ---- the file --------------------------------------------------------------------------------
+
+struct SettingsReadResult {
+    // Empty when every line was read; otherwise the conversion error that stopped the reading,
+    // worded as the framework's standard error box words it.
+    QString error;
+    int stoppedAtLine = 0; // 1-based line of the error, 0 when none
+};
+
+// Applies the settings lines of `fileBytes` (Windows-1252, any line ends) to `settings`, first
+// line to last. A conversion error stops at that line; what was read before stays.
+SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings &settings, QChar systemSeparator);
+
+// The file's bytes, lines in their fixed order, each ending with CR LF.
+QByteArray WriteSettings(const ControllerSettings &settings, QChar systemSeparator);
+
+// Loads `dir`/Rotovia.ini and reads it; a file that cannot be loaded reads nothing and says why.
+SettingsReadResult LoadSettingsFile(const QString &dir, ControllerSettings &settings, QChar systemSeparator);
+
+// Writes through Rotovia.~in and renames over Rotovia.ini; false when the file could not be made.
+bool SaveSettingsFile(const QString &dir, const ControllerSettings &settings, QChar systemSeparator);
+
+bool SettingsFileExists(const QString &dir);
+
+} // namespace rotovia
