@@ -292,10 +292,13 @@ SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings 
         };
 
         if (is("LANGUAGE=")) {
-            if (value == QLatin1String("ENGLISH"))
+            if (value == QLatin1String("ENGLISH")) {
                 s.language = Language::English;
-            else if (value == QLatin1String("FRENCH"))
+                result.languageRead = true;
+            } else if (value == QLatin1String("FRENCH")) {
                 s.language = Language::French;
+                result.languageRead = true;
+            }
             continue;
         }
         if (is("ANT=")) {

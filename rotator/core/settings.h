@@ -102,6 +102,8 @@ struct SettingsReadResult {
     // worded as the framework's standard error box words it.
     QString error;
     int stoppedAtLine = 0; // 1-based line of the error, 0 when none
+    // A LANGUAGE line named a language: the window applies it as a click on its menu item.
+    bool languageRead = false;
 };
 
 // Applies the settings lines of `fileBytes` (Windows-1252, any line ends) to `settings`, first

@@ -1,0 +1,29 @@
+#pragma once
+// ARSLINK: hands the azimuth to a running ARSWIN through the bridge; -1 asks ARSWIN to stop.
+
+#include "common/effects.h"
+#include "rotator/core/driver.h"
+#include "rotator/core/ports.h"
+
+namespace rotovia {
+
+inline constexpr std::int32_t ArswinStopValue = -1;
+
+class ArslinkDriver final : public RotatorDriver {
+public:
+    ArslinkDriver(ArswinBridge &bridge, kv::Beeper &beeper, kv::MessageBoxes &boxes)
+        : m_bridge(bridge), m_beeper(beeper), m_boxes(boxes)
+    {
+    }
+    // ARSWIN gets the unshifted azimuth: it turns its own rotator with its own end stop.
+    void Send(RotoviaState &state) override;
+    // Posts the stop value when ARSWIN runs; silent when it does not.
+    void Halt(RotoviaState &state) override;
+
+private:
+    ArswinBridge &m_bridge;
+    kv::Beeper &m_beeper;
+    kv::MessageBoxes &m_boxes;
+};
+
+} // namespace rotovia

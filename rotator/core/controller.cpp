@@ -1,0 +1,402 @@
+#include "rotator/core/controller.h"
+
+#include "common/rounding.h"
+
+namespace rotovia {
+
+QString UpdatedCaption(const ControllerSettings &s, const QString &current)
+{
+    QString caption;
+    bool portChosen = true;
+    switch (s.CurrentInterface) {
+    case InterfaceKind::None:
+        return current;
+    case InterfaceKind::PourSat:
+        portChosen = s.LptPourSat >= 0;
+        caption = portChosen ? QStringLiteral("ROTOVIA - PourSat / LPT%1").arg(s.LptPourSat + 1)
+                             : QStringLiteral("ROTOVIA - PourSat / no LPT");
+        break;
+    case InterfaceKind::FODTrack:
+        portChosen = s.LptFodTrack >= 0;
+        caption = portChosen ? QStringLiteral("ROTOVIA - FODTrack / LPT%1").arg(s.LptFodTrack + 1)
+                             : QStringLiteral("ROTOVIA - FODTRack / no LPT");
+        break;
+    case InterfaceKind::ARSLINK:
+        caption = QStringLiteral("ROTOVIA - ARSLINK /ARSWIN");
+        break;
+    case InterfaceKind::GS232:
+        portChosen = s.ComGs232 >= 0;
+        caption = portChosen ? QStringLiteral("ROTOVIA - GS232 / COM%1 / %2").arg(s.ComGs232 + 1).arg(s.BaudGs232)
+                             : QStringLiteral("ROTOVIA - GS232 / no COM");
+        break;
+    case InterfaceKind::EasyComm:
+        portChosen = s.ComEasyComm >= 0;
+        caption = portChosen
+                      ? QStringLiteral("ROTOVIA - EasyComm / COM%1 / %2").arg(s.ComEasyComm + 1).arg(s.BaudEasyComm)
+                      : QStringLiteral("ROTOVIA - EasyComm / no COM");
+        break;
+    default:
+        return current;
+    }
+    if (portChosen && s.ParkingInterface == int(s.CurrentInterface) + 1)
+        caption += QStringLiteral(" / Parking=") + RoundedText(s.ParkingAzimuth) + QChar(0x00B0);
+    return caption;
+}
+
+Controller::Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beeper, kv::MessageBoxes &boxes,
+                       QString settingsDir, QChar decimalSeparator, QObject *parent)
+    : QObject(parent),
+      m_state(state),
+      m_ports(ports),
+      m_beeper(beeper),
+      m_boxes(boxes),
+      m_settingsDir(std::move(settingsDir)),
+      m_sep(decimalSeparator),
+      m_gs232Channel(ports.gs232, state, boxes),
+      m_easyCommChannel(ports.easyComm, state, boxes),
+      m_pourSat(ports.portIo, beeper),
+      m_fodTrack(ports.portIo, beeper),
+      m_arslink(ports.arswin, beeper, boxes),
+      m_gs232(m_gs232Channel, beeper),
+      m_easyComm(m_easyCommChannel, beeper)
+{
+    m_timerBlink.setInterval(BlinkIntervalMs);
+    m_timerTrackOK.setInterval(TrackOKIntervalMs);
+    connect(&m_timerBlink, &QTimer::timeout, this, &Controller::TimerBlinkTimer);
+    connect(&m_timerTrackOK, &QTimer::timeout, this, &Controller::TimerTrackOKTimer);
+}
+
+// ---- start -------------------------------------------------------------------------------------
+
+void Controller::FormCreate()
+{
+    for (int n = 1; n <= 3; ++n) {
+        const std::uint16_t address = m_ports.portIo.GetLPTPortAddress(n);
+        m_state.LptAddressPourSat[std::size_t(n - 1)] = address;
+        m_state.LptAddressFodTrack[std::size_t(n - 1)] = address;
+    }
+    if (!m_state.SettingsFileExisted)
+        return;
+    ControllerSettings &s = m_state.Settings;
+    const SettingsReadResult read = LoadSettingsFile(m_settingsDir, s, m_sep);
+    // What the reading applies at once to the serial ports and the menu.
+    if (s.ComGs232 != -1)
+        m_gs232Channel.SelectCom(s.ComGs232);
+    if (s.ComEasyComm != -1)
+        m_easyCommChannel.SelectCom(s.ComEasyComm);
+    if (s.BaudIndexGs232 >= 0 && s.BaudIndexGs232 < int(BaudTable.size()))
+        m_ports.gs232.setSpeedCode(s.BaudIndexGs232);
+    if (s.BaudIndexEasyComm >= 0 && s.BaudIndexEasyComm < int(BaudTable.size()))
+        m_ports.easyComm.setSpeedCode(s.BaudIndexEasyComm);
+    if (read.languageRead)
+        ApplyLanguage(s.language);
+    if (!read.error.isEmpty())
+        m_boxes.show(kv::BoxKind::Error, read.error);
+}
+
+void Controller::FormActivate()
+{
+    const ControllerSettings &s = m_state.Settings;
+    if (s.BaudIndexGs232 != -1)
+        m_ports.gs232.setSpeedCode(s.BaudIndexGs232);
+    if (s.BaudIndexEasyComm != -1)
+        m_ports.easyComm.setSpeedCode(s.BaudIndexEasyComm);
+    if (s.ComGs232 != -1)
+        m_gs232Channel.SelectCom(s.ComGs232);
+    if (s.ComEasyComm != -1)
+        m_easyCommChannel.SelectCom(s.ComEasyComm);
+    UpdateCaption();
+    if (!m_state.FeedLinkOpen && feed.tryLink)
+        feed.tryLink();
+}
+
+// ---- controls ----------------------------------------------------------------------------------
+
+void Controller::SetEditAzimut(const QString &text)
+{
+    if (text == m_entry)
+        return;
+    m_entry = text;
+    emit editAzimutChanged(m_entry);
+    EditAzimutChange();
+}
+
+void Controller::SetLCDAzi(const QString &text)
+{
+    if (text == m_display)
+        return;
+    m_display = text;
+    emit lcdAziChanged(m_display);
+}
+
+const RotoviaTexts &Controller::Texts() const
+{
+    return m_languageApplied ? TextsFor(m_state.Settings.language) : StartTexts();
+}
+
+void Controller::SetAuto(bool down)
+{
+    if (down == m_autoDown)
+        return;
+    m_autoDown = down;
+    emit autoChanged(down);
+}
+
+void Controller::SetLamp(bool on)
+{
+    if (on == m_lampOn)
+        return;
+    m_lampOn = on;
+    emit lampChanged(on);
+}
+
+// ---- entry and dispatch ------------------------------------------------------------------------
+
+void Controller::EditAzimutChange()
+{
+    if (m_autoDown || m_state.TestPending) {
+        if (m_state.TestPending) {
+            m_state.TestPending = false;
+            SetLCDAzi(m_entry);
+        }
+        m_state.EntryDrivenClick = true;
+        ButtonTrackClick();
+    } else {
+        m_state.EntryDrivenClick = false;
+    }
+}
+
+RotatorDriver *Controller::DriverFor(InterfaceKind kind)
+{
+    switch (kind) {
+    case InterfaceKind::PourSat:
+        return &m_pourSat;
+    case InterfaceKind::FODTrack:
+        return &m_fodTrack;
+    case InterfaceKind::ARSLINK:
+        return &m_arslink;
+    case InterfaceKind::GS232:
+        return &m_gs232;
+    case InterfaceKind::EasyComm:
+        return &m_easyComm;
+    default:
+        return nullptr;
+    }
+}
+
+void Controller::ButtonTrackClick()
+{
+    // The flag tells how the entry last changed: in manual mode MAN releases AUTO.
+    if (!m_state.EntryDrivenClick)
+        SetAuto(false);
+    if (m_entry.isEmpty())
+        return;
+    if (const auto v = ParseFloat(m_entry, m_sep)) {
+        m_state.EnteredAzimuth = *v;
+    } else {
+        SetEditAzimut(QString()); // may re-enter through EditAzimutChange; that run stops at the empty text
+        m_state.EnteredAzimuth = -1;
+    }
+    RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    if (!driver) {
+        m_beeper.beep();
+        return;
+    }
+    if (m_state.EnteredAzimuth < 0 || m_state.EnteredAzimuth >= 360) {
+        m_beeper.beep();
+        return;
+    }
+    m_state.CommandAzimuth = m_state.EnteredAzimuth;
+    m_state.NothingSent = false;
+    driver->Send(m_state);
+    if (m_state.NothingSent) {
+        m_state.NothingSent = false;
+        return;
+    }
+    StartIndication();
+}
+
+void Controller::StartIndication()
+{
+    // A running timer is not restarted: further commands do not prolong the blinking.
+    if (!m_timerBlink.isActive())
+        m_timerBlink.start();
+    if (!m_timerTrackOK.isActive())
+        m_timerTrackOK.start();
+    SetLamp(true);
+}
+
+void Controller::EndIndication()
+{
+    m_timerBlink.stop();
+    m_timerTrackOK.stop();
+    SetLamp(false);
+}
+
+void Controller::TimerBlinkTimer()
+{
+    SetLamp(!m_lampOn);
+}
+
+void Controller::TimerTrackOKTimer()
+{
+    EndIndication();
+}
+
+void Controller::HaltRotator()
+{
+    m_arslink.Halt(m_state);
+    m_gs232.Halt(m_state);
+    m_easyComm.Halt(m_state);
+    EndIndication();
+}
+
+// ---- pointing controls -------------------------------------------------------------------------
+
+void Controller::SpeedButtonAutoClick()
+{
+    SetAuto(!m_autoDown);
+}
+
+void Controller::BitBtnStopClick()
+{
+    SetAuto(false);
+    HaltRotator();
+}
+
+void Controller::SpeedButtonLPClick()
+{
+    const auto a = ParseInt(m_display);
+    if (!a)
+        return;
+    const long long lp = *a >= 180 ? (long long)*a - 180 : (long long)*a + 180;
+    SetLCDAzi(QString::number(lp));
+    SetEditAzimut(m_display);
+}
+
+void Controller::Spin(int step, const char *limit)
+{
+    if (m_display == QLatin1String(limit))
+        return;
+    const auto a = ParseInt(m_display);
+    if (!a) {
+        m_boxes.show(kv::BoxKind::Error, QStringLiteral("'%1' is not a valid integer value").arg(m_display));
+        return;
+    }
+    SetLCDAzi(QString::number((long long)*a + step));
+    SetEditAzimut(m_display);
+}
+
+void Controller::SpinButtonAziUpClick()
+{
+    Spin(+1, "359");
+}
+
+void Controller::SpinButtonAziDownClick()
+{
+    Spin(-1, "0");
+}
+
+// ---- menus and caption -------------------------------------------------------------------------
+
+void Controller::ApplyLanguage(Language language)
+{
+    m_state.Settings.language = language;
+    m_languageApplied = true;
+    emit textsChanged();
+}
+
+void Controller::MenuEnglishClick()
+{
+    ApplyLanguage(Language::English);
+}
+
+void Controller::MenuFrancaisClick()
+{
+    ApplyLanguage(Language::French);
+}
+
+void Controller::MenuInitClick()
+{
+    HaltRotator();
+    m_state.LastSentAzimuth = LastSentReset;
+    m_ports.gs232.close();
+    m_ports.easyComm.close();
+}
+
+void Controller::MenuAProposClick()
+{
+    m_boxes.show(kv::BoxKind::Information, TextsFor(m_state.Settings.language).About);
+}
+
+void Controller::UpdateCaption()
+{
+    const QString caption = UpdatedCaption(m_state.Settings, m_caption);
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    emit captionChanged(m_caption);
+}
+
+void Controller::RequestTest(int azimuth)
+{
+    m_state.LastSentAzimuth = LastSentReset;
+    m_state.TestPending = true;
+    SetEditAzimut(QString::number(azimuth));
+}
+
+// ---- end ---------------------------------------------------------------------------------------
+
+void Controller::FormClose(const WindowPlace &windowPlace)
+{
+    ControllerSettings &s = m_state.Settings;
+    HaltRotator();
+
+    if (s.ParkingInterface != 0) {
+        m_state.EnteredAzimuth = s.ParkingAzimuth;
+        SetEditAzimut(FormatGeneral(s.ParkingAzimuth, 15, m_sep));
+        SetLCDAzi(m_entry);
+        ButtonTrackClick();
+    }
+
+    if (m_ports.portIo.IsWinNT()) {
+        auto release = [this](int lpt, const std::array<std::uint16_t, 3> &table) {
+            if (lpt >= 0 && lpt <= 2)
+                m_ports.portIo.DisablePorts(table[std::size_t(lpt)], table[std::size_t(lpt)]);
+        };
+        if (s.CurrentInterface == InterfaceKind::PourSat)
+            release(s.LptPourSat, m_state.LptAddressPourSat);
+        else if (s.CurrentInterface == InterfaceKind::FODTrack)
+            release(s.LptFodTrack, m_state.LptAddressFodTrack);
+    }
+
+    if (s.CurrentInterface == InterfaceKind::ARSLINK && s.ParkingInterface != 3)
+        m_arslink.Halt(m_state);
+
+    // A port already closed receives nothing; a parked rotator gets no stop after its command.
+    auto closeSerial = [](SerialPort &port, bool sendStop, const QByteArray &stop) {
+        if (port.isOpen() && sendStop)
+            port.send(stop);
+        port.close();
+    };
+    if (s.CurrentInterface == InterfaceKind::GS232)
+        closeSerial(m_ports.gs232, s.ParkingInterface != 4, Gs232StopCommand);
+    if (s.CurrentInterface == InterfaceKind::EasyComm)
+        closeSerial(m_ports.easyComm, s.ParkingInterface != 5, EasyCommFullStopCommand);
+
+    if (m_state.FeedLinkOpen && feed.closeLink)
+        feed.closeLink();
+    if (feed.setTimerDdeEnabled)
+        feed.setTimerDdeEnabled(false);
+
+    s.Place = windowPlace;
+    SaveSettings();
+}
+
+void Controller::SaveSettings()
+{
+    if (!SaveSettingsFile(m_settingsDir, m_state.Settings, m_sep))
+        m_boxes.show(kv::BoxKind::Error, Texts().SettingsWriteError);
+}
+
+} // namespace rotovia

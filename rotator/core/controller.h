@@ -1,0 +1,163 @@
+#pragma once
+// The model behind Rotovia's main window TForm1: the azimuth entry and display, the pointing
+// controls (MAN, AUTO, STOP, LP, spin buttons), the lamp, the caption, the language, the command
+// dispatch to the five drivers and the exit sequence. The window mirrors it through the signals
+// and forwards its events to the handlers, which are named after the window's handlers.
+
+#include "common/effects.h"
+#include "rotator/core/arslink.h"
+#include "rotator/core/easycomm.h"
+#include "rotator/core/fodtrack.h"
+#include "rotator/core/gs232.h"
+#include "rotator/core/ports.h"
+#include "rotator/core/poursat.h"
+#include "rotator/core/serial_channel.h"
+#include "rotator/core/state.h"
+#include "rotator/core/texts.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace rotovia {
+
+// The outside world the controller drives.
+struct RotatorPorts {
+    PortIo &portIo;
+    SerialPort &gs232;
+    SerialPort &easyComm;
+    ArswinBridge &arswin;
+};
+
+// The azimuth feed client belongs to the window; the controller reaches it through these. Unset
+// hooks are skipped.
+struct FeedHooks {
+    std::function<void()> tryLink;                 // one link attempt
+    std::function<void()> closeLink;               // close the open link
+    std::function<void(bool)> setTimerDdeEnabled;  // the link retry timer
+};
+
+// The caption for the current interface; `current` stays when no interface is chosen.
+QString UpdatedCaption(const ControllerSettings &settings, const QString &current);
+
+class Controller : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int BlinkIntervalMs = 300;
+    static constexpr int TrackOKIntervalMs = 3600;
+
+    Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beeper, kv::MessageBoxes &boxes,
+               QString settingsDir, QChar decimalSeparator, QObject *parent = nullptr);
+
+    RotoviaState &State() { return m_state; }
+    ControllerSettings &Settings() { return m_state.Settings; }
+    FeedHooks feed;
+
+    // ---- start ---------------------------------------------------------------------------
+    // Learns the LPT base addresses and, when the settings file existed at start, reads it:
+    // a conversion error is shown in the framework-style error box and the reading stops there.
+    // Afterwards the window applies Settings().Place.
+    void FormCreate();
+    // Every activation: serial speeds and devices, the caption, a link attempt while it is down.
+    void FormActivate();
+
+    // ---- controls the window mirrors -------------------------------------------------------
+    QString EditAzimut() const { return m_entry; }
+    // Writing a different text runs EditAzimutChange before returning; the same text runs nothing.
+    void SetEditAzimut(const QString &text);
+    QString LCDAzi() const { return m_display; }
+    void SetLCDAzi(const QString &text);
+    bool AutoDown() const { return m_autoDown; }
+    bool LampOn() const { return m_lampOn; } // ImageLedOn shown, ImageLEDOff hidden
+    QString Caption() const { return m_caption; }
+    // Start texts until a language item is applied.
+    const RotoviaTexts &Texts() const;
+    bool EnglishChecked() const { return m_state.Settings.language == Language::English; }
+    const QTimer &TimerBlink() const { return m_timerBlink; }
+    const QTimer &TimerTrackOK() const { return m_timerTrackOK; }
+
+    // ---- handlers ------------------------------------------------------------------------
+    void ButtonTrackClick();     // MAN
+    void SpeedButtonAutoClick(); // toggles AUTO; the window shows AutoDown() afterwards
+    void BitBtnStopClick();
+    void SpeedButtonLPClick();
+    // A display that is not an integer: the framework-style error box, nothing changes.
+    void SpinButtonAziUpClick();
+    void SpinButtonAziDownClick();
+    void TimerBlinkTimer();
+    void TimerTrackOKTimer();
+    void MenuEnglishClick();
+    void MenuFrancaisClick();
+    // Stop, reset the gate, close both serial ports; the window then shows the setup window.
+    void MenuInitClick();
+    void MenuAProposClick();
+    void UpdateCaption();
+
+    // The one stop: ARSWIN, GS-232, EasyComm, then the lamp goes dark.
+    void HaltRotator();
+    void HaltArslink() { m_arslink.Halt(m_state); }
+    void HaltGs232() { m_gs232.Halt(m_state); }
+    void HaltEasyComm() { m_easyComm.Halt(m_state); }
+
+    // ---- for the setup window -------------------------------------------------------------
+    // A test: the gate is reset, TestPending raised, the azimuth written into the entry.
+    void RequestTest(int azimuth);
+    SerialChannel &Gs232Channel() { return m_gs232Channel; }
+    SerialChannel &EasyCommChannel() { return m_easyCommChannel; }
+    PortIo &PortIoLayer() { return m_ports.portIo; }
+    kv::Beeper &Beeper() { return m_beeper; }
+    QChar DecimalSeparator() const { return m_sep; }
+
+    // ---- end -----------------------------------------------------------------------------
+    // The exit sequence: stop, park, release the LPT, the serial closing commands, close the
+    // feed, stop its timer, write the settings (with the window's place). Never refused.
+    void FormClose(const WindowPlace &windowPlace);
+    // Writes Rotovia.ini; a failure shows the language's write error box.
+    void SaveSettings();
+
+signals:
+    void editAzimutChanged(const QString &text);
+    void lcdAziChanged(const QString &text);
+    void autoChanged(bool down);
+    void lampChanged(bool on);
+    void captionChanged(const QString &caption);
+    void textsChanged(); // a language item was applied
+
+private:
+    void EditAzimutChange();
+    void SetAuto(bool down);
+    void SetLamp(bool on);
+    void StartIndication();
+    void EndIndication();
+    void ApplyLanguage(Language language);
+    void Spin(int step, const char *limit);
+    RotatorDriver *DriverFor(InterfaceKind kind);
+
+    RotoviaState &m_state;
+    RotatorPorts m_ports;
+    kv::Beeper &m_beeper;
+    kv::MessageBoxes &m_boxes;
+    QString m_settingsDir;
+    QChar m_sep;
+
+    SerialChannel m_gs232Channel;
+    SerialChannel m_easyCommChannel;
+    PourSatDriver m_pourSat;
+    FodTrackDriver m_fodTrack;
+    ArslinkDriver m_arslink;
+    Gs232Driver m_gs232;
+    EasyCommDriver m_easyComm;
+
+    QString m_entry;
+    QString m_display = QStringLiteral("0");
+    bool m_autoDown = false;
+    bool m_lampOn = false;
+    bool m_languageApplied = false;
+    QString m_caption = MainCaption;
+    QTimer m_timerBlink;
+    QTimer m_timerTrackOK;
+};
+
+} // namespace rotovia

@@ -1,0 +1,26 @@
+#include "rotator/core/driver.h"
+
+#include <cmath>
+
+namespace rotovia {
+
+bool PassesMinDelta(RotoviaState &state, int minDelta)
+{
+    if (std::fabs(state.CommandAzimuth - state.LastSentAzimuth) < (long double)minDelta) {
+        state.NothingSent = true;
+        return false;
+    }
+    state.LastSentAzimuth = state.CommandAzimuth;
+    return true;
+}
+
+void ApplyEndStop(RotoviaState &state, int endStopSide)
+{
+    if (endStopSide != StopSouth)
+        return;
+    state.CommandAzimuth -= 180;
+    if (state.CommandAzimuth < 0)
+        state.CommandAzimuth += 360;
+}
+
+} // namespace rotovia

@@ -1,0 +1,17 @@
+#pragma once
+// FODTrack: ten register writes with pauses between them (80 ms in all); no stop command.
+
+#include "rotator/core/parallel.h"
+
+namespace rotovia {
+
+class FodTrackDriver final : public ParallelPortDriver {
+public:
+    FodTrackDriver(PortIo &io, kv::Beeper &beeper) : ParallelPortDriver(io, beeper) {}
+
+private:
+    Board board(const RotoviaState &s) const override;
+    void WriteSequence(std::uint16_t base, int value) override;
+};
+
+} // namespace rotovia

@@ -1,0 +1,69 @@
+#include "rotator/core/parallel.h"
+
+#include "common/rounding.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+namespace rotovia {
+
+namespace {
+
+int rounded16(long double x)
+{
+    if (std::isnan(x))
+        return 0;
+    const long double r = kv::roundHalfEven(x);
+    if (r > 32767)
+        return 32767;
+    if (r < -32768)
+        return -32768;
+    return int(r);
+}
+
+} // namespace
+
+int ParallelValue(long double T, long double zero, long double cal)
+{
+    int v = rounded16((T - zero) * cal);
+    if (v < 0)
+        v = zero > 0 ? rounded16((T + 360 - zero) * cal) : 0;
+    if (v > 255)
+        v = zero >= 0 ? 255 : rounded16((T - 360 - zero) * cal);
+    return v;
+}
+
+void WaitMilliseconds(int ms)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
+void ParallelPortDriver::Send(RotoviaState &state)
+{
+    const Board b = board(state);
+    if (b.lpt < 0 || b.lpt > 2 || b.addresses[std::size_t(b.lpt)] == 0) {
+        state.NothingSent = true;
+        m_beeper.beep();
+        return;
+    }
+    if (!PassesMinDelta(state, b.minDelta))
+        return;
+    ApplyEndStop(state, b.endStop);
+    const int v = ParallelValue(state.CommandAzimuth, b.zero, b.cal);
+    state.LabelEtatInterface = QString::number(v);
+    WriteSequence(b.addresses[std::size_t(b.lpt)], v);
+
+    char status[255];
+    std::memset(status, 0, sizeof status);
+    m_io.GetLastState(status, sizeof status);
+    status[sizeof status - 1] = '\0';
+    if (!std::strstr(status, "succes")) {
+        m_beeper.beep();
+        state.NothingSent = true;
+    }
+}
+
+} // namespace rotovia

@@ -1,0 +1,24 @@
+#include "rotator/core/poursat.h"
+
+namespace rotovia {
+
+ParallelPortDriver::Board PourSatDriver::board(const RotoviaState &s) const
+{
+    const ControllerSettings &c = s.Settings;
+    return {c.LptPourSat, s.LptAddressPourSat, c.MinDeltaPourSat, c.StopPourSat, c.ZeroPourSat, c.CalAzPourSat};
+}
+
+void PourSatDriver::WriteSequence(std::uint16_t base, int value)
+{
+    const std::uint16_t ctrl = std::uint16_t(base + 2);
+    m_io.Outport(ctrl, 0);
+    m_io.Outport(ctrl, 8);
+    m_io.Outport(base, value);
+    m_io.Outport(ctrl, 10);
+    m_io.Outport(ctrl, 1);
+    m_io.Outport(base, 1);
+    m_io.Outport(ctrl, 3);
+    m_io.Outport(ctrl, 0);
+}
+
+} // namespace rotovia

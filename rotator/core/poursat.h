@@ -1,0 +1,17 @@
+#pragma once
+// PourSat: eight register writes without pauses; no stop command.
+
+#include "rotator/core/parallel.h"
+
+namespace rotovia {
+
+class PourSatDriver final : public ParallelPortDriver {
+public:
+    PourSatDriver(PortIo &io, kv::Beeper &beeper) : ParallelPortDriver(io, beeper) {}
+
+private:
+    Board board(const RotoviaState &s) const override;
+    void WriteSequence(std::uint16_t base, int value) override;
+};
+
+} // namespace rotovia

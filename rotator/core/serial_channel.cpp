@@ -1,0 +1,40 @@
+#include "rotator/core/serial_channel.h"
+
+#include "rotator/core/texts.h"
+
+namespace rotovia {
+
+void SerialChannel::SelectCom(int comIndex)
+{
+    if (comIndex >= 0 && comIndex < ComPortCount)
+        m_port.setDevice(m_state.Settings.ComDevice[std::size_t(comIndex)]);
+}
+
+bool SerialChannel::OpenCom(int comIndex)
+{
+    if (comIndex < 0 || comIndex >= ComPortCount)
+        return false;
+    SelectCom(comIndex);
+    const QString device = m_port.device();
+    if (m_port.open()) {
+        m_permissionTold.remove(device);
+        return true;
+    }
+    if (m_port.lastOpenError() == SerialOpenError::PermissionDenied && !m_permissionTold.contains(device)) {
+        m_permissionTold.insert(device);
+        m_boxes.show(kv::BoxKind::Warning, TextsFor(m_state.Settings.language).NoSerialPermission.arg(device));
+    }
+    return false;
+}
+
+QByteArray Ddd(int n)
+{
+    QByteArray d = QByteArray::number(n);
+    if (n >= 0 && n < 10)
+        return "00" + d;
+    if (n >= 10 && n < 100)
+        return "0" + d;
+    return d;
+}
+
+} // namespace rotovia

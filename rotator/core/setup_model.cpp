@@ -1,0 +1,378 @@
+#include "rotator/core/setup_model.h"
+
+#include "common/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rotovia {
+
+namespace {
+
+int &stopField(ControllerSettings &s, int tab)
+{
+    int *fields[] = {&s.StopPourSat, &s.StopFodTrack, &s.StopArslink, &s.StopGs232, &s.StopEasyComm};
+    return *fields[tab];
+}
+
+int &minDeltaField(ControllerSettings &s, int tab)
+{
+    int *fields[] = {&s.MinDeltaPourSat, &s.MinDeltaFodTrack, &s.MinDeltaArslink, &s.MinDeltaGs232,
+                     &s.MinDeltaEasyComm};
+    return *fields[tab];
+}
+
+// The port setting of a tab: LPT for the boards, COM for the serial interfaces.
+int *portField(ControllerSettings &s, int tab)
+{
+    switch (InterfaceKind(tab)) {
+    case InterfaceKind::PourSat:
+        return &s.LptPourSat;
+    case InterfaceKind::FODTrack:
+        return &s.LptFodTrack;
+    case InterfaceKind::GS232:
+        return &s.ComGs232;
+    case InterfaceKind::EasyComm:
+        return &s.ComEasyComm;
+    default:
+        return nullptr;
+    }
+}
+
+long double &calField(ControllerSettings &s, int tab)
+{
+    return tab == int(InterfaceKind::PourSat) ? s.CalAzPourSat : s.CalAzFodTrack;
+}
+
+long double &zeroField(ControllerSettings &s, int tab)
+{
+    return tab == int(InterfaceKind::PourSat) ? s.ZeroPourSat : s.ZeroFodTrack;
+}
+
+} // namespace
+
+QString LptItemText(int n, std::uint16_t address)
+{
+    return QStringLiteral("LPT%1 [%2h]").arg(n).arg(QString::number(address, 16).toUpper().rightJustified(3, QLatin1Char('0')));
+}
+
+SetupModel::SetupModel(Controller &controller, QObject *parent)
+    : QObject(parent), m_c(controller), m_state(controller.State())
+{
+}
+
+const std::array<std::uint16_t, 3> &SetupModel::addresses(int tab) const
+{
+    return tab == int(InterfaceKind::PourSat) ? m_state.LptAddressPourSat : m_state.LptAddressFodTrack;
+}
+
+std::uint16_t SetupModel::chosenLptAddress(int tab) const
+{
+    const int choice = m_tabs[std::size_t(tab)].portChoice;
+    return choice >= 0 && choice <= 2 ? addresses(tab)[std::size_t(choice)] : 0;
+}
+
+QStringList SetupModel::LptItemTexts(int tab) const
+{
+    QStringList items;
+    if (!isParallel(tab))
+        return items;
+    for (int n = 1; n <= 3; ++n)
+        items << LptItemText(n, addresses(tab)[std::size_t(n - 1)]);
+    return items;
+}
+
+QStringList SetupModel::BaudItems()
+{
+    QStringList items;
+    for (int i = 0; i < BaudItemCount; ++i)
+        items << QString::fromLatin1(BaudTable[std::size_t(i)]);
+    return items;
+}
+
+QString SetupModel::ComDevice(int comIndex) const
+{
+    return comIndex >= 0 && comIndex < ComPortCount ? m_state.Settings.ComDevice[std::size_t(comIndex)] : QString();
+}
+
+// ---- window events -----------------------------------------------------------------------------
+
+void SetupModel::FormShow()
+{
+    ControllerSettings &s = m_state.Settings;
+    SetRotorSelection(int(s.CurrentInterface));
+    for (int tab = 0; tab < TabCount; ++tab) {
+        if (int *port = portField(s, tab)) {
+            const int count = isParallel(tab) ? 3 : ComPortCount;
+            SetPortChoice(tab, *port >= 0 && *port < count ? *port : -1);
+        }
+        SetStopChoice(tab, stopField(s, tab));
+        SetMinDelta(tab, minDeltaField(s, tab));
+        if (isParallel(tab)) {
+            SetCalText(tab, FormatGeneral(calField(s, tab), 7, m_c.DecimalSeparator()));
+            SetZeroText(tab, FormatGeneral(zeroField(s, tab), 7, m_c.DecimalSeparator()));
+        }
+        if (isSerial(tab)) {
+            const bool gs = tab == int(InterfaceKind::GS232);
+            const int found = BaudIndexOf(gs ? s.BaudGs232 : s.BaudEasyComm);
+            if (found >= 0 && found < BaudItemCount)
+                ChooseBaud(tab, found);
+            (gs ? s.BaudIndexGs232 : s.BaudIndexEasyComm) = tabRef(tab).baudSelection;
+        }
+    }
+    if (s.CurrentInterface != InterfaceKind::None)
+        m_tab = int(s.CurrentInterface);
+    emit changed();
+}
+
+void SetupModel::FormActivate()
+{
+    const ControllerSettings &s = m_state.Settings;
+    if (s.ParkingInterface < 1 || s.ParkingInterface > 5)
+        return;
+    const int tab = s.ParkingInterface - 1;
+    const long double rounded = kv::roundHalfEven(std::clamp<long double>(s.ParkingAzimuth, 0, TestAzimuthMax));
+    SetTestAzimuth(tab, int(rounded));
+    SetParkingChecked(tab, true);
+}
+
+void SetupModel::FormClose()
+{
+    ControllerSettings &s = m_state.Settings;
+    PortIo &io = m_c.PortIoLayer();
+    if (io.IsWinNT()) {
+        for (int tab : {int(InterfaceKind::PourSat), int(InterfaceKind::FODTrack)})
+            if (const std::uint16_t address = chosenLptAddress(tab))
+                io.DisablePorts(address, address);
+    }
+    SerialPort &gs = m_c.Gs232Channel().Port();
+    if (gs.isOpen()) {
+        if (m_rotor == int(InterfaceKind::GS232))
+            gs.send(Gs232StopCommand);
+        gs.close();
+    }
+    SerialPort &easy = m_c.EasyCommChannel().Port();
+    if (easy.isOpen()) {
+        if (m_rotor == int(InterfaceKind::EasyComm))
+            easy.send(EasyCommStopCommand);
+        easy.close();
+    }
+    m_state.TestPending = false;
+    s.ParkingInterface = 0;
+    if (validTab(m_rotor) && Tab(m_rotor).parkingChecked) {
+        s.ParkingInterface = m_rotor + 1;
+        s.ParkingAzimuth = Tab(m_rotor).testAzimuth;
+    }
+    if (m_c.feed.setTimerDdeEnabled)
+        m_c.feed.setTimerDdeEnabled(true);
+    emit changed();
+}
+
+// ---- controls ----------------------------------------------------------------------------------
+
+void SetupModel::SetRotorSelection(int selection)
+{
+    if (selection < -1 || selection >= TabCount || selection == m_rotor)
+        return;
+    m_rotor = selection;
+    RadioGroupRotorClick();
+    emit changed();
+}
+
+void SetupModel::RadioGroupRotorClick()
+{
+    if (m_rotor < 0)
+        return;
+    m_c.HaltRotator();
+    m_tab = m_rotor;
+    m_state.Settings.CurrentInterface = InterfaceKind(m_rotor);
+    m_state.LastSentAzimuth = LastSentReset;
+}
+
+void SetupModel::SetCurrentTab(int tab)
+{
+    if (!validTab(tab) || tab == m_tab)
+        return;
+    m_tab = tab;
+    emit changed();
+}
+
+void SetupModel::SetPortChoice(int tab, int choice)
+{
+    if (!isParallel(tab) && !isSerial(tab))
+        return;
+    TabControls &t = tabRef(tab);
+    if (choice == t.portChoice || choice < -1 || choice >= (isParallel(tab) ? 3 : ComPortCount))
+        return;
+    t.portChoice = choice;
+    if (choice >= 0) {
+        if (isParallel(tab))
+            LptChoiceClick(tab);
+        else
+            ComChoiceClick(tab);
+    }
+    emit changed();
+}
+
+void SetupModel::LptChoiceClick(int tab)
+{
+    TabControls &t = tabRef(tab);
+    int &setting = *portField(m_state.Settings, tab);
+    if (addresses(tab)[std::size_t(t.portChoice)] != 0) {
+        setting = t.portChoice;
+        return;
+    }
+    t.portChoice = -1;
+    setting = -1;
+    m_c.Beeper().beep();
+}
+
+void SetupModel::ComChoiceClick(int tab)
+{
+    TabControls &t = tabRef(tab);
+    int &setting = *portField(m_state.Settings, tab);
+    const bool gs = tab == int(InterfaceKind::GS232);
+    SerialChannel &channel = gs ? m_c.Gs232Channel() : m_c.EasyCommChannel();
+    if (channel.Port().isOpen()) {
+        if (gs)
+            m_c.HaltGs232();
+        else
+            m_c.HaltEasyComm();
+    }
+    if (channel.OpenCom(t.portChoice)) {
+        channel.Port().close();
+        setting = t.portChoice;
+        return;
+    }
+    m_c.Beeper().beep();
+    t.portChoice = -1;
+    setting = -1;
+}
+
+void SetupModel::SetComDevice(int tab, int comIndex, const QString &device)
+{
+    if (!isSerial(tab) || comIndex < 0 || comIndex >= ComPortCount || device.isEmpty())
+        return;
+    m_state.Settings.ComDevice[std::size_t(comIndex)] = device;
+    TabControls &t = tabRef(tab);
+    t.portChoice = comIndex;
+    ComChoiceClick(tab);
+    emit changed();
+}
+
+void SetupModel::SetStopChoice(int tab, int side)
+{
+    if (!validTab(tab) || (side != StopNorth && side != StopSouth) || side == Tab(tab).stopChoice)
+        return;
+    tabRef(tab).stopChoice = side;
+    StopChoiceClick(tab);
+    emit changed();
+}
+
+void SetupModel::StopChoiceClick(int tab)
+{
+    stopField(m_state.Settings, tab) = Tab(tab).stopChoice;
+}
+
+void SetupModel::SetMinDelta(int tab, int value)
+{
+    if (!validTab(tab))
+        return;
+    value = std::clamp(value, 0, MinDeltaMax);
+    if (value == Tab(tab).minDelta)
+        return;
+    tabRef(tab).minDelta = value;
+    minDeltaField(m_state.Settings, tab) = value;
+    emit changed();
+}
+
+void SetupModel::SetCalText(int tab, const QString &text)
+{
+    if (!isParallel(tab) || text == Tab(tab).calText)
+        return;
+    tabRef(tab).calText = text;
+    calField(m_state.Settings, tab) = ParseFloat(text, m_c.DecimalSeparator()).value_or(0);
+    emit changed();
+}
+
+void SetupModel::SetZeroText(int tab, const QString &text)
+{
+    if (!isParallel(tab) || text == Tab(tab).zeroText)
+        return;
+    tabRef(tab).zeroText = text;
+    long double &zero = zeroField(m_state.Settings, tab);
+    const auto v = ParseFloat(text, m_c.DecimalSeparator());
+    if (!v) {
+        zero = 0;
+    } else if (*v > 90 || *v < -90) {
+        m_c.Beeper().beep();
+        zero = 0;
+        tabRef(tab).zeroText.clear(); // an empty text reads as zero 0
+    } else {
+        zero = *v;
+    }
+    emit changed();
+}
+
+void SetupModel::ChooseBaud(int tab, int index)
+{
+    if (!isSerial(tab) || index < 0 || index >= BaudItemCount)
+        return;
+    tabRef(tab).baudSelection = index;
+    ControllerSettings &s = m_state.Settings;
+    const bool gs = tab == int(InterfaceKind::GS232);
+    SerialPort &port = (gs ? m_c.Gs232Channel() : m_c.EasyCommChannel()).Port();
+    port.close();
+    port.setSpeedCode(index);
+    (gs ? s.BaudIndexGs232 : s.BaudIndexEasyComm) = index;
+    (gs ? s.BaudGs232 : s.BaudEasyComm) = QString::fromLatin1(BaudTable[std::size_t(index)]);
+    emit changed();
+}
+
+void SetupModel::SetTestAzimuth(int tab, int value)
+{
+    if (!validTab(tab))
+        return;
+    tabRef(tab).testAzimuth = std::clamp(value, 0, TestAzimuthMax);
+    emit changed();
+}
+
+void SetupModel::GoClick(int tab)
+{
+    if (!validTab(tab))
+        return;
+    if (m_rotor != tab) {
+        m_c.Beeper().beep();
+        return;
+    }
+    if (isParallel(tab)) {
+        PortIo &io = m_c.PortIoLayer();
+        const std::uint16_t address = chosenLptAddress(tab);
+        if (address != 0 && io.IsWinNT())
+            io.EnablePorts(address, address);
+    }
+    m_c.RequestTest(Tab(tab).testAzimuth);
+}
+
+void SetupModel::SetParkingChecked(int tab, bool checked)
+{
+    if (!validTab(tab) || checked == Tab(tab).parkingChecked)
+        return;
+    tabRef(tab).parkingChecked = checked;
+    ParkingClick(tab);
+    emit changed();
+}
+
+void SetupModel::ParkingClick(int tab)
+{
+    if (m_rotor != tab) {
+        tabRef(tab).parkingChecked = false;
+        m_c.Beeper().beep();
+        return;
+    }
+    // Every click records the tab's values; FormClose decides from the box's final state.
+    m_state.Settings.ParkingInterface = tab + 1;
+    m_state.Settings.ParkingAzimuth = Tab(tab).testAzimuth;
+}
+
+} // namespace rotovia

@@ -1,0 +1,46 @@
+#pragma once
+// The run-time state that Rotovia's windows and drivers share. One instance, owned by main and
+// passed by reference.
+
+#include "rotator/core/settings.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace rotovia {
+
+struct RotoviaState {
+    ControllerSettings Settings;
+
+    // Set just before a MAN command that a change of the entry triggered, cleared by a change of
+    // the entry while AUTO is off and no test is pending: tells MAN not to release AUTO.
+    bool EntryDrivenClick = false;
+    // Raised by a test of the setup window; lowered by the next change of the entry and when the
+    // setup window closes.
+    bool TestPending = false;
+    // Owned by the feed client: true while the link to Kartovia is open.
+    bool FeedLinkOpen = false;
+    // Whether Rotovia.ini existed when the program started; never updated afterwards.
+    bool SettingsFileExisted = false;
+
+    long double EnteredAzimuth = 0; // parsed from the entry
+    long double CommandAzimuth = 0; // handed to the driver, possibly shifted by the end stop
+    // Unshifted azimuth of the last command that passed the minimum-delta gate. -10 is farther
+    // than the largest minimum delta from every accepted azimuth, so the next command passes.
+    long double LastSentAzimuth = -10;
+    // Raised by a driver that sent nothing; lowered again by the dispatch.
+    bool NothingSent = false;
+
+    // Base addresses of LPT1..LPT3 (0 = absent), filled once at start.
+    std::array<std::uint16_t, 3> LptAddressPourSat{};
+    std::array<std::uint16_t, 3> LptAddressFodTrack{};
+
+    // The value the last driver sent, as the hidden label held it; nothing reads it but tests.
+    QString LabelEtatInterface = QStringLiteral("commande");
+};
+
+inline constexpr long double LastSentReset = -10;
+
+} // namespace rotovia
