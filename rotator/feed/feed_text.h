@@ -1,0 +1,18 @@
+#pragma once
+// What Rotovia makes of a data block of the azimuth link, step by step as the original's DDE
+// client did, so that a value reaches the display and the entry exactly as it did there.
+
+#include <QByteArray>
+#include <QString>
+
+namespace rotovia {
+
+// The item's text: the block up to its zero byte (Windows-1252), every character with a code
+// from 1 to 31 turned into a space, and of that the first line. "47\r\n\0" -> "47  ".
+QString itemTextOf(const QByteArray &block);
+
+// The text for the display and the entry: the first space removed (only the first), then the
+// last character removed. "47  " -> "47"; "" stays "".
+QString azimuthTextOf(const QString &itemText);
+
+} // namespace rotovia
