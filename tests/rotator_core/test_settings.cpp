@@ -1,0 +1,446 @@
+// Rotovia.ini: number texts, the reading rules, conversion errors, bad files, the writer's exact
+// output, round trips across decimal separators, and the file on disk.
+
+#include "fakes.h"
+#include "settings_view.h"
+
+#include "rotator/core/settings.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace rotovia;
+
+namespace {
+
+ControllerSettings readFrom(const QByteArray &bytes, QChar sep = '.', SettingsReadResult *result = nullptr)
+{
+    ControllerSettings s;
+    SettingsReadResult r = ReadSettings(bytes, s, sep);
+    if (result)
+        *result = r;
+    return s;
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void formatGeneral_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("PourSat calibration") << 0.5138901 << "." << "0.5138901";
+        QTest::newRow("comma separator") << 0.5138901 << "," << "0,5138901";
+        QTest::newRow("zero") << 0.0 << "." << "0";
+        QTest::newRow("negative zero") << -0.0 << "." << "0";
+        QTest::newRow("integer") << 100.0 << "." << "100";
+        QTest::newRow("negative") << -12.5 << "." << "-12.5";
+        QTest::newRow("rounded to 7 digits") << 1.0 / 3.0 << "." << "0.3333333";
+        QTest::newRow("7 integer digits") << 1234567.0 << "." << "1234567";
+        QTest::newRow("8 integer digits") << 12345678.0 << "." << "1.234568E007";
+        QTest::newRow("rounding carries into 8 digits") << 9999999.6 << "." << "1E007";
+        QTest::newRow("1e-5 stays fixed") << 0.00001 << "." << "0.00001";
+        QTest::newRow("below 1e-5") << 0.000001234 << "," << "1,234E-006";
+        QTest::newRow("large") << 1e20 << "." << "1E020";
+        QTest::newRow("huge exponent") << 1.5e300 << "." << "1.5E300";
+    }
+    void formatGeneral()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, separator);
+        QFETCH(QString, text);
+        QCOMPARE(FormatGeneral(value, 7, separator[0]), text);
+        // What is written reads back to the same 7 digits.
+        const auto back = ParseFloat(text, separator[0]);
+        QVERIFY(back);
+        QCOMPARE(FormatGeneral(*back, 7, separator[0]), text);
+    }
+
+    void parseNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::newRow("dot") << "0.711" << "." << true << 0.711;
+        QTest::newRow("comma system") << "0,711" << "," << true << 0.711;
+        QTest::newRow("wrong separator") << "0,711" << "." << false << 0.0;
+        QTest::newRow("exponent") << "1.5E-006" << "." << true << 1.5e-6;
+        QTest::newRow("blanks around") << " 12 " << "." << true << 12.0;
+        QTest::newRow("sign") << "-7" << "." << true << -7.0;
+        QTest::newRow("empty") << "" << "." << false << 0.0;
+        QTest::newRow("only sign") << "-" << "." << false << 0.0;
+        QTest::newRow("only separator") << "." << "." << false << 0.0;
+        QTest::newRow("exponent without digits") << "1E" << "." << false << 0.0;
+        QTest::newRow("overflow") << "1e99999" << "." << false << 0.0;
+        QTest::newRow("inf") << "inf" << "." << false << 0.0;
+        QTest::newRow("nan") << "NaN" << "." << false << 0.0;
+        QTest::newRow("hex") << "0x10" << "." << false << 0.0;
+        QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0661") << "." << false << 0.0;
+    }
+    void parseNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        const auto v = ParseFloat(text, separator[0]);
+        QCOMPARE(bool(v), ok);
+        if (ok)
+            QCOMPARE(double(*v), value);
+    }
+
+    void parseInt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "42" << true << 42;
+        QTest::newRow("signs") << "-3" << true << -3;
+        QTest::newRow("plus") << "+3" << true << 3;
+        QTest::newRow("min") << "-2147483648" << true << int(-2147483648LL);
+        QTest::newRow("above int32") << "2147483648" << false << 0;
+        QTest::newRow("many digits") << "99999999999999999999999" << false << 0;
+        QTest::newRow("blank") << " 3" << false << 0;
+        QTest::newRow("decimal") << "3.0" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+    }
+    void parseInt()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(int, value);
+        const auto v = ParseInt(text);
+        QCOMPARE(bool(v), ok);
+        if (ok)
+            QCOMPARE(*v, value);
+    }
+
+    void normalizeDecimalSeparator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("comma to dot") << "0,711" << "." << "0.711";
+        QTest::newRow("dot to comma") << "0.711" << "," << "0,711";
+        QTest::newRow("only first comma") << "1,2,3" << "." << "1.2,3";
+        QTest::newRow("neither") << "12" << "," << "12";
+        QTest::newRow("already system") << "0.5" << "." << "0.5";
+    }
+    void normalizeDecimalSeparator()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QFETCH(QString, expected);
+        QCOMPARE(NormalizeDecimalSeparator(text, separator[0]), expected);
+    }
+    void normalizeBothSeparatorsNeverConverts()
+    {
+        for (QChar sep : {QChar('.'), QChar(',')})
+            for (const char *t : {"1,234.5", "1.234,5"})
+                QVERIFY(!ParseFloat(NormalizeDecimalSeparator(QString::fromLatin1(t), sep), sep));
+    }
+
+    // ---- reading ---------------------------------------------------------------------------
+
+    void readRules_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ANT") << QByteArray("ANT=GS232\r\n") << "CurrentInterface" << "3";
+        QTest::newRow("ANT lower case") << QByteArray("ANT=gs232\r\n") << "CurrentInterface" << "-1";
+        QTest::newRow("ANT blank before") << QByteArray("ANT= GS232\r\n") << "CurrentInterface" << "-1";
+        QTest::newRow("ANT empty resets") << QByteArray("ANT=EASYCOMM\r\nANT=\r\n") << "CurrentInterface" << "-1";
+        QTest::newRow("key under another section") << QByteArray("[EASYCOMM]\r\nLPT_POURSAT=2\r\n") << "LptPourSat" << "1";
+        QTest::newRow("unknown header ignored") << QByteArray("[NOTHING]\r\nLPT_FODTRACK=3\r\n") << "LptFodTrack" << "2";
+        QTest::newRow("LPT 0 is none") << QByteArray("LPT_POURSAT=2\r\nLPT_POURSAT=0\r\n") << "LptPourSat" << "-1";
+        QTest::newRow("LPT not integer") << QByteArray("LPT_POURSAT=x\r\n") << "LptPourSat" << "-1";
+        QTest::newRow("LPT int32 minimum") << QByteArray("LPT_POURSAT=-2147483648\r\n") << "LptPourSat" << "-1";
+        QTest::newRow("PORT") << QByteArray("PORT_GS232=2\r\n") << "ComGs232" << "1";
+        QTest::newRow("PORT not integer") << QByteArray("PORT_EASYCOMM=COM1\r\n") << "ComEasyComm" << "-1";
+        QTest::newRow("baud in table: text") << QByteArray("BAUD_GS232=38400\r\n") << "BaudGs232" << "38400";
+        QTest::newRow("baud in table: index") << QByteArray("BAUD_GS232=38400\r\n") << "BaudIndexGs232" << "9";
+        QTest::newRow("baud outside: text") << QByteArray("BAUD_EASYCOMM=12345\r\n") << "BaudEasyComm" << "12345";
+        QTest::newRow("baud outside: index kept") << QByteArray("BAUD_EASYCOMM=9600\r\nBAUD_EASYCOMM=12345\r\n")
+                                                  << "BaudIndexEasyComm" << "6";
+        QTest::newRow("baud empty ignored") << QByteArray("BAUD_GS232=\r\n") << "BaudGs232" << "4800";
+        QTest::newRow("STOP N") << QByteArray("STOP_POURSAT=S\r\nSTOP_POURSAT=N\r\n") << "StopPourSat" << "0";
+        QTest::newRow("STOP lower s") << QByteArray("STOP_GS232=s\r\n") << "StopGs232" << "1";
+        QTest::newRow("STOP lower n is south") << QByteArray("STOP_FODTRACK=n\r\n") << "StopFodTrack" << "1";
+        QTest::newRow("STOP empty is south") << QByteArray("STOP_ARSLINK=\r\n") << "StopArslink" << "1";
+        QTest::newRow("STEP") << QByteArray("STEP_GS232=3\r\n") << "MinDeltaGs232" << "3";
+        QTest::newRow("STEP not integer") << QByteArray("STEP_EASYCOMM=3\r\nSTEP_EASYCOMM=x\r\n") << "MinDeltaEasyComm" << "1";
+        QTest::newRow("duplicate key: last wins") << QByteArray("STEP_ARSLINK=2\r\nSTEP_ARSLINK=4\r\n") << "MinDeltaArslink" << "4";
+        QTest::newRow("CALAZ comma file") << QByteArray("CALAZ_POURSAT=0,75\r\n") << "CalAzPourSat" << "0.75";
+        QTest::newRow("CALAZ empty skipped") << QByteArray("CALAZ_FODTRACK=\r\n") << "CalAzFodTrack" << "0.711";
+        QTest::newRow("ZERO negative") << QByteArray("ZERO_FODTRACK=-10\r\n") << "ZeroFodTrack" << "-10";
+        QTest::newRow("AZIMUT_PARKING") << QByteArray("AZIMUT_PARKING=12.5\r\n") << "ParkingAzimuth" << "12.5";
+        QTest::newRow("PARKING") << QByteArray("PARKING=GS232\r\n") << "ParkingInterface" << "4";
+        QTest::newRow("PARKING unknown keeps") << QByteArray("PARKING=ARSLINK\r\nPARKING=x\r\n") << "ParkingInterface" << "3";
+        QTest::newRow("LANGUAGE") << QByteArray("LANGUAGE=FRENCH\r\n") << "language" << "French";
+        QTest::newRow("LANGUAGE other") << QByteArray("LANGUAGE=french\r\n") << "language" << "English";
+        QTest::newRow("window place") << QByteArray("WLEFT=-20\r\nWHEIGHT=300\r\n") << "WLEFT" << "-20";
+        QTest::newRow("COM device") << QByteArray("COM2=/dev/ttyUSB0\r\n") << "COM2" << "/dev/ttyUSB0";
+        QTest::newRow("COM device empty keeps") << QByteArray("COM1=\r\n") << "COM1" << "/dev/ttyS0";
+        QTest::newRow("= first is skipped") << QByteArray("=ANT=GS232\r\n") << "CurrentInterface" << "-1";
+        QTest::newRow("key case matters") << QByteArray("ant=GS232\r\n") << "CurrentInterface" << "-1";
+        QTest::newRow("blank before key") << QByteArray(" ANT=GS232\r\n") << "CurrentInterface" << "-1";
+        QTest::newRow("CR-only lines") << QByteArray("ANT=ARSLINK\rSTEP_GS232=3\r") << "MinDeltaGs232" << "3";
+        QTest::newRow("LF-only lines") << QByteArray("ANT=ARSLINK\nSTEP_GS232=3\n") << "CurrentInterface" << "2";
+        QTest::newRow("no final line end") << QByteArray("ANT=ARSLINK\r\nSTEP_GS232=5") << "MinDeltaGs232" << "5";
+        QTest::newRow("NUL inside a value") << QByteArray("ANT=GS232\0x\r\n", 14) << "CurrentInterface" << "-1";
+    }
+    void readRules()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        SettingsReadResult r;
+        const ControllerSettings s = readFrom(file, '.', &r);
+        QCOMPARE(r.error, QString());
+        QCOMPARE(settingsView(s).value(field), expected);
+    }
+
+    void conversionErrorStopsReading_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("value");
+        const QByteArray before = "STEP_GS232=3\r\n";
+        const QByteArray after = "\r\nSTEP_EASYCOMM=4\r\nPARKING=GS232\r\nWLEFT=5\r\n";
+        QTest::newRow("calibration with comma and dot") << before + "CALAZ_POURSAT=1,234.5" + after << 2 << "1,234.5";
+        QTest::newRow("zero not a number") << before + "ZERO_FODTRACK=abc" + after << 2 << "abc";
+        QTest::newRow("calibration overflow") << before + "CALAZ_FODTRACK=1e99999" + after << 2 << "1e99999";
+        QTest::newRow("parking azimuth empty") << before + "AZIMUT_PARKING=" + after << 2 << "";
+        QTest::newRow("parking azimuth wrong separator") << before + "AZIMUT_PARKING=12,5" + after << 2 << "12,5";
+        QTest::newRow("window value") << before + "WTOP=1.5" + after << 2 << "1.5";
+        QTest::newRow("window value empty") << before + "WWIDTH=" + after << 2 << "";
+    }
+    void conversionErrorStopsReading()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, line);
+        QFETCH(QString, value);
+        SettingsReadResult r;
+        const ControllerSettings s = readFrom(file, '.', &r);
+        QCOMPARE(r.stoppedAtLine, line);
+        QVERIFY(r.error.contains(QStringLiteral("'%1'").arg(value)));
+        QCOMPARE(s.MinDeltaGs232, 3);           // read before the error
+        QCOMPARE(s.MinDeltaEasyComm, 1);        // after it: start values
+        QCOMPARE(s.ParkingInterface, 0);
+        QCOMPARE(s.Place, WindowPlace{});
+    }
+
+    void badFilesNeverCrash_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QRandomGenerator rng(1234);
+        QByteArray junk(200000, '\0');
+        for (char &c : junk)
+            c = char(rng.bounded(256));
+        QTest::newRow("binary junk") << junk;
+        QTest::newRow("10 MB line") << QByteArray(10 * 1024 * 1024, 'A');
+        QTest::newRow("10 MB value") << "CALAZ_POURSAT=" + QByteArray(10 * 1024 * 1024, '7');
+        QTest::newRow("10 MB key") << QByteArray(10 * 1024 * 1024, 'K') + "=1";
+        QTest::newRow("only CRs") << QByteArray(100000, '\r');
+        QTest::newRow("only equals signs") << QByteArray(100000, '=');
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("high bytes") << QByteArray("ANT=\xff\xfe\x80\x81\r\nCOM1=\x9d\x8f\r\n");
+    }
+    void badFilesNeverCrash()
+    {
+        QFETCH(QByteArray, file);
+        // A valid line after the bad content is still read unless a conversion error stopped.
+        SettingsReadResult r;
+        const ControllerSettings s = readFrom(file + "\r\nSTEP_GS232=3\r\n", '.', &r);
+        if (r.error.isEmpty())
+            QCOMPARE(s.MinDeltaGs232, 3);
+        else
+            QCOMPARE(s.MinDeltaGs232, 1);
+        // What was read can be written and read again.
+        ControllerSettings again;
+        ReadSettings(WriteSettings(s, '.'), again, '.');
+        QCOMPARE(settingsView(again).value("MinDeltaGs232"), settingsView(s).value("MinDeltaGs232"));
+    }
+
+    void everyKeyWithAbsurdValues()
+    {
+        const char *keys[] = {"LANGUAGE=", "ANT=", "LPT_POURSAT=", "LPT_FODTRACK=", "PORT_GS232=", "PORT_EASYCOMM=",
+                              "BAUD_GS232=", "BAUD_EASYCOMM=", "STOP_POURSAT=", "STEP_POURSAT=", "CALAZ_POURSAT=",
+                              "ZERO_POURSAT=", "CALAZ_FODTRACK=", "ZERO_FODTRACK=", "AZIMUT_PARKING=", "PARKING=",
+                              "WLEFT=", "WTOP=", "WWIDTH=", "WHEIGHT=", "COM1=", "COM4="};
+        const QByteArray values[] = {"", " ", "-", "+", "99999999999999999999999", "-2147483648", "2147483647",
+                                     "1e4932", "-1e4932", "1e-4950", "\xff\xfe", "NaN", "inf", "1E", "0x1F", "12,5.1"};
+        for (const char *key : keys)
+            for (const QByteArray &value : values) {
+                ControllerSettings s;
+                ReadSettings(QByteArray(key) + value + "\r\n", s, '.');
+                // Whatever was accepted is written without trouble and reads back the same way.
+                const QByteArray written = WriteSettings(s, '.');
+                ControllerSettings back;
+                const SettingsReadResult r = ReadSettings(written, back, '.');
+                QVERIFY2(r.error.isEmpty(), qPrintable(QString::fromLatin1(key) + QString::fromLatin1(value) + " -> " + r.error));
+            }
+    }
+
+    // ---- writing ---------------------------------------------------------------------------
+
+    void firstRunFileContent()
+    {
+        const QByteArray expected =
+            "[ROTOVIA]\r\nLANGUAGE=ENGLISH\r\nANT=\r\n"
+            "[POURSAT]\r\nLPT_POURSAT=0\r\nSTOP_POURSAT=N\r\nSTEP_POURSAT=1\r\nCALAZ_POURSAT=0.5138901\r\nZERO_POURSAT=0\r\n"
+            "[FODTRACK]\r\nLPT_FODTRACK=0\r\nSTOP_FODTRACK=N\r\nSTEP_FODTRACK=1\r\nCALAZ_FODTRACK=0.711\r\nZERO_FODTRACK=0\r\n"
+            "[ARSLINK]\r\nSTOP_ARSLINK=N\r\nSTEP_ARSLINK=1\r\n"
+            "[GS-232]\r\nPORT_GS232=0\r\nBAUD_GS232=4800\r\nSTOP_GS232=N\r\nSTEP_GS232=1\r\n"
+            "[EASYCOMM]\r\nPORT_EASYCOMM=0\r\nBAUD_EASYCOMM=4800\r\nSTOP_EASYCOMM=N\r\nSTEP_EASYCOMM=1\r\n"
+            "AZIMUT_PARKING=0\r\n"
+            "WLEFT=288\r\nWTOP=102\r\nWWIDTH=400\r\nWHEIGHT=127\r\n"
+            "COM1=/dev/ttyS0\r\nCOM2=/dev/ttyS1\r\nCOM3=/dev/ttyS2\r\nCOM4=/dev/ttyS3\r\n";
+        QCOMPARE(WriteSettings(ControllerSettings{}, '.'), expected);
+        // Under a comma locale only the calibration lines differ.
+        QByteArray comma = expected;
+        comma.replace("0.5138901", "0,5138901").replace("0.711", "0,711");
+        QCOMPARE(WriteSettings(ControllerSettings{}, ','), comma);
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("writeSep");
+        QTest::addColumn<QString>("readSep");
+        QTest::newRow("dot to dot") << "." << ".";
+        QTest::newRow("comma file read under dot") << "," << ".";
+        QTest::newRow("dot file read under comma") << "." << ",";
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, writeSep);
+        QFETCH(QString, readSep);
+        ControllerSettings s;
+        s.language = Language::French;
+        s.CurrentInterface = InterfaceKind::EasyComm;
+        s.LptPourSat = 2;
+        s.LptFodTrack = 0;
+        s.ComGs232 = 3;
+        s.ComEasyComm = 1;
+        s.BaudGs232 = "38400";
+        s.BaudIndexGs232 = 9;
+        s.BaudEasyComm = "9600";
+        s.BaudIndexEasyComm = 6;
+        s.StopPourSat = s.StopArslink = s.StopEasyComm = StopSouth;
+        s.MinDeltaPourSat = 0;
+        s.MinDeltaFodTrack = 2;
+        s.MinDeltaArslink = 3;
+        s.MinDeltaGs232 = 4;
+        s.MinDeltaEasyComm = 5;
+        s.CalAzPourSat = 0.123456789L;
+        s.ZeroPourSat = -45.5L;
+        s.CalAzFodTrack = 1.5e-7L;
+        s.ZeroFodTrack = 89.99L;
+        s.ParkingAzimuth = 12.5L;
+        s.ParkingInterface = 5;
+        s.Place = {-3, 40, 500, 160};
+        s.ComDevice[1] = "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0";
+
+        ControllerSettings back;
+        const SettingsReadResult r = ReadSettings(WriteSettings(s, writeSep[0]), back, readSep[0]);
+        QCOMPARE(r.error, QString());
+
+        ControllerSettings expected = s;
+        expected.CalAzPourSat = 0.1234568L;  // 7 significant digits
+        expected.CalAzFodTrack = 1.5e-7L;
+        expected.ParkingAzimuth = 12;        // rounded, ties to even
+        QCOMPARE(settingsView(back), settingsView(expected));
+    }
+
+    // ---- the file on disk ------------------------------------------------------------------
+
+    void saveReplacesReadOnlyFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!SettingsFileExists(dir.path()));
+        ControllerSettings s;
+        s.MinDeltaGs232 = 4;
+        QVERIFY(SaveSettingsFile(dir.path(), s, '.'));
+        const QString path = dir.filePath(SettingsFileName);
+        QVERIFY(SettingsFileExists(dir.path()));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0222, 0u); // left read-only
+
+        s.MinDeltaGs232 = 2;
+        QVERIFY(SaveSettingsFile(dir.path(), s, '.'));
+        ControllerSettings back;
+        QCOMPARE(LoadSettingsFile(dir.path(), back, '.').error, QString());
+        QCOMPARE(back.MinDeltaGs232, 2);
+        QVERIFY(!QFile::exists(dir.filePath(SettingsTempFileName)));
+    }
+
+    void writeErrorInCurrentLanguage_data()
+    {
+        QTest::addColumn<bool>("french");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << false << "Can't create Rotovia.ini";
+        QTest::newRow("French") << true << QString::fromUtf8("Ne peut créer Rotovia.ini");
+    }
+    void writeErrorInCurrentLanguage()
+    {
+        QFETCH(bool, french);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        // A directory that cannot be made: its parent is a plain file.
+        QFile blocker(dir.filePath("plain"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        fake::Rig rig(dir.filePath("plain/sub"));
+        if (french)
+            rig.controller.MenuFrancaisClick();
+        rig.controller.SaveSettings();
+        QCOMPARE(rig.boxes.shown.size(), size_t(1));
+        QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Error);
+        QCOMPARE(rig.boxes.shown[0].text, text);
+    }
+
+    void startReadsFileAndAppliesIt()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(SettingsFileName));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("LANGUAGE=FRENCH\r\nPORT_GS232=2\r\nCOM2=/dev/ttyUSB3\r\nBAUD_GS232=9600\r\n"
+                "STEP_GS232=3\r\nZERO_POURSAT=x\r\nSTEP_EASYCOMM=4\r\n");
+        f.close();
+
+        fake::Rig rig; // no file at start: nothing read
+        QCOMPARE(rig.settings().MinDeltaGs232, 1);
+
+        rotovia::RotoviaState state;
+        state.SettingsFileExisted = SettingsFileExists(dir.path());
+        QVERIFY(state.SettingsFileExisted);
+        rotovia::Controller c(state, {rig.io, rig.gs, rig.easy, rig.arswin}, rig.beeper, rig.boxes, dir.path(), '.');
+        QSignalSpy texts(&c, &rotovia::Controller::textsChanged);
+        c.FormCreate();
+        QCOMPARE(state.Settings.MinDeltaGs232, 3);
+        QCOMPARE(state.Settings.MinDeltaEasyComm, 1); // after the bad line
+        QCOMPARE(rig.boxes.shown.size(), size_t(1));
+        QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Error);
+        QCOMPARE(texts.count(), 1);
+        QCOMPARE(c.Texts().MenuQuitter, QStringLiteral("&Quitter"));
+        QCOMPARE(rig.gs.device(), QStringLiteral("/dev/ttyUSB3"));
+        QCOMPARE(rig.gs.speedCode(), 6);
+        QCOMPARE(state.LptAddressPourSat, (std::array<std::uint16_t, 3>{0x378, 0x278, 0}));
+        QCOMPARE(state.LptAddressFodTrack, state.LptAddressPourSat);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"
