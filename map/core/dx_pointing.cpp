@@ -1,0 +1,113 @@
+#include "map/core/dx_pointing.h"
+
+#include "common/rounding.h"
+#include "map/core/decimal_text.h"
+
+#include <numbers>
+#include <optional>
+
+namespace kartovia {
+
+QString dxHintText(const QString &row)
+{
+    QString hint = row;
+    hint.replace(QLatin1Char('\t'), QLatin1String("  "));
+    return QLatin1String("  ") + hint;
+}
+
+QString dxPrefix(const QString &row)
+{
+    const qsizetype tab = row.indexOf(u'\t');
+    return tab < 0 ? QString() : row.left(tab);
+}
+
+namespace {
+
+enum class CoordinateFault { None, NoLetter, BothSeparators, NotNumber };
+
+// "35,83N" -> 35.83, "22.33S" -> -22.33; the negative letter wins when both occur.
+CoordinateFault readCoordinate(QString text, QChar positive, QChar negative, QChar separator,
+                               long double &out)
+{
+    const bool hasNegative = text.contains(negative);
+    if (!hasNegative && !text.contains(positive))
+        return CoordinateFault::NoLetter;
+    const long double sign = hasNegative ? -1.0L : 1.0L;
+    text.chop(1);
+    const qsizetype comma = text.indexOf(u',');
+    const qsizetype dot = text.indexOf(u'.');
+    if (comma >= 0 && dot >= 0)
+        return CoordinateFault::BothSeparators;
+    if (comma >= 0)
+        text[comma] = separator;
+    else if (dot >= 0)
+        text[dot] = separator;
+    const std::optional<long double> value = parseDecimal(text, separator);
+    if (!value)
+        return CoordinateFault::NotNumber;
+    out = *value * sign;
+    return CoordinateFault::None;
+}
+
+} // namespace
+
+DxSelection selectDx(const QString &row, const GeoState &centre, long double unitFactor,
+                     QChar decimalSeparator, const ReadoutLabels &labels)
+{
+    DxSelection s;
+    s.hint = dxHintText(row);
+    const qsizetype tab1 = row.indexOf(u'\t');
+    if (tab1 < 0) {
+        s.stop = DxStop::NoTab;
+        return s;
+    }
+    s.prefix = row.left(tab1);
+
+    const qsizetype tab2 = row.indexOf(u'\t', tab1 + 1);
+    const qsizetype tab3 = tab2 < 0 ? -1 : row.indexOf(u'\t', tab2 + 1);
+    if (tab3 < 0) {
+        s.stop = DxStop::MissingField;
+        return s;
+    }
+    const QString latText = row.mid(tab2 + 1, tab3 - tab2 - 1);
+    const QString lonText = row.mid(tab3 + 1);
+
+    long double lat = 0;
+    switch (readCoordinate(latText, u'N', u'S', decimalSeparator, lat)) {
+    case CoordinateFault::None: break;
+    case CoordinateFault::NoLetter: s.stop = DxStop::LatitudeNoLetter; return s;
+    case CoordinateFault::BothSeparators: s.stop = DxStop::LatitudeBothSeparators; return s;
+    case CoordinateFault::NotNumber: s.stop = DxStop::LatitudeNotNumber; return s;
+    }
+    long double lon = 0;
+    switch (readCoordinate(lonText, u'E', u'W', decimalSeparator, lon)) {
+    case CoordinateFault::None: break;
+    case CoordinateFault::NoLetter: s.stop = DxStop::LongitudeNoLetter; return s;
+    case CoordinateFault::BothSeparators: s.stop = DxStop::LongitudeBothSeparators; return s;
+    case CoordinateFault::NotNumber: s.stop = DxStop::LongitudeNotNumber; return s;
+    }
+
+    GeoState geo = centre;
+    geo.TargetLat = lat;
+    geo.TargetLon = lon;
+    ComputeDistanceAzimuth(geo);
+    const long double A = geo.TargetAzimuth;
+    const long double d = geo.CentralAngle;
+
+    constexpr long double pi = std::numbers::pi_v<long double>;
+    const long double degrees = A * 180.0L / pi;
+    // Arc minutes times one nautical mile, multiplied and divided in this order.
+    const long double S = d * 60.0L * 180.0L * 1.852L / pi / unitFactor;
+
+    s.directAzimuth = kv::roundHalfEvenToInt(degrees);
+    s.directDistance = kv::roundHalfEvenToInt(S);
+    s.longPathAzimuth = kv::roundHalfEvenToInt(degrees + 180.0L) % 360;
+    s.longPathDistance = kv::roundHalfEvenToInt(40000.0L / unitFactor - S);
+    s.directText = readoutText(labels, s.directAzimuth, s.directDistance, unitFactor);
+    s.longPathText = readoutText(labels, s.longPathAzimuth, s.longPathDistance, unitFactor);
+    s.marker = AzimuthalPlacement(A, d);
+    s.published = QString::number(s.directAzimuth);
+    return s;
+}
+
+} // namespace kartovia

@@ -1,0 +1,215 @@
+#include "map/core/kartovia_settings.h"
+
+#include "common/cp1252.h"
+#include "common/settings_file.h"
+#include "map/core/geo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+#include <optional>
+
+namespace kartovia {
+
+namespace {
+
+// Lines as a text list loads them: CR LF, LF or a lone CR ends a line; a last line needs no end.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+// A decimal integer: optional sign and digits, within the range of int.
+std::optional<int> parseInteger(const QString &text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return std::nullopt;
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
+}
+
+QString notAnInteger(const QString &value)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(value);
+}
+
+} // namespace
+
+KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSettings &settings)
+{
+    KartoviaSettingsRead result;
+    const QStringList lines = splitLines(kv::fromCp1252(bytes));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue; // no key: the section line, blank lines, "=value"
+        const QString key = line.left(eq + 1);
+        const QString value = line.mid(eq + 1);
+
+        auto readInt = [&](int &target) {
+            const std::optional<int> v = parseInteger(value);
+            if (!v) {
+                result.stopped = true;
+                result.error = notAnInteger(value);
+                result.errorLine = i + 1;
+                return false;
+            }
+            target = *v;
+            return true;
+        };
+
+        if (key == QLatin1String("LANGUAGE=")) {
+            if (value == QLatin1String("ENGLISH"))
+                settings.Language = KartoviaLanguage::English;
+            else if (value == QLatin1String("FRENCH"))
+                settings.Language = KartoviaLanguage::French;
+        } else if (key == QLatin1String("UNIT=")) {
+            if (value == QLatin1String("MILE"))
+                settings.UnitFactor = kMileKm;
+        } else if (key == QLatin1String("IMAGE=")) {
+            settings.ImageFileName = value;
+        } else if (key == QLatin1String("CENTRE_IMAGE=")) {
+            settings.CentreText = value;
+            settings.ImageCentreText = value;
+            GeoState geo;
+            geo.CentreLat = settings.CentreLat;
+            geo.CentreLon = settings.CentreLon;
+            const ParseCentreResult parsed = ParseCentreText(value, geo);
+            // Whatever the parse set before a faulty field stays in force.
+            settings.CentreLat = geo.CentreLat;
+            settings.CentreLon = geo.CentreLon;
+            if (parsed == ParseCentreResult::ConversionError) {
+                result.stopped = true;
+                result.error = QStringLiteral("'%1': a degree or minute is not a valid integer value")
+                                   .arg(value);
+                result.errorLine = i + 1;
+                return result;
+            }
+        } else if (key == QLatin1String("WTOP=")) {
+            if (!readInt(settings.AzimutTop))
+                return result;
+        } else if (key == QLatin1String("WLEFT=")) {
+            if (!readInt(settings.AzimutLeft))
+                return result;
+        } else if (key == QLatin1String("WHEIGHT=")) {
+            if (!readInt(settings.AzimutHeight))
+                return result;
+        } else if (key == QLatin1String("WWIDTH=")) {
+            if (!readInt(settings.AzimutWidth))
+                return result;
+        } else if (key == QLatin1String("WHSB=")) {
+            if (!readInt(settings.AzimutScrollPos))
+                return result;
+        } else if (key == QLatin1String("DX=")) {
+            settings.DxLines.append(value);
+        }
+    }
+    return result;
+}
+
+QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
+{
+    QStringList lines;
+    lines << QStringLiteral("[KARTOVIA]");
+    if (settings.Language == KartoviaLanguage::English)
+        lines << QStringLiteral("LANGUAGE=ENGLISH");
+    else if (settings.Language == KartoviaLanguage::French)
+        lines << QStringLiteral("LANGUAGE=FRENCH");
+    lines << (settings.UnitFactor != 1.0L ? QStringLiteral("UNIT=MILE") : QStringLiteral("UNIT=KM"));
+    if (!settings.ImageFileName.isEmpty()) {
+        lines << QStringLiteral("IMAGE=") + settings.ImageFileName;
+        lines << QStringLiteral("CENTRE_IMAGE=") + settings.ImageCentreText;
+    }
+    lines << QStringLiteral("WTOP=") + QString::number(settings.AzimutTop);
+    lines << QStringLiteral("WLEFT=") + QString::number(settings.AzimutLeft);
+    lines << QStringLiteral("WHEIGHT=") + QString::number(settings.AzimutHeight);
+    lines << QStringLiteral("WWIDTH=") + QString::number(settings.AzimutWidth);
+    lines << QStringLiteral("WHSB=") + QString::number(settings.AzimutScrollPos);
+    for (const QString &dx : settings.DxLines)
+        lines << QStringLiteral("DX=") + dx;
+
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += kv::toCp1252(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool kartoviaSettingsFileExists(const QString &dir)
+{
+    return QFileInfo::exists(QDir(dir).filePath(QString::fromLatin1(kSettingsFileName)));
+}
+
+KartoviaSettingsFileRead readKartoviaSettingsFile(const QString &dir, KartoviaSettings &settings)
+{
+    KartoviaSettingsFileRead out;
+    const QString path = QDir(dir).filePath(QString::fromLatin1(kSettingsFileName));
+    out.existed = QFileInfo::exists(path);
+    if (!out.existed)
+        return out;
+    QFile file(path);
+    QByteArray bytes;
+    bool readable = file.open(QIODevice::ReadOnly);
+    if (readable) {
+        bytes = file.readAll();
+        readable = file.error() == QFileDevice::NoError;
+    }
+    if (!readable) {
+        out.read.stopped = true;
+        out.read.error = QStringLiteral("Cannot open file \"%1\". %2")
+                             .arg(QDir::toNativeSeparators(path), file.errorString());
+        return out;
+    }
+    out.read = readKartoviaSettings(bytes, settings);
+    return out;
+}
+
+KartoviaSettingsWrite writeKartoviaSettingsFile(const QString &dir, const KartoviaSettings &settings)
+{
+    KartoviaSettingsWrite out;
+    const kv::WriteResult w = kv::replaceFileAtomically(
+        dir, QString::fromLatin1(kSettingsTempFileName), QString::fromLatin1(kSettingsFileName),
+        writeKartoviaSettings(settings));
+    out.ok = w.ok;
+    if (!w.ok) {
+        out.message = QStringLiteral("Ne peut créer kartovia.ini");
+        out.reason = w.error;
+    }
+    return out;
+}
+
+} // namespace kartovia

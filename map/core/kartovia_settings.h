@@ -1,0 +1,78 @@
+#pragma once
+// Kartovia's settings file "kartovia.ini": what it holds, how its bytes are read and written,
+// and where it lives. Windows-1252 text, lines ending in CR LF, the section line "[KARTOVIA]" and
+// KEY=value lines.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kartovia {
+
+inline constexpr char kSettingsFileName[] = "kartovia.ini";
+inline constexpr char kSettingsTempFileName[] = "kartovia.~in";
+inline constexpr char kSettingsAppDir[] = "kartovia";
+
+enum class KartoviaLanguage { None, English, French };
+
+// Everything the file carries, with the values that hold when a key is absent.
+struct KartoviaSettings {
+    // Reading: the language command to run after reading (None: no LANGUAGE line acted).
+    // Writing: the checked language item.
+    KartoviaLanguage Language = KartoviaLanguage::None;
+    long double UnitFactor = 1.0L;   // 1.0 km, 1.609344 miles
+    QString ImageFileName;           // saved map picture; no IMAGE= line when empty
+    QString ImageCentreText;         // position text of that picture's centre
+    QString CentreText;              // set with ImageCentreText by the reader
+    long double CentreLat = 0;       // the parse of CENTRE_IMAGE, degrees
+    long double CentreLon = 0;
+    int AzimutTop = 0;
+    int AzimutLeft = 0;
+    int AzimutHeight = 683;
+    int AzimutWidth = 860;
+    int AzimutScrollPos = 0;
+    // The values of the "DX=" lines (MemoDX): CALL, COUNTRY, LAT, N/S, LON, E/W separated by tabs.
+    QStringList DxLines;
+};
+
+struct KartoviaSettingsRead {
+    // A line could not be converted (or the file not be read): the reading stopped there, the
+    // values read before it stay, and the error goes to the user in the standard error box.
+    // The command-line locator is then not taken.
+    bool stopped = false;
+    QString error;
+    int errorLine = 0; // 1-based line of the file that stopped the reading (0: the file itself)
+};
+
+// Reads the file's bytes into `settings`, which holds the defaults (or the program's state)
+// beforehand; keys absent from the file leave their values alone. Keys are compared exactly and
+// case-sensitively; the last value of a repeated key wins and "DX=" lines accumulate.
+KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSettings &settings);
+
+// The bytes SaveSettings writes: "[KARTOVIA]", LANGUAGE (when chosen), UNIT, IMAGE and
+// CENTRE_IMAGE (when a map was saved), WTOP, WLEFT, WHEIGHT, WWIDTH, WHSB, then the DX lines.
+QByteArray writeKartoviaSettings(const KartoviaSettings &settings);
+
+// ---- the file in the settings directory (kv::settingsDirectory(programDir, "kartovia")) ---------
+
+// Whether "kartovia.ini" exists in dir (SettingsFileExisted).
+bool kartoviaSettingsFileExists(const QString &dir);
+
+struct KartoviaSettingsFileRead {
+    bool existed = false; // no file: nothing was read, every value kept its default
+    KartoviaSettingsRead read;
+};
+// Reads "kartovia.ini" from dir into `settings` when it exists. A file that exists but cannot be
+// read stops the reading with the file error.
+KartoviaSettingsFileRead readKartoviaSettingsFile(const QString &dir, KartoviaSettings &settings);
+
+struct KartoviaSettingsWrite {
+    bool ok = false;
+    QString message; // for the error box when !ok: "Ne peut créer kartovia.ini", in any language
+    QString reason;  // the system's reason, for diagnostics
+};
+// Writes through "kartovia.~in" renamed over "kartovia.ini"; the old file stays untouched on any
+// failure. The written file is left read-only, which the next write does not mind.
+KartoviaSettingsWrite writeKartoviaSettingsFile(const QString &dir, const KartoviaSettings &settings);
+
+} // namespace kartovia
