@@ -1,0 +1,426 @@
+// Serial ports through pseudo-terminal pairs made by socat: what we send on the near end must
+// arrive byte for byte on the far end.
+
+#include "rotator/io/qt_serial_port.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <asm/termbits.h> // termios2: the speed as a number, not as a Bxxx code
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using rotovia::QtSerialPortDevice;
+using rotovia::SerialOpenError;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(rotovia::SerialOpenError)
+Q_DECLARE_METATYPE(QSerialPort::SerialPortError)
+
+namespace {
+
+// Two linked pseudo-terminals: what is written to near() can be read from far().
+class PtyPair {
+public:
+    bool start()
+    {
+        if (!dir_.isValid())
+            return false;
+        near_ = dir_.filePath(QStringLiteral("near"));
+        far_ = dir_.filePath(QStringLiteral("far"));
+        socat_.start(QStringLiteral("socat"),
+                     {QStringLiteral("-d"), QStringLiteral("-d"),
+                      QStringLiteral("pty,raw,echo=0,link=") + near_,
+                      QStringLiteral("pty,raw,echo=0,link=") + far_});
+        if (!socat_.waitForStarted(5000))
+            return false;
+        QByteArray log;
+        QElapsedTimer timer;
+        timer.start();
+        while (!log.contains("starting data transfer loop") && timer.elapsed() < 10000) {
+            socat_.waitForReadyRead(100);
+            log += socat_.readAllStandardError();
+        }
+        return log.contains("starting data transfer loop");
+    }
+    void kill()
+    {
+        socat_.kill();
+        socat_.waitForFinished(5000);
+    }
+    ~PtyPair()
+    {
+        if (socat_.state() != QProcess::NotRunning)
+            kill();
+    }
+    QString near() const { return near_; }
+    QString far() const { return far_; }
+
+private:
+    QTemporaryDir dir_;
+    QProcess socat_;
+    QString near_, far_;
+};
+
+// The far end, read through a raw file descriptor.
+class FarEnd {
+public:
+    explicit FarEnd(const QString &path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK))
+    {
+    }
+    ~FarEnd()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool isOpen() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    // Reads until count bytes have come or timeoutMs passed without any byte.
+    QByteArray read(qsizetype count, int timeoutMs = 2000)
+    {
+        QByteArray data;
+        char chunk[4096];
+        while (data.size() < count) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, timeoutMs) <= 0)
+                break;
+            const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            data.append(chunk, n);
+        }
+        return data;
+    }
+
+private:
+    int fd_;
+};
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The output speed the device really got.
+int deviceSpeed(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    termios2 settings{};
+    const int result = ::ioctl(fd, TCGETS2, &settings);
+    ::close(fd);
+    return result == 0 ? int(settings.c_ospeed) : -1;
+}
+
+} // namespace
+
+class TestSerialPort : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+            QSKIP("socat is not installed");
+    }
+
+    void bytesArriveExactly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("GS-232 point") << QByteArray("W047\r");
+        QTest::newRow("EasyComm point") << QByteArray("AZ360.0\r");
+        QTest::newRow("EasyComm full stop") << QByteArray("SA SE\r");
+        // Raw line: no CR/LF translation, XON/XOFF and every other byte pass unchanged.
+        QByteArray all;
+        for (int i = 0; i < 256; ++i)
+            all.append(char(i));
+        QTest::newRow("every byte value") << all;
+    }
+    void bytesArriveExactly()
+    {
+        QFETCH(QByteArray, bytes);
+        PtyPair pty;
+        QVERIFY(pty.start());
+        FarEnd far(pty.far());
+        QVERIFY(far.isOpen());
+        QtSerialPortDevice port;
+        port.setDevice(pty.near());
+        QVERIFY(port.open());
+        QCOMPARE(port.lastOpenError(), SerialOpenError::None);
+        port.send(bytes);
+        QCOMPARE(far.read(bytes.size()), bytes);
+        QVERIFY(far.read(1, 200).isEmpty());
+    }
+
+    void portStaysOpenBetweenSends()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        FarEnd far(pty.far());
+        QtSerialPortDevice port;
+        port.setDevice(pty.near());
+        QVERIFY(port.open());
+        port.send("W010\r");
+        QVERIFY(port.isOpen());
+        QTest::qWait(100); // the event loop runs between commands in the program
+        QVERIFY(port.isOpen());
+        port.send("W020\r");
+        QVERIFY(port.isOpen());
+        QCOMPARE(far.read(10), QByteArray("W010\rW020\r"));
+        // Opening an open port keeps it as it is.
+        QVERIFY(port.open());
+        // The device cannot change under an open port.
+        port.setDevice(QStringLiteral("/dev/ttyS3"));
+        QCOMPARE(port.device(), pty.near());
+    }
+
+    void closeAndReopen()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        FarEnd far(pty.far());
+        QtSerialPortDevice port;
+        port.setDevice(pty.near());
+        QVERIFY(port.open());
+        port.send("S\r");
+        QCOMPARE(far.read(2), QByteArray("S\r"));
+        port.close();
+        QVERIFY(!port.isOpen());
+        port.send("W001\r"); // a closed port sends nothing
+        QVERIFY(far.read(1, 200).isEmpty());
+        QVERIFY(port.open());
+        port.send("W002\r");
+        QCOMPARE(far.read(5), QByteArray("W002\r"));
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<SerialOpenError>("expected");
+        QTest::newRow("missing device") << QStringLiteral("/dev/ttyRotoviaMissing0")
+                                        << SerialOpenError::NotFound;
+        QTest::newRow("missing directory") << QStringLiteral("/nonexistent/ttyUSB0")
+                                           << SerialOpenError::NotFound;
+        QTest::newRow("empty name") << QString() << SerialOpenError::NoDevice;
+        QTest::newRow("blank name") << QStringLiteral("  ") << SerialOpenError::NoDevice;
+    }
+    void openFailures()
+    {
+        QFETCH(QString, device);
+        QFETCH(SerialOpenError, expected);
+        QtSerialPortDevice port;
+        port.setDevice(device);
+        QVERIFY(!port.open());
+        QCOMPARE(port.lastOpenError(), expected);
+        QVERIFY(!port.isOpen());
+        port.send("W000\r");
+        QVERIFY(!port.isOpen());
+    }
+
+    void deviceInUseIsBusy()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        FarEnd far(pty.far());
+        QtSerialPortDevice first;
+        first.setDevice(pty.near());
+        QVERIFY(first.open());
+        QtSerialPortDevice second;
+        second.setDevice(pty.near());
+        QVERIFY(!second.open());
+        QCOMPARE(second.lastOpenError(), SerialOpenError::Busy);
+        first.send("W090\r");
+        QCOMPARE(far.read(5), QByteArray("W090\r"));
+        // Once the first lets go, the second gets the port.
+        first.close();
+        QVERIFY(second.open());
+        QCOMPARE(second.lastOpenError(), SerialOpenError::None);
+    }
+
+    void openFailureClassification_data()
+    {
+        QTest::addColumn<QSerialPort::SerialPortError>("error");
+        QTest::addColumn<bool>("accessDenied");
+        QTest::addColumn<SerialOpenError>("expected");
+        QTest::newRow("not found") << QSerialPort::DeviceNotFoundError << false
+                                   << SerialOpenError::NotFound;
+        QTest::newRow("no rights on the device") << QSerialPort::PermissionError << true
+                                                 << SerialOpenError::PermissionDenied;
+        QTest::newRow("locked or busy") << QSerialPort::PermissionError << false
+                                        << SerialOpenError::Busy;
+        QTest::newRow("unsupported settings") << QSerialPort::UnsupportedOperationError << false
+                                              << SerialOpenError::Other;
+        QTest::newRow("resource") << QSerialPort::ResourceError << false << SerialOpenError::Other;
+    }
+    void openFailureClassification()
+    {
+        QFETCH(QSerialPort::SerialPortError, error);
+        QFETCH(bool, accessDenied);
+        QFETCH(SerialOpenError, expected);
+        QCOMPARE(rotovia::classifySerialOpenFailure(error, accessDenied), expected);
+    }
+
+    void speedCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("baud");
+        const int rates[] = {110,   300,   600,   1200,  2400,  4800,  9600,
+                             14400, 19200, 38400, 56000, 57600, 115200};
+        for (int code = 0; code < 13; ++code)
+            QTest::addRow("code %d", code) << code << rates[code];
+    }
+    void speedCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(int, baud);
+        PtyPair pty;
+        QVERIFY(pty.start());
+        FarEnd far(pty.far());
+        QtSerialPortDevice port;
+        port.setDevice(pty.near());
+        port.setSpeedCode(code);
+        QCOMPARE(port.speedCode(), code);
+        QVERIFY(port.open());
+        if (deviceSpeed(pty.near()) < 0)
+            QSKIP("the device cannot be opened a second time to read its speed (not root)");
+        QCOMPARE(deviceSpeed(pty.near()), baud);
+        // A new code applies at once to the open port.
+        const int other = code == 0 ? 12 : 0;
+        port.setSpeedCode(other);
+        QCOMPARE(deviceSpeed(pty.near()), other == 0 ? 110 : 115200);
+        port.send("W123\r");
+        QCOMPARE(far.read(5), QByteArray("W123\r"));
+    }
+
+    void invalidSpeedCodesAreIgnored()
+    {
+        QtSerialPortDevice port;
+        port.setSpeedCode(5);
+        port.setSpeedCode(-1);
+        port.setSpeedCode(13);
+        QCOMPARE(port.speedCode(), 5);
+    }
+
+    void farEndVanishing()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        QtSerialPortDevice port;
+        port.setDevice(pty.near());
+        QVERIFY(port.open());
+        {
+            FarEnd far(pty.far());
+            port.send("W045\r");
+            QCOMPARE(far.read(5), QByteArray("W045\r"));
+        }
+        pty.kill(); // SIGKILL: the links stay behind, pointing at nothing
+
+        // QSerialPort would report the failure in a busy loop while the port stays open.
+        const double before = cpuSeconds();
+        QTRY_VERIFY_WITH_TIMEOUT(!port.isOpen(), 2000);
+        QTest::qWait(1000);
+        QVERIFY2(cpuSeconds() - before < 0.5,
+                 qPrintable(QStringLiteral("%1 s of CPU").arg(cpuSeconds() - before)));
+
+        // The next command tries again and fails cleanly while the device is gone.
+        QVERIFY(!port.open());
+        QCOMPARE(port.lastOpenError(), SerialOpenError::NotFound);
+        port.send("W046\r");
+        QVERIFY(!port.isOpen());
+    }
+
+    void farEndVanishingBeforeASend()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        QtSerialPortDevice port;
+        port.setDevice(pty.near());
+        QVERIFY(port.open());
+        pty.kill();
+        // No event loop has run since: the send itself meets the failure.
+        QElapsedTimer timer;
+        timer.start();
+        port.send("W047\r");
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(!port.isOpen(), 2000);
+        const double before = cpuSeconds();
+        QTest::qWait(500);
+        QVERIFY(cpuSeconds() - before < 0.3);
+    }
+
+    void sendGivesUpWithoutProgress()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        FarEnd far(pty.far()); // open, but nobody reads: the line fills up and stalls
+        QtSerialPortDevice port(300ms);
+        port.setDevice(pty.near());
+        QVERIFY(port.open());
+        QElapsedTimer timer;
+        timer.start();
+        port.send(QByteArray(1 << 20, 'x'));
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= 300 && elapsed < 5000, qPrintable(QString::number(elapsed)));
+        QVERIFY(port.isOpen()); // a slow line is no reason to close the port
+    }
+
+    void progressRestartsTheLimit()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        FarEnd far(pty.far());
+        QVERIFY(far.isOpen());
+        // The far end drains slowly: each chunk comes well within the limit, the whole takes far
+        // longer than it.
+        std::atomic<bool> stop{false};
+        std::atomic<qsizetype> count{0};
+        QByteArray received; // the reader's until it has been joined
+        std::thread reader([&] {
+            char chunk[4096];
+            while (!stop) {
+                std::this_thread::sleep_for(20ms);
+                const ssize_t n = ::read(far.fd(), chunk, sizeof chunk);
+                if (n > 0) {
+                    received.append(chunk, n);
+                    count += n;
+                }
+            }
+        });
+        const QByteArray bytes(400 * 1024, 'y');
+        QtSerialPortDevice port(400ms);
+        port.setDevice(pty.near());
+        QVERIFY(port.open());
+        QElapsedTimer timer;
+        timer.start();
+        port.send(bytes);
+        const qint64 elapsed = timer.elapsed();
+        // The rest is still in the line's buffers.
+        QElapsedTimer drain;
+        drain.start();
+        while (count < bytes.size() && drain.elapsed() < 10000)
+            std::this_thread::sleep_for(50ms);
+        stop = true;
+        reader.join();
+        QVERIFY2(elapsed > 800, qPrintable(QString::number(elapsed)));
+        QCOMPARE(received.size(), bytes.size());
+        QCOMPARE(received, bytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSerialPort)
+#include "tst_serial_port.moc"
