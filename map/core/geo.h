@@ -17,6 +17,11 @@ inline constexpr int kMapSize = 600;
 inline constexpr long double kSamePointThreshold = 1.58e-7L;
 inline constexpr long double kPoleSubstitute = 89.9L;
 inline constexpr long double kMileKm = 1.609344L;
+// One arc minute of central angle is one nautical mile, km.
+inline constexpr long double kArcMinuteKm = 1.852L;
+// Distance shown at the rim of the disc and the length of a great circle, km.
+inline constexpr long double kDiscRadiusKm = 20000.0L;
+inline constexpr long double kGreatCircleKm = 40000.0L;
 
 // The module-level inputs and outputs of ComputeDistanceAzimuth. Degrees in, radians out.
 struct GeoState {
@@ -28,9 +33,17 @@ struct GeoState {
     long double TargetAzimuth = 0; // output: initial azimuth, radians 0..2pi, clockwise from north
 };
 
+// Degrees to radians as every computation here does it: times pi, then divided by 180.
+long double DegToRad(long double degrees);
+
 // Great-circle central angle and initial azimuth from the centre to the target. A latitude of
-// exactly +90 is replaced by 89.9 in the state itself (it stays so afterwards).
+// exactly +90 is replaced by 89.9 in the state itself (it stays so afterwards). The exact
+// antipode keeps its central angle of pi (it is not folded back onto the centre).
 void ComputeDistanceAzimuth(GeoState &s);
+
+// Short-path distance in km for a central angle in radians (arc minutes times 1.852 km).
+// Divide by UnitFactor for display; the long path is kGreatCircleKm minus this.
+long double CentralAngleToKm(long double centralAngle);
 
 // A six-character Maidenhead locator (any case) to the centre of its subsquare, degrees.
 // Returns false, leaving lat/lon untouched, for an invalid locator.
