@@ -1,0 +1,33 @@
+#pragma once
+// ImageAzimut's bitmap: the 16-colour map with the drawing state that persists between drawings
+// (the circles leave the brush hollow, so later captions have no background).
+
+#include "map/core/indexed_image.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace kartovia {
+
+class AzimutCanvas {
+public:
+    explicit AzimutCanvas(const IndexedImage &initial);
+    ~AzimutCanvas();
+
+    IndexedImage &image();
+    const IndexedImage &image() const;
+
+    // Red axes with their bearing labels.
+    void drawAxes();
+    // Three red equidistant circles; the brush stays hollow afterwards.
+    void drawCircles();
+    // " Centre : ... " with its top-left corner at (2, 585).
+    void drawCentreCaption(const QString &caption);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace kartovia

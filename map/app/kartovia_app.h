@@ -1,0 +1,57 @@
+#pragma once
+// Kartovia's start-up: the shared state, the effects and the windows, created once and in order.
+// The generator reads the settings while it is created, and each later window consumes at its
+// creation what the earlier ones prepared.
+
+#include "map/app/kartovia_services.h"
+#include "map/app/kartovia_state.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kartovia {
+
+class TFormAzimut;
+class TFormCarte;
+
+// Opens help pages with the desktop's browser.
+class DesktopHelpOpener final : public HelpOpener {
+public:
+    bool open(const QString &path) override;
+};
+
+// Start-up order:
+//   1. main() fills `state` (SettingsFileExisted before any window exists), `hooks` (settings
+//      reader and writer, save dialog, My DX editor) and `createLaterWindows`;
+//   2. createWindows(): the generator (reads the settings through hooks.ReadSettings, then the
+//      command-line locator), the azimuth window, then each of createLaterWindows in order: the
+//      save dialog TFormSave, then the My DX editor TFormListeDXCC (which loads state.MemoDX);
+//   3. showFirstWindow().
+class KartoviaProgram {
+public:
+    explicit KartoviaProgram(KartoviaServices services);
+    ~KartoviaProgram();
+
+    // args: the program's arguments without the program name.
+    void createWindows(const QStringList &args);
+
+    // Shows the generator window, minimised and without taking the focus when `minimized`
+    // (how Rotovia starts Kartovia).
+    void showFirstWindow(bool minimized);
+
+    KartoviaState state;
+    KartoviaServices services;
+    KartoviaHooks hooks;
+    std::unique_ptr<TFormCarte> carte;
+    std::unique_ptr<TFormAzimut> azimut;
+    // Windows created after the azimuth window, in order: the save dialog, the My DX editor.
+    // Each may park its window in `laterWindows`, which lives as long as the program.
+    std::vector<std::function<void(KartoviaProgram &)>> createLaterWindows;
+    std::vector<std::unique_ptr<QWidget>> laterWindows;
+};
+
+} // namespace kartovia

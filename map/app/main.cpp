@@ -1,0 +1,42 @@
+// Kartovia: the command-line export first, otherwise the desktop program.
+
+#include "map/app/kartovia_app.h"
+#include "map/app/UnitCarte.h"
+
+#include "common/locale_separator.h"
+#include "common/widgets/qt_effects.h"
+
+#if __has_include("map/cli/cli.h")
+#include "map/cli/cli.h"
+#define KARTOVIA_HAS_CLI 1
+#endif
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+#ifdef KARTOVIA_HAS_CLI
+    if (std::optional<int> status = kartovia::cli::run(argc, argv))
+        return *status;
+#endif
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kartovia"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kartovia"));
+    // The program ends only through a window's close or the save dialog, never because every
+    // window happens to be hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    kv::QtBeeper beeper;
+    kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
+    kartovia::DesktopHelpOpener help;
+    kartovia::KartoviaProgram program({beeper, boxes, help, QCoreApplication::applicationDirPath(),
+                                       kv::systemDecimalSeparator(), [] { QCoreApplication::quit(); },
+                                       QStringLiteral("Kartovia")});
+
+    // The settings file, the save dialog and the My DX editor plug in here, before the windows
+    // are created: program.state.SettingsFileExisted, program.hooks, program.createLaterWindows.
+
+    program.createWindows(app.arguments().mid(1));
+    program.showFirstWindow(qEnvironmentVariable("KARTOVIA_START_MINIMIZED") == QLatin1String("1"));
+    return app.exec();
+}

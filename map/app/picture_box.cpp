@@ -1,0 +1,56 @@
+#include "map/app/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kartovia {
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void PictureBox::setImage(const QImage &image)
+{
+    m_image = image;
+    if (m_whiteTransparent)
+        setWhiteTransparent(true);
+    update();
+}
+
+void PictureBox::setWhiteTransparent(bool on)
+{
+    m_whiteTransparent = on;
+    if (on && !m_image.isNull()) {
+        QImage argb = m_image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(argb.scanLine(y));
+            for (int x = 0; x < argb.width(); ++x)
+                if ((row[x] & 0xFFFFFF) == 0xFFFFFF)
+                    row[x] = qRgba(255, 255, 255, 0);
+        }
+        m_image = argb;
+    }
+    setAttribute(Qt::WA_TranslucentBackground, on);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, m_image);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    emit mouseMoved(event->modifiers(), pos.x(), pos.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    emit mouseReleased(event->button(), event->modifiers(), pos.x(), pos.y());
+}
+
+} // namespace kartovia

@@ -1,0 +1,34 @@
+#pragma once
+// A picture control: shows an image 1:1 at its top-left corner and reports mouse moves and button
+// releases in its own pixels, as the windows' picture handlers expect them.
+
+#include <QImage>
+#include <QWidget>
+
+namespace kartovia {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setImage(const QImage &image);
+    const QImage &image() const { return m_image; }
+    // Picture drawn with its white pixels see-through (the DX marker).
+    void setWhiteTransparent(bool on);
+
+signals:
+    void mouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_image;
+    bool m_whiteTransparent = false;
+};
+
+} // namespace kartovia
