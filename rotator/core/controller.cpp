@@ -62,6 +62,9 @@ Controller::Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beep
 {
     m_timerBlink.setInterval(BlinkIntervalMs);
     m_timerTrackOK.setInterval(TrackOKIntervalMs);
+    // Coarse timers may shift by 5 %; the lamp's 3.6 s should not.
+    m_timerBlink.setTimerType(Qt::PreciseTimer);
+    m_timerTrackOK.setTimerType(Qt::PreciseTimer);
     connect(&m_timerBlink, &QTimer::timeout, this, &Controller::TimerBlinkTimer);
     connect(&m_timerTrackOK, &QTimer::timeout, this, &Controller::TimerTrackOKTimer);
 }
