@@ -4,6 +4,7 @@
 #include "common/cp1252.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -76,6 +77,56 @@ QStringList rowsWithPrefix(const QList<Row> &rows, const QString &prefix)
     return out;
 }
 
+// The world picture as Kartovia reads it: 796 x 510, 4 bits per pixel, bottom row first.
+constexpr int kWorldWidth = 796;
+constexpr int kWorldHeight = 510;
+constexpr int kSea = 14;   // aqua
+constexpr int kBorder = 0; // black
+constexpr int kRed = 9;
+constexpr int kWhite = 15;
+constexpr quint32 kStandardTable[16] = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+};
+
+struct Bmp4 {
+    QByteArray bytes;
+    qsizetype pixelOffset = 0;
+    qsizetype stride = 0;
+
+    quint32 u32(qsizetype at) const { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+    qint32 i32(qsizetype at) const { return qFromLittleEndian<qint32>(bytes.constData() + at); }
+    quint16 u16(qsizetype at) const { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+    int index(int x, int y) const
+    {
+        const auto b = static_cast<unsigned char>(
+            bytes.at(pixelOffset + (kWorldHeight - 1 - y) * stride + x / 2));
+        return x % 2 == 0 ? b >> 4 : b & 0x0F;
+    }
+};
+
+Bmp4 worldPicture()
+{
+    Bmp4 bmp;
+    bmp.bytes = resource(QStringLiteral(":/kartovia/world.bmp"));
+    bmp.stride = (kWorldWidth * 4 + 31) / 32 * 4;
+    if (bmp.bytes.size() >= 54)
+        bmp.pixelOffset = bmp.u32(10);
+    return bmp;
+}
+
+// The pixel whose position (longitude 360 X / 796 - 180, latitude 90 - 180 Y / 510) lies
+// nearest to the place.
+QPoint pixelOf(double lat, double lon)
+{
+    return {qRound((lon + 180.0) * kWorldWidth / 360.0), qRound((90.0 - lat) * kWorldHeight / 180.0)};
+}
+
+bool isLand(int index)
+{
+    return index != kSea && index != kBorder && index != kRed && index != kWhite;
+}
+
 } // namespace
 
 class TestMapResources : public QObject
@@ -96,6 +147,15 @@ private slots:
     void continentTags();
     void accentedNamesAreWindows1252_data();
     void accentedNamesAreWindows1252();
+
+    void worldPictureIsA16ColourBmp();
+    void worldPictureLeavesRedAndWhiteFree();
+    void worldPicturePlaces_data();
+    void worldPicturePlaces();
+    void worldPictureNeighboursDiffer_data();
+    void worldPictureNeighboursDiffer();
+    void worldPictureBorders_data();
+    void worldPictureBorders();
 };
 
 void TestMapResources::catalogueIsCrLfTextWithoutTrailingLine()
@@ -314,6 +374,143 @@ void TestMapResources::accentedNamesAreWindows1252()
         if (r.prefix == prefix)
             names.append(r.name);
     QCOMPARE(names, QStringList{name});
+}
+
+void TestMapResources::worldPictureIsA16ColourBmp()
+{
+    QVERIFY(QFile::exists(QStringLiteral(":/kartovia/world.bmp")));
+    const Bmp4 bmp = worldPicture();
+    QVERIFY(bmp.bytes.size() >= 54 + 64);
+    QVERIFY(bmp.bytes.startsWith("BM"));
+    QCOMPARE(qsizetype(bmp.u32(2)), bmp.bytes.size());
+    QCOMPARE(bmp.u32(14), 40u);              // BITMAPINFOHEADER
+    QCOMPARE(bmp.i32(18), kWorldWidth);
+    QCOMPARE(bmp.i32(22), kWorldHeight);     // positive: bottom row first
+    QCOMPARE(bmp.u16(26), quint16(1));
+    QCOMPARE(bmp.u16(28), quint16(4));
+    QCOMPARE(bmp.u32(30), 0u);               // uncompressed
+    QVERIFY(bmp.u32(46) == 0 || bmp.u32(46) == 16);
+    QCOMPARE(qsizetype(bmp.pixelOffset), qsizetype(54 + 64));
+    for (int i = 0; i < 16; ++i) {
+        // Stored as blue, green, red, 0: read little-endian that is 0x00RRGGBB.
+        const quint32 entry = bmp.u32(54 + 4 * i);
+        QVERIFY2(entry == kStandardTable[i], qPrintable(QString::number(i)));
+    }
+    QCOMPARE(bmp.bytes.size(), bmp.pixelOffset + bmp.stride * kWorldHeight);
+}
+
+// Red belongs to the overlays and white to the blank disc around the map.
+void TestMapResources::worldPictureLeavesRedAndWhiteFree()
+{
+    const Bmp4 bmp = worldPicture();
+    QCOMPARE(bmp.bytes.size(), bmp.pixelOffset + bmp.stride * kWorldHeight);
+    int counts[16] = {};
+    for (int y = 0; y < kWorldHeight; ++y)
+        for (int x = 0; x < kWorldWidth; ++x)
+            ++counts[bmp.index(x, y)];
+    QCOMPARE(counts[kRed], 0);
+    QCOMPARE(counts[kWhite], 0);
+    int landColours = 0;
+    for (int i = 0; i < 16; ++i)
+        landColours += isLand(i) && counts[i] > 0;
+    QVERIFY2(landColours >= 4, qPrintable(QString::number(landColours)));
+    QVERIFY(counts[kBorder] > 1000);
+    QVERIFY(counts[kSea] > kWorldWidth * kWorldHeight / 2); // most of the earth is sea
+}
+
+void TestMapResources::worldPicturePlaces_data()
+{
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<bool>("land");
+    QTest::newRow("Paris") << 48.86 << 2.35 << true;
+    QTest::newRow("New York") << 40.71 << -74.01 << true;
+    QTest::newRow("Sydney") << -33.87 << 151.21 << true;
+    QTest::newRow("Tokyo") << 35.68 << 139.69 << true;
+    QTest::newRow("Buenos Aires") << -34.60 << -58.38 << true;
+    QTest::newRow("Cape Town") << -33.92 << 18.42 << true;
+    QTest::newRow("South Pole") << -89.0 << 0.0 << true;
+    QTest::newRow("mid-Atlantic") << 30.0 << -40.0 << false;
+    QTest::newRow("South Atlantic") << -30.0 << -15.0 << false;
+    QTest::newRow("Pacific") << 0.0 << -140.0 << false;
+    QTest::newRow("South Pacific") << -40.0 << -120.0 << false;
+    QTest::newRow("Indian Ocean") << -20.0 << 80.0 << false;
+    QTest::newRow("North Pole") << 90.0 << 0.0 << false;
+}
+
+void TestMapResources::worldPicturePlaces()
+{
+    QFETCH(double, lat);
+    QFETCH(double, lon);
+    QFETCH(bool, land);
+    const Bmp4 bmp = worldPicture();
+    QCOMPARE(bmp.bytes.size(), bmp.pixelOffset + bmp.stride * kWorldHeight);
+    const QPoint p = pixelOf(lat, lon);
+    const int index = bmp.index(p.x(), p.y());
+    if (land)
+        QVERIFY2(isLand(index), qPrintable(QString::number(index)));
+    else
+        QCOMPARE(index, kSea);
+}
+
+void TestMapResources::worldPictureNeighboursDiffer_data()
+{
+    QTest::addColumn<QPointF>("a"); // (lat, lon) well inside one country
+    QTest::addColumn<QPointF>("b"); // and inside its neighbour
+    QTest::newRow("France/Germany") << QPointF(47, 2) << QPointF(51, 10);
+    QTest::newRow("France/Spain") << QPointF(47, 2) << QPointF(40, -4);
+    QTest::newRow("USA/Canada") << QPointF(39, -98) << QPointF(52, -110);
+    QTest::newRow("USA/Mexico") << QPointF(39, -98) << QPointF(24, -102);
+    QTest::newRow("Brazil/Argentina") << QPointF(-10, -52) << QPointF(-35, -65);
+    QTest::newRow("China/India") << QPointF(33, 105) << QPointF(22, 78);
+    QTest::newRow("China/Mongolia") << QPointF(33, 105) << QPointF(46, 105);
+    QTest::newRow("Russia/Kazakhstan") << QPointF(60, 90) << QPointF(48, 68);
+    QTest::newRow("Egypt/Libya") << QPointF(26, 30) << QPointF(27, 17);
+    QTest::newRow("Egypt/Sudan") << QPointF(26, 30) << QPointF(15, 30);
+}
+
+void TestMapResources::worldPictureNeighboursDiffer()
+{
+    QFETCH(QPointF, a);
+    QFETCH(QPointF, b);
+    const Bmp4 bmp = worldPicture();
+    QCOMPARE(bmp.bytes.size(), bmp.pixelOffset + bmp.stride * kWorldHeight);
+    const QPoint pa = pixelOf(a.x(), a.y());
+    const QPoint pb = pixelOf(b.x(), b.y());
+    const int ia = bmp.index(pa.x(), pa.y());
+    const int ib = bmp.index(pb.x(), pb.y());
+    QVERIFY2(isLand(ia) && isLand(ib), qPrintable(QStringLiteral("%1 %2").arg(ia).arg(ib)));
+    QVERIFY(ia != ib);
+}
+
+void TestMapResources::worldPictureBorders_data()
+{
+    QTest::addColumn<QPointF>("from"); // (lat, lon)
+    QTest::addColumn<QPointF>("to");
+    QTest::newRow("France to Germany") << QPointF(48.5, 4) << QPointF(48.5, 10);
+    QTest::newRow("USA to Canada") << QPointF(45, -100) << QPointF(53, -100);
+    QTest::newRow("China to Mongolia") << QPointF(38, 105) << QPointF(46, 105);
+}
+
+// A walk across a land border meets a border pixel on the way.
+void TestMapResources::worldPictureBorders()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    const Bmp4 bmp = worldPicture();
+    QCOMPARE(bmp.bytes.size(), bmp.pixelOffset + bmp.stride * kWorldHeight);
+    const QPoint p0 = pixelOf(from.x(), from.y());
+    const QPoint p1 = pixelOf(to.x(), to.y());
+    const int steps = qMax(qAbs(p1.x() - p0.x()), qAbs(p1.y() - p0.y()));
+    bool border = false;
+    for (int i = 0; i <= steps; ++i) {
+        const int x = qRound(p0.x() + double(p1.x() - p0.x()) * i / steps);
+        const int y = qRound(p0.y() + double(p1.y() - p0.y()) * i / steps);
+        const int index = bmp.index(x, y);
+        QVERIFY2(index != kSea, qPrintable(QStringLiteral("sea at %1,%2").arg(x).arg(y)));
+        border = border || index == kBorder;
+    }
+    QVERIFY(border);
 }
 
 QTEST_GUILESS_MAIN(TestMapResources)
