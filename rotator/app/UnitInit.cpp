@@ -1,0 +1,378 @@
+#include "rotator/app/UnitInit.h"
+
+#include "rotator/app/radio_group.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using rotovia::InterfaceKind;
+using rotovia::SetupModel;
+
+namespace {
+
+// Object name suffixes of the tabs' controls, by InterfaceKind.
+const char *const kSuffix[] = {"PourSat", "FodTrack", "Arslink", "Gs232", "EasyComm"};
+const char *const kTabCaption[] = {"PourSat", "FODTrack", "ARSLINK", "GS-232", "EasyComm"};
+
+QString nameFor(const char *role, int tab)
+{
+    return QString::fromLatin1(role) + QString::fromLatin1(kSuffix[tab]);
+}
+
+bool isParallel(int tab)
+{
+    return tab == int(InterfaceKind::PourSat) || tab == int(InterfaceKind::FODTrack);
+}
+
+bool isSerial(int tab)
+{
+    return tab == int(InterfaceKind::GS232) || tab == int(InterfaceKind::EasyComm);
+}
+
+// Groups have the pale tooltip background.
+void paleBackground(QWidget *w)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+    w->setPalette(pal);
+}
+
+QSpinBox *makeSpin(const QString &name, int min, int max, int step, QWidget *parent)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setRange(min, max);
+    spin->setSingleStep(step);
+    return spin;
+}
+
+template <typename W>
+void setSilently(W *w, const std::function<void(W *)> &apply)
+{
+    if (!w)
+        return;
+    const QSignalBlocker block(w);
+    apply(w);
+}
+
+} // namespace
+
+TFormInit::TFormInit(SetupModel &model, SerialPortLister lister, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_model(model), m_lister(std::move(lister))
+{
+    setObjectName(QStringLiteral("TFormInit"));
+    setWindowTitle(QStringLiteral("ROTOVIA"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    setFont(f);
+
+    auto *top = new QHBoxLayout(this);
+    top->setContentsMargins(6, 6, 6, 6);
+
+    RadioGroupRotor = new RadioGroup(
+        QStringLiteral("RadioGroupRotor"), QStringLiteral("INTERFACE"),
+        {QStringLiteral("PourSat"), QStringLiteral("FODTrack"), QStringLiteral("ARSLINK"),
+         QStringLiteral("GS232"), QStringLiteral("EasyComm")},
+        1, this);
+    RadioGroupRotor->setAutoFillBackground(true);
+    {
+        QPalette pal = RadioGroupRotor->palette();
+        pal.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
+        RadioGroupRotor->setPalette(pal);
+    }
+    auto *left = new QVBoxLayout;
+    left->addWidget(RadioGroupRotor);
+    left->addStretch();
+    top->addLayout(left);
+
+    PageControlAntenne = new QTabWidget(this);
+    PageControlAntenne->setObjectName(QStringLiteral("PageControlAntenne"));
+    top->addWidget(PageControlAntenne, 1);
+    for (int tab = 0; tab < SetupModel::TabCount; ++tab)
+        buildTab(tab);
+
+    connect(RadioGroupRotor, &RadioGroup::itemClicked, &m_model, &SetupModel::SetRotorSelection);
+    connect(PageControlAntenne, &QTabWidget::currentChanged, &m_model, &SetupModel::SetCurrentTab);
+    connect(&m_model, &SetupModel::changed, this, &TFormInit::refresh);
+
+    refresh();
+    const QSize hint = sizeHint();
+    setFixedSize(std::max(hint.width(), 442), std::max(hint.height(), 263));
+}
+
+void TFormInit::buildTab(int tab)
+{
+    TabSheet &s = m_sheets[std::size_t(tab)];
+    s.page = new QWidget;
+    s.page->setObjectName(nameFor("TabSheet", tab));
+    PageControlAntenne->addTab(s.page, QString::fromLatin1(kTabCaption[tab]));
+    auto *grid = new QGridLayout(s.page);
+    grid->setContentsMargins(6, 6, 6, 6);
+
+    if (isParallel(tab)) {
+        s.port = new RadioGroup(nameFor("RadioGroupLpt", tab), QStringLiteral("LPT port"),
+                                m_model.LptItemTexts(tab), 1, s.page);
+    } else if (isSerial(tab)) {
+        s.port = new RadioGroup(nameFor("RadioGroupCom", tab), QStringLiteral("COM Port"),
+                                {QStringLiteral("COM1"), QStringLiteral("COM2"),
+                                 QStringLiteral("COM3"), QStringLiteral("COM4")},
+                                2, s.page);
+    }
+    if (s.port) {
+        paleBackground(s.port);
+        connect(s.port, &RadioGroup::itemClicked, this, [this, tab](int index) {
+            if (isSerial(tab))
+                m_deviceCom[std::size_t(tab)] = index;
+            m_model.SetPortChoice(tab, index);
+        });
+    }
+
+    s.stop = new RadioGroup(nameFor("RadioGroupStop", tab), QStringLiteral("Stop"),
+                            {QStringLiteral("N"), QStringLiteral("S")}, 1, s.page);
+    paleBackground(s.stop);
+    connect(s.stop, &RadioGroup::itemClicked, this,
+            [this, tab](int side) { m_model.SetStopChoice(tab, side); });
+
+    auto *deltaBox = new QVBoxLayout;
+    auto *deltaLabel = new QLabel(QStringLiteral("Min Delta°"), s.page);
+    s.minDelta = makeSpin(nameFor("SpinEditMinDelta", tab), 0, SetupModel::MinDeltaMax, 1, s.page);
+    // Changed by its arrows only.
+    if (auto *edit = s.minDelta->findChild<QLineEdit *>())
+        edit->setReadOnly(true);
+    deltaLabel->setBuddy(s.minDelta);
+    deltaBox->addWidget(deltaLabel);
+    deltaBox->addWidget(s.minDelta);
+    deltaBox->addStretch();
+    connect(s.minDelta, &QSpinBox::valueChanged, this,
+            [this, tab](int v) { m_model.SetMinDelta(tab, v); });
+
+    if (isParallel(tab)) {
+        grid->addWidget(s.port, 0, 0);
+        grid->addWidget(s.stop, 0, 1);
+        grid->addLayout(deltaBox, 0, 2);
+        auto *cal = new QGroupBox(QStringLiteral("Calibration"), s.page);
+        cal->setObjectName(nameFor("GroupBoxCalibration", tab));
+        paleBackground(cal);
+        auto *form = new QFormLayout(cal);
+        form->setContentsMargins(6, 2, 6, 4);
+        s.calAz = new QLineEdit(cal);
+        s.calAz->setObjectName(nameFor("EditCalAz", tab));
+        s.zero = new QLineEdit(cal);
+        s.zero->setObjectName(nameFor("EditZero", tab));
+        form->addRow(QStringLiteral("Bit/°Az = "), s.calAz);
+        form->addRow(QStringLiteral("Zero/°Az= "), s.zero);
+        grid->addWidget(cal, 1, 0, 1, 3);
+        connect(s.calAz, &QLineEdit::textEdited, this,
+                [this, tab](const QString &t) { m_model.SetCalText(tab, t); });
+        connect(s.zero, &QLineEdit::textEdited, this,
+                [this, tab](const QString &t) { m_model.SetZeroText(tab, t); });
+    } else if (isSerial(tab)) {
+        grid->addWidget(s.port, 0, 0);
+        grid->addWidget(s.stop, 0, 1);
+        grid->addLayout(deltaBox, 0, 2);
+
+        auto *row = new QHBoxLayout;
+        auto *baudLabel = new QLabel(QStringLiteral("Bauds"), s.page);
+        s.baud = new QComboBox(s.page);
+        s.baud->setObjectName(nameFor("ComboBoxBaud", tab));
+        s.baud->addItems(SetupModel::BaudItems());
+        baudLabel->setBuddy(s.baud);
+        row->addWidget(baudLabel);
+        row->addWidget(s.baud);
+        // Every choice runs the handler, the same rate again included.
+        connect(s.baud, &QComboBox::activated, this,
+                [this, tab](int index) { m_model.ChooseBaud(tab, index); });
+
+        s.deviceLabel = new QLabel(s.page);
+        s.deviceLabel->setObjectName(nameFor("LabelDevice", tab));
+        s.device = new QComboBox(s.page);
+        s.device->setObjectName(nameFor("ComboBoxDevice", tab));
+        s.device->setEditable(true);
+        s.device->setInsertPolicy(QComboBox::NoInsert);
+        s.device->setMinimumContentsLength(14);
+        s.device->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        s.deviceLabel->setBuddy(s.device);
+        row->addSpacing(8);
+        row->addWidget(s.deviceLabel);
+        row->addWidget(s.device, 1);
+        grid->addLayout(row, 1, 0, 1, 3);
+        // A device picked from the list is tried at once; a typed one when the typing ends.
+        connect(s.device, &QComboBox::activated, this,
+                [this, tab](int index) { commitDevice(tab, m_sheets[std::size_t(tab)].device->itemText(index)); });
+        connect(s.device->lineEdit(), &QLineEdit::editingFinished, this, [this, tab] {
+            const QString text = m_sheets[std::size_t(tab)].device->currentText().trimmed();
+            if (text != m_model.ComDevice(DeviceCom(tab)))
+                commitDevice(tab, text);
+        });
+    } else {
+        grid->addWidget(s.stop, 0, 0);
+        grid->addLayout(deltaBox, 0, 1);
+        s.caution = new QLabel(QStringLiteral("CAUTION : ARSWIN must be running"), s.page);
+        s.caution->setObjectName(QStringLiteral("LabelCaution"));
+        s.caution->setAlignment(Qt::AlignCenter);
+        s.caution->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        s.caution->setAutoFillBackground(true);
+        QPalette pal = s.caution->palette();
+        pal.setColor(QPalette::Window, Qt::red);
+        s.caution->setPalette(pal);
+        s.caution->setMinimumHeight(28);
+        grid->addWidget(s.caution, 1, 0, 1, 3);
+    }
+    grid->addWidget(buildTestGroup(tab, s), 2, 0, 1, 3);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(2, 1);
+}
+
+QGroupBox *TFormInit::buildTestGroup(int tab, TabSheet &s)
+{
+    // "&&" shows one ampersand.
+    auto *group = new QGroupBox(QStringLiteral("Test && Parking"), s.page);
+    group->setObjectName(nameFor("GroupBoxTest", tab));
+    paleBackground(group);
+    auto *row = new QHBoxLayout(group);
+    row->setContentsMargins(6, 2, 6, 4);
+    auto *az = new QLabel(QStringLiteral("Az:"), group);
+    s.testAzimuth = makeSpin(nameFor("SpinEditTest", tab), 0, SetupModel::TestAzimuthMax,
+                             SetupModel::TestAzimuthStep, group);
+    az->setBuddy(s.testAzimuth);
+    s.go = new QPushButton(QStringLiteral("GO"), group);
+    s.go->setObjectName(nameFor("ButtonGo", tab));
+    s.go->setFixedWidth(44);
+    s.parking = new QCheckBox(QStringLiteral("use for parking"), group);
+    s.parking->setObjectName(nameFor("CheckBoxParking", tab));
+    row->addWidget(az);
+    row->addWidget(s.testAzimuth);
+    row->addWidget(s.go);
+    row->addSpacing(8);
+    row->addWidget(s.parking);
+    row->addStretch();
+
+    connect(s.testAzimuth, &QSpinBox::valueChanged, this,
+            [this, tab](int v) { m_model.SetTestAzimuth(tab, v); });
+    connect(s.go, &QPushButton::clicked, this, [this, tab] {
+        // A value still being typed counts.
+        m_sheets[std::size_t(tab)].testAzimuth->interpretText();
+        m_model.GoClick(tab);
+    });
+    connect(s.parking, &QCheckBox::clicked, this,
+            [this, tab](bool checked) { m_model.SetParkingChecked(tab, checked); });
+    return group;
+}
+
+void TFormInit::commitDevice(int tab, const QString &device)
+{
+    if (device.trimmed().isEmpty()) {
+        refresh(); // an emptied box shows the device again
+        return;
+    }
+    m_model.SetComDevice(tab, DeviceCom(tab), device.trimmed());
+}
+
+// ---- mirror ------------------------------------------------------------------------------------
+
+void TFormInit::refresh()
+{
+    RadioGroupRotor->setItemIndex(m_model.RotorSelection());
+    setSilently<QTabWidget>(PageControlAntenne,
+                            [&](QTabWidget *w) { w->setCurrentIndex(m_model.CurrentTab()); });
+
+    for (int tab = 0; tab < SetupModel::TabCount; ++tab) {
+        const TabSheet &s = m_sheets[std::size_t(tab)];
+        const SetupModel::TabControls &t = m_model.Tab(tab);
+        if (isParallel(tab)) {
+            const QStringList items = m_model.LptItemTexts(tab);
+            for (int i = 0; i < items.size(); ++i)
+                s.port->setItemText(i, items.at(i));
+        }
+        if (s.port)
+            s.port->setItemIndex(t.portChoice);
+        s.stop->setItemIndex(t.stopChoice);
+        setSilently<QSpinBox>(s.minDelta, [&](QSpinBox *w) { w->setValue(t.minDelta); });
+        setSilently<QLineEdit>(s.calAz, [&](QLineEdit *w) {
+            if (w->text() != t.calText)
+                w->setText(t.calText);
+        });
+        setSilently<QLineEdit>(s.zero, [&](QLineEdit *w) {
+            if (w->text() != t.zeroText)
+                w->setText(t.zeroText);
+        });
+        setSilently<QComboBox>(s.baud, [&](QComboBox *w) { w->setCurrentIndex(t.baudSelection); });
+        setSilently<QSpinBox>(s.testAzimuth, [&](QSpinBox *w) {
+            if (w->value() != t.testAzimuth)
+                w->setValue(t.testAzimuth);
+        });
+        setSilently<QCheckBox>(s.parking, [&](QCheckBox *w) { w->setChecked(t.parkingChecked); });
+        if (s.device) {
+            if (t.portChoice >= 0)
+                m_deviceCom[std::size_t(tab)] = t.portChoice;
+            const int com = DeviceCom(tab);
+            s.deviceLabel->setText(QStringLiteral("COM%1 device").arg(com + 1));
+            setSilently<QComboBox>(s.device, [&](QComboBox *w) {
+                if (w->currentText() != m_model.ComDevice(com))
+                    w->setEditText(m_model.ComDevice(com));
+            });
+        }
+    }
+}
+
+void TFormInit::refreshDevices()
+{
+    const QList<rotovia::DetectedSerialPort> ports = m_lister ? m_lister() : QList<rotovia::DetectedSerialPort>{};
+    for (int tab = 0; tab < SetupModel::TabCount; ++tab) {
+        QComboBox *box = m_sheets[std::size_t(tab)].device;
+        if (!box)
+            continue;
+        const QSignalBlocker block(box);
+        const QString text = box->currentText();
+        box->clear();
+        for (const rotovia::DetectedSerialPort &p : ports) {
+            box->addItem(p.device);
+            if (!p.description.isEmpty())
+                box->setItemData(box->count() - 1, p.description, Qt::ToolTipRole);
+        }
+        box->setEditText(text);
+    }
+}
+
+// ---- window events -----------------------------------------------------------------------------
+
+void TFormInit::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return; // restored from minimised: not a new showing
+    refreshDevices();
+    m_model.FormShow();
+    refresh();
+}
+
+bool TFormInit::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        m_model.FormActivate();
+    return QWidget::event(e);
+}
+
+void TFormInit::closeEvent(QCloseEvent *e)
+{
+    m_model.FormClose();
+    e->accept(); // hidden, kept for the next showing
+}
