@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <cstdlib>
@@ -67,58 +68,6 @@ private:
     QByteArray display_;
 };
 
-class FakeArswin {
-public:
-    bool start(const QByteArray &display, const QStringList &arguments = {})
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-        process_.setProcessEnvironment(env);
-        process_.start(qEnvironmentVariable("KV_BIN_DIR") + QStringLiteral("/fake-arswin"), arguments);
-        return process_.waitForStarted(5000) && waitForLine("READY");
-    }
-    // Waits until the line has come (true) or timeoutMs passed.
-    bool waitForLine(const QByteArray &line, int timeoutMs = 5000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        for (;;) {
-            while (process_.canReadLine()) {
-                const QByteArray got = process_.readLine().trimmed();
-                lines_.append(got);
-                if (got == line)
-                    return true;
-            }
-            if (timer.elapsed() > timeoutMs || process_.state() != QProcess::Running)
-                return false;
-            process_.waitForReadyRead(50);
-        }
-    }
-    // Every line since READY, after giving the process waitMs to print more.
-    QList<QByteArray> linesAfter(int waitMs)
-    {
-        QTest::qWait(waitMs);
-        process_.waitForReadyRead(0);
-        while (process_.canReadLine())
-            lines_.append(process_.readLine().trimmed());
-        QList<QByteArray> result = lines_;
-        result.removeAll("READY");
-        return result;
-    }
-    QProcess &process() { return process_; }
-    ~FakeArswin()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-
-private:
-    QProcess process_;
-    QList<QByteArray> lines_;
-};
-
 struct Disconnect {
     void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
 };
@@ -162,6 +111,76 @@ void sync(xcb_connection_t *c)
 {
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
+
+// Waits until the server has dropped every window of fake-arswins that have ended, so that the
+// next case does not find a window of the previous one.
+void waitUntilNoTopLevelWindow(const QByteArray &display)
+{
+    Connection connection(xcb_connect(display.constData(), nullptr));
+    if (xcb_connection_has_error(connection.get()))
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    while (fakeWindow(connection.get()) != XCB_WINDOW_NONE && timer.elapsed() < 5000)
+        QThread::msleep(20);
+}
+
+class FakeArswin {
+public:
+    bool start(const QByteArray &display, const QStringList &arguments = {})
+    {
+        display_ = display;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(qEnvironmentVariable("KV_BIN_DIR") + QStringLiteral("/fake-arswin"), arguments);
+        return process_.waitForStarted(5000) && waitForLine("READY", 20000);
+    }
+    // Waits until the line has come (true) or timeoutMs passed.
+    bool waitForLine(const QByteArray &line, int timeoutMs = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            while (process_.canReadLine()) {
+                const QByteArray got = process_.readLine().trimmed();
+                lines_.append(got);
+                if (got == line)
+                    return true;
+            }
+            if (timer.elapsed() > timeoutMs || process_.state() != QProcess::Running)
+                return false;
+            process_.waitForReadyRead(50);
+        }
+    }
+    // Every line since READY, after giving the process waitMs to print more.
+    QList<QByteArray> linesAfter(int waitMs)
+    {
+        QTest::qWait(waitMs);
+        process_.waitForReadyRead(0);
+        while (process_.canReadLine())
+            lines_.append(process_.readLine().trimmed());
+        QList<QByteArray> result = lines_;
+        result.removeAll("READY");
+        return result;
+    }
+    QProcess &process() { return process_; }
+    ~FakeArswin()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+        if (!display_.isEmpty())
+            waitUntilNoTopLevelWindow(display_);
+    }
+
+private:
+    QByteArray display_;
+    QProcess process_;
+    QList<QByteArray> lines_;
+};
 
 } // namespace
 
