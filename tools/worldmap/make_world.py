@@ -6,7 +6,8 @@ The picture is 796 x 510 pixels, linear in longitude and latitude (column 0 is 1
 every country filled so that neighbours differ, national borders in black. Red stays free for the
 overlays drawn over the map and white for the blank disc around it.
 
-Needs the Debian packages gmt, gmt-dcw, gmt-gshhg-low, python3-numpy and python3-pil (run with Debian's python).
+Needs the Debian packages gmt, gmt-dcw, gmt-gshhg-low, python3-numpy and python3-pil (run it with
+Debian's /usr/bin/python3). Takes about a minute.
 
 Usage: make_world.py [--out BMP] [--png PNG]
 """
@@ -34,7 +35,7 @@ PALETTE = [
     (0x80, 0x80, 0x80), (0xFF, 0x00, 0x00), (0x00, 0xFF, 0x00), (0xFF, 0xFF, 0x00),
     (0x00, 0x00, 0xFF), (0xFF, 0x00, 0xFF), (0x00, 0xFF, 0xFF), (0xFF, 0xFF, 0xFF),
 ]
-BLACK, SILVER, RED, WHITE = 0, 7, 9, 15
+BLACK, RED, WHITE = 0, 9, 15
 SEA = 14                       # aqua
 LAND = [11, 10, 13, 7, 3]      # yellow, lime, fuchsia, silver, olive
 ANTARCTICA = 7                 # silver: it has no neighbours; also land that no country covers
