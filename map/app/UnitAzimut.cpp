@@ -43,7 +43,6 @@ void makeReadout(QLabel *label, const QColor &background)
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAutoFillBackground(true);
-    label->setFont(arialPixels(12, true));
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, background);
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -112,7 +111,11 @@ void TFormAzimut::buildUi()
 
     LabelLP = new QLabel(QStringLiteral("<=Direct          Long Pass =>"), Client);
     LabelLP->setObjectName(QStringLiteral("LabelLP"));
-    LabelLP->setFont(arialPixels(12, true));
+    // The caption is set a hair tighter so that "=>" ends before the long-path readout instead
+    // of running under it.
+    QFont lpFont = arialPixels(12, true);
+    lpFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    LabelLP->setFont(lpFont);
     LabelLP->move(220, 604);
     LabelLP->adjustSize();
 
@@ -130,6 +133,9 @@ void TFormAzimut::buildUi()
     ListBoxDXW->setObjectName(QStringLiteral("ListBoxDXW"));
     ListBoxDXW->setGeometry(608, 0, 233, 601);
     makeYellowBox(ListBoxDXW);
+    // Rows are wider than the list: scroll sideways rather than cut them short.
+    ListBoxDXW->setTextElideMode(Qt::ElideNone);
+    ListBoxDXW->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(ListBoxDXW, &DxListBox::userClick, this, [this] {
         m_working.select(ListBoxDXW->currentRow());
         ListBoxDXWClick();

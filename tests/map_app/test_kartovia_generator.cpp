@@ -1,0 +1,527 @@
+// The generator window as a user drives it: the position readout, the choice of the centre by
+// click, by locator and on the command line, the rendering and the turns the two windows take,
+// the language switch of the whole program, the information box, the help and the quit guard.
+
+#include "window_harness.h"
+
+#include "map/app/picture_box.h"
+#include "map/core/geo.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+using harness::Kartovia;
+using harness::hover;
+using kartovia::TFormAzimut;
+using kartovia::TFormCarte;
+
+namespace {
+
+QAction *menuAction(QWidget *window, const char *name)
+{
+    auto *a = window->findChild<QAction *>(QString::fromLatin1(name));
+    if (!a)
+        qFatal("no action %s", name);
+    return a;
+}
+
+template <typename T>
+T *child(QWidget *window, const char *name)
+{
+    auto *w = window->findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+bool windowShownAndActive(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+} // namespace
+
+class TestKartoviaGenerator : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_runtime;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid());
+        harness::useOwnRuntimeDir(m_runtime);
+    }
+
+    void shouldHaveDefaultValues()
+    {
+        Kartovia k;
+        TFormCarte &c = k.carte();
+        QCOMPARE(c.windowTitle(),
+                 QStringLiteral("Kartovia V1.0 - Générateur de cartes azimutales par Vexlo"));
+        QCOMPARE(c.pos(), QPoint(0, 0));
+
+        const struct {
+            const char *name;
+            QRect place;
+        } places[] = {
+            {"ImageMercator", {0, 0, 796, 510}}, {"ImageVexlo", {710, 490, 80, 17}},
+            {"StaticText1", {-8, 515, 217, 23}}, {"EditQRA", {272, 515, 89, 21}},
+            {"BitBtn1", {336, 517, 25, 22}},     {"StaticTextPos", {368, 515, 129, 24}},
+            {"ProgressBarCalcul", {504, 515, 289, 24}},
+        };
+        for (const auto &p : places)
+            QCOMPARE(child<QWidget>(&c, p.name)->geometry(), p.place);
+        QCOMPARE(child<QLabel>(&c, "Label2")->pos(), QPoint(224, 520));
+        QCOMPARE(child<QLabel>(&c, "Label2")->text(), QStringLiteral("locator="));
+        QCOMPARE(c.ImageMercator->image().size(), QSize(796, 510));
+        QCOMPARE(c.StaticText1->text(), QStringLiteral(" Cliquez la carte ou entrer un locator >>>"));
+        QVERIFY(c.StaticTextPos->text().isEmpty());
+        QVERIFY(c.EditQRA->text().isEmpty());
+        QCOMPARE(c.ProgressBarCalcul->minimum(), 0);
+        QCOMPARE(c.ProgressBarCalcul->maximum(), 796);
+        QCOMPARE(c.ProgressBarCalcul->value(), 0);
+        QCOMPARE(c.TimerFinImage->interval(), 100);
+        QVERIFY(!c.TimerFinImage->isActive());
+
+        const QList<QAction *> bar = c.menuBar()->actions();
+        QStringList captions;
+        for (QAction *a : bar)
+            captions << a->text();
+        QCOMPARE(captions, (QStringList{"Quitter", "Voir la carte azimutale", "Langue", "Info", "Aide"}));
+        QVERIFY(!menuAction(&c, "MenuVoir")->isEnabled());
+        QCOMPARE(c.MenuLangue->actions(), (QList<QAction *>{c.MenuEnglish, c.MenuFrancais}));
+        QCOMPARE(c.MenuEnglish->text(), QStringLiteral("English"));
+        QCOMPARE(c.MenuFrancais->text(), QStringLiteral("Français"));
+        QVERIFY(!c.MenuEnglish->isChecked() && !c.MenuFrancais->isChecked());
+
+        const kartovia::KartoviaState &s = k.state();
+        QCOMPARE(s.TitlePrefix, QStringLiteral("KARTOVIA V1.7 - "));
+        QVERIFY(s.LanguageCode.isEmpty() && s.PromptText.isEmpty() && s.ProgressText.isEmpty());
+        QCOMPARE(s.HelpFile, QStringLiteral("Kartovia_EN.HLP"));
+        QVERIFY(!s.Generating && !s.CentreFromLocator && !s.MapUnsaved && !s.SavedMapLoaded
+                && !s.FocusAzimutPending && !s.ClientConnected && !s.QuitAfterSave);
+        QCOMPARE(s.UnitFactor, 1.0L);
+        QVERIFY(!k.azimut().isVisible());
+        QCOMPARE(k.boxes.shown.size(), std::size_t(0));
+    }
+
+    void positionReadout_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("top left") << "ImageMercator" << QPoint(0, 0) << "90°0' N / 180°0' W";
+        QTest::newRow("equator, prime meridian") << "ImageMercator" << QPoint(398, 255) << "0°0' N / 0°0' E";
+        QTest::newRow("bottom right") << "ImageMercator" << QPoint(795, 509) << "89°39' S / 179°33' E";
+        QTest::newRow("logo's own 0,0 is picture 710,490") << "ImageVexlo" << QPoint(0, 0) << "82°56' S / 141°6' E";
+        QTest::newRow("picture under the logo") << "ImageMercator" << QPoint(720, 495) << "84°42' S / 145°38' E";
+        QTest::newRow("logo's 10,5 is picture 720,495") << "ImageVexlo" << QPoint(10, 5) << "84°42' S / 145°38' E";
+    }
+    void positionReadout()
+    {
+        QFETCH(QString, control);
+        QFETCH(QPoint, pos);
+        QFETCH(QString, expected);
+        Kartovia k;
+        hover(k.carte().findChild<QWidget *>(control), pos);
+        QCOMPARE(k.carte().StaticTextPos->text(), expected);
+        // The readout is what the user reads: the panel is wide enough for it.
+        QVERIFY(k.carte().StaticTextPos->fontMetrics().horizontalAdvance(expected)
+                <= k.carte().StaticTextPos->contentsRect().width());
+    }
+
+    void invalidLocatorsAreIgnored_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *t : {"JN18D", "JN18DUX", "JN1ADU", "SN18DU", ""})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void invalidLocatorsAreIgnored()
+    {
+        QFETCH(QString, text);
+        Kartovia k;
+        TFormCarte &c = k.carte();
+        QVERIFY(windowShownAndActive(&c));
+        k.state().Geo.CentreLat = 12;
+        QTest::keyClicks(c.EditQRA, text);
+        QTest::keyClick(c.EditQRA, Qt::Key_Return);
+        QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(c.EditQRA->text(), text);
+        QCOMPARE(k.state().Geo.CentreLat, 12.0L);
+        QVERIFY(!k.state().CentreFromLocator && !k.state().MapUnsaved);
+        QVERIFY(!c.MenuVoir->isEnabled());
+        QVERIFY(!k.azimut().isVisible());
+        QCOMPARE(k.boxes.shown.size(), std::size_t(0));
+        QCOMPARE(k.beeper.count, 0);
+    }
+
+    // Enter in the entry renders around the lower-case locator; afterwards the azimuth window is
+    // in front, and going back resets the generator.
+    void locatorRendersAndWindowsTakeTurns()
+    {
+        Kartovia k;
+        TFormCarte &c = k.carte();
+        TFormAzimut &a = k.azimut();
+        c.MenuEnglish->trigger();
+        QVERIFY(windowShownAndActive(&c));
+        QTest::keyClicks(c.EditQRA, QStringLiteral("jn18du"));
+
+        QList<int> progress;
+        connect(c.ProgressBarCalcul, &QProgressBar::valueChanged, this,
+                [&](int v) { progress << v; });
+        QTest::keyClick(c.EditQRA, Qt::Key_Return);
+
+        const kartovia::KartoviaState &s = k.state();
+        QVERIFY(qAbs(double(s.Geo.CentreLat) - 48.8541666667) < 1e-9);
+        QVERIFY(qAbs(double(s.Geo.CentreLon) - 2.2916666667) < 1e-9);
+        QVERIFY(s.CentreText.startsWith(QStringLiteral("48°51' N")));
+        QCOMPARE(c.StaticTextPos->text(), s.CentreText);
+        QCOMPARE(c.EditQRA->text(), QStringLiteral("jn18du")); // the locator stays in the box
+        QVERIFY(!s.CentreFromLocator && !s.Generating);
+        QVERIFY(s.MapUnsaved);
+        QCOMPARE(c.ProgressBarCalcul->value(), 795);
+        // One step per column, in order (the first step may equal the reset to 0).
+        QVERIFY(progress.size() >= 795);
+        QCOMPARE(progress.last(), 795);
+        QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+        QVERIFY(c.MenuVoir->isEnabled());
+        QCOMPARE(c.StaticText1->text(), QStringLiteral("Click the map or enter a locator >>>"));
+        QVERIFY(a.isVisible());
+        QTRY_VERIFY(!c.isVisible()); // the generator steps aside at its next paint
+        QVERIFY(a.mapPicture() != a.templatePicture()); // the map was drawn
+
+        // "Back to the map generator".
+        menuAction(&a, "Menugenerateur")->trigger();
+        QVERIFY(c.isVisible());
+        QVERIFY(!a.isVisible());
+        QCOMPARE(c.ProgressBarCalcul->value(), 0);
+        QVERIFY(c.EditQRA->text().isEmpty());
+        QTest::qWait(50);
+        QVERIFY(c.isVisible()); // nothing sends it away again
+
+        // "Display the azimuth map" brings the map back without rendering.
+        c.MenuVoir->trigger();
+        QVERIFY(!c.isVisible());
+        QVERIFY(a.isVisible());
+        QVERIFY(s.MapUnsaved);
+        QCOMPARE(c.ProgressBarCalcul->value(), 0);
+    }
+
+    // Focus entering the locator box checks it like the button does.
+    void focusGainOfEntryRunsTheLocator()
+    {
+        Kartovia k;
+        TFormCarte &c = k.carte();
+        QVERIFY(windowShownAndActive(&c));
+        c.BitBtn1->setFocus(Qt::OtherFocusReason);
+        c.EditQRA->setText(QStringLiteral("IO91WM"));
+        QVERIFY(!k.state().MapUnsaved);
+        QTest::mouseClick(c.EditQRA, Qt::LeftButton);
+        QTRY_VERIFY(k.state().MapUnsaved);
+        QVERIFY(qAbs(double(k.state().Geo.CentreLat) - 51.5208333333) < 1e-9);
+        QVERIFY(k.azimut().isVisible());
+    }
+
+    void commandLineLocatorRendersAfterFirstPaint()
+    {
+        Kartovia k(harness::Options().withArgs({QStringLiteral("io91wm")}));
+        const kartovia::KartoviaState &s = k.state();
+        QVERIFY(s.CentreFromLocator); // taken, but nothing rendered before the window is painted
+        QVERIFY(!s.MapUnsaved);
+        QVERIFY(qAbs(double(s.Geo.CentreLat) - 51.5208333333) < 1e-9);
+        QCOMPARE(double(s.Geo.CentreLon), -0.125);
+
+        QElapsedTimer t;
+        t.start();
+        k.carte().show();
+        QTRY_VERIFY_WITH_TIMEOUT(s.MapUnsaved, 3000);
+        QVERIFY(t.elapsed() >= 90);
+        QVERIFY(!s.CentreFromLocator);
+        QCOMPARE(s.CentreText, QStringLiteral("51°31' N / 0°8' W"));
+        QVERIFY(k.azimut().isVisible());
+        QTRY_VERIFY(!k.carte().isVisible());
+    }
+
+    void invalidCommandLineIsIgnored()
+    {
+        Kartovia k(harness::Options().withArgs({QStringLiteral("JN18D")}));
+        QVERIFY(!k.state().CentreFromLocator);
+        k.carte().show();
+        QTest::qWait(250);
+        QVERIFY(!k.state().MapUnsaved);
+        QCOMPARE(k.boxes.shown.size(), std::size_t(0));
+    }
+
+    void clickChoosesTheCentre()
+    {
+        Kartovia k;
+        TFormCarte &c = k.carte();
+        QVERIFY(windowShownAndActive(&c));
+        c.EditQRA->setText(QStringLiteral("abc"));
+
+        // The right button, and any button while a render runs, change nothing.
+        QTest::mouseClick(c.ImageMercator, Qt::RightButton, {}, QPoint(398, 255));
+        k.state().Generating = true;
+        QTest::mouseClick(c.ImageMercator, Qt::LeftButton, {}, QPoint(398, 255));
+        k.state().Generating = false;
+        QVERIFY(!k.state().MapUnsaved);
+        QCOMPARE(c.EditQRA->text(), QStringLiteral("abc"));
+        QVERIFY(k.state().CentreText.isEmpty());
+        QVERIFY(!k.azimut().isVisible());
+        QCOMPARE(k.azimut().mapPicture(), k.azimut().templatePicture());
+
+        QTest::mouseClick(c.ImageMercator, Qt::LeftButton, {}, QPoint(398, 255));
+        QCOMPARE(k.state().CentreText, QStringLiteral("0°0' N / 0°0' E"));
+        QVERIFY(c.EditQRA->text().isEmpty());
+        QVERIFY(k.state().MapUnsaved);
+        // Centre (0, 0): source pixel (398, 255) lands on (300, 300), (597, 255) on (450, 300).
+        const kartovia::IndexedImage &world = c.worldPicture();
+        const kartovia::IndexedImage &map = k.azimut().mapPicture();
+        QCOMPARE(map.at(300, 300), world.at(398, 255));
+        QCOMPARE(map.at(450, 300), world.at(597, 255));
+    }
+
+    // Every text of the two language tables, read from the windows: before any language, after
+    // the generator's English command and after the azimuth window's French command.
+    void languageTexts()
+    {
+        Kartovia k;
+        TFormCarte &c = k.carte();
+        TFormAzimut &a = k.azimut();
+        int editorRefreshes = 0;
+        k.program->hooks.LanguageRefreshed = [&] { ++editorRefreshes; };
+        const kartovia::KartoviaState &s = k.state();
+        auto act = [](QWidget *w, const char *name) {
+            return [w, name] { return menuAction(w, name)->text(); };
+        };
+        auto menu = [](QWidget *w, const char *name) {
+            return [w, name] { return child<QMenu>(w, name)->title(); };
+        };
+        auto checks = [](QWidget *w) {
+            return [w] {
+                return QStringLiteral("%1%2").arg(menuAction(w, "MenuEnglish")->isChecked())
+                    .arg(menuAction(w, "MenuFrancais")->isChecked());
+            };
+        };
+        const struct Row {
+            const char *what;
+            std::function<QString()> read;
+            QString design, english, french;
+        } rows[] = {
+            {"generator title", [&] { return c.windowTitle(); },
+             "Kartovia V1.0 - Générateur de cartes azimutales par Vexlo",
+             "KARTOVIA V1.7 - Kartovia Map Generator by Vexlo",
+             "KARTOVIA V1.7 - Générateur de cartes azimutales par Vexlo"},
+            {"Menuquitter", act(&c, "Menuquitter"), "Quitter", "Quit", "Quitter"},
+            {"MenuVoir", act(&c, "MenuVoir"), "Voir la carte azimutale", "Display the azimuth map",
+             "Afficher la carte azimutale"},
+            {"generator MenuLangue", menu(&c, "MenuLangue"), "Langue", "Language", "Langue"},
+            {"MenuAide", act(&c, "MenuAide"), "Aide", "Help", "Aide"},
+            {"generator MenuInfo", act(&c, "MenuInfo"), "Info", "Info", "Info"},
+            {"generator MenuEnglish", act(&c, "MenuEnglish"), "English", "English", "English"},
+            {"generator MenuFrancais", act(&c, "MenuFrancais"), "Français", "Français", "Français"},
+            {"Label2", [&] { return child<QLabel>(&c, "Label2")->text(); }, "locator=", "locator=", "locator="},
+            {"generator checks", checks(&c), "00", "10", "01"},
+            {"PromptText", [&] { return s.PromptText; }, "",
+             "Click the map or enter a locator >>>", "Cliquer la carte ou entrer un locator >>>"},
+            {"StaticText1", [&] { return c.StaticText1->text(); },
+             " Cliquez la carte ou entrer un locator >>>", "Click the map or enter a locator >>>",
+             "Cliquer la carte ou entrer un locator >>>"},
+            {"ProgressText", [&] { return s.ProgressText; }, "",
+             "Generation in progress. Wait please !", "Génération en cours. Patientez S.V.P.!"},
+            {"help file", [&] { return s.HelpFile; }, "Kartovia_EN.HLP", "Kartovia_EN.hlp", "Kartovia_FR.hlp"},
+            {"LanguageCode", [&] { return s.LanguageCode; }, "", "E", "F"},
+            {"azimuth caption", [&] { return a.windowTitle(); }, "Carte azimutale", "Kartovia", "Kartovia"},
+            {"azimuth MenuLangue", menu(&a, "MenuLangue"), "Langue", "&Language", "&Langue"},
+            {"Menuaide", act(&a, "Menuaide"), "Aide", "&Help", "&Aide"},
+            {"azimuth checks", checks(&a), "00", "10", "01"},
+            {"MenuFichier", menu(&a, "MenuFichier"), "Fichier", "&File", "&Fichier"},
+            {"MenuUnit", menu(&a, "MenuUnit"), "Unité", "&Unit", "&Unité"},
+            {"MenuAxes", act(&a, "MenuAxes"), "Ajouter ou Retirer les axes", "Add &axis", "Ajouter les &axes"},
+            {"MenuDistances", act(&a, "MenuDistances"), "Ajouter ou Retirer les cercles équidstants",
+             "Add equidistant &circles", "Ajouter les &cercles équidistants"},
+            {"MenuEnregistrer", act(&a, "MenuEnregistrer"), "Enregistrer la carte azimutale",
+             "&Save this azimuth map", "&Enregister la carte azimutale"},
+            {"Menugenerateur", act(&a, "Menugenerateur"), "Retour au générateur de carte",
+             "&Back to map generator", "&Retour au générateur de cartes"},
+            {"MenuListeDXCC", act(&a, "MenuListeDXCC"), "Gérer mes DX", "Mana&ge my DX", "&Gérer mes DX"},
+            {"MenuQuitter", act(&a, "MenuQuitter"), "Quitter", "Quitter", "Quitter"},
+            {"MenuOptions", menu(&a, "MenuOptions"), "Options", "Options", "Options"},
+            {"MenuUnitKM", act(&a, "MenuUnitKM"), "Km", "Km", "Km"},
+            {"MenuUnitmile", act(&a, "MenuUnitmile"), "Mile", "Mile", "Mile"},
+            {"azimuth MenuInfo", act(&a, "MenuInfo"), "Info", "Info", "Info"},
+            {"azimuth MenuEnglish", act(&a, "MenuEnglish"), "&English", "&English", "&English"},
+            {"azimuth MenuFrancais", act(&a, "MenuFrancais"), "&Français", "&Français", "&Français"},
+            {"LabelLP", [&] { return child<QLabel>(&a, "LabelLP")->text(); },
+             "<=Direct          Long Pass =>", "<=Direct          Long Pass =>", "<=Direct          Long Pass =>"},
+            {"LabelCall", [&] { return child<QLabel>(&a, "LabelCall")->text(); }, "CALL : ", "CALL : ", "CALL : "},
+            {"SaveQuestion", [&] { return s.SaveQuestion; },
+             "Voulez_vous enregistrer cette carte azimutale pour la session suivante ?",
+             "Do you want to save this map for the next session ?",
+             "Voulez-vous enregistrer la carte pour la session suivante ?"},
+            {"AzimuthLabel", [&] { return s.Labels.AzimuthLabel; }, "", " Azimuth = ", " Azimut = "},
+            {"RangeLabel", [&] { return s.Labels.RangeLabel; }, "", " Range = ", " Distance = "},
+            {"ConnectedWarning", [&] { return s.ConnectedWarning; },
+             "Une application est connectée à Kartovia. Veuillez la fermer",
+             "An application is connected to Kartovia. Please, disconnect it.",
+             "Une application est connectée à Kartovia. SVP, déconnectez-là."},
+            {"SaveItemCaption", [&] { return s.SaveItemCaption; }, "", "Save this azimuth map",
+             "Enregister la carte azimutale"},
+            {"My DX title", [&] { return s.MyDxCaption; }, "Mes DX", "My DX", "Mes DX"},
+            {"My DX country header", [&] { return s.MyDxCountryHeader; }, "PAYS", "COUNTRY", "PAYS"},
+            {"DXMsgMissing", [&] { return s.DXMsgMissing; }, "Renseignez tous les champs d'un DX , svp",
+             "Please fill each field of a DX", "SVP, remplissez chaque champ d'un DX"},
+            {"DXMsgNS", [&] { return s.DXMsgNS; }, "N ou S", "N or S", "N ou S"},
+            {"DXMsgEW", [&] { return s.DXMsgEW; }, "E ou W", "E or W", "E ou W"},
+            {"DXMsgFormat", [&] { return s.DXMsgFormat; }, "Format erroné !", "Wrong format!", "Format érroné!"},
+        };
+        for (const Row &r : rows)
+            QVERIFY2(r.read() == r.design, qPrintable(QStringLiteral("design %1: %2").arg(r.what, r.read())));
+        c.MenuEnglish->trigger();
+        for (const Row &r : rows)
+            QVERIFY2(r.read() == r.english, qPrintable(QStringLiteral("English %1: %2").arg(r.what, r.read())));
+        QVERIFY(editorRefreshes >= 1);
+        const int afterEnglish = editorRefreshes;
+        menuAction(&a, "MenuFrancais")->trigger();
+        for (const Row &r : rows)
+            QVERIFY2(r.read() == r.french, qPrintable(QStringLiteral("French %1: %2").arg(r.what, r.read())));
+        QVERIFY(editorRefreshes > afterEnglish);
+
+        // While a render runs the prompt panel shows the progress text in the new language.
+        k.state().Generating = true;
+        c.MenuEnglish->trigger();
+        QCOMPARE(c.StaticText1->text(), QStringLiteral("Generation in progress. Wait please !"));
+        k.state().Generating = false;
+    }
+
+    // The settings reader runs the language command before the azimuth window exists; that
+    // window takes the language at its first showing. A reading that stopped at a faulty line
+    // leaves the command-line locator alone.
+    void settingsReaderHook()
+    {
+        Kartovia k(harness::Options().withArgs({QStringLiteral("JN18DU")}).withBefore([](kartovia::KartoviaProgram &p) {
+                        p.state.SettingsFileExisted = true;
+                        p.hooks.ReadSettings = [&p](TFormCarte &carte) {
+                            p.state.LoadingSettings = true;
+                            carte.MenuEnglishClick();
+                            p.state.LoadingSettings = false;
+                            return false;
+                        };
+                    }));
+        QVERIFY(k.carte().MenuEnglish->isChecked());
+        QCOMPARE(k.state().LanguageCode, QStringLiteral("E"));
+        QVERIFY(!k.state().CentreFromLocator);
+        QCOMPARE(k.azimut().windowTitle(), QStringLiteral("Carte azimutale"));
+        k.azimut().show();
+        QCOMPARE(k.azimut().windowTitle(), QStringLiteral("Kartovia"));
+        QVERIFY(menuAction(&k.azimut(), "MenuEnglish")->isChecked());
+        QCOMPARE(k.state().Labels.AzimuthLabel, QStringLiteral(" Azimuth = "));
+    }
+
+    void informationBox()
+    {
+        Kartovia k;
+        k.carte().MenuInfo->trigger();
+        QCOMPARE(k.boxes.shown.size(), std::size_t(0)); // no language chosen: nothing to say
+
+        k.carte().MenuEnglish->trigger();
+        k.carte().MenuInfo->trigger();
+        menuAction(&k.azimut(), "MenuFrancais")->trigger();
+        menuAction(&k.azimut(), "MenuInfo")->trigger();
+        QCOMPARE(k.boxes.shown.size(), std::size_t(2));
+        for (const auto &box : k.boxes.shown) {
+            QCOMPARE(box.kind, kv::BoxKind::Information);
+            QCOMPARE(box.buttons, std::vector<kv::BoxButton>{kv::BoxButton::Ok});
+            const QStringList lines = box.text.split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 4);
+            QVERIFY(lines[0].startsWith(QStringLiteral("KARTOVIA V1.7 - ")));
+            QVERIFY(lines[2].contains(QStringLiteral("README")));
+            QVERIFY(!box.text.contains(QStringLiteral("http")) && !box.text.contains(QStringLiteral("www")));
+        }
+        QVERIFY(k.boxes.shown[0].text.contains(QStringLiteral("free program")));
+        QVERIFY(k.boxes.shown[1].text.contains(QStringLiteral("programme gratuit")));
+    }
+
+    void helpOpensThePageOfTheLanguage()
+    {
+        Kartovia k;
+        k.carte().MenuAide->trigger();
+        k.carte().MenuFrancais->trigger();
+        menuAction(&k.azimut(), "Menuaide")->trigger();
+        QCOMPARE(k.help.opened.size(), 2);
+        QVERIFY(k.help.opened[0].endsWith(QStringLiteral("/Kartovia_EN.html")));
+        QVERIFY(k.help.opened[1].endsWith(QStringLiteral("/Kartovia_FR.html")));
+        for (const QString &page : k.help.opened) {
+            QFile f(page);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(f.readAll());
+            QVERIFY(html.contains(QStringLiteral("locator")) && html.contains(QStringLiteral(".bmp")));
+        }
+        QCOMPARE(k.boxes.shown.size(), std::size_t(0));
+
+        // No viewer could be started: the user is told.
+        k.help.succeed = false;
+        k.carte().MenuAide->trigger();
+        QCOMPARE(k.boxes.shown.size(), std::size_t(1));
+        QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
+        QVERIFY(k.boxes.shown[0].text.contains(QStringLiteral("Kartovia_FR.html")));
+    }
+
+    void missingHelpPageIsReported()
+    {
+        QTemporaryDir empty;
+        Kartovia k(harness::Options().withProgramDir(empty.path()));
+        k.carte().MenuEnglish->trigger();
+        k.carte().MenuAide->trigger();
+        QVERIFY(k.help.opened.isEmpty());
+        QCOMPARE(k.boxes.shown.size(), std::size_t(1));
+        QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
+        QVERIFY(k.boxes.shown[0].text.contains(QStringLiteral("Kartovia_EN.html")));
+        QVERIFY(k.boxes.shown[0].text.contains(QStringLiteral("not found")));
+    }
+
+    // Closing the generator: refused with a warning while a link client is connected, otherwise
+    // the settings are written and the program ends.
+    void closeGuardedByConnectedClient()
+    {
+        Kartovia k;
+        TFormCarte &c = k.carte();
+        c.MenuEnglish->trigger();
+        c.show();
+        harness::LinkPeer peer;
+        QVERIFY(peer.connectTo());
+        QTRY_VERIFY(k.state().ClientConnected);
+
+        menuAction(&c, "Menuquitter")->trigger();
+        QCOMPARE(k.boxes.shown.size(), std::size_t(1));
+        QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Warning);
+        QCOMPARE(k.boxes.shown[0].text,
+                 QStringLiteral("An application is connected to Kartovia. Please, disconnect it."));
+        QCOMPARE(k.boxes.shown[0].buttons, std::vector<kv::BoxButton>{kv::BoxButton::Ok});
+        QCOMPARE(k.settingsWritten, 0);
+        QCOMPARE(k.ended, 0);
+        QVERIFY(c.isVisible());
+
+        peer.leave();
+        QTRY_VERIFY(!k.state().ClientConnected);
+        k.state().FocusAzimutPending = true;
+        c.close(); // the title bar's close
+        QCOMPARE(k.settingsWritten, 1);
+        QCOMPARE(k.ended, 1);
+        QVERIFY(!k.state().FocusAzimutPending);
+        QCOMPARE(k.boxes.shown.size(), std::size_t(1));
+    }
+};
+
+QTEST_MAIN(TestKartoviaGenerator)
+#include "test_kartovia_generator.moc"
