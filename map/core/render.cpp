@@ -49,9 +49,7 @@ public:
         sinF_ = static_cast<double>(std::sin(f));
         cosF_ = static_cast<double>(std::cos(f));
         // Error of the long-double B (absolute), times sin^2 d.
-        const double kB = kEpsLong * (32.0 / std::fabs(cosF_) + 16.0);
-        errSinOld_ = 2.0 * std::sqrt(2.0 * kB) + 1e-17;
-        errCosOld_ = 2.0 * kB;
+        kBOld_ = kEpsLong * (32.0 / std::fabs(cosF_) + 16.0);
         for (int y = 0; y < kWorldHeight; ++y) {
             long double lat = 0;
             long double lon = 0;
@@ -95,17 +93,29 @@ public:
 
         const double inv2 = invSin * invSin;
         const double errD = kErrAngle * invSin;
-        const double errSin =
-            std::min(2.0, errSinOld_ * invSin + kEpsDouble * (4.0 + 4.0 * inv2));
-        const double errCos =
-            std::min(2.0, errCosOld_ * inv2 + kEpsDouble * (4.0 * invSin + 4.0 * inv2));
-        const double boundX = kSafety * (kPixelsPerRadian * (errD + d * errSin) + 1e-9);
+        const double errB = kBOld_ * inv2;
+        // The last term covers the two signs disagreeing where sin A is within rounding of 0.
+        const double errSinFast = kEpsDouble * (4.0 + 4.0 * inv2) + 1e-17 * invSin;
+        const double errCos = std::min(2.0, 2.0 * errB + kEpsDouble * (4.0 * invSin + 4.0 * inv2));
         const double boundY = kSafety * (kPixelsPerRadian * (errD + d * errCos) + 1e-9);
         // NaN and infinite bounds fail these tests too and take the exact path.
-        if (!(std::fabs(px - std::floor(px) - 0.5) > boundX) ||
-            !(std::fabs(py - std::floor(py) - 0.5) > boundY)) {
+        if (!(std::fabs(py - std::floor(py) - 0.5) > boundY)) {
             ++exactCount;
             return exactTarget(centre_, x, y);
+        }
+        // sin A = 2 sqrt(B (1 - B)): an error e of B moves it by up to 2 sqrt(2e) near north and
+        // south, but only by 2e / sqrt(b) where B stays at least b away from 0 and 1.
+        const double marginX = std::fabs(px - std::floor(px) - 0.5);
+        const double errSinNearAxis = std::min(2.0, 2.0 * std::sqrt(2.0 * errB) + errSinFast);
+        if (!(marginX > kSafety * (kPixelsPerRadian * (errD + d * errSinNearAxis) + 1e-9))) {
+            const double cosA = (r.c - r.d * c.cosDelta) * invSin;
+            const double b = (1.0 - std::fabs(cosA)) / 2.0 - errCos;
+            const double errSin = 2.0 * errB / std::sqrt(b) + errSinFast;
+            if (!(errB <= b / 2.0) ||
+                !(marginX > kSafety * (kPixelsPerRadian * (errD + d * errSin) + 1e-9))) {
+                ++exactCount;
+                return exactTarget(centre_, x, y);
+            }
         }
         const int ix = static_cast<int>(std::floor(px + 0.5));
         const int iy = static_cast<int>(std::floor(py + 0.5));
@@ -132,7 +142,7 @@ private:
 
     GeoState centre_;
     double sinF_ = 0, cosF_ = 0;
-    double errSinOld_ = 0, errCosOld_ = 0;
+    double kBOld_ = 0;
     std::array<Row, kWorldHeight> rows_{};
     std::array<Column, kWorldWidth> columns_{};
 };

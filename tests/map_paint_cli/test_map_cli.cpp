@@ -1,0 +1,207 @@
+// The command-line export: which command lines it takes over, its exit statuses and messages, and
+// the files it writes.
+
+#include "map/cli/cli.h"
+#include "map/core/bmp.h"
+#include "map/core/palette.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kartovia;
+
+namespace {
+
+// run(argc, argv) on a list of arguments after the program name.
+std::optional<int> runArgv(const QStringList &arguments)
+{
+    std::vector<QByteArray> storage{QByteArray("Kartovia")};
+    for (const QString &a : arguments)
+        storage.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : storage)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    return cli::run(static_cast<int>(storage.size()), argv.data());
+}
+
+struct Outcome {
+    std::optional<int> status;
+    QString out;
+    QString err;
+};
+
+Outcome runStreams(const QStringList &arguments)
+{
+    Outcome o;
+    QTextStream out(&o.out);
+    QTextStream err(&o.err);
+    o.status = cli::run(arguments, out, err);
+    return o;
+}
+
+bool worldAvailable()
+{
+    return QFile::exists(QString::fromLatin1(cli::kWorldResource));
+}
+
+} // namespace
+
+class TestMapCli : public QObject {
+    Q_OBJECT
+private slots:
+    void leavesOtherCommandLinesToTheWindows_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("locator") << QStringList{"JN18DU"};
+        QTest::newRow("overlay options alone") << QStringList{"--axes", "--circles"};
+    }
+    void leavesOtherCommandLinesToTheWindows()
+    {
+        QFETCH(QStringList, arguments);
+        QCOMPARE(runArgv(arguments), std::nullopt);
+    }
+
+    void help()
+    {
+        const Outcome o = runStreams({"--help"});
+        QCOMPARE(o.status, std::optional<int>(0));
+        for (const char *word : {"--render", "--axes", "--circles", "LOCATOR", ".bmp", ".png"})
+            QVERIFY2(o.out.contains(QLatin1String(word)), word);
+        QVERIFY(o.err.isEmpty());
+        QCOMPARE(runArgv({"--help"}), std::optional<int>(0));
+    }
+
+    void badArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("invalid locator") << QStringList{"--render", "JN18D", "x.bmp"} << "JN18D";
+        QTest::newRow("locator out of range") << QStringList{"--render", "SN18DU", "x.bmp"} << "SN18DU";
+        QTest::newRow("missing file") << QStringList{"--render", "JN18DU"} << "locator and a file";
+        QTest::newRow("other extension") << QStringList{"--render", "JN18DU", "x.jpg"} << ".bmp or .png";
+        QTest::newRow("upper-case extension") << QStringList{"--render", "JN18DU", "x.BMP"} << ".bmp";
+        QTest::newRow("unknown option") << QStringList{"--render", "JN18DU", "x.bmp", "--grid"}
+                                        << "--grid";
+        QTest::newRow("twice") << QStringList{"--render", "JN18DU", "x.bmp", "--render", "JN18DU", "y.bmp"}
+                               << "twice";
+    }
+    void badArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const Outcome o = runStreams(arguments);
+        QCOMPARE(o.status, std::optional<int>(2));
+        QVERIFY2(o.err.contains(message), qPrintable(o.err));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+        QCOMPARE(runArgv(arguments), std::optional<int>(2));
+    }
+
+    void writesTheBitmap()
+    {
+        if (!worldAvailable())
+            QSKIP("the world picture resource is not built yet");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("jn18du.bmp"));
+        QCOMPARE(runArgv({"--render", "jn18du", path}), std::optional<int>(0));
+        QCOMPARE(QFileInfo(path).size(), qint64(180118));
+        const BmpReadResult map = ReadBmpFile(path, 600, 600);
+        QVERIFY2(map.ok, qPrintable(map.error));
+        QCOMPARE(map.image.palette, kStandardPalette);
+        // The caption " Centre : 48°51' N / 2°18' E " in black on white at (2, 585).
+        int black = 0;
+        int white = 0;
+        for (int y = 585; y < 600; ++y)
+            for (int x = 2; x < 150; ++x) {
+                black += map.image.at(x, y) == colour::Black;
+                white += map.image.at(x, y) == colour::White;
+            }
+        QVERIFY(black > 50);
+        QVERIFY(white > 300); // outside the disc the template is black: the box is the caption's
+        // Without overlays nothing is pure red... unless the world map uses red; the corner above
+        // the caption keeps the template's black.
+        QCOMPARE(map.image.at(5, 5), colour::Black);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("jn18du.bmp")});
+    }
+
+    void overlaysAndPng()
+    {
+        if (!worldAvailable())
+            QSKIP("the world picture resource is not built yet");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("io91wm.png"));
+        QCOMPARE(runArgv({"--render", "IO91WM", path, "--axes", "--circles"}), std::optional<int>(0));
+        const QImage png(path, "PNG");
+        QCOMPARE(png.size(), QSize(600, 600));
+        QCOMPARE(png.pixel(300, 30) & 0xFFFFFF, 0xFF0000u); // vertical axis
+        QCOMPARE(png.pixel(300, 150) & 0xFFFFFF, 0xFF0000u); // circle of 10000 km
+        QCOMPARE(png.pixel(5, 5) & 0xFFFFFF, 0x000000u);
+    }
+
+    void unwritableFolder()
+    {
+        if (!worldAvailable())
+            QSKIP("the world picture resource is not built yet");
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QTemporaryDir dir;
+        const QString locked = dir.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkdir(locked));
+        QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0555) == 0);
+        const QString path = locked + QStringLiteral("/map.bmp");
+        const Outcome o = runStreams({"--render", "JN18DU", path});
+        ::chmod(QFile::encodeName(locked).constData(), 0755);
+        QCOMPARE(o.status, std::optional<int>(1));
+        QVERIFY2(o.err.contains(QStringLiteral("cannot write")), qPrintable(o.err));
+        QCOMPARE(QDir(locked).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    }
+
+    void missingFolder()
+    {
+        if (!worldAvailable())
+            QSKIP("the world picture resource is not built yet");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("no/such/folder/map.bmp"));
+        const Outcome o = runStreams({"--render", "JN18DU", path});
+        QCOMPARE(o.status, std::optional<int>(1));
+        QVERIFY2(o.err.contains(QStringLiteral("cannot write")), qPrintable(o.err));
+        QCOMPARE(runArgv({"--render", "JN18DU", path}), std::optional<int>(1));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void existingFileKeptOnFailure()
+    {
+        // The target is a folder: the write fails and the folder is left as it was.
+        if (!worldAvailable())
+            QSKIP("the world picture resource is not built yet");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("taken.bmp"));
+        QVERIFY(QDir().mkdir(path));
+        const Outcome o = runStreams({"--render", "JN18DU", path});
+        QCOMPARE(o.status, std::optional<int>(1));
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("taken.bmp")});
+    }
+
+    void missingWorldPicture()
+    {
+        if (worldAvailable())
+            QSKIP("the world picture is built in");
+        QTemporaryDir dir;
+        const Outcome o = runStreams({"--render", "JN18DU", dir.filePath(QStringLiteral("m.bmp"))});
+        QCOMPARE(o.status, std::optional<int>(1));
+        QVERIFY2(o.err.contains(QStringLiteral("world picture")), qPrintable(o.err));
+    }
+};
+
+QTEST_MAIN(TestMapCli)
+#include "test_map_cli.moc"
