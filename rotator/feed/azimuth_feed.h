@@ -52,6 +52,8 @@ public:
     void windowActivated();
     // Enables TimerDDE; a running timer is not restarted. The setup window calls this at its close.
     void enableTimerDDE();
+    // Disables TimerDDE; an attempt under way runs to its end.
+    void disableTimerDDE() { TimerDDE.stop(); }
     // FormClose: closes the link when it is open (which runs DdeClientConvClose), cancels an
     // attempt under way, then disables TimerDDE. No signal follows.
     void closeAtExit();
