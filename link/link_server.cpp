@@ -255,9 +255,9 @@ bool LinkServer::handleLine(Client &client, const QByteArray &line)
 
     if (cmd.kind == Kind::Connect && !client.confirmed &&
         (cmd.topic.isEmpty() || link::equalsIgnoringCase(cmd.topic, link::kTopic))) {
-        client.confirmed = true;
         if (!send(client, link::okLine()))
-            return false;
+            return false; // gone before it was confirmed: no open, no close
+        client.confirmed = true;
         emit kartoviaOpen();
         return find(socket) != nullptr;
     }

@@ -68,8 +68,16 @@ void TestKartoviaLauncher::init()
 
 void TestKartoviaLauncher::cleanup()
 {
+    // Every stand-in that reported itself, also those a failing test did not expect.
+    QFile report(m_report);
+    if (report.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : report.readAll().split('\n'))
+            if (line.startsWith("pid="))
+                m_pids.append(line.mid(4, line.indexOf(' ') - 4).toLongLong());
+    }
     for (qint64 pid : std::as_const(m_pids))
-        ::kill(pid_t(pid), SIGKILL);
+        if (pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
     m_pids.clear();
     qputenv("PATH", m_oldPath);
     qunsetenv("FAKE_KARTOVIA_REPORT");
