@@ -1,6 +1,7 @@
 #include "link/line_reader.h"
 
-namespace kv::link {
+namespace kv::link
+{
 
 LineReader::Status LineReader::next(QByteArray &line)
 {

@@ -7,10 +7,12 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-namespace kv::link {
+namespace kv::link
+{
 
-class LineReader {
-public:
+class LineReader
+{
+  public:
     enum class Status { Line, NeedMore, TooLong };
 
     explicit LineReader(qsizetype maxLength = kMaxLineLength) : m_max(maxLength) {}
@@ -29,7 +31,7 @@ public:
     // that continues with binary data, see ReplyReader).
     QByteArray takeRest();
 
-private:
+  private:
     QByteArray m_buffer;
     qsizetype m_pos = 0; // start of the unread part
     qsizetype m_max;

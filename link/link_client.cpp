@@ -8,9 +8,11 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace kv {
+namespace kv
+{
 
-namespace {
+namespace
+{
 
 // A server that floods notices faster than it answers requests is broken; stop queueing there.
 constexpr std::size_t kMaxPending = 1000;

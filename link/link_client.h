@@ -20,11 +20,13 @@
 class QLocalSocket;
 class QTimer;
 
-namespace kv {
+namespace kv
+{
 
-class LinkClient : public QObject {
+class LinkClient : public QObject
+{
     Q_OBJECT
-public:
+  public:
     enum class State { Idle, Connecting, Open };
     enum class OpenError {
         Unreachable, // no socket at the path, or nobody listening: the server is not running
@@ -58,7 +60,7 @@ public:
     State state() const { return m_state; }
     bool isOpen() const { return m_state == State::Open; }
 
-signals:
+  signals:
     // The server confirmed the conversation. The advise and the first request follow.
     void opened();
     void openFailed(kv::LinkClient::OpenError error);
@@ -68,7 +70,7 @@ signals:
     // A data block as the server sent it: the value, CR LF and a zero byte ("\0" alone when empty).
     void dataReceived(const QByteArray &block);
 
-private:
+  private:
     enum class Pending { Connect, Advise, Request, Unadvise };
     struct Transaction {
         Pending kind;

@@ -4,9 +4,11 @@
 #include <QList>
 #include <QStandardPaths>
 
-namespace kv::link {
+namespace kv::link
+{
 
-namespace {
+namespace
+{
 
 char asciiLower(char c)
 {

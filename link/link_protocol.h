@@ -13,7 +13,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace kv::link {
+namespace kv::link
+{
 
 inline constexpr char kDefaultService[] = "Kartovia";
 // The one topic. Compared without regard to (ASCII) case.

@@ -18,9 +18,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace kv {
+namespace kv
+{
 
-namespace {
+namespace
+{
 
 // Qt reads at most this much ahead per client, so a flooding client is held back by the kernel
 // instead of filling our memory.
@@ -30,12 +32,14 @@ constexpr int kGracefulCloseMs = 1000;
 
 QString systemError(const char *what, int err)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(err)));
+    return QStringLiteral("%1: %2").arg(QLatin1String(what),
+                                        QString::fromLocal8Bit(std::strerror(err)));
 }
 
 quint64 inodeOf(const QByteArray &native)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return ::lstat(native.constData(), &st) == 0 && S_ISSOCK(st.st_mode) ? quint64(st.st_ino) : 0;
 }
 

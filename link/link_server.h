@@ -23,11 +23,13 @@
 class QLocalServer;
 class QLocalSocket;
 
-namespace kv {
+namespace kv
+{
 
-class LinkServer : public QObject {
+class LinkServer : public QObject
+{
     Q_OBJECT
-public:
+  public:
     enum class StartResult {
         Serving,              // listening on socketPath()
         AnotherServerRunning, // a live server already holds the path; it is left alone
@@ -70,14 +72,14 @@ public:
     void setMaxClients(int n) { m_maxClients = n; }
     void setMaxUnsentBytes(qint64 n) { m_maxUnsent = n; }
 
-signals:
+  signals:
     // A client conversation was confirmed (OK to CONNECT). Emitted after the OK was queued.
     void kartoviaOpen();
     // A confirmed conversation ended: DISCONNECT, the socket closing, the client being dropped,
     // or stop(). Once per conversation.
     void kartoviaClose();
 
-private:
+  private:
     struct Client;
 
     void acceptPending();

@@ -1,6 +1,7 @@
 #include "link/reply_reader.h"
 
-namespace kv::link {
+namespace kv::link
+{
 
 void ReplyReader::append(QByteArrayView bytes)
 {

@@ -8,10 +8,12 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-namespace kv::link {
+namespace kv::link
+{
 
-class ReplyReader {
-public:
+class ReplyReader
+{
+  public:
     struct Reply {
         enum class Kind { Ok, No, Data, Changed };
         Kind kind = Kind::Ok;
@@ -23,7 +25,7 @@ public:
     void append(QByteArrayView bytes);
     Status next(Reply &reply);
 
-private:
+  private:
     LineReader m_lines;
     QByteArray m_data;     // block bytes received so far
     qsizetype m_want = -1; // bytes of the block still expected; -1 outside a block

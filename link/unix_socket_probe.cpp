@@ -9,12 +9,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace kv::link {
+namespace kv::link
+{
 
 SocketProbe probeSocket(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(native.constData(), &st) != 0)
         return errno == ENOENT ? SocketProbe::Absent : SocketProbe::Error;
     if (!S_ISSOCK(st.st_mode))

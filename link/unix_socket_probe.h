@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace kv::link {
+namespace kv::link
+{
 
 enum class SocketProbe {
     Absent,    // nothing at the path

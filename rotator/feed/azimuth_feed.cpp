@@ -3,7 +3,8 @@
 #include "rotator/feed/feed_text.h"
 #include "rotator/feed/kartovia_launcher.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 AzimuthFeed::AzimuthFeed(KartoviaLauncher &launcher, QObject *parent)
     : QObject(parent), m_launcher(launcher)

@@ -21,15 +21,17 @@
 #include <QString>
 #include <QTimer>
 
-namespace rotovia {
+namespace rotovia
+{
 
 class KartoviaLauncher;
 
-class AzimuthFeed : public QObject {
+class AzimuthFeed : public QObject
+{
     Q_OBJECT
-public:
-    static constexpr int kRetryMs = 1000;       // TimerDDE
-    static constexpr int kLaunchWaitMs = 5000;  // for a started Kartovia to answer
+  public:
+    static constexpr int kRetryMs = 1000;      // TimerDDE
+    static constexpr int kLaunchWaitMs = 5000; // for a started Kartovia to answer
     static constexpr int kLaunchPollMs = 100;
 
     // `launcher` must outlive the feed. TimerDDE starts at once (enabled at start).
@@ -62,13 +64,13 @@ public:
     // as setting the link did in the original. Ignored while an attempt is under way.
     void TimerDDETimer();
 
-signals:
+  signals:
     // A value arrived: the bare text for LCDAzi and then EditAzimut. Never empty.
     void valueReceived(const QString &text);
     // FeedLinkOpen changed.
     void feedLinkOpenChanged(bool open);
 
-private:
+  private:
     void DdeClientConvOpen();
     void DdeClientConvClose();
     void DdeClientItemChange(const QByteArray &block);

@@ -2,7 +2,8 @@
 
 #include "common/cp1252.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 QString itemTextOf(const QByteArray &block)
 {

@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace rotovia {
+namespace rotovia
+{
 
 // The item's text: the block up to its zero byte (Windows-1252), every character with a code
 // from 1 to 31 turned into a space, and of that the first line. "47\r\n\0" -> "47  ".

@@ -2,10 +2,12 @@
 // Starting the map program when the azimuth link cannot be reached. An interface, so the feed's
 // tests can observe starts without running programs.
 
-namespace rotovia {
+namespace rotovia
+{
 
-class KartoviaLauncher {
-public:
+class KartoviaLauncher
+{
+  public:
     virtual ~KartoviaLauncher() = default;
     // Starts the map program "Kartovia", detached (it outlives Rotovia), minimised and not
     // activated. False when no such program was found or it could not be started.

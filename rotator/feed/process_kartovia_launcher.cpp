@@ -9,9 +9,11 @@
 
 #include <optional>
 
-namespace rotovia {
+namespace rotovia
+{
 
-namespace {
+namespace
+{
 
 struct ProcStat {
     char state = '?';

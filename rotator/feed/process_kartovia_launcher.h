@@ -9,12 +9,14 @@
 
 #include <QString>
 
-namespace rotovia {
+namespace rotovia
+{
 
 inline constexpr char kStartMinimizedVariable[] = "KARTOVIA_START_MINIMIZED";
 
-class ProcessKartoviaLauncher final : public KartoviaLauncher {
-public:
+class ProcessKartoviaLauncher final : public KartoviaLauncher
+{
+  public:
     // `programDir`: searched first; Rotovia passes QCoreApplication::applicationDirPath().
     explicit ProcessKartoviaLauncher(QString programDir,
                                      QString programName = QStringLiteral("Kartovia"));
@@ -28,7 +30,7 @@ public:
     // Process id of the program started last; 0 before the first start.
     qint64 pid() const { return m_pid; }
 
-private:
+  private:
     QString m_dir;
     QString m_name;
     qint64 m_pid = 0;

@@ -14,12 +14,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace linktest {
+namespace linktest
+{
 
 // Points XDG_RUNTIME_DIR at a fresh private folder for the lifetime of the object, so that no
 // test ever meets a real Kartovia.
-class RuntimeDir {
-public:
+class RuntimeDir
+{
+  public:
     RuntimeDir()
     {
         m_old = qgetenv("XDG_RUNTIME_DIR");
@@ -29,18 +31,20 @@ public:
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
-private:
+  private:
     QTemporaryDir m_dir;
     QByteArray m_old;
 };
 
 // A client that sends raw protocol text and checks the raw bytes that come back, while the
 // event loop keeps running (the server under test lives on the same thread).
-class RawClient {
-public:
+class RawClient
+{
+  public:
     explicit RawClient(const QString &path)
     {
-        QObject::connect(&m_socket, &QLocalSocket::readyRead, [this] { m_in += m_socket.readAll(); });
+        QObject::connect(&m_socket, &QLocalSocket::readyRead,
+                         [this] { m_in += m_socket.readAll(); });
         m_socket.connectToServer(path);
     }
     bool waitConnected(int ms = 2000)
@@ -78,14 +82,15 @@ public:
     QByteArray pending() const { return m_in; }
     QLocalSocket &socket() { return m_socket; }
 
-private:
+  private:
     QLocalSocket m_socket;
     QByteArray m_in;
 };
 
 // A bare socket, outside Qt's event loop: it only does what the test tells it to.
-class PosixClient {
-public:
+class PosixClient
+{
+  public:
     explicit PosixClient(const QString &path)
     {
         m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -104,7 +109,7 @@ public:
                ssize_t(bytes.size());
     }
 
-private:
+  private:
     int m_fd = -1;
     bool m_connected = false;
 };

@@ -12,9 +12,10 @@
 
 using kv::LinkServer;
 
-class TestAzimuthListen : public QObject {
+class TestAzimuthListen : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void printsEachValueAndReconnects();
@@ -24,7 +25,7 @@ private slots:
     void badArguments_data();
     void badArguments();
 
-private:
+  private:
     void start(const QStringList &args = {});
     // Waits for the next complete line of standard output.
     QByteArray nextLine(int ms = 5000);

@@ -19,7 +19,8 @@ using kv::LinkServer;
 using OpenError = LinkClient::OpenError;
 Q_DECLARE_METATYPE(LinkClient::OpenError)
 
-namespace {
+namespace
+{
 
 QByteArray block(const QByteArray &value)
 {
@@ -27,8 +28,9 @@ QByteArray block(const QByteArray &value)
 }
 
 // A server that answers each line the way the test says.
-class ScriptedServer {
-public:
+class ScriptedServer
+{
+  public:
     using Script = std::function<QByteArray(const QByteArray &line)>;
     ScriptedServer(const QString &path, Script script) : m_script(std::move(script))
     {
@@ -50,7 +52,7 @@ public:
     QLocalSocket *socket() const { return m_socket; }
     QList<QByteArray> lines;
 
-private:
+  private:
     QLocalServer m_server;
     QLocalSocket *m_socket = nullptr;
     Script m_script;
@@ -58,9 +60,10 @@ private:
 
 } // namespace
 
-class TestLinkClient : public QObject {
+class TestLinkClient : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -76,7 +79,7 @@ private slots:
     void brokenServerEndsConversation();
     void refusedRequestDeliversNothing();
 
-private:
+  private:
     QString path() const { return m_runtime->file(QStringLiteral("kartovia.dde")); }
     std::unique_ptr<linktest::RuntimeDir> m_runtime;
 };
@@ -213,16 +216,15 @@ void TestLinkClient::openFailures()
         real = std::make_unique<LinkServer>();
         QCOMPARE(real->start(), LinkServer::StartResult::Serving);
     } else if (setup == "silent") {
-        scripted = std::make_unique<ScriptedServer>(path(), [](const QByteArray &) {
-            return QByteArray();
-        });
+        scripted = std::make_unique<ScriptedServer>(
+            path(), [](const QByteArray &) { return QByteArray(); });
     } else if (setup == "nonsense") {
-        scripted = std::make_unique<ScriptedServer>(path(), [](const QByteArray &) {
-            return QByteArray("HELLO THERE\n");
-        });
+        scripted = std::make_unique<ScriptedServer>(
+            path(), [](const QByteArray &) { return QByteArray("HELLO THERE\n"); });
     } else if (setup == "hangup") {
         scripted = std::make_unique<ScriptedServer>(path(), [&scripted](const QByteArray &) {
-            QMetaObject::invokeMethod(scripted->socket(), &QLocalSocket::abort, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(scripted->socket(), &QLocalSocket::abort,
+                                      Qt::QueuedConnection);
             return QByteArray();
         });
     }
@@ -269,8 +271,8 @@ void TestLinkClient::brokenServerEndsConversation()
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(data.count(), 0);
     QCOMPARE(client.state(), LinkClient::State::Idle);
-    QCOMPARE(scripted.lines,
-             (QList<QByteArray>{"CONNECT Kartovia", "ADVISE azimuth TEXT", "REQUEST azimuth TEXT"}));
+    QCOMPARE(scripted.lines, (QList<QByteArray>{"CONNECT Kartovia", "ADVISE azimuth TEXT",
+                                                "REQUEST azimuth TEXT"}));
 }
 
 void TestLinkClient::refusedRequestDeliversNothing()

@@ -11,9 +11,10 @@ using kv::link::Command;
 using Kind = Command::Kind;
 Q_DECLARE_METATYPE(Command::Kind)
 
-class TestLinkProtocol : public QObject {
+class TestLinkProtocol : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void parseCommand_data();
     void parseCommand();
     void dataBlock_data();
@@ -39,8 +40,8 @@ void TestLinkProtocol::parseCommand_data()
 
     QTest::newRow("connect") << QByteArray("CONNECT Kartovia") << Kind::Connect
                              << QByteArray("Kartovia") << QByteArray() << QByteArray();
-    QTest::newRow("wildcard connect") << QByteArray("CONNECT") << Kind::Connect << QByteArray()
-                                      << QByteArray() << QByteArray();
+    QTest::newRow("wildcard connect")
+        << QByteArray("CONNECT") << Kind::Connect << QByteArray() << QByteArray() << QByteArray();
     QTest::newRow("advise") << QByteArray("ADVISE azimuth TEXT") << Kind::Advise << QByteArray()
                             << QByteArray("azimuth") << QByteArray("TEXT");
     QTest::newRow("unadvise") << QByteArray("UNADVISE azimuth TEXT") << Kind::Unadvise
@@ -54,10 +55,10 @@ void TestLinkProtocol::parseCommand_data()
                                 << QByteArray() << QByteArray();
     const QByteArray none;
     QTest::newRow("empty") << QByteArray() << Kind::Invalid << none << none << none;
-    QTest::newRow("lower-case verb") << QByteArray("connect Kartovia") << Kind::Invalid << none
-                                     << none << none;
-    QTest::newRow("two topics") << QByteArray("CONNECT Kartovia x") << Kind::Invalid << none
-                                << none << none;
+    QTest::newRow("lower-case verb")
+        << QByteArray("connect Kartovia") << Kind::Invalid << none << none << none;
+    QTest::newRow("two topics") << QByteArray("CONNECT Kartovia x") << Kind::Invalid << none << none
+                                << none;
     QTest::newRow("request without format")
         << QByteArray("REQUEST azimuth") << Kind::Invalid << none << none << none;
     QTest::newRow("advise with extra word")
@@ -107,14 +108,22 @@ void TestLinkProtocol::socketPath_data()
 {
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("path");
-    QTest::newRow("Kartovia") << "Kartovia" << "/run/user/7/kartovia.dde";
-    QTest::newRow("upper case") << "KARTOVIA" << "/run/user/7/kartovia.dde";
-    QTest::newRow("dash and digits") << "fake-kartovia_2" << "/run/user/7/fake-kartovia_2.dde";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("parent dir") << "../x" << "";
-    QTest::newRow("slash") << "a/b" << "";
-    QTest::newRow("with extension") << "Kartovia.exe" << "";
-    QTest::newRow("space") << "Kar tovia" << "";
+    QTest::newRow("Kartovia") << "Kartovia"
+                              << "/run/user/7/kartovia.dde";
+    QTest::newRow("upper case") << "KARTOVIA"
+                                << "/run/user/7/kartovia.dde";
+    QTest::newRow("dash and digits") << "fake-kartovia_2"
+                                     << "/run/user/7/fake-kartovia_2.dde";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("parent dir") << "../x"
+                                << "";
+    QTest::newRow("slash") << "a/b"
+                           << "";
+    QTest::newRow("with extension") << "Kartovia.exe"
+                                    << "";
+    QTest::newRow("space") << "Kar tovia"
+                           << "";
     QTest::newRow("non-ASCII") << QString::fromUtf8("Kartövia") << "";
     QTest::newRow("65 chars") << QString(65, QLatin1Char('k')) << "";
 }
@@ -187,22 +196,21 @@ void TestLinkProtocol::lineReaderLimit()
 void TestLinkProtocol::replyReaderAnySplit()
 {
     // A block may hold LF and CR bytes of its own; they must not be read as line ends.
-    static const char raw[] = "OK\nDATA 5\n47\r\n\0CHANGED azimuth\nNO\nDATA 4\n\n\n\n\0DATA 1\n\0OK\n";
+    static const char raw[] =
+        "OK\nDATA 5\n47\r\n\0CHANGED azimuth\nNO\nDATA 4\n\n\n\n\0DATA 1\n\0OK\n";
     const QByteArray stream(raw, sizeof raw - 1);
     using K = kv::link::ReplyReader::Reply::Kind;
-    const QList<QPair<K, QByteArray>> expected{{K::Ok, {}},
-                                               {K::Data, QByteArray("47\r\n\0", 5)},
-                                               {K::Changed, "azimuth"},
-                                               {K::No, {}},
-                                               {K::Data, QByteArray("\n\n\n\0", 4)},
-                                               {K::Data, QByteArray("\0", 1)},
-                                               {K::Ok, {}}};
+    const QList<QPair<K, QByteArray>> expected{
+        {K::Ok, {}}, {K::Data, QByteArray("47\r\n\0", 5)}, {K::Changed, "azimuth"},
+        {K::No, {}}, {K::Data, QByteArray("\n\n\n\0", 4)}, {K::Data, QByteArray("\0", 1)},
+        {K::Ok, {}}};
     for (int step : {1, 2, 3, 7, 100}) {
         kv::link::ReplyReader reader;
         QList<QPair<K, QByteArray>> got;
         kv::link::ReplyReader::Reply reply;
         for (qsizetype i = 0; i < stream.size(); i += step) {
-            reader.append(QByteArrayView(stream).sliced(i, qMin<qsizetype>(step, stream.size() - i)));
+            reader.append(
+                QByteArrayView(stream).sliced(i, qMin<qsizetype>(step, stream.size() - i)));
             kv::link::ReplyReader::Status status;
             while ((status = reader.next(reply)) == kv::link::ReplyReader::Status::Reply)
                 got.append({reply.kind, reply.payload});

@@ -17,7 +17,8 @@
 using kv::LinkServer;
 using linktest::RawClient;
 
-namespace {
+namespace
+{
 
 const QByteArray kOk("OK\n");
 const QByteArray kNo("NO\n");
@@ -31,9 +32,10 @@ QByteArray dataOf(const QByteArray &value)
 
 } // namespace
 
-class TestLinkServer : public QObject {
+class TestLinkServer : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -57,7 +59,7 @@ private slots:
     void otherFileLeftAlone();
     void stopEndsConversations();
 
-private:
+  private:
     // A client that is connected and confirmed, optionally advised.
     std::unique_ptr<RawClient> linkedClient(bool advise = true);
 
@@ -259,11 +261,11 @@ void TestLinkServer::hostileInput_data()
         junk.append(char((i * 37) % 256 == '\n' ? 0 : (i * 37) % 256));
     QTest::newRow("300 bytes without LF") << QByteArray(300, 'A') << true << QByteArray();
     QTest::newRow("257-byte line") << x257 + '\n' << true << QByteArray();
-    QTest::newRow("overlong CONNECT") << "CONNECT " + QByteArray(300, 'K') + '\n' << true
-                                      << QByteArray();
+    QTest::newRow("overlong CONNECT") << "CONNECT " + QByteArray(300, 'K') + '\n'
+                                      << true << QByteArray();
     QTest::newRow("binary junk") << junk << true << QByteArray();
-    QTest::newRow("short junk lines") << QByteArray("\0\0\n\xff\xfe\n\x1b[2J\n", 11) << false
-                                      << kNo + kNo + kNo;
+    QTest::newRow("short junk lines")
+        << QByteArray("\0\0\n\xff\xfe\n\x1b[2J\n", 11) << false << kNo + kNo + kNo;
     QTest::newRow("256-byte line") << QByteArray(256, 'A') + '\n' << false << kNo;
 }
 
@@ -340,8 +342,7 @@ void TestLinkServer::clientThatNeverReads()
     QCOMPARE(m_server->connectedCount(), 1);
     // The good client lost no notice and still gets the current value.
     QVERIFY(good->expect(kChanged.repeated(published), 10000));
-    QVERIFY(good->ask("REQUEST azimuth TEXT\n",
-                      dataOf(QByteArray::number((published - 1) % 361))));
+    QVERIFY(good->ask("REQUEST azimuth TEXT\n", dataOf(QByteArray::number((published - 1) % 361))));
 }
 
 void TestLinkServer::hundredsOfClients()
@@ -381,7 +382,8 @@ void TestLinkServer::hundredsOfClients()
 void TestLinkServer::socketPathAndPermissions()
 {
     QCOMPARE(m_server->socketPath(), m_runtime->file(QStringLiteral("kartovia.dde")));
-    struct stat st {};
+    struct stat st {
+    };
     QCOMPARE(::lstat(QFile::encodeName(m_server->socketPath()).constData(), &st), 0);
     QVERIFY(S_ISSOCK(st.st_mode));
     QCOMPARE(st.st_mode & 0777, mode_t(0600));

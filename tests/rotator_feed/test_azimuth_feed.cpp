@@ -16,10 +16,12 @@
 using kv::LinkServer;
 using rotovia::AzimuthFeed;
 
-namespace {
+namespace
+{
 
-class FakeLauncher final : public rotovia::KartoviaLauncher {
-public:
+class FakeLauncher final : public rotovia::KartoviaLauncher
+{
+  public:
     bool start() override
     {
         ++starts;
@@ -48,9 +50,10 @@ QStringList texts(const QSignalSpy &spy)
 
 } // namespace
 
-class TestAzimuthFeed : public QObject {
+class TestAzimuthFeed : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -65,7 +68,7 @@ private slots:
     void closeAtExit();
     void closeAtExitCancelsWaitForStart();
 
-private:
+  private:
     std::unique_ptr<LinkServer> serve(const QByteArray &value);
     std::unique_ptr<AzimuthFeed> makeFeed(int retryMs = 100);
 

@@ -4,9 +4,10 @@
 
 #include <QTest>
 
-class TestFeedText : public QObject {
+class TestFeedText : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void text_data();
     void text();
 };
@@ -17,21 +18,34 @@ void TestFeedText::text_data()
     QTest::addColumn<QString>("itemText");  // the item's text, kept as the last received text
     QTest::addColumn<QString>("delivered"); // to the display and the entry; empty: nothing
 
-    QTest::newRow("47") << QByteArray("47\r\n\0", 5) << "47  " << "47";
-    QTest::newRow("0") << QByteArray("0\r\n\0", 4) << "0  " << "0";
-    QTest::newRow("360") << QByteArray("360\r\n\0", 6) << "360  " << "360";
-    QTest::newRow("empty item") << QByteArray("\0", 1) << "" << "";
-    QTest::newRow("line end only") << QByteArray("\r\n\0", 3) << "  " << "";
-    QTest::newRow("bytes after the zero ignored") << QByteArray("5\r\n\0""99\r\n", 8) << "5  "
+    QTest::newRow("47") << QByteArray("47\r\n\0", 5) << "47  "
+                        << "47";
+    QTest::newRow("0") << QByteArray("0\r\n\0", 4) << "0  "
+                       << "0";
+    QTest::newRow("360") << QByteArray("360\r\n\0", 6) << "360  "
+                         << "360";
+    QTest::newRow("empty item") << QByteArray("\0", 1) << ""
+                                << "";
+    QTest::newRow("line end only") << QByteArray("\r\n\0", 3) << "  "
+                                   << "";
+    QTest::newRow("bytes after the zero ignored") << QByteArray("5\r\n\0"
+                                                                "99\r\n",
+                                                                8)
+                                                  << "5  "
                                                   << "5";
     // What the client requires of the item shows when it is not met: exactly as the original.
-    QTest::newRow("no line end") << QByteArray("47\0", 3) << "47" << "4";
-    QTest::newRow("blank before the digits") << QByteArray(" 47\r\n\0", 6) << " 47  " << "47 ";
-    QTest::newRow("two lines") << QByteArray("1\r\n2\r\n\0", 7) << "1  2  " << "1 2 ";
-    QTest::newRow("tab and ESC to spaces") << QByteArray("4\t7\x1b\n\0", 6) << "4 7  " << "47 ";
+    QTest::newRow("no line end") << QByteArray("47\0", 3) << "47"
+                                 << "4";
+    QTest::newRow("blank before the digits") << QByteArray(" 47\r\n\0", 6) << " 47  "
+                                             << "47 ";
+    QTest::newRow("two lines") << QByteArray("1\r\n2\r\n\0", 7) << "1  2  "
+                               << "1 2 ";
+    QTest::newRow("tab and ESC to spaces") << QByteArray("4\t7\x1b\n\0", 6) << "4 7  "
+                                           << "47 ";
     QTest::newRow("Windows-1252") << QByteArray("4\xb0\r\n\0", 5) << QString::fromUtf8("4°  ")
                                   << QString::fromUtf8("4°");
-    QTest::newRow("single char") << QByteArray("7\0", 2) << "7" << "";
+    QTest::newRow("single char") << QByteArray("7\0", 2) << "7"
+                                 << "";
 }
 
 void TestFeedText::text()

@@ -18,9 +18,10 @@
 using rotovia::AzimuthFeed;
 using rotovia::ProcessKartoviaLauncher;
 
-class TestKartoviaLauncher : public QObject {
+class TestKartoviaLauncher : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void findsOwnDirectoryFirstThenPath();
@@ -28,7 +29,7 @@ private slots:
     void feedStartsKartoviaAndFollowsIt();
     void silentKartoviaStartedOnlyOnce();
 
-private:
+  private:
     // Puts the test program into `dir` under the name "Kartovia".
     static bool installKartovia(const QString &dir);
     int reportedStarts() const;
@@ -44,7 +45,8 @@ private:
 
 bool TestKartoviaLauncher::installKartovia(const QString &dir)
 {
-    return QFile::link(QStringLiteral(FAKE_KARTOVIA), QDir(dir).filePath(QStringLiteral("Kartovia")));
+    return QFile::link(QStringLiteral(FAKE_KARTOVIA),
+                       QDir(dir).filePath(QStringLiteral("Kartovia")));
 }
 
 int TestKartoviaLauncher::reportedStarts() const

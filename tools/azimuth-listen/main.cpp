@@ -15,12 +15,14 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 constexpr int kRetryMs = 1000;
 
-class Listener : public QObject {
-public:
+class Listener : public QObject
+{
+  public:
     Listener(QString service, bool quiet) : m_service(std::move(service)), m_quiet(quiet)
     {
         m_retry.setSingleShot(true);
@@ -55,7 +57,7 @@ public:
         m_client.close();
     }
 
-private:
+  private:
     void print(const QByteArray &block)
     {
         QByteArray value = kv::link::valueOfBlock(block);
