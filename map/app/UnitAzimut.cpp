@@ -14,6 +14,7 @@
 #include "map/core/readout.h"
 #include "map/core/render.h"
 #include "map/core/template.h"
+#include "map/paint/image_convert.h"
 #include "map/app/azimut_canvas.h"
 
 #include <QAction>
@@ -359,8 +360,7 @@ void TFormAzimut::FormActivate()
 
 void TFormAzimut::drawCentreCaption()
 {
-    m_canvas->drawCentreCaption(QStringLiteral(" Centre : ") + m_state.CentreText
-                                + QStringLiteral(" "));
+    m_canvas->drawCentreCaption(m_state.CentreText);
     refreshMap();
 }
 
@@ -373,12 +373,14 @@ const IndexedImage &TFormAzimut::mapPicture() const
 
 void TFormAzimut::setMapPicture(const IndexedImage &picture)
 {
-    m_canvas->image() = picture;
+    m_canvas->startFrom(picture);
     refreshMap();
 }
 
 void TFormAzimut::StartFromTemplate()
 {
+    // The template is copied onto the same picture: its drawing state (a hollow brush left by
+    // the circles) carries on, as a loaded file's new picture does not.
     m_canvas->image() = m_template;
     refreshMap();
 }

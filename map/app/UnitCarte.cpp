@@ -4,6 +4,7 @@
 #include "map/app/app_fonts.h"
 #include "map/app/map_pictures.h"
 #include "map/app/picture_box.h"
+#include "map/paint/image_convert.h"
 
 #include "common/help_file.h"
 

@@ -17,13 +17,15 @@ public:
 
     IndexedImage &image();
     const IndexedImage &image() const;
+    // A new picture (a saved map loaded from its file): the brush is solid again.
+    void startFrom(const IndexedImage &picture);
 
     // Red axes with their bearing labels.
     void drawAxes();
     // Three red equidistant circles; the brush stays hollow afterwards.
     void drawCircles();
-    // " Centre : ... " with its top-left corner at (2, 585).
-    void drawCentreCaption(const QString &caption);
+    // " Centre : " + centreText + " " with its top-left corner at (2, 585).
+    void drawCentreCaption(const QString &centreText);
 
 private:
     struct Impl;

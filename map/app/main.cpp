@@ -6,19 +6,14 @@
 #include "common/locale_separator.h"
 #include "common/widgets/qt_effects.h"
 
-#if __has_include("map/cli/cli.h")
 #include "map/cli/cli.h"
-#define KARTOVIA_HAS_CLI 1
-#endif
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-#ifdef KARTOVIA_HAS_CLI
     if (std::optional<int> status = kartovia::cli::run(argc, argv))
         return *status;
-#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kartovia"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kartovia"));

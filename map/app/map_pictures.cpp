@@ -28,17 +28,4 @@ WorldPicture loadWorldPicture()
     return world;
 }
 
-QImage toQImage(const IndexedImage &image)
-{
-    QImage out(image.width, image.height, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (std::uint32_t rgb : image.palette)
-        table.append(0xFF000000u | rgb);
-    out.setColorTable(table);
-    for (int y = 0; y < image.height; ++y)
-        std::copy_n(image.pixels.data() + static_cast<std::size_t>(y) * image.width, image.width,
-                    out.scanLine(y));
-    return out;
-}
-
 } // namespace kartovia

@@ -1,10 +1,8 @@
 #pragma once
-// The pictures of Kartovia's windows: the world picture from the resources and the conversion of
-// the 16-colour pictures for display.
+// The world picture of the generator window, from the resources.
 
 #include "map/core/indexed_image.h"
 
-#include <QImage>
 #include <QString>
 
 namespace kartovia {
@@ -20,8 +18,5 @@ struct WorldPicture {
 // The world picture of the generator window. When the resource is missing or unreadable, a plain
 // sea-blue stand-in of the right size keeps the program usable and `error` says why.
 WorldPicture loadWorldPicture();
-
-// The picture as shown on screen.
-QImage toQImage(const IndexedImage &image);
 
 } // namespace kartovia

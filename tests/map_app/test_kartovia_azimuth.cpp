@@ -228,10 +228,12 @@ private slots:
 
         menuAction(&a, "MenuAxes")->trigger();
         const kartovia::IndexedImage once = a.mapPicture();
-        for (QPoint p : {QPoint(300, 150), QPoint(300, 599), QPoint(150, 300), QPoint(0, 300),
-                         QPoint(599, 300), QPoint(88, 88), QPoint(200, 200), QPoint(511, 511),
+        for (QPoint p : {QPoint(300, 150), QPoint(300, 580), QPoint(150, 300), QPoint(0, 300),
+                         QPoint(570, 300), QPoint(88, 88), QPoint(200, 200), QPoint(480, 480),
                          QPoint(88, 512), QPoint(400, 200), QPoint(511, 89)})
             QVERIFY2(once.at(p.x(), p.y()) == Red, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        // The labels lie over the lines ("180" at (291, 586) on an opaque box).
+        QVERIFY(once.at(300, 595) != Red);
         // Each line stops short of its second point.
         QVERIFY(once.at(512, 512) != Red);
         QVERIFY(once.at(512, 88) != Red);
