@@ -129,11 +129,12 @@ void TestLinkClient::followsEveryPublication()
     QTRY_COMPARE(data.count(), 1);
     // Each publication is one block, in order, also when the value repeats.
     const QList<QByteArray> values{"0", "360", "360", "47"};
-    for (const QByteArray &v : values) {
-        server.setValue(v);
-        QTest::qWait(5); // one keystroke after the other
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        server.setValue(values[i]);
+        QTRY_COMPARE(data.count(), 2 + i); // one keystroke after the other
     }
-    QTRY_COMPARE(data.count(), 1 + values.size());
+    QTest::qWait(50);
+    QCOMPARE(data.count(), 1 + values.size());
     for (int i = 0; i < values.size(); ++i)
         QCOMPARE(data.at(1 + i).at(0).toByteArray(), block(values[i]));
 }

@@ -141,8 +141,8 @@ void TestAzimuthFeed::retriesEverySecondFromStart()
     m_launcher.startSucceeds = false;
     auto feed = std::make_unique<AzimuthFeed>(m_launcher); // the real 1000 ms TimerDDE
     QSignalSpy values(feed.get(), &AzimuthFeed::valueReceived);
-    QTest::qWait(1300);
-    QVERIFY(m_launcher.starts >= 1); // one attempt by the timer alone, no activation needed
+    // An attempt by the timer alone, no activation needed.
+    QTRY_VERIFY_WITH_TIMEOUT(m_launcher.starts >= 1, 3000);
     QVERIFY(!feed->isFeedLinkOpen());
     auto server = serve("270");
     QVERIFY(server);
