@@ -4,6 +4,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstdint>
 
 namespace kartovia {
@@ -31,16 +33,14 @@ void put32(QByteArray &b, std::uint32_t v)
         b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-// Little-endian reads; the caller has checked the bounds.
-std::uint32_t get16(const QByteArray &b, qsizetype at)
+// Little-endian reads from a byte view; the caller has checked the bounds.
+std::uint32_t get16(const unsigned char *p)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(b.constData()) + at;
     return p[0] | (p[1] << 8);
 }
 
-std::uint32_t get32(const QByteArray &b, qsizetype at)
+std::uint32_t get32(const unsigned char *p)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(b.constData()) + at;
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
@@ -103,22 +103,26 @@ BmpReadResult DecodeBmp(const QByteArray &bytes, int requiredWidth, int required
     const qsizetype size = bytes.size();
     if (size < kFileHeaderSize + 4)
         return failure(QStringLiteral("file too short for a bitmap header"));
-    if (bytes[0] != 'B' || bytes[1] != 'M')
+    // The fixed part of the headers, copied so that short files read as zeros beyond their end.
+    std::array<unsigned char, kFileHeaderSize + kInfoHeaderSize> head{};
+    std::memcpy(head.data(), bytes.constData(),
+                static_cast<std::size_t>(std::min<qsizetype>(size, head.size())));
+    if (head[0] != 'B' || head[1] != 'M')
         return failure(QStringLiteral("not a bitmap file (no \"BM\" signature)"));
-    const std::uint32_t dataOffset = get32(bytes, 10);
-    const std::uint32_t headerSize = get32(bytes, kFileHeaderSize);
+    const std::uint32_t dataOffset = get32(&head[10]);
+    const std::uint32_t headerSize = get32(&head[kFileHeaderSize]);
     if (headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 &&
         headerSize != 124)
         return failure(QStringLiteral("unsupported bitmap header (%1 bytes)").arg(headerSize));
     if (size < kFileHeaderSize + static_cast<qsizetype>(headerSize))
         return failure(QStringLiteral("file truncated in the bitmap header"));
 
-    const auto width = static_cast<std::int32_t>(get32(bytes, 18));
-    const auto rawHeight = static_cast<std::int32_t>(get32(bytes, 22));
-    const std::uint32_t planes = get16(bytes, 26);
-    const std::uint32_t bits = get16(bytes, 28);
-    const std::uint32_t compression = get32(bytes, 30);
-    const std::uint32_t coloursUsed = get32(bytes, 46);
+    const auto width = static_cast<std::int32_t>(get32(&head[18]));
+    const auto rawHeight = static_cast<std::int32_t>(get32(&head[22]));
+    const std::uint32_t planes = get16(&head[26]);
+    const std::uint32_t bits = get16(&head[28]);
+    const std::uint32_t compression = get32(&head[30]);
+    const std::uint32_t coloursUsed = get32(&head[46]);
 
     if (width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN)
         return failure(QStringLiteral("invalid bitmap dimensions %1 x %2").arg(width).arg(rawHeight));
@@ -156,15 +160,16 @@ BmpReadResult DecodeBmp(const QByteArray &bytes, int requiredWidth, int required
             static_cast<std::uint64_t>(size))
         return failure(QStringLiteral("file truncated in the pixel data"));
 
+    const auto *base = reinterpret_cast<const unsigned char *>(bytes.constData());
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t i = 0; i < tableSize; ++i) {
         const qsizetype at = tableAt + static_cast<qsizetype>(i) * 4;
-        table[i] = get32(bytes, at) & 0xFFFFFF; // B, G, R, reserved -> 0xRRGGBB
+        table[i] = get32(base + at) & 0xFFFFFF; // B, G, R, reserved -> 0xRRGGBB
     }
 
     BmpReadResult r;
     r.image = IndexedImage(width, height);
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData()) + dataOffset;
+    const unsigned char *data = base + dataOffset;
     std::array<bool, 256> used{};
     for (int row = 0; row < height; ++row) {
         const unsigned char *line = data + stride * row;
