@@ -1,0 +1,71 @@
+#pragma once
+// The My DX editor: the operator's own stations, up to 99, in a grid of six columns. OK checks
+// every filled row and hands the stations to the azimuth window's working list; Cancel or closing
+// puts back the rows as they were when the window was shown. The grid is the one store of these
+// stations during a run; the settings file is written from it at the end.
+
+#include "map/app/kartovia_services.h"
+#include "map/app/kartovia_state.h"
+
+#include "map/core/mydx.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QTableWidget;
+
+namespace kartovia {
+
+class MyDxCellDelegate;
+class TFormAzimut;
+
+class TFormListeDXCC : public QDialog {
+    Q_OBJECT
+public:
+    // Created hidden at start-up, after the azimuth window: loads the stations of state.MemoDX
+    // into the grid and adds them to the working list.
+    TFormListeDXCC(KartoviaState &state, KartoviaServices &services, TFormAzimut &azimut,
+                   QWidget *parent = nullptr);
+    ~TFormListeDXCC() override;
+
+    QTableWidget *StringGridDX = nullptr; // 99 station rows under the header
+    MyDxGrid StringGridSaveDX;            // the rows as they were when the window was shown
+    QPushButton *BitBtnOK = nullptr;
+    QPushButton *BitBtnCancel = nullptr;
+
+    // The station cells of StringGridDX.
+    MyDxGrid cells() const;
+    void setCells(const MyDxGrid &grid);
+    // The values of the settings file's "DX=" lines, from the grid as it stands (a cell being
+    // typed in counts with what it shows).
+    QStringList settingsLines();
+
+    // After a language refresh: the title and the country header follow the shared texts.
+    void applyLanguageTexts();
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void BitBtnOKClick();
+    void BitBtnCancelClick();
+
+    // Escape: the window's cancel button.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildUi();
+    void commitOpenEditor();
+    void discardOpenEditor();
+    void setCellText(int row, int column, const QString &text);
+
+    KartoviaState &m_state;
+    KartoviaServices &m_services;
+    TFormAzimut &m_azimut;
+    MyDxCellDelegate *m_delegate = nullptr;
+};
+
+} // namespace kartovia
