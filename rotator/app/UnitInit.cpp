@@ -108,6 +108,8 @@ TFormInit::TFormInit(SetupModel &model, SerialPortLister lister, QWidget *parent
     top->addWidget(PageControlAntenne, 1);
     for (int tab = 0; tab < SetupModel::TabCount; ++tab)
         buildTab(tab);
+    // All five tabs stay in sight: no scrolling tab bar.
+    PageControlAntenne->setUsesScrollButtons(false);
 
     connect(RadioGroupRotor, &RadioGroup::itemClicked, &m_model, &SetupModel::SetRotorSelection);
     connect(PageControlAntenne, &QTabWidget::currentChanged, &m_model, &SetupModel::SetCurrentTab);
@@ -157,6 +159,7 @@ void TFormInit::buildTab(int tab)
     // Changed by its arrows only.
     if (auto *edit = s.minDelta->findChild<QLineEdit *>())
         edit->setReadOnly(true);
+    s.minDelta->setFixedWidth(56);
     deltaLabel->setBuddy(s.minDelta);
     deltaBox->addWidget(deltaLabel);
     deltaBox->addWidget(s.minDelta);
@@ -177,6 +180,8 @@ void TFormInit::buildTab(int tab)
         s.calAz->setObjectName(nameFor("EditCalAz", tab));
         s.zero = new QLineEdit(cal);
         s.zero->setObjectName(nameFor("EditZero", tab));
+        s.calAz->setFixedWidth(100);
+        s.zero->setFixedWidth(100);
         form->addRow(QStringLiteral("Bit/°Az = "), s.calAz);
         form->addRow(QStringLiteral("Zero/°Az= "), s.zero);
         grid->addWidget(cal, 1, 0, 1, 3);
@@ -256,6 +261,7 @@ QGroupBox *TFormInit::buildTestGroup(int tab, TabSheet &s)
     s.go = new QPushButton(QStringLiteral("GO"), group);
     s.go->setObjectName(nameFor("ButtonGo", tab));
     s.go->setFixedWidth(44);
+    s.testAzimuth->setFixedWidth(64);
     s.parking = new QCheckBox(QStringLiteral("use for parking"), group);
     s.parking->setObjectName(nameFor("CheckBoxParking", tab));
     row->addWidget(az);
@@ -348,6 +354,8 @@ void TFormInit::refreshDevices()
             if (!p.description.isEmpty())
                 box->setItemData(box->count() - 1, p.description, Qt::ToolTipRole);
         }
+        // No item stands for the device shown until the user picks one.
+        box->setCurrentIndex(-1);
         box->setEditText(text);
     }
 }

@@ -15,7 +15,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(rotovia::ApplicationTitle);
-    QApplication::setApplicationDisplayName(rotovia::ApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kartovia.Rotovia"));
     // The program ends only through its exit sequence, never because a window was hidden.

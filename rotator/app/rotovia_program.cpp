@@ -1,6 +1,19 @@
 #include "rotator/app/rotovia_program.h"
 
+#include <QGuiApplication>
+
 namespace rotovia {
+
+namespace {
+
+void bringForward(QWidget &w)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) // it cannot raise
+        w.raise();
+    w.activateWindow();
+}
+
+} // namespace
 
 void BindFeed(Controller &controller, AzimuthFeed &feed)
 {
@@ -40,8 +53,7 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
     connect(m_form1.get(), &TForm1::setupWindowRequested, this, [this] {
         // Modeless: the main window stays usable meanwhile.
         m_formInit->show();
-        m_formInit->raise();
-        m_formInit->activateWindow();
+        bringForward(*m_formInit);
     });
     connect(m_form1.get(), &TForm1::exitSequenceFinished, this, [this] {
         m_formInit->hide(); // the program ends: no setup close steps
@@ -56,8 +68,7 @@ RotoviaProgram::~RotoviaProgram() = default;
 void RotoviaProgram::Show()
 {
     m_form1->show();
-    m_form1->raise();
-    m_form1->activateWindow();
+    bringForward(*m_form1);
 }
 
 } // namespace rotovia

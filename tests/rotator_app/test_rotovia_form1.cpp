@@ -1,0 +1,551 @@
+// Rotovia's main window driven as a user drives it: buttons, menus, the entry, the lamp, the
+// caption, and the end of the program by Quit or by a signal.
+
+#include "harness.h"
+
+#include "common/settings_file.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <csignal>
+
+using harness::Rig;
+
+namespace {
+
+const QStringList kGs232OnCom1 = {QStringLiteral("[ROTOVIA]"), QStringLiteral("ANT=GS232"),
+                                  QStringLiteral("PORT_GS232=1"), QStringLiteral("BAUD_GS232=9600")};
+
+bool lampLit(TForm1 &f)
+{
+    return f.ImageLedOn->isVisibleTo(f.PanelLampe) && !f.ImageLEDOff->isVisibleTo(f.PanelLampe);
+}
+
+bool lampDark(TForm1 &f)
+{
+    return !f.ImageLedOn->isVisibleTo(f.PanelLampe) && f.ImageLEDOff->isVisibleTo(f.PanelLampe);
+}
+
+} // namespace
+
+class TestRotoviaForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The feed must never meet a real Kartovia of this machine.
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+    }
+
+    void shouldHaveDefaultValues()
+    {
+        Rig r;
+        r.start();
+        TForm1 &f = r.form();
+        QCOMPARE(f.windowTitle(), QStringLiteral("ROTOVIA"));
+        QCOMPARE(f.pos(), QPoint(288, 102));
+        QCOMPARE(f.size(), QSize(400, 127));
+        QCOMPARE(f.minimumSize(), f.maximumSize()); // fixed size
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+        auto *lcd = r.child<LcdText>(f, QStringLiteral("LCDAzi"));
+        QVERIFY(lcd);
+        QCOMPARE(lcd->text(), QStringLiteral("0"));
+        QCOMPARE(lcd->digitCount(), 3);
+        QCOMPARE(lcd->segmentStyle(), QLCDNumber::Filled);
+        QCOMPARE(lcd->palette().color(QPalette::Window), QColor(Qt::black));
+
+        auto *entry = r.child<QLineEdit>(f, QStringLiteral("EditAzimut"));
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QString());
+        // The panel covers the entry.
+        QVERIFY(f.PanelLampe->geometry().contains(entry->geometry()));
+
+        QCOMPARE(r.child<QAbstractButton>(f, QStringLiteral("ButtonTrack"))->text(), QStringLiteral("MAN"));
+        auto *autoButton = r.child<QToolButton>(f, QStringLiteral("SpeedButtonAuto"));
+        QCOMPARE(autoButton->text(), QStringLiteral("AUTO"));
+        QVERIFY(autoButton->isCheckable());
+        QVERIFY(!autoButton->isChecked());
+        QCOMPARE(r.child<QAbstractButton>(f, QStringLiteral("BitBtnStop"))->text(), QStringLiteral("STOP"));
+        auto *lp = r.child<QToolButton>(f, QStringLiteral("SpeedButtonLP"));
+        QCOMPARE(lp->text(), QStringLiteral("LP"));
+        QVERIFY(!lp->isCheckable());
+        QCOMPARE(lp->font().pixelSize(), 13);
+        QVERIFY(lp->font().bold());
+        QVERIFY(lampDark(f));
+        QVERIFY(r.child<QAbstractButton>(f, QStringLiteral("SpinButtonAziUp")));
+        QVERIFY(r.child<QAbstractButton>(f, QStringLiteral("SpinButtonAziDown")));
+        auto *label = r.child<QLabel>(f, QStringLiteral("LabelEtatInterface"));
+        QCOMPARE(label->text(), QStringLiteral("commande"));
+        QVERIFY(!label->isVisibleTo(&f));
+
+        QCOMPARE(f.MenuQuitter->text(), QStringLiteral("&Quit"));
+        QCOMPARE(f.MenuQuitter->shortcut(), QKeySequence(Qt::Key_F4));
+        QCOMPARE(f.MenuInit->text(), QStringLiteral("&Init"));
+        QCOMPARE(f.MenuLangue->title(), QStringLiteral("&Language"));
+        QCOMPARE(f.MenuEnglish->text(), QStringLiteral("&English"));
+        QCOMPARE(f.MenuFrancais->text(), QStringLiteral("&Français"));
+        QVERIFY(f.MenuEnglish->isChecked());
+        QVERIFY(!f.MenuFrancais->isChecked());
+        QCOMPARE(f.MenuHelp->title(), QStringLiteral("?"));
+        QCOMPARE(f.MenuAide->text(), QStringLiteral("Help"));
+        QCOMPARE(f.MenuAide->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(f.MenuAPropos->text(), QStringLiteral("About Rotovia"));
+
+        QVERIFY(!r.init().isVisible());
+        QCOMPARE(r.init().windowTitle(), QStringLiteral("ROTOVIA"));
+    }
+
+    // The window place of the settings file moves and sizes the window; the exit writes it back.
+    void windowPlaceRoundTrip()
+    {
+        Rig r;
+        r.writeSettings({QStringLiteral("WLEFT=40"), QStringLiteral("WTOP=50"),
+                         QStringLiteral("WWIDTH=420"), QStringLiteral("WHEIGHT=140")});
+        r.start();
+        QCOMPARE(r.form().pos(), QPoint(40, 50));
+        QCOMPARE(r.form().size(), QSize(420, 140));
+        r.form().move(60, 70);
+        r.form().close();
+        const QString ini = r.readSettings();
+        QVERIFY2(ini.contains(QStringLiteral("WLEFT=60\r\nWTOP=70\r\nWWIDTH=420\r\nWHEIGHT=140\r\n")),
+                 qPrintable(ini));
+    }
+
+    void autoSendsEveryEntryChange()
+    {
+        Rig r;
+        r.writeSettings(kGs232OnCom1);
+        r.start();
+        TForm1 &f = r.form();
+
+        // AUTO up: the feed's azimuth is shown and waits for MAN.
+        r.feed(QStringLiteral("47"));
+        QCOMPARE(f.LCDAzi->text(), QStringLiteral("47"));
+        QCOMPARE(f.EditAzimut->text(), QStringLiteral("47"));
+        QCOMPARE(r.gs.wire, QByteArray());
+        r.click(f, QStringLiteral("ButtonTrack"));
+        QCOMPARE(r.gs.wire, QByteArray("W047\r"));
+
+        r.click(f, QStringLiteral("SpeedButtonAuto"));
+        QVERIFY(f.SpeedButtonAuto->isChecked());
+        QCOMPARE(r.gs.wire, QByteArray("W047\r")); // AUTO sends nothing by itself
+        r.feed(QStringLiteral("123"));
+        QCOMPARE(r.gs.wire, QByteArray("W047\rW123\r"));
+        r.feed(QStringLiteral("123")); // the same text again is no change
+        QCOMPARE(r.gs.wire, QByteArray("W047\rW123\r"));
+
+        // Typed into the entry: sent at once, the display keeps its value.
+        f.EditAzimut->selectAll();
+        QTest::keyClicks(f.EditAzimut, QStringLiteral("200"));
+        QCOMPARE(r.gs.wire, QByteArray("W047\rW123\rW002\rW020\rW200\r"));
+        QCOMPARE(f.LCDAzi->text(), QStringLiteral("123"));
+        QVERIFY(f.SpeedButtonAuto->isChecked());
+
+        // Letters: the entry is emptied with one beep, nothing sent.
+        const int beeps = r.beeper.count;
+        f.EditAzimut->selectAll();
+        QTest::keyClicks(f.EditAzimut, QStringLiteral("x"));
+        QCOMPARE(f.EditAzimut->text(), QString());
+        QCOMPARE(r.beeper.count, beeps + 1);
+        QCOMPARE(r.gs.wire, QByteArray("W047\rW123\rW002\rW020\rW200\r"));
+    }
+
+    void noInterfaceOnlyBeeps()
+    {
+        Rig r;
+        r.start();
+        r.feed(QStringLiteral("90"));
+        r.click(r.form(), QStringLiteral("ButtonTrack"));
+        QCOMPARE(r.beeper.count, 1);
+        QVERIFY(lampDark(r.form()));
+        QVERIFY(r.log.isEmpty());
+        QCOMPARE(r.form().windowTitle(), QStringLiteral("ROTOVIA"));
+    }
+
+    void pointingButtons_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("LP 0") << "0" << "SpeedButtonLP" << "180";
+        QTest::newRow("LP 179") << "179" << "SpeedButtonLP" << "359";
+        QTest::newRow("LP 180") << "180" << "SpeedButtonLP" << "0";
+        QTest::newRow("LP 359") << "359" << "SpeedButtonLP" << "179";
+        QTest::newRow("up 358") << "358" << "SpinButtonAziUp" << "359";
+        QTest::newRow("up 359 stays") << "359" << "SpinButtonAziUp" << "359";
+        QTest::newRow("down 5") << "5" << "SpinButtonAziDown" << "4";
+        QTest::newRow("down 0 stays") << "0" << "SpinButtonAziDown" << "0";
+    }
+
+    // LP and the arrows write the display and then the entry; with AUTO down the entry is sent.
+    void pointingButtons()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, button);
+        QFETCH(QString, expected);
+        Rig r;
+        r.writeSettings(kGs232OnCom1 + QStringList{QStringLiteral("STEP_GS232=0")});
+        r.start();
+        TForm1 &f = r.form();
+        r.feed(display);
+        r.click(f, QStringLiteral("SpeedButtonAuto"));
+        r.click(f, button);
+        QCOMPARE(f.LCDAzi->text(), expected);
+        QCOMPARE(f.EditAzimut->text(), expected);
+        // A changed entry goes out at once; an unchanged one sends nothing.
+        const QByteArray sent = expected == display ? QByteArray()
+                                                    : "W" + expected.rightJustified(3, QLatin1Char('0')).toLatin1() + "\r";
+        QCOMPARE(r.gs.wire, sent);
+        QCOMPARE(r.beeper.count, 0);
+    }
+
+    void stopReleasesAutoAndStops()
+    {
+        Rig r;
+        r.writeSettings(kGs232OnCom1);
+        r.start();
+        TForm1 &f = r.form();
+        r.arswin.running = true;
+        r.click(f, QStringLiteral("SpeedButtonAuto"));
+        r.feed(QStringLiteral("100"));
+        QVERIFY(lampLit(f));
+        r.log.clear();
+        r.click(f, QStringLiteral("BitBtnStop"));
+        QVERIFY(!f.SpeedButtonAuto->isChecked());
+        QVERIFY(lampDark(f));
+        QCOMPARE(r.log, QStringList({"arswin -1", "gs send S<CR>", "gs close"}));
+        // AUTO is off: the next azimuth is only shown.
+        r.feed(QStringLiteral("150"));
+        QCOMPARE(f.LCDAzi->text(), QStringLiteral("150"));
+        QCOMPARE(r.log.size(), 3);
+    }
+
+    // The lamp blinks every 300 ms from the first command and goes dark 3.6 s later.
+    void lampBlinksThenGoesDark()
+    {
+        Rig r;
+        r.writeSettings(kGs232OnCom1);
+        r.start();
+        TForm1 &f = r.form();
+        r.feed(QStringLiteral("10"));
+        r.click(f, QStringLiteral("ButtonTrack"));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(lampLit(f));
+        QTRY_VERIFY_WITH_TIMEOUT(lampDark(f), 1000);   // first blink
+        QTRY_VERIFY_WITH_TIMEOUT(lampLit(f), 1000);    // and back
+        r.feed(QStringLiteral("20"));
+        r.click(f, QStringLiteral("ButtonTrack"));     // does not prolong the indication
+        QTRY_VERIFY_WITH_TIMEOUT(!r.model().TimerTrackOK().isActive(), 5000);
+        QVERIFY(lampDark(f));
+        QVERIFY(!r.model().TimerBlink().isActive());
+        QVERIFY2(clock.elapsed() >= 3500 && clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void languageTexts_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("quit");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("about");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("helpPage");
+        QTest::addColumn<QString>("writeError");
+        QTest::newRow("French") << "MenuFrancais" << "&Quitter" << "&Langue" << "A &propos de Rotovia"
+                                << "&Aide" << "Rotovia_FR.html" << "Ne peut créer Rotovia.ini";
+        QTest::newRow("English") << "MenuEnglish" << "&Quit" << "&Language" << "&About Rotovia"
+                                 << "&Help" << "Rotovia_EN.html" << "Can't create Rotovia.ini";
+    }
+
+    void languageTexts()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, quit);
+        QFETCH(QString, language);
+        QFETCH(QString, about);
+        QFETCH(QString, help);
+        QFETCH(QString, helpPage);
+        QFETCH(QString, writeError);
+        Rig r;
+        for (const char *page : {"Rotovia_EN.html", "Rotovia_FR.html"}) {
+            QFile f(r.programDir() + QLatin1Char('/') + QLatin1String(page));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        // A settings directory that cannot be made, whatever the user's rights: its parent is a file.
+        {
+            QFile blocker(r.tmp.path() + QStringLiteral("/blocker"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        r.start(r.tmp.path() + QStringLiteral("/blocker/settings"));
+        TForm1 &f = r.form();
+        f.MenuFrancais->trigger(); // from the start texts, so English is applied as a click too
+        f.findChild<QAction *>(item)->trigger();
+        QCOMPARE(f.MenuQuitter->text(), quit);
+        QCOMPARE(f.MenuLangue->title(), language);
+        QCOMPARE(f.MenuAPropos->text(), about);
+        QCOMPARE(f.MenuAide->text(), help);
+        QCOMPARE(f.MenuEnglish->isChecked(), item == QLatin1String("MenuEnglish"));
+        QCOMPARE(f.MenuFrancais->isChecked(), item == QLatin1String("MenuFrancais"));
+        // Texts that never change.
+        QCOMPARE(f.MenuInit->text(), QStringLiteral("&Init"));
+        QCOMPARE(f.MenuHelp->title(), QStringLiteral("?"));
+        QCOMPARE(f.ButtonTrack->text(), QStringLiteral("MAN"));
+
+        f.MenuAide->trigger();
+        QCOMPARE(r.openedUrls.size(), 1);
+        QCOMPARE(QFileInfo(r.openedUrls.first().toLocalFile()).fileName(), helpPage);
+
+        f.MenuAPropos->trigger();
+        QCOMPARE(r.boxes.shown.size(), size_t(1));
+        QCOMPARE(r.boxes.shown[0].kind, kv::BoxKind::Information);
+        QVERIFY(r.boxes.shown[0].text.contains(QStringLiteral("1.0")));
+        QVERIFY(r.boxes.shown[0].text.contains(QStringLiteral("Kartovia")));
+
+        // The settings write error comes in the chosen language; closing goes on regardless.
+        f.close();
+        QCOMPARE(r.finished, 1);
+        QCOMPARE(r.boxes.shown.size(), size_t(2));
+        QCOMPARE(r.boxes.shown[1].kind, kv::BoxKind::Error);
+        QCOMPARE(r.boxes.shown[1].text, writeError);
+    }
+
+    void languageIsRememberedAndApplied()
+    {
+        Rig r;
+        r.writeSettings({QStringLiteral("LANGUAGE=FRENCH")});
+        r.start();
+        QVERIFY(r.form().MenuFrancais->isChecked());
+        QCOMPARE(r.form().MenuQuitter->text(), QStringLiteral("&Quitter"));
+        r.form().close();
+        QVERIFY(r.readSettings().contains(QStringLiteral("LANGUAGE=FRENCH\r\n")));
+    }
+
+    void missingHelpPageSaysSo()
+    {
+        Rig r; // no pages beside the program
+        r.start();
+        r.form().MenuAide->trigger();
+        QVERIFY(r.openedUrls.isEmpty());
+        QCOMPARE(r.boxes.shown.size(), size_t(1));
+        QCOMPARE(r.boxes.shown[0].kind, kv::BoxKind::Error);
+        QVERIFY(r.boxes.shown[0].text.contains(QStringLiteral("Rotovia_EN.html")));
+    }
+
+    // Init stops the rotator and shows the setup window without modality.
+    void initMenuStopsAndShowsSetup()
+    {
+        Rig r;
+        r.writeSettings(kGs232OnCom1);
+        r.start();
+        r.feed(QStringLiteral("30"));
+        r.click(r.form(), QStringLiteral("ButtonTrack"));
+        r.log.clear();
+        r.form().MenuInit->trigger();
+        // The stop, then the setup window's first showing probes the chosen COM port.
+        QCOMPARE(r.log, QStringList({"gs send S<CR>", "gs close", "gs open /dev/ttyS0", "gs close"}));
+        QVERIFY(lampDark(r.form()));
+        QVERIFY(r.init().isVisible());
+        QVERIFY(!r.init().isModal());
+        QCOMPARE(r.state.LastSentAzimuth, -10.0L);
+        r.init().close();
+    }
+
+    // The setup window chooses GS-232 on COM2 at 9600 with parking at 180; back in the main
+    // window the caption tells.
+    void captionAfterSetup()
+    {
+        Rig r;
+        r.start();
+        TForm1 &f = r.form();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.MenuInit->trigger();
+        TFormInit &s = r.init();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        r.click(s, QStringLiteral("RadioGroupRotor3"));
+        r.click(s, QStringLiteral("RadioGroupComGs2321"));
+        auto *baud = r.child<QComboBox>(s, QStringLiteral("ComboBoxBaudGs232"));
+        baud->setFocus();
+        while (baud->currentText() != QLatin1String("9600")) {
+            const int before = baud->currentIndex();
+            QTest::keyClick(baud, baud->currentIndex() < 6 ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(baud->currentIndex() != before);
+        }
+        auto *test = r.child<QSpinBox>(s, QStringLiteral("SpinEditTestGs232"));
+        test->selectAll();
+        QTest::keyClicks(test, QStringLiteral("180"));
+        r.click(s, QStringLiteral("CheckBoxParkingGs232"));
+        s.close();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTRY_COMPARE(f.windowTitle(), QStringLiteral("ROTOVIA - GS232 / COM2 / 9600 / Parking=180°"));
+        QCOMPARE(r.gs.device(), QStringLiteral("/dev/ttyS1"));
+        QCOMPARE(r.gs.speedCode(), 6);
+    }
+
+    void exitSequence_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("GS-232, no parking")
+            << kGs232OnCom1
+            << QStringList{"arswin -1", "gs send S<CR>", "gs close"};
+        QTest::newRow("GS-232, parking at 180")
+            << kGs232OnCom1 + QStringList{"PARKING=GS232", "AZIMUT_PARKING=180"}
+            << QStringList{"arswin -1", "gs send S<CR>", "gs close", "gs open /dev/ttyS0", "gs send W180<CR>",
+                           "gs close"};
+        QTest::newRow("EasyComm, parking for another interface")
+            << QStringList{"ANT=EASYCOMM", "PORT_EASYCOMM=1", "PARKING=GS232", "AZIMUT_PARKING=90"}
+            << QStringList{"arswin -1", "easy send SA<CR>", "easy close", "easy open /dev/ttyS0",
+                           "easy send AZ090.0<CR>", "easy send SA SE<CR>", "easy close"};
+        QTest::newRow("PourSat on LPT1, parking at 0")
+            << QStringList{"ANT=POURSAT", "LPT_POURSAT=1", "PARKING=POURSAT", "AZIMUT_PARKING=0"}
+            << QStringList{"arswin -1", "io out 37a 0", "io out 37a 8", "io out 378 0", "io out 37a 10",
+                           "io out 37a 1", "io out 378 1", "io out 37a 3", "io out 37a 0", "io disable 378"};
+        QTest::newRow("ARSLINK, no parking")
+            << QStringList{"ANT=ARSLINK"}
+            << QStringList{"arswin -1", "arswin -1"};
+    }
+
+    // Quit: stop, park, release the port, closing command, then the settings file is written.
+    void exitSequence()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QStringList, expected);
+        Rig r;
+        r.io.winNT = true; // port access is withdrawn only where the layer asks for it
+        r.arswin.running = true;
+        r.writeSettings(settings);
+        r.start();
+        TForm1 &f = r.form();
+        if (r.state.Settings.CurrentInterface == rotovia::InterfaceKind::GS232 ||
+            r.state.Settings.CurrentInterface == rotovia::InterfaceKind::EasyComm) {
+            r.feed(QStringLiteral("45")); // a command leaves the port open
+            r.click(f, QStringLiteral("ButtonTrack"));
+        }
+        r.log.clear();
+        QFile::remove(r.settingsFile());
+        f.MenuQuitter->trigger();
+        QCOMPARE(r.log, expected);
+        QVERIFY(f.ExitSequenceDone());
+        QVERIFY(!f.isVisible());
+        QVERIFY(!r.program->Feed().isTimerDDEActive());
+        QCOMPARE(r.finished, 1);
+        QVERIFY(QFileInfo::exists(r.settingsFile()));
+        QVERIFY(r.readSettings().startsWith(QStringLiteral("[ROTOVIA]\r\n")));
+    }
+
+    void closingIsNeverRefused()
+    {
+        Rig r;
+        r.start();
+        QCloseEvent e;
+        QCoreApplication::sendEvent(&r.form(), &e);
+        QVERIFY(e.isAccepted());
+        QCOMPARE(r.finished, 1);
+        // A second close does not run the sequence again.
+        QFile::remove(r.settingsFile());
+        r.form().close();
+        QVERIFY(!QFileInfo::exists(r.settingsFile()));
+    }
+
+    void terminationSignal_data()
+    {
+        QTest::addColumn<int>("sig");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    // A logout or Ctrl+C runs the same exit sequence: the antenna is parked and the settings
+    // written where KV_SETTINGS_DIR says.
+    void terminationSignal()
+    {
+        QFETCH(int, sig);
+        Rig r;
+        QTemporaryDir settingsDir;
+        qputenv("KV_SETTINGS_DIR", settingsDir.path().toLocal8Bit());
+        const QString dir = kv::settingsDirectory(r.programDir(), QStringLiteral("rotovia"));
+        qunsetenv("KV_SETTINGS_DIR");
+        QCOMPARE(dir, settingsDir.path());
+        r.start(dir);
+        r.state.Settings.CurrentInterface = rotovia::InterfaceKind::GS232;
+        r.state.Settings.ComGs232 = 1;
+        r.state.Settings.ParkingInterface = 4;
+        r.state.Settings.ParkingAzimuth = 270;
+        r.form().show();
+
+        QVERIFY(std::raise(sig) == 0);
+        QTRY_COMPARE(r.finished, 1);
+        QVERIFY(r.form().ExitSequenceDone());
+        QCOMPARE(r.gs.wire, QByteArray("W270\r"));
+        QFile f(settingsDir.path() + QStringLiteral("/Rotovia.ini"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray ini = f.readAll();
+        QVERIFY(ini.contains("ANT=GS232\r\n"));
+        QVERIFY(ini.contains("PARKING=GS232\r\n"));
+    }
+
+    // The program itself: started as a user starts it, ended by the desktop's SIGTERM, it writes
+    // its settings and exits normally.
+    void programEndsOnSigterm()
+    {
+        const QString bin = qEnvironmentVariable("KV_BIN_DIR") + QStringLiteral("/Rotovia");
+        if (!QFileInfo(bin).isExecutable())
+            QSKIP("the Rotovia program is not built");
+        QTemporaryDir dir;
+        // A copy of the program alone in its directory, so that it finds no Kartovia to start.
+        const QString copy = dir.path() + QStringLiteral("/Rotovia");
+        QVERIFY(QFile::copy(bin, copy));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KV_SETTINGS_DIR"), dir.path());
+        env.insert(QStringLiteral("ROTOVIA_PARPORT_SIM"), dir.path() + QStringLiteral("/lpt.log"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("PATH"), dir.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        p.setProcessEnvironment(env);
+        {
+            QFile ini(dir.path() + QStringLiteral("/Rotovia.ini"));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("ANT=POURSAT\r\nLPT_POURSAT=1\r\nPARKING=POURSAT\r\nAZIMUT_PARKING=90\r\n");
+        }
+        p.start(copy, {});
+        QVERIFY(p.waitForStarted());
+        QTest::qWait(1500); // up and running its loop
+        QCOMPARE(p.state(), QProcess::Running);
+        p.terminate();
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QFile ini(dir.path() + QStringLiteral("/Rotovia.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("PARKING=POURSAT\r\n"));
+        // Parked at 90: PourSat's value round(90 * 0.5138901) = 46 reached the simulated port.
+        QFile lpt(dir.path() + QStringLiteral("/lpt.log"));
+        QVERIFY(lpt.open(QIODevice::ReadOnly));
+        QVERIFY(lpt.readAll().contains("378 46\n"));
+    }
+
+private:
+    QTemporaryDir m_runtime;
+};
+
+QTEST_MAIN(TestRotoviaForm1)
+#include "test_rotovia_form1.moc"

@@ -1,0 +1,329 @@
+// Rotovia's setup window driven as a user drives it: the interface choice, ports, calibration,
+// the test button, parking and what closing the window does.
+
+#include "harness.h"
+#include "rotator/app/radio_group.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+using harness::Rig;
+
+namespace {
+
+// Opens the setup window from the Init menu, as the user does.
+TFormInit &openSetup(Rig &r)
+{
+    r.form().MenuInit->trigger();
+    return r.init();
+}
+
+void setTestAzimuth(Rig &r, const QString &suffix, int value)
+{
+    auto *spin = r.child<QSpinBox>(r.init(), QStringLiteral("SpinEditTest") + suffix);
+    QVERIFY(spin);
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(value));
+    QCOMPARE(spin->value(), value);
+}
+
+} // namespace
+
+class TestRotoviaFormInit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+    }
+
+    void shouldHaveDefaultValues()
+    {
+        Rig r;
+        r.start();
+        TFormInit &s = openSetup(r);
+        QCOMPARE(s.windowTitle(), QStringLiteral("ROTOVIA"));
+        QVERIFY(s.width() >= 442 && s.height() >= 263);
+        QCOMPARE(s.RadioGroupRotor->title(), QStringLiteral("INTERFACE"));
+        QStringList items;
+        for (int i = 0; i < s.RadioGroupRotor->count(); ++i)
+            items << s.RadioGroupRotor->item(i)->text();
+        QCOMPARE(items, QStringList({"PourSat", "FODTrack", "ARSLINK", "GS232", "EasyComm"}));
+        QCOMPARE(s.RadioGroupRotor->itemIndex(), -1);
+
+        QStringList tabs;
+        for (int i = 0; i < s.PageControlAntenne->count(); ++i)
+            tabs << s.PageControlAntenne->tabText(i);
+        QCOMPARE(tabs, QStringList({"PourSat", "FODTrack", "ARSLINK", "GS-232", "EasyComm"}));
+
+        const TFormInit::TabSheet &pour = s.Sheet(0);
+        QCOMPARE(pour.port->title(), QStringLiteral("LPT port"));
+        QCOMPARE(pour.port->item(0)->text(), QStringLiteral("LPT1 [378h]"));
+        QCOMPARE(pour.port->item(1)->text(), QStringLiteral("LPT2 [278h]"));
+        QCOMPARE(pour.port->item(2)->text(), QStringLiteral("LPT3 [000h]"));
+        QCOMPARE(pour.stop->itemIndex(), 0);
+        QCOMPARE(pour.minDelta->value(), 1);
+        QCOMPARE(pour.minDelta->maximum(), 5);
+        QCOMPARE(pour.calAz->text(), QStringLiteral("0.5138901"));
+        QCOMPARE(pour.zero->text(), QStringLiteral("0"));
+        QCOMPARE(s.Sheet(1).calAz->text(), QStringLiteral("0.711"));
+        QCOMPARE(pour.testAzimuth->maximum(), 450);
+        QCOMPARE(pour.testAzimuth->singleStep(), 5);
+        QCOMPARE(pour.go->text(), QStringLiteral("GO"));
+        QCOMPARE(pour.parking->text(), QStringLiteral("use for parking"));
+        QVERIFY(!pour.parking->isChecked());
+
+        const TFormInit::TabSheet &gs = s.Sheet(3);
+        QCOMPARE(gs.port->title(), QStringLiteral("COM Port"));
+        QCOMPARE(gs.port->item(3)->text(), QStringLiteral("COM4"));
+        QCOMPARE(gs.baud->count(), 9);
+        QCOMPARE(gs.baud->itemText(8), QStringLiteral("19200"));
+        QCOMPARE(gs.baud->currentText(), QStringLiteral("4800"));
+        QCOMPARE(gs.device->currentText(), QStringLiteral("/dev/ttyS0"));
+        QCOMPARE(gs.device->itemText(0), QStringLiteral("/dev/ttyUSB0"));
+        QVERIFY(!s.Sheet(2).port);
+        QCOMPARE(s.Sheet(2).caution->text(), QStringLiteral("CAUTION : ARSWIN must be running"));
+        r.init().close();
+    }
+
+    // Nothing of any tab is cut off: every control lies inside its tab.
+    void controlsFitTheirTabs()
+    {
+        Rig r;
+        r.start();
+        TFormInit &s = openSetup(r);
+        for (int tab = 0; tab < s.PageControlAntenne->count(); ++tab) {
+            s.PageControlAntenne->setCurrentIndex(tab);
+            QWidget *page = s.PageControlAntenne->widget(tab);
+            const auto widgets = page->findChildren<QWidget *>();
+            for (QWidget *w : widgets) {
+                if (!w->isVisibleTo(page) || w->parentWidget() != page)
+                    continue;
+                QVERIFY2(page->rect().contains(w->geometry()),
+                         qPrintable(QStringLiteral("%1 on tab %2").arg(w->objectName()).arg(tab)));
+                QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+            }
+        }
+        QVERIFY(s.PageControlAntenne->tabBar()->width() >= s.PageControlAntenne->tabBar()->sizeHint().width());
+        r.init().close();
+    }
+
+    void absentLptBeepsAndClears()
+    {
+        Rig r;
+        r.io.addresses = {0x378, 0, 0};
+        r.start();
+        TFormInit &s = openSetup(r);
+        QCOMPARE(s.Sheet(0).port->item(1)->text(), QStringLiteral("LPT2 [000h]"));
+        r.click(s, QStringLiteral("RadioGroupLptPourSat1"));
+        QCOMPARE(r.beeper.count, 1);
+        QCOMPARE(s.Sheet(0).port->itemIndex(), -1);
+        QVERIFY(!s.Sheet(0).port->item(1)->isChecked());
+        QCOMPARE(r.state.Settings.LptPourSat, -1);
+        r.click(s, QStringLiteral("RadioGroupLptPourSat0"));
+        QCOMPARE(r.beeper.count, 1);
+        QCOMPARE(r.state.Settings.LptPourSat, 0);
+        r.init().close();
+    }
+
+    void zeroOutsideRangeIsRefused()
+    {
+        Rig r;
+        r.start();
+        TFormInit &s = openSetup(r);
+        QLineEdit *zero = s.Sheet(1).zero;
+        zero->selectAll();
+        QTest::keyClicks(zero, QStringLiteral("9"));
+        QCOMPARE(r.state.Settings.ZeroFodTrack, 9.0L);
+        QTest::keyClicks(zero, QStringLiteral("5"));
+        QCOMPARE(r.beeper.count, 1);
+        QCOMPARE(zero->text(), QString());
+        QCOMPARE(r.state.Settings.ZeroFodTrack, 0.0L);
+        // A calibration that is not a number reads as 0, without a beep.
+        QLineEdit *cal = s.Sheet(1).calAz;
+        cal->selectAll();
+        QTest::keyClicks(cal, QStringLiteral("0,7"));
+        QCOMPARE(r.state.Settings.CalAzFodTrack, 0.0L);
+        QCOMPARE(r.beeper.count, 1);
+        r.init().close();
+    }
+
+    void goOnAnotherTabBeeps()
+    {
+        Rig r;
+        r.start();
+        TFormInit &s = openSetup(r);
+        r.click(s, QStringLiteral("RadioGroupRotor0")); // PourSat
+        s.PageControlAntenne->setCurrentIndex(3);
+        setTestAzimuth(r, QStringLiteral("Gs232"), 90);
+        r.click(s, QStringLiteral("ButtonGoGs232"));
+        QCOMPARE(r.beeper.count, 1);
+        QVERIFY(r.log.isEmpty());
+        // The parking box of that tab will not stay ticked either.
+        r.click(s, QStringLiteral("CheckBoxParkingGs232"));
+        QCOMPARE(r.beeper.count, 2);
+        QVERIFY(!s.Sheet(3).parking->isChecked());
+        r.init().close();
+        QCOMPARE(r.state.Settings.ParkingInterface, 0);
+    }
+
+    // GO sends the test azimuth even when it was the last one sent; closing stops the rotator.
+    void goSendsThenCloseStops()
+    {
+        Rig r;
+        r.start();
+        TFormInit &s = openSetup(r);
+        r.click(s, QStringLiteral("RadioGroupRotor3"));
+        QCOMPARE(s.PageControlAntenne->currentIndex(), 3);
+        r.click(s, QStringLiteral("RadioGroupComGs2320"));
+        QCOMPARE(r.state.Settings.ComGs232, 0);
+        QCOMPARE(r.log, QStringList({"gs open /dev/ttyS0", "gs close"})); // the probe
+        r.log.clear();
+        setTestAzimuth(r, QStringLiteral("Gs232"), 180);
+        r.click(s, QStringLiteral("ButtonGoGs232"));
+        QCOMPARE(r.log, QStringList({"gs open /dev/ttyS0", "gs send W180<CR>"}));
+        QCOMPARE(r.form().LCDAzi->text(), QStringLiteral("180"));
+        // The same test again changes nothing in the entry, so nothing goes out ...
+        r.click(s, QStringLiteral("ButtonGoGs232"));
+        QCOMPARE(r.log.count(QStringLiteral("gs send W180<CR>")), 1);
+        // ... and the test stays pending: the next azimuth of the feed goes out although AUTO
+        // is up. Then GO sends 180 again past the gate.
+        r.feed(QStringLiteral("90"));
+        QCOMPARE(r.log.last(), QStringLiteral("gs send W090<CR>"));
+        r.click(s, QStringLiteral("ButtonGoGs232"));
+        QCOMPARE(r.log.last(), QStringLiteral("gs send W180<CR>"));
+        QCOMPARE(r.log.count(QStringLiteral("gs send W180<CR>")), 2);
+        r.log.clear();
+        s.close();
+        QCOMPARE(r.log, QStringList({"gs send S<CR>", "gs close"}));
+        QVERIFY(!s.isVisible());
+        QVERIFY(r.program->Feed().isTimerDDEActive());
+    }
+
+    void parkingIsDecidedAtClose_data()
+    {
+        QTest::addColumn<bool>("untickBeforeClose");
+        QTest::addColumn<int>("parking");
+        QTest::newRow("ticked") << false << 4;
+        QTest::newRow("ticked then unticked") << true << 0;
+    }
+
+    void parkingIsDecidedAtClose()
+    {
+        QFETCH(bool, untickBeforeClose);
+        QFETCH(int, parking);
+        Rig r;
+        r.start();
+        TFormInit &s = openSetup(r);
+        r.click(s, QStringLiteral("RadioGroupRotor3"));
+        setTestAzimuth(r, QStringLiteral("Gs232"), 90);
+        r.click(s, QStringLiteral("CheckBoxParkingGs232"));
+        QVERIFY(s.Sheet(3).parking->isChecked());
+        if (untickBeforeClose)
+            r.click(s, QStringLiteral("CheckBoxParkingGs232"));
+        s.close();
+        QCOMPARE(r.state.Settings.ParkingInterface, parking);
+        if (parking)
+            QCOMPARE(r.state.Settings.ParkingAzimuth, 90.0L);
+
+        // Shown again, the window shows the parking choice.
+        openSetup(r);
+        QCOMPARE(s.Sheet(3).parking->isChecked(), parking != 0);
+        s.close();
+    }
+
+    // The device of a COM port: picked from the detected ports or typed; a device that does not
+    // open beeps and leaves no port chosen.
+    void comDeviceChoice()
+    {
+        Rig r;
+        r.gs.refused.insert(QStringLiteral("/dev/ttyS1"));
+        r.start();
+        TFormInit &s = openSetup(r);
+        r.click(s, QStringLiteral("RadioGroupRotor3"));
+        const TFormInit::TabSheet &gs = s.Sheet(3);
+
+        r.click(s, QStringLiteral("RadioGroupComGs2321"));
+        QCOMPARE(r.beeper.count, 1);
+        QCOMPARE(gs.port->itemIndex(), -1);
+        QCOMPARE(r.state.Settings.ComGs232, -1);
+        QCOMPARE(gs.deviceLabel->text(), QStringLiteral("COM2 device"));
+        QCOMPARE(gs.device->currentText(), QStringLiteral("/dev/ttyS1"));
+
+        // Picking the USB adapter for COM2 tries it at once.
+        gs.device->setFocus();
+        QTest::keyClick(gs.device, Qt::Key_Down);
+        QCOMPARE(r.state.Settings.ComDevice[1], QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(r.state.Settings.ComGs232, 1);
+        QCOMPARE(gs.port->itemIndex(), 1);
+        QVERIFY(r.log.contains(QStringLiteral("gs open /dev/ttyUSB0")));
+
+        // A typed path counts when the typing ends.
+        gs.device->lineEdit()->selectAll();
+        QTest::keyClicks(gs.device->lineEdit(), QStringLiteral("/dev/serial/by-id/usb-rotor"));
+        QTest::keyClick(gs.device->lineEdit(), Qt::Key_Return);
+        QCOMPARE(r.state.Settings.ComDevice[1], QStringLiteral("/dev/serial/by-id/usb-rotor"));
+        QVERIFY(r.log.contains(QStringLiteral("gs open /dev/serial/by-id/usb-rotor")));
+        s.close();
+
+        // It is kept in the settings file.
+        r.form().close();
+        QVERIFY(r.readSettings().contains(QStringLiteral("COM2=/dev/serial/by-id/usb-rotor\r\n")));
+    }
+
+    // Closing with EasyComm after a test stops it with "SA"; the PourSat test grants port access
+    // where the layer needs it and closing withdraws it.
+    void closeReleasesWhatTheTestsTook()
+    {
+        Rig r;
+        r.io.winNT = true;
+        r.start();
+        TFormInit &s = openSetup(r);
+        r.click(s, QStringLiteral("RadioGroupRotor0"));
+        r.click(s, QStringLiteral("RadioGroupLptPourSat1"));
+        setTestAzimuth(r, QStringLiteral("PourSat"), 90);
+        r.click(s, QStringLiteral("ButtonGoPourSat"));
+        QCOMPARE(r.log.first(), QStringLiteral("io enable 278"));
+        QVERIFY(r.log.contains(QStringLiteral("io out 278 46")));
+
+        r.click(s, QStringLiteral("RadioGroupRotor4"));
+        r.click(s, QStringLiteral("RadioGroupComEasyComm0"));
+        setTestAzimuth(r, QStringLiteral("EasyComm"), 45);
+        r.click(s, QStringLiteral("ButtonGoEasyComm"));
+        QCOMPARE(r.log.last(), QStringLiteral("easy send AZ045.0<CR>"));
+        r.log.clear();
+        s.close();
+        QCOMPARE(r.log, QStringList({"io disable 278", "easy send SA<CR>", "easy close"}));
+    }
+
+    // A baud rate the window does not list leaves no selection, and no speed is applied later.
+    void unlistedBaudRate()
+    {
+        Rig r;
+        r.writeSettings({QStringLiteral("BAUD_GS232=38400")});
+        r.start();
+        QCOMPARE(r.gs.speedCode(), 9);
+        TFormInit &s = openSetup(r);
+        QCOMPARE(s.Sheet(3).baud->currentIndex(), -1);
+        QCOMPARE(r.state.Settings.BaudIndexGs232, -1);
+        s.close();
+        r.form().close();
+        QVERIFY(r.readSettings().contains(QStringLiteral("BAUD_GS232=38400\r\n")));
+    }
+
+private:
+    QTemporaryDir m_runtime;
+};
+
+QTEST_MAIN(TestRotoviaFormInit)
+#include "test_rotovia_forminit.moc"
