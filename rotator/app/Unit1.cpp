@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
@@ -26,20 +25,9 @@ using rotovia::Controller;
 
 namespace {
 
-// The lamp's picture; drawn when the resource is not linked in (tests without resources).
 QPixmap lampPixmap(bool on)
 {
-    QPixmap pm(on ? QStringLiteral(":/rotovia/led_on.png") : QStringLiteral(":/rotovia/led_off.png"));
-    if (!pm.isNull())
-        return pm;
-    pm = QPixmap(31, 31);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::darkGray, 2));
-    p.setBrush(on ? QColor(0, 255, 64) : QColor(0, 70, 20));
-    p.drawEllipse(QRectF(3, 3, 25, 25));
-    return pm;
+    return QPixmap(on ? QStringLiteral(":/rotovia/led_on.png") : QStringLiteral(":/rotovia/led_off.png"));
 }
 
 QFont buttonFont()

@@ -88,6 +88,10 @@ private slots:
         QCOMPARE(lp->font().pixelSize(), 13);
         QVERIFY(lp->font().bold());
         QVERIFY(lampDark(f));
+        QCOMPARE(f.ImageLEDOff->pixmap().size(), QSize(31, 31));
+        QCOMPARE(f.ImageLedOn->pixmap().size(), QSize(31, 31));
+        QVERIFY(f.ImageLEDOff->pixmap().toImage() != f.ImageLedOn->pixmap().toImage());
+        QVERIFY(!f.windowIcon().isNull());
         QVERIFY(r.child<QAbstractButton>(f, QStringLiteral("SpinButtonAziUp")));
         QVERIFY(r.child<QAbstractButton>(f, QStringLiteral("SpinButtonAziDown")));
         auto *label = r.child<QLabel>(f, QStringLiteral("LabelEtatInterface"));
