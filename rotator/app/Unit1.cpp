@@ -180,7 +180,6 @@ void TForm1::buildMenus()
     MenuQuitter = bar->addAction(QStringLiteral("&Quit"));
     MenuQuitter->setObjectName(QStringLiteral("MenuQuitter"));
     MenuQuitter->setShortcut(QKeySequence(Qt::Key_F4));
-    MenuQuitter->setShortcutContext(Qt::ApplicationShortcut);
     connect(MenuQuitter, &QAction::triggered, this, &QWidget::close);
 
     MenuInit = bar->addAction(QStringLiteral("&Init"));
@@ -207,7 +206,6 @@ void TForm1::buildMenus()
     MenuAide = MenuHelp->addAction(QStringLiteral("Help"));
     MenuAide->setObjectName(QStringLiteral("MenuAide"));
     MenuAide->setShortcut(QKeySequence(Qt::Key_F1));
-    MenuAide->setShortcutContext(Qt::ApplicationShortcut);
     connect(MenuAide, &QAction::triggered, this, &TForm1::MenuAideClick);
     MenuAPropos = MenuHelp->addAction(QStringLiteral("About Rotovia"));
     MenuAPropos->setObjectName(QStringLiteral("MenuAPropos"));

@@ -455,17 +455,21 @@ private slots:
         QVERIFY(r.readSettings().startsWith(QStringLiteral("[ROTOVIA]\r\n")));
     }
 
-    void closingIsNeverRefused()
+    void quitKeyAndRepeatedClose()
     {
         Rig r;
         r.start();
+        r.form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&r.form()));
+        QTest::keyClick(&r.form(), Qt::Key_F4); // Quit
+        QVERIFY(r.form().ExitSequenceDone());
+        QCOMPARE(r.finished, 1);
+        QVERIFY(QFileInfo::exists(r.settingsFile()));
+        // A further close is accepted too, and does not run the sequence again.
+        QFile::remove(r.settingsFile());
         QCloseEvent e;
         QCoreApplication::sendEvent(&r.form(), &e);
         QVERIFY(e.isAccepted());
-        QCOMPARE(r.finished, 1);
-        // A second close does not run the sequence again.
-        QFile::remove(r.settingsFile());
-        r.form().close();
         QVERIFY(!QFileInfo::exists(r.settingsFile()));
     }
 
