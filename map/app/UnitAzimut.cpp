@@ -619,7 +619,7 @@ void TFormAzimut::ListBoxDXWClick()
     ImageDX->show();
     ImageDX->raise();
     ImageDX45->hide();
-    TimerDX->start();
+    enableTimerDX();
     Kartovia->setValue(sel.published.toLatin1());
 }
 
@@ -640,6 +640,13 @@ void TFormAzimut::EditCallChange()
     SearchRunning = true;
     ListBoxDXWClick();
     SearchRunning = false;
+}
+
+void TFormAzimut::enableTimerDX()
+{
+    // Enabling a timer that already runs leaves its rhythm alone.
+    if (!TimerDX->isActive())
+        TimerDX->start();
 }
 
 void TFormAzimut::TimerDXTimer()
@@ -669,7 +676,7 @@ void TFormAzimut::ImageDX45MouseMove(int, int)
     if (!StaticTextAzim->text().isEmpty()) {
         ImageDX->show();
         ImageDX->raise();
-        TimerDX->start();
+        enableTimerDX();
     }
 }
 

@@ -148,6 +148,7 @@ private:
     void startLink();
     void loadSavedMap();
     void syncListWidget();
+    void enableTimerDX();
 
     KartoviaState &m_state;
     KartoviaServices &m_services;

@@ -6,7 +6,9 @@
 
 #include "map/app/dx_list_box.h"
 #include "map/app/picture_box.h"
+#include "map/core/bmp.h"
 #include "map/core/palette.h"
+#include "map/core/template.h"
 
 #include "link/link_server.h"
 
@@ -310,6 +312,67 @@ private slots:
 
         a.resize(2000, 2000);
         QCOMPARE(a.size(), QSize(860, 683));
+    }
+
+    // The map saved in an earlier session comes back at start, and the generator hands the screen
+    // to the azimuth window at its first activation. Anything unusable leaves the template.
+    void savedMapAtStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // "map": a valid saved map; empty: no file
+        QTest::addColumn<QString>("locator");
+        QTest::addColumn<int>("box"); // -1: none, else kv::BoxKind
+        QTest::newRow("saved map") << "saved.bmp" << QByteArray("map") << "" << -1;
+        QTest::newRow("upper-case extension") << "saved.BMP" << QByteArray("map") << "" << int(kv::BoxKind::Plain);
+        QTest::newRow("missing file") << "gone.bmp" << QByteArray() << "" << int(kv::BoxKind::Plain);
+        QTest::newRow("not a bitmap") << "junk.bmp" << QByteArray("BM\x01junk") << "" << int(kv::BoxKind::Error);
+        QTest::newRow("locator on the command line") << "saved.bmp" << QByteArray("map") << "JN18DU" << -1;
+    }
+    void savedMapAtStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, locator);
+        QFETCH(int, box);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        kartovia::IndexedImage saved = kartovia::MakeBlankTemplate();
+        for (int x = 100; x < 200; ++x)
+            saved.set(x, 300, kartovia::colour::Green);
+        if (content == "map") {
+            QVERIFY(kartovia::WriteBmpFile(path, saved));
+        } else if (!content.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        Kartovia k(harness::Options()
+                       .withArgs(locator.isEmpty() ? QStringList() : QStringList{locator})
+                       .withBefore([&](kartovia::KartoviaProgram &p) { p.state.ImageFileName = path; }));
+        const bool loaded = box < 0 && locator.isEmpty();
+        QCOMPARE(k.state().SavedMapLoaded, loaded);
+        QCOMPARE(k.azimut().mapPicture() == saved, loaded);
+        if (!loaded)
+            QCOMPARE(k.azimut().mapPicture(), k.azimut().templatePicture());
+        QCOMPARE(k.boxes.shown.size(), std::size_t(box < 0 ? 0 : 1));
+        if (box >= 0) {
+            QCOMPARE(int(k.boxes.shown[0].kind), box);
+            if (box == int(kv::BoxKind::Plain))
+                QCOMPARE(k.boxes.shown[0].text, QStringLiteral("Bitmap error"));
+        }
+        QCOMPARE(k.azimut().ListBoxDXW->count(), 566); // the list is built all the same
+        if (!loaded)
+            return;
+
+        kartovia::TFormCarte &c = k.carte();
+        c.show();
+        c.activateWindow();
+        QTRY_VERIFY(k.azimut().isVisible());
+        QVERIFY(c.MenuVoir->isEnabled());
+        QVERIFY(!k.state().SavedMapLoaded);
+        QVERIFY(k.state().FocusAzimutPending);
+        QTRY_VERIFY(!c.isVisible());
+        QVERIFY(!k.state().MapUnsaved);
     }
 
     // Typing "F5" searches twice, selects France both times and publishes twice.
