@@ -255,11 +255,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(lampDark(f), 1000);   // first blink
         QTRY_VERIFY_WITH_TIMEOUT(lampLit(f), 1000);    // and back
         r.feed(QStringLiteral("20"));
-        r.click(f, QStringLiteral("ButtonTrack"));     // does not prolong the indication
+        r.click(f, QStringLiteral("ButtonTrack"));
+        // The second command does not prolong the indication: it still ends 3.6 s after the first.
+        QVERIFY(r.model().TimerTrackOK().remainingTime() <= 3600 - clock.elapsed() + 20);
         QTRY_VERIFY_WITH_TIMEOUT(!r.model().TimerTrackOK().isActive(), 5000);
         QVERIFY(lampDark(f));
         QVERIFY(!r.model().TimerBlink().isActive());
-        QVERIFY2(clock.elapsed() >= 3500 && clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 3500, qPrintable(QString::number(clock.elapsed())));
     }
 
     void languageTexts_data()
