@@ -16,7 +16,6 @@ int main(int argc, char **argv)
         return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kartovia"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kartovia"));
     // The program ends only through a window's close or the save dialog, never because every
     // window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);
