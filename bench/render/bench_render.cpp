@@ -187,7 +187,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     const Inputs in = loadInputs();
     const std::vector<Centre> table = centres();
-    std::printf("World picture: %s\n", in.realWorld ? "the built-in world map" : "synthetic stripes");
+    std::printf("World picture: %s\n",
+                in.realWorld ? "the built-in world map" : "synthetic stripes");
 
     std::map<std::string, int> exactPixels;
     for (const Centre &c : table) {
@@ -199,7 +200,8 @@ int main(int argc, char **argv)
         RenderAzimuthalMap(in.world, in.blank, quick, a, {}, &stats);
         RenderAzimuthalMapReference(in.world, in.blank, literal, b);
         if (!(a == b)) {
-            std::fprintf(stderr, "ABORT: quick and literal renderings differ for centre %s\n", c.name);
+            std::fprintf(stderr, "ABORT: quick and literal renderings differ for centre %s\n",
+                         c.name);
             return 1;
         }
         exactPixels[c.name] = stats.exactPixels;
@@ -208,38 +210,51 @@ int main(int argc, char **argv)
 
     for (const Centre &c : table) {
         const std::string name = c.name;
-        benchmark::RegisterBenchmark(("quick/" + name).c_str(), [&in, c](benchmark::State &state) {
-            IndexedImage map;
-            for (auto _ : state) {
-                GeoState s = stateFor(c);
-                RenderAzimuthalMap(in.world, in.blank, s, map);
-                benchmark::DoNotOptimize(map.pixels.data());
-            }
-            setPixelRate(state);
-        })->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-        benchmark::RegisterBenchmark(("literal/" + name).c_str(), [&in, c](benchmark::State &state) {
-            IndexedImage map;
-            for (auto _ : state) {
-                GeoState s = stateFor(c);
-                RenderAzimuthalMapReference(in.world, in.blank, s, map);
-                benchmark::DoNotOptimize(map.pixels.data());
-            }
-            setPixelRate(state);
-        })->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark(("quick/" + name).c_str(),
+                                     [&in, c](benchmark::State &state) {
+                                         IndexedImage map;
+                                         for (auto _ : state) {
+                                             GeoState s = stateFor(c);
+                                             RenderAzimuthalMap(in.world, in.blank, s, map);
+                                             benchmark::DoNotOptimize(map.pixels.data());
+                                         }
+                                         setPixelRate(state);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark(("literal/" + name).c_str(),
+                                     [&in, c](benchmark::State &state) {
+                                         IndexedImage map;
+                                         for (auto _ : state) {
+                                             GeoState s = stateFor(c);
+                                             RenderAzimuthalMapReference(in.world, in.blank, s,
+                                                                         map);
+                                             benchmark::DoNotOptimize(map.pixels.data());
+                                         }
+                                         setPixelRate(state);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime();
 #ifdef KV_HAVE_PROJ
-        benchmark::RegisterBenchmark(("proj/" + name).c_str(), [&in, c](benchmark::State &state) {
-            ProjRender proj(c);
-            if (!proj.valid()) {
-                state.SkipWithError("PROJ refused the projection");
-                return;
-            }
-            IndexedImage map;
-            for (auto _ : state) {
-                proj.render(in, map);
-                benchmark::DoNotOptimize(map.pixels.data());
-            }
-            setPixelRate(state);
-        })->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark(("proj/" + name).c_str(),
+                                     [&in, c](benchmark::State &state) {
+                                         ProjRender proj(c);
+                                         if (!proj.valid()) {
+                                             state.SkipWithError("PROJ refused the projection");
+                                             return;
+                                         }
+                                         IndexedImage map;
+                                         for (auto _ : state) {
+                                             proj.render(in, map);
+                                             benchmark::DoNotOptimize(map.pixels.data());
+                                         }
+                                         setPixelRate(state);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime();
 #endif
     }
 
@@ -247,7 +262,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    std::printf("\nNanoseconds per world pixel (wall clock; CPU time of all threads in brackets)\n");
+    std::printf(
+        "\nNanoseconds per world pixel (wall clock; CPU time of all threads in brackets)\n");
     std::printf("%-11s %17s %17s %17s %9s %10s %9s\n", "centre", "quick", "literal", "PROJ",
                 "lit/quick", "PROJ/quick", "exact px");
     for (const Centre &c : table) {

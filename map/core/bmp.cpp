@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 
 namespace kartovia {
 
@@ -125,11 +125,13 @@ BmpReadResult DecodeBmp(const QByteArray &bytes, int requiredWidth, int required
     const std::uint32_t coloursUsed = get32(&head[46]);
 
     if (width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN)
-        return failure(QStringLiteral("invalid bitmap dimensions %1 x %2").arg(width).arg(rawHeight));
+        return failure(
+            QStringLiteral("invalid bitmap dimensions %1 x %2").arg(width).arg(rawHeight));
     const bool topDown = rawHeight < 0;
     const int height = topDown ? -rawHeight : rawHeight;
     if (width > kMaxDimension || height > kMaxDimension)
-        return failure(QStringLiteral("bitmap dimensions %1 x %2 too large").arg(width).arg(height));
+        return failure(
+            QStringLiteral("bitmap dimensions %1 x %2 too large").arg(width).arg(height));
     if (planes != 1)
         return failure(QStringLiteral("invalid bitmap (%1 planes)").arg(planes));
     if (bits != 4 && bits != 8)
@@ -178,9 +180,10 @@ BmpReadResult DecodeBmp(const QByteArray &bytes, int requiredWidth, int required
             const unsigned index =
                 bits == 4 ? (x % 2 == 0 ? line[x / 2] >> 4 : line[x / 2] & 0x0F) : line[x];
             if (index >= tableSize)
-                return failure(QStringLiteral("colour index %1 beyond the colour table of %2 entries")
-                                   .arg(index)
-                                   .arg(tableSize));
+                return failure(
+                    QStringLiteral("colour index %1 beyond the colour table of %2 entries")
+                        .arg(index)
+                        .arg(tableSize));
             used[index] = true;
             r.image.set(x, y, static_cast<std::uint8_t>(index));
         }

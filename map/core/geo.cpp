@@ -13,7 +13,8 @@ constexpr QChar kDegreeSign(0x00B0);
 
 bool inRange(QChar c, char first, char last)
 {
-    return c.unicode() >= static_cast<char16_t>(first) && c.unicode() <= static_cast<char16_t>(last);
+    return c.unicode() >= static_cast<char16_t>(first) &&
+           c.unicode() <= static_cast<char16_t>(last);
 }
 
 // A degree or minute field: an optional sign and decimal digits, nothing else.
@@ -169,7 +170,8 @@ Placement AzimuthalPlacement(long double a, long double d)
     constexpr long double r = DiscRadius;
     const long double x = r + (std::sin(a) * d * r) / pi;
     const long double y = r - (std::cos(a) * d * r) / pi;
-    return {static_cast<int>(kv::roundHalfEvenToInt(x)), static_cast<int>(kv::roundHalfEvenToInt(y))};
+    return {static_cast<int>(kv::roundHalfEvenToInt(x)),
+            static_cast<int>(kv::roundHalfEvenToInt(y))};
 }
 
 long double CentralAngleToKm(long double centralAngle)

@@ -10,7 +10,7 @@ namespace kartovia {
 struct IndexedImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;       // row-major, width * height palette indices (0..15)
+    std::vector<std::uint8_t> pixels;        // row-major, width * height palette indices (0..15)
     std::array<std::uint32_t, 16> palette{}; // 0xRRGGBB per index
 
     IndexedImage() = default;

@@ -133,8 +133,9 @@ private:
     static constexpr double kErrAngle = 8.0 * kEpsDouble + 16.0 * kEpsLong;
     static constexpr double kSafety = 16.0;
 
+    // a = sin f sin h, b = cos f cos h, c = cos f sin h, d = sin f cos h
     struct Row {
-        double sinH, cosH, a, b, c, d; // a = sin f sin h, b = cos f cos h, c = cos f sin h, d = sin f cos h
+        double sinH, cosH, a, b, c, d;
     };
     struct Column {
         double cosDelta, sinDelta;
@@ -216,8 +217,7 @@ bool RenderAzimuthalMap(const IndexedImage &world, const IndexedImage &blankTemp
 }
 
 bool RenderAzimuthalMapReference(const IndexedImage &world, const IndexedImage &blankTemplate,
-                                 GeoState &state, IndexedImage &map,
-                                 const RenderProgress &progress)
+                                 GeoState &state, IndexedImage &map, const RenderProgress &progress)
 {
     if (!validInputs(world, blankTemplate))
         return false;

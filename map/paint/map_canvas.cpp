@@ -86,7 +86,8 @@ void DrawMapText(MapCanvas &canvas, QPoint topLeft, const QString &text)
 
 void DrawCentreCaption(MapCanvas &canvas, const QString &centreText)
 {
-    DrawMapText(canvas, QPoint(2, 585), QStringLiteral(" Centre : ") + centreText + QLatin1Char(' '));
+    DrawMapText(canvas, QPoint(2, 585),
+                QStringLiteral(" Centre : ") + centreText + QLatin1Char(' '));
 }
 
 void DrawAxes(MapCanvas &canvas)

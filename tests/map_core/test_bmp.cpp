@@ -82,13 +82,13 @@ private slots:
         const QByteArray b = EncodeBmp16(map);
         QCOMPARE(b.size(), 180118);
         QCOMPARE(b.left(2), QByteArray("BM"));
-        QCOMPARE(le32(b, 2), 180118u);  // file size
-        QCOMPARE(le32(b, 10), 118u);    // pixel data offset
-        QCOMPARE(le32(b, 14), 40u);     // information header size
+        QCOMPARE(le32(b, 2), 180118u); // file size
+        QCOMPARE(le32(b, 10), 118u);   // pixel data offset
+        QCOMPARE(le32(b, 14), 40u);    // information header size
         QCOMPARE(le32(b, 18), 600u);
-        QCOMPARE(le32(b, 22), 600u);    // positive: bottom row first
+        QCOMPARE(le32(b, 22), 600u); // positive: bottom row first
         QCOMPARE(le32(b, 28) & 0xFFFF, 4u);
-        QCOMPARE(le32(b, 30), 0u);      // uncompressed
+        QCOMPARE(le32(b, 30), 0u); // uncompressed
         QCOMPARE(le32(b, 34), 180000u);
         // Colour table B, G, R, 0: index 9 is pure red, index 12 pure blue.
         QCOMPARE(b.mid(54 + 9 * 4, 4), QByteArray("\x00\x00\xFF\x00", 4));

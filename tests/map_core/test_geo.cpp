@@ -39,10 +39,10 @@ private slots:
             << 0.0 << 0.0 << -45.0 << 0.0 << p / 4 << p << 300 << 375;
         QTest::newRow("same point") << 48.85 << 2.29 << 48.85 << 2.29 << 0.0 << 0.0 << 300 << 300;
         // 1e-7 rad to the east and to the west: below the same-point threshold, azimuth 0.
-        QTest::newRow("1e-7 rad east") << 0.0 << 0.0 << 0.0 << 1e-7 * 180 / p << 1e-7 << 0.0
-                                       << 300 << 300;
-        QTest::newRow("1e-7 rad west") << 0.0 << 0.0 << 0.0 << -1e-7 * 180 / p << 1e-7 << 0.0
-                                       << 300 << 300;
+        QTest::newRow("1e-7 rad east")
+            << 0.0 << 0.0 << 0.0 << 1e-7 * 180 / p << 1e-7 << 0.0 << 300 << 300;
+        QTest::newRow("1e-7 rad west")
+            << 0.0 << 0.0 << 0.0 << -1e-7 * 180 / p << 1e-7 << 0.0 << 300 << 300;
         // Delta = -340 degrees: no mirroring, the target lies 20 degrees to the east.
         QTest::newRow("date line eastward")
             << 0.0 << 170.0 << 0.0 << -170.0 << p / 9 << p / 2 << 333 << 300;
@@ -165,8 +165,8 @@ private slots:
         QTest::addColumn<double>("lat");
         QTest::addColumn<double>("lon");
         QTest::newRow("JN18DU") << "JN18DU" << true << 48.8541666666666667 << 2.2916666666666667;
-        QTest::newRow("lower case") << "jn18du" << true << 48.8541666666666667
-                                    << 2.2916666666666667;
+        QTest::newRow("lower case")
+            << "jn18du" << true << 48.8541666666666667 << 2.2916666666666667;
         QTest::newRow("AA00AA") << "AA00AA" << true << -89.9791666666666667 << -179.958333333333333;
         QTest::newRow("RR99XX") << "RR99XX" << true << 89.9791666666666667 << 179.958333333333333;
         QTest::newRow("IO91WM") << "IO91WM" << true << 51.5208333333333333 << -0.125;
@@ -204,7 +204,8 @@ private slots:
         QTest::addColumn<int>("y");
         QTest::addColumn<QString>("text");
         QTest::newRow("top-left") << 0 << 0 << "90" + deg + "0' N / 180" + deg + "0' W";
-        QTest::newRow("equator, prime meridian") << 398 << 255 << "0" + deg + "0' N / 0" + deg + "0' E";
+        QTest::newRow("equator, prime meridian")
+            << 398 << 255 << "0" + deg + "0' N / 0" + deg + "0' E";
         QTest::newRow("bottom-right") << 795 << 509 << "89" + deg + "39' S / 179" + deg + "33' E";
     }
 
@@ -237,7 +238,8 @@ private slots:
         QTest::addColumn<double>("lat");
         QTest::addColumn<double>("lon");
         QTest::addColumn<QString>("text");
-        QTest::newRow("minutes reach 60") << 45.999 << -45.999 << "45" + deg + "60' N / 45" + deg + "60' W";
+        QTest::newRow("minutes reach 60")
+            << 45.999 << -45.999 << "45" + deg + "60' N / 45" + deg + "60' W";
         QTest::newRow("half minute to even, down")
             << 0.375 << 0.375 << "0" + deg + "22' N / 0" + deg + "22' E";
         QTest::newRow("half minute to even, up")
@@ -261,25 +263,27 @@ private slots:
         QTest::addColumn<double>("lat"); // expected; 7 and 8 are the values before
         QTest::addColumn<double>("lon");
         QTest::newRow("full") << "48" + deg + "51' N / 2" + deg + "21' E" << false << 48.85 << 2.35;
-        QTest::newRow("60 minutes") << "45" + deg + "60' N / 0" + deg + "0' E" << false << 46.0 << 0.0;
-        QTest::newRow("south west") << "89" + deg + "39' S / 179" + deg + "33' W" << false << -89.65
-                                    << -179.55;
+        QTest::newRow("60 minutes")
+            << "45" + deg + "60' N / 0" + deg + "0' E" << false << 46.0 << 0.0;
+        QTest::newRow("south west")
+            << "89" + deg + "39' S / 179" + deg + "33' W" << false << -89.65 << -179.55;
         QTest::newRow("no degree sign") << "48 51' N / 2 21' E" << false << 7.0 << 8.0;
-        QTest::newRow("no minute mark") << "48" + deg + "51 N / 2" + deg + "21 E" << false << 7.0 << 8.0;
+        QTest::newRow("no minute mark")
+            << "48" + deg + "51 N / 2" + deg + "21 E" << false << 7.0 << 8.0;
         // The first mark is searched in the whole rest of the text.
         QTest::newRow("first degree sign in the longitude")
             << "48 51' N / 2" + deg + "21' E" << true << 7.0 << 8.0;
-        QTest::newRow("unexpected letter") << "48" + deg + "51' X / 2" + deg + "21' E" << false << 7.0
-                                           << 8.0;
+        QTest::newRow("unexpected letter")
+            << "48" + deg + "51' X / 2" + deg + "21' E" << false << 7.0 << 8.0;
         QTest::newRow("no slash") << "48" + deg + "51' N" << false << 48.85 << 8.0;
-        QTest::newRow("bad east letter") << "48" + deg + "51' N / 2" + deg + "21' Q" << false << 48.85
-                                         << 8.0;
+        QTest::newRow("bad east letter")
+            << "48" + deg + "51' N / 2" + deg + "21' Q" << false << 48.85 << 8.0;
         QTest::newRow("empty") << "" << false << 7.0 << 8.0;
-        QTest::newRow("letters in degrees") << "4a" + deg + "51' N / 2" + deg + "21' E" << true << 7.0
-                                            << 8.0;
+        QTest::newRow("letters in degrees")
+            << "4a" + deg + "51' N / 2" + deg + "21' E" << true << 7.0 << 8.0;
         QTest::newRow("empty degrees") << deg + "51' N / 2" + deg + "21' E" << true << 7.0 << 8.0;
-        QTest::newRow("letters in minutes") << "48" + deg + "5x' N / 2" + deg + "21' E" << true << 7.0
-                                            << 8.0;
+        QTest::newRow("letters in minutes")
+            << "48" + deg + "5x' N / 2" + deg + "21' E" << true << 7.0 << 8.0;
         QTest::newRow("bad longitude minutes")
             << "48" + deg + "51' N / 2" + deg + "2.5' E" << true << 48.85 << 8.0;
     }
@@ -295,15 +299,17 @@ private slots:
         s.CentreLon = 8;
         const ParseCentreResult r = ParseCentreText(text, s);
         QCOMPARE(r == ParseCentreResult::ConversionError, conversionError);
-        QVERIFY2(std::fabs(s.CentreLat - lat) < 1e-12L, qPrintable(QString::number(double(s.CentreLat))));
-        QVERIFY2(std::fabs(s.CentreLon - lon) < 1e-12L, qPrintable(QString::number(double(s.CentreLon))));
+        QVERIFY2(std::fabs(s.CentreLat - lat) < 1e-12L,
+                 qPrintable(QString::number(double(s.CentreLat))));
+        QVERIFY2(std::fabs(s.CentreLon - lon) < 1e-12L,
+                 qPrintable(QString::number(double(s.CentreLon))));
     }
 
     void textRoundTrip()
     {
         // Written and read back, a position comes back rounded to whole minutes.
-        const double positions[][2] = {{48.8541666, 2.2916666}, {-33.87, 151.21}, {45.5, -0.125},
-                                       {-89.979, -179.958}, {0, 0}};
+        const double positions[][2] = {
+            {48.8541666, 2.2916666}, {-33.87, 151.21}, {45.5, -0.125}, {-89.979, -179.958}, {0, 0}};
         for (const auto &p : positions) {
             GeoState s;
             QCOMPARE(ParseCentreText(PositionText(p[0], p[1]), s), ParseCentreResult::Done);

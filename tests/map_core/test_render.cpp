@@ -112,7 +112,11 @@ QString firstDifference(const IndexedImage &a, const IndexedImage &b)
         for (int x = 0; x < a.width; ++x)
             if (a.at(x, y) != b.at(x, y)) {
                 if (count++ == 0)
-                    first = QStringLiteral("(%1, %2): %3 vs %4").arg(x).arg(y).arg(a.at(x, y)).arg(b.at(x, y));
+                    first = QStringLiteral("(%1, %2): %3 vs %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(a.at(x, y))
+                                .arg(b.at(x, y));
             }
     return QStringLiteral("%1 pixels differ, first at %2").arg(count).arg(first);
 }

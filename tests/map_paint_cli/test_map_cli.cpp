@@ -83,13 +83,17 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         QTest::newRow("invalid locator") << QStringList{"--render", "JN18D", "x.bmp"} << "JN18D";
-        QTest::newRow("locator out of range") << QStringList{"--render", "SN18DU", "x.bmp"} << "SN18DU";
+        QTest::newRow("locator out of range")
+            << QStringList{"--render", "SN18DU", "x.bmp"} << "SN18DU";
         QTest::newRow("missing file") << QStringList{"--render", "JN18DU"} << "locator and a file";
-        QTest::newRow("other extension") << QStringList{"--render", "JN18DU", "x.jpg"} << ".bmp or .png";
-        QTest::newRow("upper-case extension") << QStringList{"--render", "JN18DU", "x.BMP"} << ".bmp";
-        QTest::newRow("unknown option") << QStringList{"--render", "JN18DU", "x.bmp", "--grid"}
-                                        << "--grid";
-        QTest::newRow("twice") << QStringList{"--render", "JN18DU", "x.bmp", "--render", "JN18DU", "y.bmp"}
+        QTest::newRow("other extension")
+            << QStringList{"--render", "JN18DU", "x.jpg"} << ".bmp or .png";
+        QTest::newRow("upper-case extension")
+            << QStringList{"--render", "JN18DU", "x.BMP"} << ".bmp";
+        QTest::newRow("unknown option")
+            << QStringList{"--render", "JN18DU", "x.bmp", "--grid"} << "--grid";
+        QTest::newRow("twice") << QStringList{"--render", "JN18DU", "x.bmp",
+                                              "--render", "JN18DU", "y.bmp"}
                                << "twice";
     }
     void badArguments()
@@ -101,7 +105,8 @@ private slots:
         const Outcome o = runStreams(arguments);
         QCOMPARE(o.status, std::optional<int>(2));
         QVERIFY2(o.err.contains(message), qPrintable(o.err));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{});
         QCOMPARE(runArgv(arguments), std::optional<int>(2));
     }
 
@@ -129,7 +134,8 @@ private slots:
         // Without overlays nothing is pure red... unless the world map uses red; the corner above
         // the caption keeps the template's black.
         QCOMPARE(map.image.at(5, 5), colour::Black);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("jn18du.bmp")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("jn18du.bmp")});
     }
 
     void overlaysAndPng()
@@ -138,10 +144,11 @@ private slots:
             QSKIP("the world picture resource is not built yet");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("io91wm.png"));
-        QCOMPARE(runArgv({"--render", "IO91WM", path, "--axes", "--circles"}), std::optional<int>(0));
+        QCOMPARE(runArgv({"--render", "IO91WM", path, "--axes", "--circles"}),
+                 std::optional<int>(0));
         const QImage png(path, "PNG");
         QCOMPARE(png.size(), QSize(600, 600));
-        QCOMPARE(png.pixel(300, 30) & 0xFFFFFF, 0xFF0000u); // vertical axis
+        QCOMPARE(png.pixel(300, 30) & 0xFFFFFF, 0xFF0000u);  // vertical axis
         QCOMPARE(png.pixel(300, 150) & 0xFFFFFF, 0xFF0000u); // circle of 10000 km
         QCOMPARE(png.pixel(5, 5) & 0xFFFFFF, 0x000000u);
     }
@@ -150,18 +157,24 @@ private slots:
     {
         if (!worldAvailable())
             QSKIP("the world picture resource is not built yet");
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        // A read-only folder; root writes into those anyway, but not into /proc.
         QTemporaryDir dir;
-        const QString locked = dir.filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkdir(locked));
-        QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0555) == 0);
-        const QString path = locked + QStringLiteral("/map.bmp");
+        QString folder = QStringLiteral("/proc");
+        if (geteuid() != 0) {
+            folder = dir.filePath(QStringLiteral("locked"));
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        }
+        const QString path = folder + QStringLiteral("/kartovia-export-test.bmp");
         const Outcome o = runStreams({"--render", "JN18DU", path});
-        ::chmod(QFile::encodeName(locked).constData(), 0755);
         QCOMPARE(o.status, std::optional<int>(1));
         QVERIFY2(o.err.contains(QStringLiteral("cannot write")), qPrintable(o.err));
-        QCOMPARE(QDir(locked).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+        QVERIFY(!QFile::exists(path));
+        if (geteuid() != 0) {
+            QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                     QStringList{});
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+        }
     }
 
     void missingFolder()

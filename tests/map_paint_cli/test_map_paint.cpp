@@ -174,7 +174,8 @@ private slots:
         MapCanvas opaque = blankCanvas();
         DrawAxes(opaque);
         const QRect box90 = textBox({584, 294}, QStringLiteral("90"));
-        QVERIFY(count(canvas.image, box90, colour::White) < count(opaque.image, box90, colour::White));
+        QVERIFY(count(canvas.image, box90, colour::White) <
+                count(opaque.image, box90, colour::White));
     }
 
     void circles_data()
