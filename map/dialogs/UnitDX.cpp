@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -14,6 +15,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+
+#include <functional>
 
 namespace kartovia {
 
@@ -54,10 +57,14 @@ protected:
 } // namespace
 
 // Knows the cell editor that is open, so OK can take a cell's text while it is still being
-// typed, and Cancel can drop it before the rows are put back.
+// typed, and Cancel can drop it before the rows are put back. Enter and Escape typed into a cell
+// press the window's OK and Cancel buttons, as they do anywhere else in the window.
 class MyDxCellDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    MyDxCellDelegate(QObject *parent, std::function<void()> enter, std::function<void()> escape)
+        : QStyledItemDelegate(parent), m_enter(std::move(enter)), m_escape(std::move(escape))
+    {
+    }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
@@ -78,8 +85,28 @@ public:
         emit closeEditor(editor, keep ? NoHint : RevertModelCache);
     }
 
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                m_enter();
+                return true;
+            }
+            if (plain && key->key() == Qt::Key_Escape) {
+                m_escape();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
     mutable QPointer<QWidget> m_editor;
+    std::function<void()> m_enter;
+    std::function<void()> m_escape;
 };
 
 TFormListeDXCC::TFormListeDXCC(KartoviaState &state, KartoviaServices &services,
@@ -129,7 +156,8 @@ void TFormListeDXCC::buildUi()
     StringGridDX->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGridDX->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGridDX->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    m_delegate = new MyDxCellDelegate(StringGridDX);
+    m_delegate = new MyDxCellDelegate(
+        StringGridDX, [this] { BitBtnOK->click(); }, [this] { BitBtnCancel->click(); });
     StringGridDX->setItemDelegate(m_delegate);
 
     BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),

@@ -1,0 +1,345 @@
+// The My DX editor as the operator uses it: stations loaded from the settings file into the grid
+// and the working list, OK with each of its checks and the faulty cell made current, the working
+// list rebuilt and the search rerun, Cancel, Escape and closing putting every cell back, Enter
+// while typing, and the texts of both languages.
+
+#include "dialogs_harness.h"
+
+#include "map/app/dx_list_box.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using dialogs::Kartovia;
+using kartovia::MyDxGrid;
+using kartovia::TFormListeDXCC;
+
+namespace {
+
+void fillRow(TFormListeDXCC &dx, int row, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size(); ++c)
+        dx.StringGridDX->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+QStringList rowCells(const MyDxGrid &grid, int row)
+{
+    const kartovia::MyDxRow &r = grid.rows[size_t(row)];
+    return QStringList(r.begin(), r.end());
+}
+
+// "row: cells" of every row with any cell filled.
+QStringList filledRows(const MyDxGrid &grid)
+{
+    QStringList out;
+    for (int r = 0; r < kartovia::kMyDxRows; ++r) {
+        const QStringList cells = rowCells(grid, r);
+        if (!cells.join(QString()).isEmpty())
+            out << QStringLiteral("%1: %2").arg(r + 1).arg(cells.join(u'|'));
+    }
+    return out;
+}
+
+QByteArray settingsWithDx(const QStringList &dxLines)
+{
+    QByteArray bytes("[KARTOVIA]\r\n");
+    for (const QString &line : dxLines)
+        bytes += "DX=" + line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+QLineEdit *openEditor(QTableWidget *grid, int row, int column, const QString &text)
+{
+    grid->setCurrentCell(row, column);
+    grid->editItem(grid->item(row, column) ? grid->item(row, column) : [&] {
+        grid->setItem(row, column, new QTableWidgetItem);
+        return grid->item(row, column);
+    }());
+    auto *editor = grid->viewport()->findChild<QLineEdit *>();
+    if (editor) {
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+    return editor;
+}
+
+} // namespace
+
+class TestDialogsMyDx : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    // A program whose settings file holds these DX lines.
+    std::unique_ptr<Kartovia> start(const QStringList &dxLines, QChar sep = QLatin1Char(','))
+    {
+        dialogs::writeAll(dialogs::settingsPath(m_dir.path()), settingsWithDx(dxLines));
+        return std::make_unique<Kartovia>(m_dir.path(), QStringList(), sep);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void loading_data()
+    {
+        QTest::addColumn<QChar>("sep");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("rows");  // filledRows() after loading
+        QTest::addColumn<QStringList>("items"); // items that reached the working list
+
+        QTest::newRow("abc, Somewhere, 45, n, 5, e")
+            << QChar(u',') << QStringList{"abc\tSomewhere\t45\tn\t5\te"}
+            << QStringList{"1: ABC|Somewhere|45|N|5|E"} << QStringList{"ABC\tSomewhere\t45N\t5E"};
+        QTest::newRow("points on a comma system")
+            << QChar(u',') << QStringList{"K1\tX\t48.85\tN\t2.5\tE"}
+            << QStringList{"1: K1|X|48,85|N|2,5|E"} << QStringList{"K1\tX\t48,85N\t2,5E"};
+        QTest::newRow("commas on a point system")
+            << QChar(u'.') << QStringList{"K1\tX\t48,85\tS\t2,5\tW"}
+            << QStringList{"1: K1|X|48.85|S|2.5|W"} << QStringList{"K1\tX\t48.85S\t2.5W"};
+        QTest::newRow("faulty lines leave their rows empty")
+            << QChar(u',')
+            << QStringList{"K1\tX\t1\tNN\t1\tE", "K2\tY\t2\tN\t2\tE ", "\tK3\t3\tN\t3\tE",
+                           "K4\tZ\t4\tN\tabc\tE", "K5\tV\t5\ts\t5\tw"}
+            << QStringList{"5: K5|V|5|S|5|W"} << QStringList{"K5\tV\t5S\t5W"};
+        QTest::newRow("an empty line stops the loading")
+            << QChar(u',') << QStringList{"K1\tX\t1\tN\t1\tE", "", "K3\tY\t3\tN\t3\tE"}
+            << QStringList{"1: K1|X|1|N|1|E"} << QStringList{"K1\tX\t1N\t1E"};
+    }
+    void loading()
+    {
+        QFETCH(QChar, sep);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, items);
+        auto k = start(lines, sep);
+        QVERIFY(k->boxes.shown.empty());
+        QCOMPARE(filledRows(k->myDx().cells()), rows);
+        const QStringList &list = k->azimut().workingList().rows();
+        QCOMPARE(list.size(), 566 + items.size());
+        for (const QString &item : items)
+            QVERIFY2(list.contains(item), qPrintable(item));
+        // The list the user sees is the working list, in order.
+        QCOMPARE(k->azimut().ListBoxDXW->count(), list.size());
+        QCOMPARE(k->azimut().ListBoxDXW->item(list.indexOf(items.value(0)))->text(), items.value(0));
+    }
+
+    // A hand-edited file with more stations than the grid has rows: the first 99 load.
+    void moreLinesThanRows()
+    {
+        QStringList lines;
+        for (int i = 1; i <= 120; ++i)
+            lines << QStringLiteral("K%1\tX\t1\tN\t1\tE").arg(i);
+        auto k = start(lines);
+        const MyDxGrid grid = k->myDx().cells();
+        QCOMPARE(grid.rows[98][0], QStringLiteral("K99"));
+        QCOMPARE(k->azimut().workingList().size(), 566 + 99);
+        QVERIFY(!k->azimut().workingList().rows().contains("K100\tX\t1N\t1E"));
+        QVERIFY(k->myDx().settingsLines().size() == 99);
+    }
+
+    void ok_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QChar>("sep");
+        QTest::addColumn<QStringList>("cells");    // of the third row
+        QTest::addColumn<QStringList>("expected"); // of the third row after OK
+        QTest::addColumn<int>("errorColumn");      // -1: accepted
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("point written as comma, letters in capitals")
+            << "" << QChar(u',') << QStringList{"K1", "X", "48.85", "n", "2.5", "e"}
+            << QStringList{"K1", "X", "48,85", "N", "2,5", "E"} << -1 << "";
+        QTest::newRow("comma written as point")
+            << "" << QChar(u'.') << QStringList{"K1", "X", "48,85", "s", "2,5", "w"}
+            << QStringList{"K1", "X", "48.85", "S", "2.5", "W"} << -1 << "";
+        QTest::newRow("X in N/S")
+            << "" << QChar(u',') << QStringList{"K1", "X", "48.5", "X", "2", "E"}
+            << QStringList{"K1", "X", "48,5", "X", "2", "E"} << 3 << "N ou S";
+        QTest::newRow("X in N/S, English")
+            << "E" << QChar(u',') << QStringList{"K1", "X", "48", "X", "2", "E"}
+            << QStringList{"K1", "X", "48", "X", "2", "E"} << 3 << "N or S";
+        QTest::newRow("only COUNTRY")
+            << "" << QChar(u',') << QStringList{"", "Somewhere", "", "", "", ""}
+            << QStringList{"", "Somewhere", "", "", "", ""} << 0
+            << "Renseignez tous les champs d'un DX , svp";
+        QTest::newRow("only COUNTRY, French")
+            << "F" << QChar(u',') << QStringList{"", "Somewhere", "", "", "", ""}
+            << QStringList{"", "Somewhere", "", "", "", ""} << 0
+            << "SVP, remplissez chaque champ d'un DX";
+        QTest::newRow("wrong number")
+            << "" << QChar(u',') << QStringList{"K1", "X", "48,85.1", "N", "2", "E"}
+            << QStringList{"K1", "X", "48,85.1", "N", "2", "E"} << 2 << "Format erroné !";
+        QTest::newRow("wrong E/W, English")
+            << "E" << QChar(u'.') << QStringList{"K1", "X", "1", "n", "2", "Q"}
+            << QStringList{"K1", "X", "1", "N", "2", "Q"} << 5 << "E or W";
+    }
+    void ok()
+    {
+        QFETCH(QString, language);
+        QFETCH(QChar, sep);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, expected);
+        QFETCH(int, errorColumn);
+        QFETCH(QString, message);
+        auto k = start({}, sep);
+        if (language == QLatin1String("E"))
+            k->carte().MenuEnglishClick();
+        else if (language == QLatin1String("F"))
+            k->carte().MenuFrancaisClick();
+        TFormListeDXCC &dx = k->myDx();
+        k->azimut().MenuListeDXCCClick();
+        QVERIFY(dx.isVisible());
+        fillRow(dx, 0, {"A0", "First", "1", "n", "2", "e"});
+        fillRow(dx, 2, cells);
+
+        dx.BitBtnOK->click();
+
+        QCOMPARE(rowCells(dx.cells(), 0), QStringList({"A0", "First", "1", "N", "2", "E"}));
+        QCOMPARE(rowCells(dx.cells(), 2), expected);
+        const QStringList &list = k->azimut().workingList().rows();
+        if (errorColumn < 0) {
+            QVERIFY(k->boxes.shown.empty());
+            QVERIFY(!dx.isVisible());
+            QCOMPARE(list.size(), 568);
+            QVERIFY(list.contains("A0\tFirst\t1N\t2E"));
+            QVERIFY(list.contains(expected[0] + '\t' + expected[1] + '\t' + expected[2] + expected[3]
+                                  + '\t' + expected[4] + expected[5]));
+        } else {
+            QCOMPARE(k->boxes.shown.size(), std::size_t(1));
+            QCOMPARE(k->boxes.shown[0].kind, kv::BoxKind::Error);
+            QCOMPARE(k->boxes.shown[0].text, message);
+            QVERIFY(dx.isVisible());
+            QCOMPARE(dx.StringGridDX->currentRow(), 2);
+            QCOMPARE(dx.StringGridDX->currentColumn(), errorColumn);
+            QCOMPARE(list.size(), 566); // nothing reached the azimuth window
+        }
+    }
+
+    // OK rebuilds the list from the catalogue and the grid, and the call-sign search follows it.
+    void okRebuildsTheListAndSearchesAgain()
+    {
+        auto k = start({"ABC\tSomewhere\t45\tN\t5\tE"});
+        kartovia::TFormAzimut &a = k->azimut();
+        a.show();
+        QTest::keyClicks(a.EditCall, QStringLiteral("XYZ1"));
+        TFormListeDXCC &dx = k->myDx();
+        a.MenuListeDXCCClick();
+        fillRow(dx, 0, {"", "", "", "", "", ""});
+        fillRow(dx, 7, {"XYZ1", "Test", "10", "N", "20", "E"});
+        dx.BitBtnOK->click();
+        QVERIFY(!dx.isVisible());
+        const kartovia::WorkingList &list = a.workingList();
+        QCOMPARE(list.size(), 567);
+        QVERIFY(!list.rows().contains("ABC\tSomewhere\t45N\t5E"));
+        QVERIFY(list.hasSelection());
+        QCOMPARE(list.row(list.selectedIndex()), QStringLiteral("XYZ1\tTest\t10N\t20E"));
+        QCOMPARE(a.ListBoxDXW->currentRow(), list.selectedIndex());
+        QVERIFY(!a.ListBoxDXW->isHidden());
+
+        // OK on an empty grid leaves the built-in table only.
+        a.MenuListeDXCCClick();
+        fillRow(dx, 7, {"", "", "", "", "", ""});
+        dx.BitBtnOK->click();
+        QCOMPARE(list.size(), 566);
+    }
+
+    void putBackAsShown_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Escape while typing") << "Escape while typing";
+        QTest::newRow("title bar") << "close";
+    }
+    void putBackAsShown()
+    {
+        QFETCH(QString, how);
+        auto k = start({"K1\tOne\t1\tN\t1\tE", "K2\tTwo\t2\tS\t2\tW"});
+        TFormListeDXCC &dx = k->myDx();
+        k->azimut().MenuListeDXCCClick();
+        const MyDxGrid shown = dx.cells();
+        const QStringList listBefore = k->azimut().workingList().rows();
+
+        fillRow(dx, 0, {"K1", "Changed"});
+        fillRow(dx, 1, {""});
+        fillRow(dx, 5, {"NEW", "Row", "5", "N", "5", "E"});
+        QVERIFY(dx.cells() != shown);
+        if (how == QLatin1String("Cancel")) {
+            // A cell still being typed in is dropped as well.
+            QVERIFY(openEditor(dx.StringGridDX, 6, 0, QStringLiteral("typed")));
+            dx.BitBtnCancel->click();
+        } else if (how == QLatin1String("Escape")) {
+            QTest::keyClick(dx.StringGridDX, Qt::Key_Escape);
+        } else if (how == QLatin1String("Escape while typing")) {
+            QLineEdit *editor = openEditor(dx.StringGridDX, 6, 0, QStringLiteral("typed"));
+            QVERIFY(editor);
+            QTest::keyClick(editor, Qt::Key_Escape);
+        } else {
+            dx.close();
+        }
+        QVERIFY(!dx.isVisible());
+        QCOMPARE(dx.cells(), shown);
+        QCOMPARE(k->azimut().workingList().rows(), listBefore);
+        QVERIFY(k->boxes.shown.empty());
+    }
+
+    // Enter while a cell is being typed in presses OK with what the cell shows.
+    void enterWhileTypingPressesOk()
+    {
+        auto k = start({});
+        TFormListeDXCC &dx = k->myDx();
+        k->azimut().MenuListeDXCCClick();
+        fillRow(dx, 0, {"K1", "X", "1", "", "2", "E"});
+        QLineEdit *editor = openEditor(dx.StringGridDX, 0, 3, QStringLiteral("n"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(k->boxes.shown.empty());
+        QVERIFY(!dx.isVisible());
+        QCOMPARE(rowCells(dx.cells(), 0), QStringList({"K1", "X", "1", "N", "2", "E"}));
+        QVERIFY(k->azimut().workingList().rows().contains("K1\tX\t1N\t2E"));
+    }
+
+    // Unchecked edits reach the settings file as the grid holds them when the program ends.
+    void uncheckedEditsReachTheFile()
+    {
+        auto k = start({"K1\tOne\t1\tN\t1\tE"});
+        TFormListeDXCC &dx = k->myDx();
+        k->azimut().MenuListeDXCCClick();
+        fillRow(dx, 3, {"K4", "Four"});
+        QVERIFY(openEditor(dx.StringGridDX, 3, 2, QStringLiteral("4.5")));
+        k->program->hooks.SaveSettings();
+        const QStringList lines = dialogs::settingsLines(m_dir.path());
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 QStringList({"DX=K1\tOne\t1\tN\t1\tE", "DX=K4\tFour\t4.5\t\t\t"}));
+    }
+
+    void languageTexts()
+    {
+        auto k = start({});
+        TFormListeDXCC &dx = k->myDx();
+        auto header = [&] { return dx.StringGridDX->horizontalHeaderItem(1)->text(); };
+        QCOMPARE(dx.windowTitle(), QStringLiteral("Mes DX"));
+        QCOMPARE(header(), QStringLiteral("PAYS"));
+        k->carte().MenuEnglishClick();
+        QCOMPARE(dx.windowTitle(), QStringLiteral("My DX"));
+        QCOMPARE(header(), QStringLiteral("COUNTRY"));
+        k->azimut().MenuFrancaisClick();
+        QCOMPARE(dx.windowTitle(), QStringLiteral("Mes DX"));
+        QCOMPARE(header(), QStringLiteral("PAYS"));
+        QCOMPARE(dx.StringGridDX->horizontalHeaderItem(0)->text(), QStringLiteral("CALL"));
+        QCOMPARE(dx.BitBtnCancel->text(), QStringLiteral("Annuler"));
+    }
+
+    void backToTheGeneratorHidesTheEditor()
+    {
+        auto k = start({});
+        k->azimut().show();
+        k->azimut().MenuListeDXCCClick();
+        QVERIFY(k->myDx().isVisible());
+        k->azimut().MenugenerateurClick();
+        QVERIFY(!k->myDx().isVisible());
+    }
+};
+
+QTEST_MAIN(TestDialogsMyDx)
+#include "test_dialogs_mydx.moc"

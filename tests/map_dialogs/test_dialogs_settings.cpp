@@ -1,0 +1,312 @@
+// Kartovia's settings file through the real windows: what a run leaves in it comes back at the
+// next start, bad files start the program without losing what was read before the bad line, a
+// failed write loses nothing, and a signal from the desktop ends the program in order.
+
+#include "dialogs_harness.h"
+
+#include "common/unix_signals.h"
+#include "link/link_protocol.h"
+#include "link/link_server.h"
+#include "map/core/geo.h"
+
+#include <QAction>
+#include <QLocalSocket>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <csignal>
+
+using dialogs::Kartovia;
+
+namespace {
+
+// Deterministic bytes of every value, NUL and line ends included.
+QByteArray junk(int size)
+{
+    QByteArray bytes(size, '\0');
+    quint32 x = 12345;
+    for (char &b : bytes) {
+        x = x * 1103515245u + 12345u;
+        b = char(x >> 16);
+    }
+    return bytes;
+}
+
+int filledRows(kartovia::TFormListeDXCC &editor)
+{
+    const kartovia::MyDxGrid grid = editor.cells();
+    return int(std::count_if(grid.rows.begin(), grid.rows.end(),
+                             [](const kartovia::MyDxRow &r) { return !r[0].isEmpty(); }));
+}
+
+} // namespace
+
+class TestDialogsSettings : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_runtime;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    // Language, unit, the azimuth window's place and scroll, and My DX survive a restart.
+    void restartKeepsWhatTheUserSet()
+    {
+        QTemporaryDir dir;
+        {
+            Kartovia k(dir.path());
+            QVERIFY(!k.state().SettingsFileExisted);
+            k.carte().MenuEnglishClick();
+            k.azimut().MenuUnitmileClick();
+            k.azimut().show();
+            k.azimut().move(40, 30);
+            k.azimut().resize(700, 500);
+            QTRY_VERIFY(k.azimut().ScrollBox->horizontalScrollBar()->maximum() >= 100);
+            k.azimut().ScrollBox->horizontalScrollBar()->setValue(100);
+
+            kartovia::TFormListeDXCC &dx = k.myDx();
+            dx.show();
+            const QStringList row{"DL1ABC", "Germany", "50.5", "n", "7,25", "e"};
+            for (int c = 0; c < row.size(); ++c)
+                dx.StringGridDX->setItem(4, c, new QTableWidgetItem(row[c]));
+            dx.BitBtnOKClick();
+            QVERIFY(!dx.isVisible());
+            k.program->hooks.SaveSettings();
+            QVERIFY(k.boxes.shown.empty());
+        }
+        QCOMPARE(dialogs::settingsLines(dir.path()),
+                 QStringList({"[KARTOVIA]", "LANGUAGE=ENGLISH", "UNIT=MILE", "WTOP=30", "WLEFT=40",
+                              "WHEIGHT=500", "WWIDTH=700", "WHSB=100",
+                              "DX=DL1ABC\tGermany\t50,5\tN\t7,25\tE"}));
+        QVERIFY(!QFile::exists(QDir(dir.path()).filePath("kartovia.~in")));
+        QVERIFY(!(QFile::permissions(dialogs::settingsPath(dir.path())) & QFileDevice::WriteOwner));
+
+        Kartovia k(dir.path());
+        QVERIFY(k.boxes.shown.empty());
+        QVERIFY(k.state().SettingsFileExisted);
+        QCOMPARE(k.state().LanguageCode, QStringLiteral("E"));
+        QVERIFY(k.carte().MenuEnglish->isChecked());
+        QCOMPARE(double(k.state().UnitFactor), double(kartovia::kMileKm));
+        QCOMPARE(k.azimut().pos(), QPoint(40, 30));
+        QCOMPARE(k.azimut().size(), QSize(700, 500));
+        k.azimut().show();
+        QCOMPARE(k.azimut().horizontalScrollPos(), 100);
+        QVERIFY(k.azimut().MenuUnitmile->isChecked());
+        // The DX line goes to the first row, as the file holds it first.
+        QCOMPARE(k.myDx().cells().rows[0],
+                 (kartovia::MyDxRow{"DL1ABC", "Germany", "50,5", "N", "7,25", "E"}));
+        QVERIFY(k.azimut().workingList().rows().contains("DL1ABC\tGermany\t50,5N\t7,25E"));
+        QCOMPARE(k.myDx().windowTitle(), QStringLiteral("My DX"));
+        QCOMPARE(k.myDx().StringGridDX->horizontalHeaderItem(1)->text(), QStringLiteral("COUNTRY"));
+    }
+
+    void firstRunWritesOnlyWhatWasChosen()
+    {
+        QTemporaryDir dir;
+        Kartovia k(dir.path());
+        k.program->hooks.SaveSettings();
+        QCOMPARE(dialogs::settingsLines(dir.path()),
+                 QStringList({"[KARTOVIA]", "UNIT=KM", "WTOP=0", "WLEFT=0", "WHEIGHT=683",
+                              "WWIDTH=860", "WHSB=0"}));
+    }
+
+    // Every row starts with the locator JN18DU on the command line: it is taken only when the
+    // whole file was read.
+    void startsWithWhateverTheFileHolds_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("miles");
+        QTest::addColumn<QString>("centreText");
+        QTest::addColumn<int>("wtop");
+        QTest::addColumn<int>("wleft");
+        QTest::addColumn<int>("wheight");
+        QTest::addColumn<int>("stations");
+        QTest::addColumn<QString>("error"); // part of the error box's text; empty: no box
+
+        QTest::newRow("section line only") << QByteArray("[KARTOVIA]\r\n") << "" << false << ""
+                                           << 0 << 0 << 683 << 0 << "";
+        QTest::newRow("keys and values are case-sensitive")
+            << QByteArray("language=ENGLISH\r\nLANGUAGE=english\r\nunit=MILE\r\n") << "" << false
+            << "" << 0 << 0 << 683 << 0 << "";
+        QTest::newRow("lines without a key are skipped")
+            << QByteArray("=ENGLISH\r\nno equals sign\r\nLANGUAGE=FRENCH\r\n") << "F" << false << ""
+            << 0 << 0 << 683 << 0 << "";
+        QTest::newRow("the unit is never set back to km")
+            << QByteArray("UNIT=MILE\r\nUNIT=KM\r\n") << "" << true << "" << 0 << 0 << 683 << 0 << "";
+        QTest::newRow("two DX lines, two stations")
+            << QByteArray("DX=A1\tOne\t1\tN\t1\tE\r\nDX=B2\tTwo\t2\tS\t2\tW\r\n") << "" << false << ""
+            << 0 << 0 << 683 << 2 << "";
+        QTest::newRow("centre with the 0xB0 degree sign")
+            << QByteArray("CENTRE_IMAGE=48\xB0" "51' N / 2\xB0" "17' E\r\n") << "" << false
+            << QString::fromUtf8("48°51' N / 2°17' E") << 0 << 0 << 683 << 0 << "";
+        QTest::newRow("centre without marks, no message")
+            << QByteArray("CENTRE_IMAGE=48 51 N / 2 17 E\r\nWTOP=7\r\n") << "" << false
+            << "48 51 N / 2 17 E" << 7 << 0 << 683 << 0 << "";
+        QTest::newRow("WTOP=abc stops the reading")
+            << QByteArray("WLEFT=5\r\nWTOP=abc\r\nWHEIGHT=400\r\nLANGUAGE=ENGLISH\r\n") << "" << false
+            << "" << 0 << 5 << 683 << 0 << "'abc' is not a valid integer value";
+        QTest::newRow("a number beyond an integer stops the reading")
+            << QByteArray("WTOP=3\r\nWHEIGHT=99999999999\r\nWLEFT=9\r\n") << "" << false << "" << 3
+            << 0 << 683 << 0 << "99999999999";
+        QTest::newRow("binary junk, then a good line")
+            << junk(64 * 1024) + "\r\nLANGUAGE=FRENCH\r\n" << "F" << false << "" << 0 << 0 << 683
+            << 0 << "";
+        QTest::newRow("huge lines")
+            << QByteArray(8 * 1024 * 1024, 'X') + "\r\nDX=ABC\t" + QByteArray(1024 * 1024, 'c')
+                   + "\t45\tN\t5\tE\r\nLANGUAGE=ENGLISH\r\n"
+            << "E" << false << "" << 0 << 0 << 683 << 1 << "";
+    }
+    void startsWithWhateverTheFileHolds()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, language);
+        QFETCH(bool, miles);
+        QFETCH(QString, centreText);
+        QFETCH(int, wtop);
+        QFETCH(int, wleft);
+        QFETCH(int, wheight);
+        QFETCH(int, stations);
+        QFETCH(QString, error);
+
+        QTemporaryDir dir;
+        QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir.path()), file));
+        Kartovia k(dir.path(), {QStringLiteral("JN18DU")});
+        QVERIFY(k.state().SettingsFileExisted);
+        if (error.isEmpty()) {
+            QVERIFY(k.boxes.shown.empty());
+        } else {
+            QCOMPARE(k.boxes.shown.size(), std::size_t(1));
+            QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
+            QVERIFY2(k.boxes.shown[0].text.contains(error), qPrintable(k.boxes.shown[0].text));
+        }
+        QCOMPARE(k.state().CentreFromLocator, error.isEmpty());
+        QCOMPARE(k.state().LanguageCode, language);
+        QCOMPARE(k.state().UnitFactor != 1.0L, miles);
+        if (!error.isEmpty() || !centreText.isEmpty())
+            QCOMPARE(k.state().CentreText, centreText);
+        QCOMPARE(k.state().AzimutTop, wtop);
+        QCOMPARE(k.state().AzimutLeft, wleft);
+        QCOMPARE(k.state().AzimutHeight, wheight);
+        QCOMPARE(k.azimut().pos(), QPoint(wleft, wtop));
+        QCOMPARE(filledRows(k.myDx()), stations);
+
+        // Whatever it read, the program writes a good file at its end.
+        const std::size_t boxes = k.boxes.shown.size();
+        k.program->hooks.SaveSettings();
+        QCOMPARE(k.boxes.shown.size(), boxes);
+        QCOMPARE(dialogs::settingsLines(dir.path()).value(0), QStringLiteral("[KARTOVIA]"));
+    }
+
+    void centreOfTheFileIsTheCentre()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir.path()),
+                                  "CENTRE_IMAGE=48\xB0" "51' N / 2\xB0" "17' E\r\n"));
+        Kartovia k(dir.path());
+        QCOMPARE(double(k.state().Geo.CentreLat), 48.85);
+        QVERIFY(std::abs(double(k.state().Geo.CentreLon) - (2 + 17 / 60.0)) < 1e-9);
+        QCOMPARE(k.state().ImageCentreText, QString::fromUtf8("48°51' N / 2°17' E"));
+    }
+
+    // The file is left read-only; that never stops the next write.
+    void readOnlyFileIsReplaced()
+    {
+        QTemporaryDir dir;
+        const QString path = dialogs::settingsPath(dir.path());
+        QVERIFY(dialogs::writeAll(path, "[KARTOVIA]\r\nLANGUAGE=FRENCH\r\n"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        Kartovia k(dir.path());
+        k.carte().MenuEnglishClick();
+        k.program->hooks.SaveSettings();
+        QVERIFY(k.boxes.shown.empty());
+        QCOMPARE(dialogs::settingsLines(dir.path()).value(1), QStringLiteral("LANGUAGE=ENGLISH"));
+        QVERIFY(!(QFile::permissions(path) & QFileDevice::WriteOwner));
+    }
+
+    // The write fails: the fixed error box, the old file as it was, and the program still ends.
+    void failedWriteLosesNothing_data()
+    {
+        QTest::addColumn<bool>("dirIsAFile");
+        QTest::newRow("settings folder under a plain file") << true;
+        QTest::newRow("temporary name taken by a folder") << false;
+    }
+    void failedWriteLosesNothing()
+    {
+        QFETCH(bool, dirIsAFile);
+        QTemporaryDir root;
+        QString dir = root.path();
+        const QByteArray old("[KARTOVIA]\r\nLANGUAGE=FRENCH\r\nIMAGE=old.bmp\r\n");
+        if (dirIsAFile) {
+            QVERIFY(dialogs::writeAll(root.filePath("plain"), "x"));
+            dir = root.filePath("plain/kartovia");
+        } else {
+            QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir), old));
+            QVERIFY(QDir(dir).mkpath("kartovia.~in/inside"));
+        }
+        Kartovia k(dir);
+        k.boxes.shown.clear(); // the saved map of the old file is not there: "Bitmap error"
+        k.carte().MenuEnglishClick();
+        k.azimut().close();
+        QCOMPARE(k.ended, 1);
+        QCOMPARE(k.boxes.shown.size(), std::size_t(1));
+        QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
+        QCOMPARE(k.boxes.shown[0].text, QStringLiteral("Ne peut créer kartovia.ini"));
+        if (!dirIsAFile)
+            QCOMPARE(dialogs::readAll(dialogs::settingsPath(dir)), old);
+    }
+
+    // A signal from the desktop ends the program without a question, even with a client
+    // connected and an unsaved map: the settings as at a normal end, the link closed.
+    void signalEndsInOrder_data()
+    {
+        QTest::addColumn<int>("sig");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void signalEndsInOrder()
+    {
+        QFETCH(int, sig);
+        QTemporaryDir dir;
+        QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir.path()),
+                                  "[KARTOVIA]\r\nIMAGE=old.bmp\r\nCENTRE_IMAGE=1\xB0" "0' N / 2\xB0" "0' E\r\n"));
+        Kartovia k(dir.path(), {}, QLatin1Char(','), QStringLiteral("Kartovia"));
+        QVERIFY(k.azimut().Kartovia->isServing());
+        auto *watcher = k.carte().findChild<kv::UnixSignalWatcher *>();
+        QVERIFY(watcher && watcher->isInstalled());
+        k.boxes.shown.clear(); // "Bitmap error": old.bmp is not there
+        k.carte().MenuFrancaisClick();
+        k.state().MapUnsaved = true; // a rendered map nobody saved
+
+        QLocalSocket client;
+        client.connectToServer(kv::link::socketPath(QStringLiteral("Kartovia")));
+        QVERIFY(client.waitForConnected(2000));
+        client.write("CONNECT Kartovia\n");
+        QTRY_VERIFY(k.state().ClientConnected);
+
+        ::raise(sig);
+        QTRY_COMPARE(k.ended, 1);
+        QVERIFY(k.boxes.shown.empty());
+        QCOMPARE(dialogs::settingsLines(dir.path()).mid(0, 4),
+                 QStringList({"[KARTOVIA]", "LANGUAGE=FRENCH", "UNIT=KM", "IMAGE=old.bmp"}));
+        QVERIFY(!k.azimut().Kartovia->isServing());
+        QVERIFY(!k.state().ClientConnected);
+        QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+
+        // A second signal while the program winds down changes nothing.
+        dialogs::writeAll(dialogs::settingsPath(dir.path()), "unchanged");
+        ::raise(SIGHUP);
+        QTest::qWait(100);
+        QCOMPARE(k.ended, 1);
+        QCOMPARE(dialogs::readAll(dialogs::settingsPath(dir.path())), QByteArray("unchanged"));
+    }
+};
+
+QTEST_MAIN(TestDialogsSettings)
+#include "test_dialogs_settings.moc"
