@@ -30,7 +30,7 @@ struct RenderStats {
 // target fields, CentralAngle and TargetAzimuth hold the values for the last pixel (795, 509),
 // exactly as after the reference.
 // Returns false, touching nothing, unless world is kWorldWidth x kWorldHeight and blankTemplate is
-// kMapSize x kMapSize.
+// kMapSize x kMapSize. `map` must be a picture of its own (not `world` nor `blankTemplate`).
 bool RenderAzimuthalMap(const IndexedImage &world, const IndexedImage &blankTemplate,
                         GeoState &state, IndexedImage &map, const RenderProgress &progress = {},
                         RenderStats *stats = nullptr);
