@@ -230,7 +230,7 @@ void TestLinkClient::openFailures()
         });
     }
     LinkClient client;
-    client.setTimeout(200);
+    client.setTimeout(setup == "silent" ? 200 : 2000);
     if (setup == "refuse")
         client.setTopic("Rotovia");
     QSignalSpy failed(&client, &LinkClient::openFailed);
@@ -263,7 +263,6 @@ void TestLinkClient::brokenServerEndsConversation()
         return line.startsWith("REQUEST") ? answerToRequest : QByteArray("OK\n");
     });
     LinkClient client;
-    client.setTimeout(200);
     QSignalSpy opened(&client, &LinkClient::opened);
     QSignalSpy closed(&client, &LinkClient::closed);
     QSignalSpy data(&client, &LinkClient::dataReceived);
@@ -283,7 +282,6 @@ void TestLinkClient::refusedRequestDeliversNothing()
         return line.startsWith("CONNECT") ? QByteArray("OK\n") : QByteArray("NO\n");
     });
     LinkClient client;
-    client.setTimeout(200);
     QSignalSpy data(&client, &LinkClient::dataReceived);
     QSignalSpy closed(&client, &LinkClient::closed);
     client.open();

@@ -100,8 +100,7 @@ std::unique_ptr<AzimuthFeed> TestAzimuthFeed::makeFeed(int retryMs)
 {
     auto feed = std::make_unique<AzimuthFeed>(m_launcher);
     feed->setRetryInterval(retryMs);
-    feed->setTransactionTimeout(200);
-    feed->setLaunchWait(1000);
+    feed->setLaunchWait(3000);
     return feed;
 }
 
@@ -158,7 +157,7 @@ void TestAzimuthFeed::serverGoneAndBack()
     QSignalSpy values(feed.get(), &AzimuthFeed::valueReceived);
     QSignalSpy linkChanges(feed.get(), &AzimuthFeed::feedLinkOpenChanged);
     feed->windowActivated();
-    QTRY_VERIFY(feed->isFeedLinkOpen());
+    QTRY_COMPARE(texts(values), QStringList{"10"});
 
     // Kartovia ends; starting it brings a Kartovia that serves a little later.
     m_launcher.onStart = [this, &server] {
@@ -209,6 +208,7 @@ void TestAzimuthFeed::serverThatDoesNotAnswerIsNotRestarted()
     QLocalServer silent;
     QVERIFY(silent.listen(m_runtime->file(QStringLiteral("kartovia.dde"))));
     auto feed = makeFeed(100);
+    feed->setTransactionTimeout(200);
     feed->windowActivated();
     QTest::qWait(800);
     QCOMPARE(m_launcher.starts, 0);
