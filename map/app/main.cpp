@@ -7,6 +7,7 @@
 #include "common/widgets/qt_effects.h"
 
 #include "map/cli/cli.h"
+#include "map/dialogs/kartovia_persistence.h"
 
 #include <QApplication>
 
@@ -27,8 +28,8 @@ int main(int argc, char **argv)
                                        kv::systemDecimalSeparator(), [] { QCoreApplication::quit(); },
                                        QStringLiteral("Kartovia")});
 
-    // The settings file, the save dialog and the My DX editor plug in here, before the windows
-    // are created: program.state.SettingsFileExisted, program.hooks, program.createLaterWindows.
+    // The settings file, the save dialog and the My DX editor plug in before the windows exist.
+    kartovia::installKartoviaDialogsAndSettings(program);
 
     program.createWindows(app.arguments().mid(1));
     program.showFirstWindow(qEnvironmentVariable("KARTOVIA_START_MINIMIZED") == QLatin1String("1"));
