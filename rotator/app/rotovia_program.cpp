@@ -60,7 +60,7 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
         emit finished();
     });
     // A logout, a shutdown or Ctrl+C ends the program like its Quit command.
-    connect(&m_signals, &UnixSignalWatcher::terminationRequested, m_form1.get(), &QWidget::close);
+    connect(&m_signals, &kv::UnixSignalWatcher::terminationRequested, m_form1.get(), &QWidget::close);
 }
 
 RotoviaProgram::~RotoviaProgram() = default;

@@ -5,7 +5,7 @@
 
 #include "rotator/app/Unit1.h"
 #include "rotator/app/UnitInit.h"
-#include "rotator/app/unix_signals.h"
+#include "common/unix_signals.h"
 #include "rotator/core/controller.h"
 #include "rotator/core/setup_model.h"
 #include "rotator/feed/azimuth_feed.h"
@@ -57,7 +57,7 @@ private:
     SetupModel m_setup;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TFormInit> m_formInit;
-    UnixSignalWatcher m_signals;
+    kv::UnixSignalWatcher m_signals;
 };
 
 } // namespace rotovia
