@@ -160,7 +160,7 @@ void TFormListeDXCC::buildUi()
         StringGridDX, [this] { BitBtnOK->click(); }, [this] { BitBtnCancel->click(); });
     StringGridDX->setItemDelegate(m_delegate);
 
-    BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+    BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
                                QStringLiteral("OK"), this);
     BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
     BitBtnOK->setGeometry(80, 184, 113, 25);
