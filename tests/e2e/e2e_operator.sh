@@ -87,7 +87,7 @@ wait_for 20 "two publications (F, F5) seen by azimuth-listen" lines_at_least "$W
 check "azimuth-listen saw France's azimuth $az_f twice" \
   test "$(tr '\n' ' ' <"$WORK/listen.txt")" = "$az_f $az_f "
 expected=$(printf 'W%03d\r' "$az_f")
-sleep 0.3 # a second command would have come right behind the first
+# (A stray second command would also show in the transcript checked after the restart.)
 check "the rotator received exactly W$(printf %03d "$az_f") CR" pty_is "$expected"
 wait "$lamp_pid"
 lamp_status=$?

@@ -182,6 +182,13 @@ int startup(double seconds, char **argv)
         die("fork failed");
     if (pid == 0) {
         setsid(); // the program outlives us
+        // Nor may it hold our output open: whoever reads it waits for its end.
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            close(null);
+        }
         execvp(argv[0], argv);
         std::_Exit(127);
     }

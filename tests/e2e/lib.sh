@@ -149,7 +149,7 @@ kv_click() {
 
 # kv_focus <window>: gives the window the keyboard focus, as a window manager would on a click.
 kv_focus() {
-  xdotool windowfocus --sync "$1"
+  timeout 20 xdotool windowfocus --sync "$1"
 }
 
 # The catalogue row's azimuth from a QRA locator's centre, in whole degrees (halves to even),
