@@ -50,6 +50,9 @@ wait_for 30 "Kartovia started by Rotovia" kv_has_pid Kartovia || fatal "Rotovia 
 kpid=$(kv_prog_pid Kartovia)
 check "Kartovia was started minimised" grep -qz 'KARTOVIA_START_MINIMIZED=1' "/proc/$kpid/environ"
 wait_for 30 "Kartovia's generator window" kv_has_window "$kpid" "$GENERATOR" || fatal "no generator window"
+# Without a window manager the window is mapped all the same; the hint is what one would follow.
+check "Kartovia's generator asks to start iconic" \
+  bash -c "xprop -id '$(kv_window "$kpid" "$GENERATOR")' WM_HINTS | grep -q 'Iconic State'"
 
 # Follows what Kartovia publishes, as any other program may.
 "$KV_BIN_DIR/azimuth-listen" --quiet >"$WORK/listen.txt" 2>"$WORK/listen.err" &
@@ -140,12 +143,14 @@ answer_and_wait() {
   local q
   q=$(kv_window "$kpid" '^Confirmation')
   if [ -n "$q" ]; then
+    xdotool getwindowname "$q" >>"$WORK/answered" # (our output goes nowhere while waiting)
     kv_focus "$q"
     xdotool key Escape
   fi
   kv_no_pid Kartovia
 }
 check "Kartovia ends once Rotovia is gone" wait_for 30 "Kartovia to end" answer_and_wait
+[ -s "$WORK/answered" ] && kv_log "answered \"$(sort -u "$WORK/answered" | tr '\n' ' ')\" with No (Escape)"
 
 # ---- both settings files ------------------------------------------------------------------------
 rini=$WORK/prog/Rotovia.ini
@@ -153,7 +158,9 @@ check "Rotovia.ini rewritten with every section" grep -q '^\[POURSAT\]' "$rini"
 check "Rotovia.ini keeps GS-232, COM1, parking" bash -c \
   "grep -qx \$'ANT=GS232\r' '$rini' && grep -qx \$'COM1=$WORK/com1\r' '$rini' &&
    grep -qx \$'AZIMUT_PARKING=$PARKING\r' '$rini' && grep -qx \$'PARKING=GS232\r' '$rini'"
-check "kartovia.ini written beside Kartovia" test -s "$WORK/prog/kartovia.ini"
+kini=$WORK/prog/kartovia.ini
+check "kartovia.ini written beside Kartovia, with the map window's width" \
+  bash -c "head -n1 '$kini' | grep -qx \$'\\[KARTOVIA\\]\r' && grep -qx \$'WWIDTH=860\r' '$kini'"
 check "no settings file went to \$XDG_CONFIG_HOME" test -z "$(find "$WORK/config" -type f)"
 
 if ((failures)); then
