@@ -109,4 +109,6 @@ summary() { # <name>
 echo "== Summary ($(date -u +%Y-%m-%d), $(nproc) cores, $(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -n1))"
 summary Kartovia
 summary Rotovia
-echo "Keystroke to last byte on the pty: $(tail -n1 "$out/latency.txt")"
+echo "Keystroke to last byte on the pty: $(tail -n1 "$out/latency.txt")" \
+  "$(awk 'NF == 3 {print $2}' "$out/latency.txt" | sort -n |
+     awk '{v[NR] = $1} END {if (NR) printf "min_ms=%s p90_ms=%s p99_ms=%s", v[1], v[int(NR * 0.9)], v[int(NR * 0.99)]}')"
