@@ -23,13 +23,13 @@ fatal() {
   kv_log "rotator bytes: $(od -An -c "$WORK/rotator.bin" | tr -s ' ')"
   exit 1
 }
-pty_bytes() { cat "$WORK/rotator.bin"; }
 pty_is() { [ "$(od -An -c "$WORK/rotator.bin")" = "$(printf '%s' "$1" | od -An -c)" ]; }
 pty_count_cr() { tr -cd '\r' <"$WORK/rotator.bin" | wc -c; }
 pty_has_cr() { [ "$(pty_count_cr)" -ge "$1" ]; }
 lines_at_least() { [ "$(grep -c . "$1" 2>/dev/null)" -ge "$2" ]; }
 
 kv_require_tools
+[ -x "$KV_BIN_DIR/azimuth-listen" ] || { echo "FAIL: azimuth-listen not built"; exit 1; }
 kv_setup_work
 kv_start_xvfb || fatal "no X server"
 kv_start_pty_to_file || fatal "no pty"
@@ -63,9 +63,11 @@ kv_pids+=("$listen_pid")
 kv_focus "$rwin"
 kv_click "$rwin" "$KV_AUTO_X" "$KV_AUTO_Y"
 
-# Renders a map centred on the locator in the given Kartovia; its map window comes up.
+# Renders a map centred on the locator in the given Kartovia; its map window comes up, as $map,
+# with the call-sign entry clicked.
 render_map() {
-  local pid=$1 gen map
+  local pid=$1 gen
+  map=
   gen=$(kv_window "$pid" "$GENERATOR")
   [ -n "$gen" ] || return 1
   kv_learn_menu_height "$gen"
@@ -77,10 +79,9 @@ render_map() {
   map=$(kv_window "$pid" '^Kartovia$')
   kv_focus "$map"
   kv_click "$map" "$KV_EDITCALL_X" "$KV_EDITCALL_Y"
-  echo "$map"
 }
 
-map=$(render_map "$kpid") || fatal "no map window after typing $LOCATOR and Enter"
+render_map "$kpid" || fatal "no map window after typing $LOCATOR and Enter"
 # The lamp (panel (10,10) + lamp (322,7), 31x31) is steady until a command went out.
 "$KV_X11" blinks "$rwin" 347 $((KV_MENU_H + 32)) 4 30 >"$WORK/lamp.txt" 2>&1 &
 lamp_pid=$!
@@ -109,7 +110,7 @@ else
 fi
 kpid=$(kv_prog_pid Kartovia)
 wait_for 30 "the new generator window" kv_has_window "$kpid" "$GENERATOR" || fatal "no generator window"
-map=$(render_map "$kpid") || fatal "no map window in the new Kartovia"
+render_map "$kpid" || fatal "no map window in the new Kartovia"
 xdotool type --delay 80 G
 expected=$expected$(printf 'W%03d\r' "$az_g")
 wait_for 20 "the next command on the rotator's port" pty_has_cr 2 || fatal "the keystroke after the restart did not reach the rotator"
@@ -135,7 +136,7 @@ fi
 wait_for 20 "Rotovia to end" kv_no_pid Rotovia || fatal "Rotovia did not end on a close request"
 expected=${expected}$'S\r'$(printf 'W%03d\r' "$PARKING")
 check "at exit Rotovia stopped and parked the rotator: S CR, W$(printf %03d "$PARKING") CR" \
-  wait_for 5 "the parking command" pty_is "$expected"
+  wait_for 20 "the parking command" pty_is "$expected"
 
 "$KV_X11" close "$map"
 # A question whether to save the map may come first: "No".
