@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds both programs and starts them: Rotovia, which starts Kartovia beside it.
-# Usage: scripts/run.sh [build dir]
+# Builds both programs and starts them: Kartovia's map window, then Rotovia, which links to it.
+# Usage: scripts/run.sh [build dir] [locator]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 scripts/deps.sh run
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)"
-if [ -x "$build/bin/Rotovia" ]; then
-  exec "$build/bin/Rotovia"
-fi
-exec "$build/bin/Kartovia"
+# Kartovia first, as a normal window (Rotovia would otherwise start it minimised).
+"$build/bin/Kartovia" ${2:+"$2"} &
+for _ in $(seq 50); do
+  [ -S "${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -un)}/kartovia.dde" ] && break
+  sleep 0.1
+done
+exec "$build/bin/Rotovia"
