@@ -4,7 +4,7 @@
 set -euo pipefail
 
 want=(build-essential cmake pkg-config
-      qt6-base-dev qt6-serialport-dev libqt6serialport6-dev qt6-qpa-plugins
+      qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
       libxcb1-dev fonts-liberation2 xdg-utils)
 if [ "${1:-run}" = test ]; then
   want+=(socat xvfb xdotool x11-utils libbenchmark-dev libproj-dev)
