@@ -1,7 +1,5 @@
 #include "rotator/core/gs232.h"
 
-#include "common/rounding.h"
-
 namespace rotovia {
 
 QByteArray Gs232PointCommand(int n)
@@ -12,27 +10,12 @@ QByteArray Gs232PointCommand(int n)
 void Gs232Driver::Send(RotoviaState &state)
 {
     const ControllerSettings &s = state.Settings;
-    if (!PassesMinDelta(state, s.MinDeltaGs232))
-        return;
-    ApplyEndStop(state, s.StopGs232);
-    SerialPort &port = m_channel.Port();
-    if (!port.isOpen() && !m_channel.OpenCom(s.ComGs232)) {
-        state.NothingSent = true;
-        m_beeper.beep();
-        return;
-    }
-    const int n = int(kv::roundHalfEvenToInt(state.CommandAzimuth));
-    state.LabelEtatInterface = QString::fromLatin1(Ddd(n));
-    port.send(Gs232PointCommand(n));
+    m_channel.SendPoint(state, s.MinDeltaGs232, s.StopGs232, s.ComGs232, m_beeper, Gs232PointCommand);
 }
 
 void Gs232Driver::Halt(RotoviaState &)
 {
-    SerialPort &port = m_channel.Port();
-    if (!port.isOpen())
-        return;
-    port.send(Gs232StopCommand);
-    port.close();
+    m_channel.Halt(Gs232StopCommand);
 }
 
 } // namespace rotovia

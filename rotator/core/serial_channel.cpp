@@ -1,6 +1,9 @@
 #include "rotator/core/serial_channel.h"
 
+#include "rotator/core/driver.h"
 #include "rotator/core/texts.h"
+
+#include "common/rounding.h"
 
 namespace rotovia {
 
@@ -25,6 +28,30 @@ bool SerialChannel::OpenCom(int comIndex)
         m_boxes.show(kv::BoxKind::Warning, TextsFor(m_state.Settings.language).NoSerialPermission.arg(device));
     }
     return false;
+}
+
+void SerialChannel::SendPoint(RotoviaState &state, int minDelta, int stopSide, int comIndex,
+                              kv::Beeper &beeper, QByteArray (*command)(int n))
+{
+    if (!PassesMinDelta(state, minDelta))
+        return;
+    ApplyEndStop(state, stopSide);
+    if (!m_port.isOpen() && !OpenCom(comIndex)) {
+        state.NothingSent = true;
+        beeper.beep();
+        return;
+    }
+    const int n = int(kv::roundHalfEvenToInt(state.CommandAzimuth));
+    state.LabelEtatInterface = QString::fromLatin1(Ddd(n));
+    m_port.send(command(n));
+}
+
+void SerialChannel::Halt(const QByteArray &stopCommand)
+{
+    if (!m_port.isOpen())
+        return;
+    m_port.send(stopCommand);
+    m_port.close();
 }
 
 QByteArray Ddd(int n)

@@ -26,6 +26,14 @@ public:
     // permission refusal shows a box once per device until that device opens again.
     bool OpenCom(int comIndex);
 
+    // The point command both serial protocols share: minimum-delta gate, end-stop shift, the port
+    // opened when closed (a failure beeps and raises NothingSent), the azimuth rounded into
+    // LabelEtatInterface as ddd, then command(n) sent blind.
+    void SendPoint(RotoviaState &state, int minDelta, int stopSide, int comIndex,
+                   kv::Beeper &beeper, QByteArray (*command)(int n));
+    // Sends the stop command and closes the port when it is open; nothing otherwise.
+    void Halt(const QByteArray &stopCommand);
+
 private:
     SerialPort &m_port;
     const RotoviaState &m_state;
