@@ -5,9 +5,12 @@ set -euo pipefail
 
 want=(build-essential cmake pkg-config
       qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
-      libxcb1-dev fonts-liberation2 xdg-utils)
+      libxcb1-dev fonts-liberation2 xdg-utils hamradio-files qt6-svg-dev)
 if [ "${1:-run}" = test ]; then
-  want+=(socat xvfb xdotool x11-utils libbenchmark-dev libproj-dev)
+  want+=(socat xvfb xdotool x11-utils libbenchmark-dev libproj-dev
+         libhamlib-utils clang libclang-rt-14-dev clang-format
+         gmt gmt-dcw gmt-gshhg-low ghostscript
+         appstream desktop-file-utils dpkg-dev file)
 fi
 
 missing=()
