@@ -6,7 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace kv {
+namespace kv
+{
 
 QString fromCp1252(const QByteArray &bytes);
 // Characters outside Windows-1252 become '?'.

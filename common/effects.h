@@ -9,10 +9,12 @@
 #include <initializer_list>
 #include <vector>
 
-namespace kv {
+namespace kv
+{
 
-class Beeper {
-public:
+class Beeper
+{
+  public:
     virtual ~Beeper() = default;
     // The system's default beep of a refused command.
     virtual void beep() = 0;
@@ -25,8 +27,9 @@ enum class BoxKind { Plain, Error, Warning, Information, Confirmation };
 // Buttons with their fixed captions: "OK", "Annuler", "&Oui", "&Non".
 enum class BoxButton { Ok, Cancel, Yes, No };
 
-class MessageBoxes {
-public:
+class MessageBoxes
+{
+  public:
     virtual ~MessageBoxes() = default;
     // Shows a modal box and returns the button pressed (the first button if the box is dismissed
     // otherwise, except that a box with No answers No).
@@ -36,14 +39,16 @@ public:
 
 // ---- fakes for tests -------------------------------------------------------------------------
 
-class CountingBeeper final : public Beeper {
-public:
+class CountingBeeper final : public Beeper
+{
+  public:
     void beep() override { ++count; }
     int count = 0;
 };
 
-class RecordingMessageBoxes final : public MessageBoxes {
-public:
+class RecordingMessageBoxes final : public MessageBoxes
+{
+  public:
     struct Shown {
         BoxKind kind;
         QString text;

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace kv {
+namespace kv
+{
 
 QString findHelpFile(const QString &programDir, const QString &fileName)
 {

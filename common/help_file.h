@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace kv {
+namespace kv
+{
 
 // The full path of the help page `fileName`, or an empty string when it is nowhere to be found.
 QString findHelpFile(const QString &programDir, const QString &fileName);

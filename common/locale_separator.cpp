@@ -3,7 +3,8 @@
 #include <clocale>
 #include <langinfo.h>
 
-namespace kv {
+namespace kv
+{
 
 QChar systemDecimalSeparator()
 {

@@ -4,7 +4,8 @@
 
 #include <QChar>
 
-namespace kv {
+namespace kv
+{
 
 QChar systemDecimalSeparator();
 

@@ -5,7 +5,8 @@
 #include <cfenv>
 #include <cmath>
 
-namespace kv {
+namespace kv
+{
 
 // Round half to even, independent of the current floating-point rounding mode.
 inline long double roundHalfEven(long double v)

@@ -12,7 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace kv {
+namespace kv
+{
 
 QString settingsDirectory(const QString &programDir, const QString &appDirName)
 {

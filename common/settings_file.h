@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace kv {
+namespace kv
+{
 
 // The directory for a settings file: the program's own directory when it is writable (a portable
 // install or the build tree), otherwise $XDG_CONFIG_HOME/<appDirName>/ (created on first write).

@@ -7,7 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // The pipe is process-wide by nature: a signal handler can reach nothing else.
 int g_pipe[2] = {-1, -1};
@@ -36,7 +37,8 @@ kv::UnixSignalWatcher::UnixSignalWatcher(QObject *parent) : QObject(parent)
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &kv::UnixSignalWatcher::readPipe);
 
-    struct sigaction sa {};
+    struct sigaction sa {
+    };
     sa.sa_handler = onTerminationSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
@@ -48,7 +50,8 @@ kv::UnixSignalWatcher::~UnixSignalWatcher()
 {
     if (!m_notifier)
         return;
-    struct sigaction sa {};
+    struct sigaction sa {
+    };
     sa.sa_handler = SIG_DFL;
     sigemptyset(&sa.sa_mask);
     for (int sig : kWatched)

@@ -7,22 +7,24 @@
 
 class QSocketNotifier;
 
-namespace kv {
+namespace kv
+{
 
-class UnixSignalWatcher : public QObject {
+class UnixSignalWatcher : public QObject
+{
     Q_OBJECT
-public:
+  public:
     // Installs the handlers for SIGTERM, SIGHUP and SIGINT. One watcher per process.
     explicit UnixSignalWatcher(QObject *parent = nullptr);
     ~UnixSignalWatcher() override;
 
     bool isInstalled() const { return m_notifier != nullptr; }
 
-signals:
+  signals:
     // One of the watched signals arrived (its number).
     void terminationRequested(int signalNumber);
 
-private:
+  private:
     void readPipe();
     QSocketNotifier *m_notifier = nullptr;
 };

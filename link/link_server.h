@@ -10,8 +10,9 @@
 // Window integration: keep the program's `ClientConnected` flag from the two signals,
 //   kartoviaOpen()  -> ClientConnected = true
 //   kartoviaClose() -> ClientConnected = false
-// (one flag, not a count: the first client to leave clears it even while another remains, as the
-// original did). connectedCount() gives the real number of confirmed conversations.
+// (one flag, not a count: the first client to leave clears it even while another remains, so a
+// second client never keeps Kartovia from quitting). connectedCount() gives the real number of
+// confirmed conversations.
 
 #include <QByteArray>
 #include <QObject>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; then builds the display-free libraries with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs their tests once more.
+# Builds everything, checks the formatting and runs every test; then builds the display-free
+# libraries with AddressSanitizer and UndefinedBehaviorSanitizer and runs their tests once more.
 # Usage: scripts/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +14,8 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_CORE_ONLY=ON -DKV_SANITIZ
 cmake --build build-asan -j"$jobs"
 
 status=0
+echo "== Formatting =="
+scripts/format.sh --check || status=1
 echo "== Sanitizer run (core tests) =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -L core --output-on-failure -j"$jobs" || status=1

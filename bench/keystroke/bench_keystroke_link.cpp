@@ -5,7 +5,7 @@
 //
 // Usage: bench_keystroke_link [keystrokes]
 
-#include "map/app/UnitAzimut.h"
+#include "map/app/azimuth_window.h"
 #include "map/app/kartovia_app.h"
 
 #include "common/effects.h"
@@ -21,10 +21,12 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class NoHelp final : public kartovia::HelpOpener {
-public:
+class NoHelp final : public kartovia::HelpOpener
+{
+  public:
     bool open(const QString &) override { return true; }
 };
 
@@ -49,12 +51,12 @@ int main(int argc, char **argv)
     kv::CountingBeeper beeper;
     kv::RecordingMessageBoxes boxes;
     NoHelp help;
-    kartovia::KartoviaProgram program(kartovia::KartoviaServices{
-        beeper, boxes, help, QCoreApplication::applicationDirPath(), QLatin1Char(','), [] {},
-        QStringLiteral("Kartovia")});
+    kartovia::KartoviaProgram program(
+        kartovia::KartoviaServices{beeper, boxes, help, QCoreApplication::applicationDirPath(),
+                                   QLatin1Char(','), [] {}, QStringLiteral("Kartovia")});
     program.createWindows({});
-    kartovia::TFormAzimut &azimut = *program.azimut;
-    azimut.show();
+    kartovia::AzimuthWindow &azimuth = *program.azimuth;
+    azimuth.show();
 
     kv::LinkClient client;
     int blocks = 0;
@@ -69,7 +71,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QLineEdit *entry = azimut.EditCall;
+    QLineEdit *entry = azimuth.callEdit;
     QTest::keyClicks(entry, QStringLiteral("F"));
     const int settle = blocks + 1;
     wait.restart();

@@ -25,7 +25,8 @@
 
 using namespace kartovia;
 
-namespace {
+namespace
+{
 
 constexpr double kPixels = double(kWorldWidth) * kWorldHeight;
 
@@ -101,8 +102,9 @@ void setPixelRate(benchmark::State &state)
 #ifdef KV_HAVE_PROJ
 // The same forward mapping through PROJ: every world pixel projected on a unit sphere around
 // the centre, scaled to the 300-pixel disc, rounded and painted in column order.
-class ProjRender {
-public:
+class ProjRender
+{
+  public:
     ProjRender(const Centre &c) : ctx_(proj_context_create())
     {
         const GeoState s = [&] {
@@ -154,7 +156,7 @@ public:
             }
     }
 
-private:
+  private:
     PJ_CONTEXT *ctx_;
     PJ *pj_ = nullptr;
     std::vector<double> lon_, lat_, xs_, ys_;
@@ -162,8 +164,9 @@ private:
 #endif
 
 // Keeps every timing so the table of ratios can follow the usual output.
-class Collector : public benchmark::ConsoleReporter {
-public:
+class Collector : public benchmark::ConsoleReporter
+{
+  public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);

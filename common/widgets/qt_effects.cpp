@@ -4,7 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace kv {
+namespace kv
+{
 
 void QtBeeper::beep()
 {
@@ -14,11 +15,16 @@ void QtBeeper::beep()
 QString boxTitle(BoxKind kind, const QString &plainTitle)
 {
     switch (kind) {
-    case BoxKind::Error: return QStringLiteral("Erreur");
-    case BoxKind::Warning: return QStringLiteral("Avertissement");
-    case BoxKind::Information: return QStringLiteral("Information");
-    case BoxKind::Confirmation: return QStringLiteral("Confirmation");
-    case BoxKind::Plain: break;
+    case BoxKind::Error:
+        return QStringLiteral("Erreur");
+    case BoxKind::Warning:
+        return QStringLiteral("Avertissement");
+    case BoxKind::Information:
+        return QStringLiteral("Information");
+    case BoxKind::Confirmation:
+        return QStringLiteral("Confirmation");
+    case BoxKind::Plain:
+        break;
     }
     return plainTitle;
 }
@@ -26,10 +32,14 @@ QString boxTitle(BoxKind kind, const QString &plainTitle)
 QString buttonCaption(BoxButton button)
 {
     switch (button) {
-    case BoxButton::Ok: return QStringLiteral("OK");
-    case BoxButton::Cancel: return QStringLiteral("Annuler");
-    case BoxButton::Yes: return QStringLiteral("&Oui");
-    case BoxButton::No: return QStringLiteral("&Non");
+    case BoxButton::Ok:
+        return QStringLiteral("OK");
+    case BoxButton::Cancel:
+        return QStringLiteral("Annuler");
+    case BoxButton::Yes:
+        return QStringLiteral("&Oui");
+    case BoxButton::No:
+        return QStringLiteral("&Non");
     }
     return {};
 }
@@ -39,11 +49,20 @@ BoxButton QtMessageBoxes::show(BoxKind kind, const QString &text,
 {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (kind) {
-    case BoxKind::Error: icon = QMessageBox::Critical; break;
-    case BoxKind::Warning: icon = QMessageBox::Warning; break;
-    case BoxKind::Information: icon = QMessageBox::Information; break;
-    case BoxKind::Confirmation: icon = QMessageBox::Question; break;
-    case BoxKind::Plain: break;
+    case BoxKind::Error:
+        icon = QMessageBox::Critical;
+        break;
+    case BoxKind::Warning:
+        icon = QMessageBox::Warning;
+        break;
+    case BoxKind::Information:
+        icon = QMessageBox::Information;
+        break;
+    case BoxKind::Confirmation:
+        icon = QMessageBox::Question;
+        break;
+    case BoxKind::Plain:
+        break;
     }
     QMessageBox box(icon, boxTitle(kind, m_plainTitle), text, QMessageBox::NoButton,
                     QApplication::activeWindow());

@@ -6,21 +6,24 @@
 
 class QWidget;
 
-namespace kv {
+namespace kv
+{
 
-class QtBeeper final : public Beeper {
-public:
+class QtBeeper final : public Beeper
+{
+  public:
     void beep() override;
 };
 
-class QtMessageBoxes final : public MessageBoxes {
-public:
+class QtMessageBoxes final : public MessageBoxes
+{
+  public:
     // plainTitle: the title of a plain box (the application's title).
     explicit QtMessageBoxes(QString plainTitle) : m_plainTitle(std::move(plainTitle)) {}
     BoxButton show(BoxKind kind, const QString &text,
                    std::initializer_list<BoxButton> buttons) override;
     // Boxes are parented to the active window when there is one.
-private:
+  private:
     QString m_plainTitle;
 };
 

@@ -6,7 +6,8 @@
 #include <QColor>
 #include <QFont>
 
-namespace kartovia {
+namespace kartovia
+{
 
 // Tooltip yellow of the readouts, the prompt panel and the DX list.
 inline const QColor kTooltipYellow{255, 255, 225};

@@ -4,11 +4,14 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-namespace kartovia {
+namespace kartovia
+{
 
-namespace {
-class FixedRowDelegate : public QStyledItemDelegate {
-public:
+namespace
+{
+class FixedRowDelegate : public QStyledItemDelegate
+{
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {

@@ -4,20 +4,22 @@
 
 #include <QListWidget>
 
-namespace kartovia {
+namespace kartovia
+{
 
-class DxListBox : public QListWidget {
+class DxListBox : public QListWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit DxListBox(QWidget *parent = nullptr);
     static constexpr int kRowHeight = 15;
 
-signals:
+  signals:
     // The user selected a row with the mouse, or moved the selection with the keyboard.
     void userClick();
     void mouseMoved(int x, int y);
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -1,12 +1,13 @@
 #include "map/app/kartovia_app.h"
 
-#include "map/app/UnitAzimut.h"
-#include "map/app/UnitCarte.h"
+#include "map/app/azimuth_window.h"
+#include "map/app/generator_window.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace kartovia {
+namespace kartovia
+{
 
 bool DesktopHelpOpener::open(const QString &path)
 {
@@ -19,10 +20,10 @@ void KartoviaProgram::createWindows(const QStringList &args)
 {
     // 1. The generator: the main window; it reads the settings (hooks.ReadSettings) and the
     //    command-line locator.
-    carte = std::make_unique<TFormCarte>(state, services, hooks, args);
+    generator = std::make_unique<GeneratorWindow>(state, services, hooks, args);
     // 2. The azimuth window: remembered geometry, the saved map, the DX working list, the link.
-    azimut = std::make_unique<TFormAzimut>(state, services, hooks, *carte);
-    carte->setAzimut(azimut.get());
+    azimuth = std::make_unique<AzimuthWindow>(state, services, hooks, *generator);
+    generator->setAzimuthWindow(azimuth.get());
     // 3. The save dialog, 4. the My DX editor.
     for (const auto &create : createLaterWindows)
         create(*this);
@@ -31,18 +32,18 @@ void KartoviaProgram::createWindows(const QStringList &args)
 KartoviaProgram::~KartoviaProgram()
 {
     laterWindows.clear();
-    if (carte)
-        carte->setAzimut(nullptr);
-    azimut.reset();
+    if (generator)
+        generator->setAzimuthWindow(nullptr);
+    azimuth.reset();
 }
 
 void KartoviaProgram::showFirstWindow(bool minimized)
 {
     if (minimized) {
-        carte->setAttribute(Qt::WA_ShowWithoutActivating);
-        carte->showMinimized();
+        generator->setAttribute(Qt::WA_ShowWithoutActivating);
+        generator->showMinimized();
     } else {
-        carte->show();
+        generator->show();
     }
 }
 

@@ -13,14 +13,16 @@
 #include <memory>
 #include <vector>
 
-namespace kartovia {
+namespace kartovia
+{
 
-class TFormAzimut;
-class TFormCarte;
+class AzimuthWindow;
+class GeneratorWindow;
 
 // Opens help pages with the desktop's browser.
-class DesktopHelpOpener final : public HelpOpener {
-public:
+class DesktopHelpOpener final : public HelpOpener
+{
+  public:
     bool open(const QString &path) override;
 };
 
@@ -29,10 +31,11 @@ public:
 //      reader and writer, save dialog, My DX editor) and `createLaterWindows`;
 //   2. createWindows(): the generator (reads the settings through hooks.ReadSettings, then the
 //      command-line locator), the azimuth window, then each of createLaterWindows in order: the
-//      save dialog TFormSave, then the My DX editor TFormListeDXCC (which loads state.MemoDX);
+//      save dialog SaveMapDialog, then the My DX editor MyDxEditor (which loads state.MemoDX);
 //   3. showFirstWindow().
-class KartoviaProgram {
-public:
+class KartoviaProgram
+{
+  public:
     explicit KartoviaProgram(KartoviaServices services);
     ~KartoviaProgram();
 
@@ -46,8 +49,8 @@ public:
     KartoviaState state;
     KartoviaServices services;
     KartoviaHooks hooks;
-    std::unique_ptr<TFormCarte> carte;
-    std::unique_ptr<TFormAzimut> azimut;
+    std::unique_ptr<GeneratorWindow> generator;
+    std::unique_ptr<AzimuthWindow> azimuth;
     // Windows created after the azimuth window, in order: the save dialog, the My DX editor.
     // Each may park its window in `laterWindows`, which lives as long as the program.
     std::vector<std::function<void(KartoviaProgram &)>> createLaterWindows;

@@ -10,11 +10,13 @@
 
 #include <functional>
 
-namespace kartovia {
+namespace kartovia
+{
 
 // Opens a help page in the desktop's viewer.
-class HelpOpener {
-public:
+class HelpOpener
+{
+  public:
     virtual ~HelpOpener() = default;
     // Returns false when no viewer could be started.
     virtual bool open(const QString &path) = 0;

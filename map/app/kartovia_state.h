@@ -11,7 +11,8 @@
 
 #include <functional>
 
-namespace kartovia {
+namespace kartovia
+{
 
 struct KartoviaState {
     // Centre of the map (CentreLat, CentreLon) and the in/out fields of ComputeDistanceAzimuth.
@@ -70,7 +71,7 @@ struct KartoviaState {
     QStringList MemoDX;
 };
 
-class TFormCarte;
+class GeneratorWindow;
 
 // Places where the settings file, the save dialog and the My DX editor plug in. main() sets them;
 // an unset hook does nothing.
@@ -78,7 +79,7 @@ struct KartoviaHooks {
     // Reads kartovia.ini inside the generator's creation, before the command-line locator. It may
     // run the generator's language commands (with LoadingSettings set). Returns false when the
     // reading stopped at a faulty line, in which case the command-line locator is not taken.
-    std::function<bool(TFormCarte &)> ReadSettings;
+    std::function<bool(GeneratorWindow &)> ReadSettings;
     // Writes kartovia.ini; called once, right before the program ends.
     std::function<void()> SaveSettings;
     // The azimuth window's Save item: shows the save dialog, modeless.

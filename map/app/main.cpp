@@ -1,7 +1,7 @@
 // Kartovia: the command-line export first, otherwise the desktop program.
 
+#include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
-#include "map/app/UnitCarte.h"
 
 #include "common/locale_separator.h"
 #include "common/widgets/qt_effects.h"
@@ -24,9 +24,9 @@ int main(int argc, char **argv)
     kv::QtBeeper beeper;
     kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
     kartovia::DesktopHelpOpener help;
-    kartovia::KartoviaProgram program({beeper, boxes, help, QCoreApplication::applicationDirPath(),
-                                       kv::systemDecimalSeparator(), [] { QCoreApplication::quit(); },
-                                       QStringLiteral("Kartovia")});
+    kartovia::KartoviaProgram program(
+        {beeper, boxes, help, QCoreApplication::applicationDirPath(), kv::systemDecimalSeparator(),
+         [] { QCoreApplication::quit(); }, QStringLiteral("Kartovia")});
 
     // The settings file, the save dialog and the My DX editor plug in before the windows exist.
     kartovia::installKartoviaDialogsAndSettings(program);

@@ -6,7 +6,8 @@
 
 #include <QFile>
 
-namespace kartovia {
+namespace kartovia
+{
 
 WorldPicture loadWorldPicture()
 {

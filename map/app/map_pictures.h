@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace kartovia {
+namespace kartovia
+{
 
 inline constexpr char kWorldResource[] = ":/kartovia/world.bmp";
 

@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace kartovia {
+namespace kartovia
+{
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {

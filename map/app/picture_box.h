@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QWidget>
 
-namespace kartovia {
+namespace kartovia
+{
 
-class PictureBox : public QWidget {
+class PictureBox : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     void setImage(const QImage &image);
@@ -17,16 +19,16 @@ public:
     // Picture drawn with its white pixels see-through (the DX marker).
     void setWhiteTransparent(bool on);
 
-signals:
+  signals:
     void mouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+  private:
     QImage m_image;
     bool m_whiteTransparent = false;
 };

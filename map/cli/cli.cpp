@@ -15,9 +15,11 @@
 #include <cstdio>
 #include <memory>
 
-namespace kartovia::cli {
+namespace kartovia::cli
+{
 
-namespace {
+namespace
+{
 
 const char *const kHelp =
     "Usage: Kartovia [LOCATOR]\n"

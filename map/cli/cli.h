@@ -8,7 +8,8 @@
 
 #include <optional>
 
-namespace kartovia::cli {
+namespace kartovia::cli
+{
 
 // Resource path of the 796 x 510 world picture.
 inline constexpr const char *kWorldResource = ":/kartovia/world.bmp";

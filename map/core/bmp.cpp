@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-namespace kartovia {
+namespace kartovia
+{
 
-namespace {
+namespace
+{
 
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;

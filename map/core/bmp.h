@@ -6,7 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace kartovia {
+namespace kartovia
+{
 
 // Resolution stored in the header (96 dpi), the value Qt stores for a 96-dpi picture.
 inline constexpr int kBmpPixelsPerMetre = 3780;

@@ -5,7 +5,8 @@
 
 #include <QFile>
 
-namespace kartovia {
+namespace kartovia
+{
 
 QStringList catalogueFromBytes(const QByteArray &bytes)
 {
@@ -33,7 +34,8 @@ QStringList LoadCatalogue()
     return catalogueFromBytes(f.readAll());
 }
 
-namespace {
+namespace
+{
 
 // "35,83N" with letters N/S -> "35.83N"; empty when the number cannot be read.
 QString rewriteCoordinate(const QString &field, QChar positive, QChar negative, QChar separator)

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace kartovia {
+namespace kartovia
+{
 
 inline constexpr char kCatalogueResource[] = ":/kartovia/catalogue.txt";
 

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-namespace kartovia {
+namespace kartovia
+{
 
 std::optional<long double> parseDecimal(QStringView text, QChar separator)
 {

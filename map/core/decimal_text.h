@@ -8,7 +8,8 @@
 
 #include <optional>
 
-namespace kartovia {
+namespace kartovia
+{
 
 // Reads a decimal number written with `separator`: optional sign, digits with at most one
 // separator (digits on at least one side), optional exponent ("1,5E2"). Nothing else is allowed:

@@ -6,7 +6,8 @@
 #include <numbers>
 #include <optional>
 
-namespace kartovia {
+namespace kartovia
+{
 
 QString dxHintText(const QString &row)
 {
@@ -21,7 +22,8 @@ QString dxPrefix(const QString &row)
     return tab < 0 ? QString() : row.left(tab);
 }
 
-namespace {
+namespace
+{
 
 enum class CoordinateFault { None, NoLetter, BothSeparators, NotNumber };
 
@@ -74,17 +76,31 @@ DxSelection selectDx(const QString &row, const GeoState &centre, long double uni
 
     long double lat = 0;
     switch (readCoordinate(latText, u'N', u'S', decimalSeparator, lat)) {
-    case CoordinateFault::None: break;
-    case CoordinateFault::NoLetter: s.stop = DxStop::LatitudeNoLetter; return s;
-    case CoordinateFault::BothSeparators: s.stop = DxStop::LatitudeBothSeparators; return s;
-    case CoordinateFault::NotNumber: s.stop = DxStop::LatitudeNotNumber; return s;
+    case CoordinateFault::None:
+        break;
+    case CoordinateFault::NoLetter:
+        s.stop = DxStop::LatitudeNoLetter;
+        return s;
+    case CoordinateFault::BothSeparators:
+        s.stop = DxStop::LatitudeBothSeparators;
+        return s;
+    case CoordinateFault::NotNumber:
+        s.stop = DxStop::LatitudeNotNumber;
+        return s;
     }
     long double lon = 0;
     switch (readCoordinate(lonText, u'E', u'W', decimalSeparator, lon)) {
-    case CoordinateFault::None: break;
-    case CoordinateFault::NoLetter: s.stop = DxStop::LongitudeNoLetter; return s;
-    case CoordinateFault::BothSeparators: s.stop = DxStop::LongitudeBothSeparators; return s;
-    case CoordinateFault::NotNumber: s.stop = DxStop::LongitudeNotNumber; return s;
+    case CoordinateFault::None:
+        break;
+    case CoordinateFault::NoLetter:
+        s.stop = DxStop::LongitudeNoLetter;
+        return s;
+    case CoordinateFault::BothSeparators:
+        s.stop = DxStop::LongitudeBothSeparators;
+        return s;
+    case CoordinateFault::NotNumber:
+        s.stop = DxStop::LongitudeNotNumber;
+        return s;
     }
 
     GeoState geo = centre;

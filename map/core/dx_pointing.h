@@ -1,5 +1,5 @@
 #pragma once
-// The DX selection of ListBoxDXWClick without its window: from a working-list row and the map
+// The DX selection of dxListClicked without its window: from a working-list row and the map
 // centre, the azimuth and distance both ways, the two readouts, the marker's pixel on the map and
 // the value published on the azimuth item.
 
@@ -9,34 +9,35 @@
 #include <QChar>
 #include <QString>
 
-namespace kartovia {
+namespace kartovia
+{
 
 // Where a selection stopped with a beep; None for a row that could be pointed.
 enum class DxStop {
     None,
-    NoTab,                     // the row has no tab: the prefix is not known either
-    MissingField,              // the second or third tab is missing
-    LatitudeNoLetter,          // neither "N" nor "S"
-    LatitudeBothSeparators,    // both "," and "." in the number
+    NoTab,                  // the row has no tab: the prefix is not known either
+    MissingField,           // the second or third tab is missing
+    LatitudeNoLetter,       // neither "N" nor "S"
+    LatitudeBothSeparators, // both "," and "." in the number
     LatitudeNotNumber,
-    LongitudeNoLetter,         // neither "E" nor "W"
+    LongitudeNoLetter, // neither "E" nor "W"
     LongitudeBothSeparators,
     LongitudeNotNumber,
 };
 
 struct DxSelection {
     DxStop stop = DxStop::None; // anything but None: beep, and nothing below the prefix is set
-    QString hint;   // the working list's tooltip, set in every case
-    QString prefix; // the text before the first tab, for EditCall (empty when stop == NoTab)
+    QString hint;               // the working list's tooltip, set in every case
+    QString prefix; // the text before the first tab, for callEdit (empty when stop == NoTab)
 
-    long long directAzimuth = 0;    // whole degrees, 0..360
-    long long directDistance = 0;   // whole km or miles
-    long long longPathAzimuth = 0;  // whole degrees, 0..359
+    long long directAzimuth = 0;   // whole degrees, 0..360
+    long long directDistance = 0;  // whole km or miles
+    long long longPathAzimuth = 0; // whole degrees, 0..359
     long long longPathDistance = 0;
-    QString directText;             // StaticTextAzim and SavedAzimText
-    QString longPathText;           // StaticTextLP and SavedLPText
+    QString directText;                       // shortPathText and SavedAzimText
+    QString longPathText;                     // longPathText and SavedLPText
     Placement marker{DiscRadius, DiscRadius}; // target pixel of the 600 x 600 map
-    QString published;              // value of the azimuth item, e.g. "47"
+    QString published;                        // value of the azimuth item, e.g. "47"
 
     bool ok() const { return stop == DxStop::None; }
 };

@@ -3,7 +3,8 @@
 #include "map/core/decimal_text.h"
 #include "map/core/working_list.h"
 
-namespace kartovia {
+namespace kartovia
+{
 
 std::optional<int> searchCallSign(const QStringList &rows, const QString &entry)
 {

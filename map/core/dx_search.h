@@ -1,5 +1,5 @@
 #pragma once
-// The call-sign search of EditCallChange: finds the working-list row whose prefix matches the
+// The call-sign search of callEdited: finds the working-list row whose prefix matches the
 // longest leading part of a call sign.
 
 #include <QString>
@@ -7,7 +7,8 @@
 
 #include <optional>
 
-namespace kartovia {
+namespace kartovia
+{
 
 class WorkingList;
 

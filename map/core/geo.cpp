@@ -5,9 +5,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace kartovia {
+namespace kartovia
+{
 
-namespace {
+namespace
+{
 
 constexpr QChar kDegreeSign(0x00B0);
 

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace kartovia {
+namespace kartovia
+{
 
 // Width and height of the equirectangular world picture, in pixels.
 inline constexpr int kWorldWidth = 796;

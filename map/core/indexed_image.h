@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace kartovia {
+namespace kartovia
+{
 
 struct IndexedImage {
     int width = 0;

@@ -11,9 +11,11 @@
 #include <limits>
 #include <optional>
 
-namespace kartovia {
+namespace kartovia
+{
 
-namespace {
+namespace
+{
 
 // Lines as a text list loads them: CR LF, LF or a lone CR ends a line; a last line needs no end.
 QStringList splitLines(const QString &text)
@@ -113,8 +115,9 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
             settings.CentreLon = geo.CentreLon;
             if (parsed == ParseCentreResult::ConversionError) {
                 result.stopped = true;
-                result.error = QStringLiteral("'%1': a degree or minute is not a valid integer value")
-                                   .arg(value);
+                result.error =
+                    QStringLiteral("'%1': a degree or minute is not a valid integer value")
+                        .arg(value);
                 result.errorLine = i + 1;
                 return result;
             }
@@ -148,7 +151,8 @@ QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
         lines << QStringLiteral("LANGUAGE=ENGLISH");
     else if (settings.Language == KartoviaLanguage::French)
         lines << QStringLiteral("LANGUAGE=FRENCH");
-    lines << (settings.UnitFactor != 1.0L ? QStringLiteral("UNIT=MILE") : QStringLiteral("UNIT=KM"));
+    lines << (settings.UnitFactor != 1.0L ? QStringLiteral("UNIT=MILE")
+                                          : QStringLiteral("UNIT=KM"));
     if (!settings.ImageFileName.isEmpty()) {
         lines << QStringLiteral("IMAGE=") + settings.ImageFileName;
         lines << QStringLiteral("CENTRE_IMAGE=") + settings.ImageCentreText;
@@ -198,7 +202,8 @@ KartoviaSettingsFileRead readKartoviaSettingsFile(const QString &dir, KartoviaSe
     return out;
 }
 
-KartoviaSettingsWrite writeKartoviaSettingsFile(const QString &dir, const KartoviaSettings &settings)
+KartoviaSettingsWrite writeKartoviaSettingsFile(const QString &dir,
+                                                const KartoviaSettings &settings)
 {
     KartoviaSettingsWrite out;
     const kv::WriteResult w = kv::replaceFileAtomically(

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace kartovia {
+namespace kartovia
+{
 
 inline constexpr char kSettingsFileName[] = "kartovia.ini";
 inline constexpr char kSettingsTempFileName[] = "kartovia.~in";
@@ -20,11 +21,11 @@ struct KartoviaSettings {
     // Reading: the language command to run after reading (None: no LANGUAGE line acted).
     // Writing: the checked language item.
     KartoviaLanguage Language = KartoviaLanguage::None;
-    long double UnitFactor = 1.0L;   // 1.0 km, 1.609344 miles
-    QString ImageFileName;           // saved map picture; no IMAGE= line when empty
-    QString ImageCentreText;         // position text of that picture's centre
-    QString CentreText;              // set with ImageCentreText by the reader
-    long double CentreLat = 0;       // the parse of CENTRE_IMAGE, degrees
+    long double UnitFactor = 1.0L; // 1.0 km, 1.609344 miles
+    QString ImageFileName;         // saved map picture; no IMAGE= line when empty
+    QString ImageCentreText;       // position text of that picture's centre
+    QString CentreText;            // set with ImageCentreText by the reader
+    long double CentreLat = 0;     // the parse of CENTRE_IMAGE, degrees
     long double CentreLon = 0;
     int AzimutTop = 0;
     int AzimutLeft = 0;
@@ -73,6 +74,7 @@ struct KartoviaSettingsWrite {
 };
 // Writes through "kartovia.~in" renamed over "kartovia.ini"; the old file stays untouched on any
 // failure. The written file is left read-only, which the next write does not mind.
-KartoviaSettingsWrite writeKartoviaSettingsFile(const QString &dir, const KartoviaSettings &settings);
+KartoviaSettingsWrite writeKartoviaSettingsFile(const QString &dir,
+                                                const KartoviaSettings &settings);
 
 } // namespace kartovia

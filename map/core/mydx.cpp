@@ -5,15 +5,20 @@
 
 #include <algorithm>
 
-namespace kartovia {
+namespace kartovia
+{
 
 const QString &MyDxTexts::text(MyDxMessage m) const
 {
     switch (m) {
-    case MyDxMessage::DXMsgMissing: return DXMsgMissing;
-    case MyDxMessage::DXMsgNS: return DXMsgNS;
-    case MyDxMessage::DXMsgEW: return DXMsgEW;
-    case MyDxMessage::DXMsgFormat: break;
+    case MyDxMessage::DXMsgMissing:
+        return DXMsgMissing;
+    case MyDxMessage::DXMsgNS:
+        return DXMsgNS;
+    case MyDxMessage::DXMsgEW:
+        return DXMsgEW;
+    case MyDxMessage::DXMsgFormat:
+        break;
     }
     return DXMsgFormat;
 }
@@ -53,7 +58,8 @@ std::optional<QString> checkDxNumber(const QString &text, QChar systemSeparator)
     return changed;
 }
 
-namespace {
+namespace
+{
 
 bool isOneOf(const QString &upper, char16_t a, char16_t b)
 {
@@ -166,8 +172,8 @@ std::optional<MyDxError> checkMyDxGrid(MyDxGrid &grid, QChar systemSeparator)
 
 QString myDxWorkingListItem(const MyDxRow &row)
 {
-    return row[DxCall] + u'\t' + row[DxCountry] + u'\t' + row[DxLat] + row[DxNS] + u'\t'
-        + row[DxLon] + row[DxEW];
+    return row[DxCall] + u'\t' + row[DxCountry] + u'\t' + row[DxLat] + row[DxNS] + u'\t' +
+           row[DxLon] + row[DxEW];
 }
 
 void addMyDxRows(const MyDxGrid &grid, WorkingList &list)

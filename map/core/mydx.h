@@ -9,7 +9,8 @@
 #include <array>
 #include <optional>
 
-namespace kartovia {
+namespace kartovia
+{
 
 class WorkingList;
 
@@ -20,12 +21,15 @@ enum MyDxColumn { DxCall = 0, DxCountry = 1, DxLat = 2, DxNS = 3, DxLon = 4, DxE
 
 using MyDxRow = std::array<QString, kMyDxColumns>;
 
-// The cells of StringGridDX (and of its copy StringGridSaveDX) without the header row.
+// The cells of dxGrid (and of its copy savedCells) without the header row.
 struct MyDxGrid {
     std::array<MyDxRow, kMyDxRows> rows;
 
     QString &cell(int row, int column) { return rows.at(size_t(row)).at(size_t(column)); }
-    const QString &cell(int row, int column) const { return rows.at(size_t(row)).at(size_t(column)); }
+    const QString &cell(int row, int column) const
+    {
+        return rows.at(size_t(row)).at(size_t(column));
+    }
     bool operator==(const MyDxGrid &) const = default;
 };
 
@@ -52,7 +56,7 @@ std::optional<QString> checkDxNumber(const QString &text, QChar systemSeparator)
 
 struct MyDxLoad {
     MyDxGrid grid;
-    QStringList workingListItems; // one per station loaded, for ListBoxDXW
+    QStringList workingListItems; // one per station loaded, for dxList
 };
 // Loads the DX lines of the settings file (MemoDX): line i goes to row i (counted alike); an empty
 // line ends the loading; a faulty line is skipped and its row stays empty; lines beyond the 99th
@@ -60,8 +64,8 @@ struct MyDxLoad {
 MyDxLoad loadMyDx(const QStringList &dxLines, QChar systemSeparator);
 
 struct MyDxError {
-    int row;            // 0-based station row (the window's grid row 1 is row 0)
-    int column;         // MyDxColumn
+    int row;    // 0-based station row (the window's grid row 1 is row 0)
+    int column; // MyDxColumn
     MyDxMessage message;
 };
 // The check of OK, rows in order: empty rows are skipped; the first faulty cell is returned.

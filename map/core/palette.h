@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 
-namespace kartovia {
+namespace kartovia
+{
 
-namespace colour {
+namespace colour
+{
 inline constexpr std::uint8_t Black = 0;
 inline constexpr std::uint8_t Maroon = 1;
 inline constexpr std::uint8_t Green = 2;

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-namespace kartovia {
+namespace kartovia
+{
 
 ReadoutLabels readoutLabelsFor(const QString &languageCode, const ReadoutLabels &current)
 {
@@ -25,9 +26,9 @@ QString distanceUnitSuffix(long double unitFactor)
 QString readoutText(const ReadoutLabels &labels, long long azimuthDegrees, long long distance,
                     long double unitFactor)
 {
-    return labels.AzimuthLabel + QString::number(azimuthDegrees) + QChar(0x00B0)
-        + QStringLiteral(" / ") + labels.RangeLabel + QString::number(distance)
-        + distanceUnitSuffix(unitFactor);
+    return labels.AzimuthLabel + QString::number(azimuthDegrees) + QChar(0x00B0) +
+           QStringLiteral(" / ") + labels.RangeLabel + QString::number(distance) +
+           distanceUnitSuffix(unitFactor);
 }
 
 QString bareReadoutText(const ReadoutLabels &labels)

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace kartovia {
+namespace kartovia
+{
 
 // The language-dependent first parts of the readouts; both empty until a language is chosen.
 struct ReadoutLabels {
@@ -27,8 +28,8 @@ QString readoutText(const ReadoutLabels &labels, long long azimuthDegrees, long 
 QString bareReadoutText(const ReadoutLabels &labels);
 
 struct ReadoutPair {
-    QString direct;   // StaticTextAzim
-    QString longPath; // StaticTextLP
+    QString direct;   // shortPathText
+    QString longPath; // longPathText
 };
 
 // The readouts for the mouse at pixel (x, y) of the 600 x 600 map; bare labels outside the disc.

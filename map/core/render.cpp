@@ -10,9 +10,11 @@
 #include <thread>
 #include <vector>
 
-namespace kartovia {
+namespace kartovia
+{
 
-namespace {
+namespace
+{
 
 bool validInputs(const IndexedImage &world, const IndexedImage &blankTemplate)
 {
@@ -41,8 +43,9 @@ int exactTarget(const GeoState &centre, int x, int y)
 // rounding error grows near the poles and the antipode. For every pixel a bound on the difference
 // between the two results is computed; when a coordinate lies within that bound of a rounding
 // boundary (a half), the pixel is placed by the long-double routine, so the rounded places agree.
-class QuickPlacer {
-public:
+class QuickPlacer
+{
+  public:
     explicit QuickPlacer(const GeoState &centre) : centre_(centre)
     {
         const long double f = DegToRad(centre.CentreLat);
@@ -124,7 +127,7 @@ public:
         return iy * kMapSize + ix;
     }
 
-private:
+  private:
     static constexpr int kMapCentre = DiscRadius;
     static constexpr double kPixelsPerRadian = DiscRadius / std::numbers::pi;
     static constexpr double kEpsDouble = 0x1p-52;

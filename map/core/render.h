@@ -7,7 +7,8 @@
 
 #include <functional>
 
-namespace kartovia {
+namespace kartovia
+{
 
 // Called once per world-picture column, with the column X (0..795) just finished; the last call
 // is with 795. Always called on the caller's thread.

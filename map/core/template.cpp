@@ -3,7 +3,8 @@
 #include "map/core/geo.h"
 #include "map/core/palette.h"
 
-namespace kartovia {
+namespace kartovia
+{
 
 IndexedImage MakeBlankTemplate()
 {

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace kartovia {
+namespace kartovia
+{
 
 int compareWorkingRows(const QString &a, const QString &b)
 {
@@ -22,10 +23,10 @@ int compareWorkingRows(const QString &a, const QString &b)
 
 int WorkingList::add(const QString &row)
 {
-    const auto it = std::upper_bound(rows_.begin(), rows_.end(), row,
-                                     [](const QString &x, const QString &y) {
-                                         return compareWorkingRows(x, y) < 0;
-                                     });
+    const auto it =
+        std::upper_bound(rows_.begin(), rows_.end(), row, [](const QString &x, const QString &y) {
+            return compareWorkingRows(x, y) < 0;
+        });
     const int index = int(it - rows_.begin());
     rows_.insert(index, row);
     if (selected_ >= index)

@@ -6,14 +6,16 @@
 #include <QString>
 #include <QStringList>
 
-namespace kartovia {
+namespace kartovia
+{
 
 // The list's order: whole rows compared by character codes without regard to letter case
 // (each character upper-cased before comparing). Returns <0, 0 or >0.
 int compareWorkingRows(const QString &a, const QString &b);
 
-class WorkingList {
-public:
+class WorkingList
+{
+  public:
     // Inserts the row at its sorted place, after any rows that compare equal, and returns its
     // index. A selected row stays selected (its index moves with it).
     int add(const QString &row);
@@ -31,7 +33,7 @@ public:
     void select(int i);
     bool hasSelection() const { return selected_ >= 0; }
 
-private:
+  private:
     QStringList rows_;
     int selected_ = -1;
 };

@@ -1,10 +1,10 @@
 #include "map/dialogs/kartovia_persistence.h"
 
-#include "map/dialogs/UnitDX.h"
-#include "map/dialogs/UnitSave.h"
+#include "map/dialogs/mydx_editor.h"
+#include "map/dialogs/save_map_dialog.h"
 
-#include "map/app/UnitAzimut.h"
-#include "map/app/UnitCarte.h"
+#include "map/app/azimuth_window.h"
+#include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
 
 #include "common/settings_file.h"
@@ -18,21 +18,23 @@
 
 #include <memory>
 
-namespace kartovia {
+namespace kartovia
+{
 
-namespace {
+namespace
+{
 
 struct Persistence {
     explicit Persistence(KartoviaProgram &p) : program(p) {}
 
     KartoviaProgram &program;
     QString dir; // where kartovia.ini lives
-    QPointer<TFormSave> save;
-    QPointer<TFormListeDXCC> myDx;
+    QPointer<SaveMapDialog> save;
+    QPointer<MyDxEditor> myDx;
     bool ending = false; // the desktop asked the program to end; the settings are written
 };
 
-bool readSettings(Persistence &ctx, TFormCarte &carte)
+bool readSettings(Persistence &ctx, GeneratorWindow &generator)
 {
     KartoviaState &st = ctx.program.state;
     // Keys absent from the file leave these values alone.
@@ -56,9 +58,9 @@ bool readSettings(Persistence &ctx, TFormCarte &carte)
     if (s.Language != KartoviaLanguage::None) {
         st.LoadingSettings = true;
         if (s.Language == KartoviaLanguage::English)
-            carte.MenuEnglishClick();
+            generator.englishTriggered();
         else
-            carte.MenuFrancaisClick();
+            generator.frenchTriggered();
         st.LoadingSettings = false;
     }
     st.UnitFactor = s.UnitFactor;
@@ -80,7 +82,7 @@ bool readSettings(Persistence &ctx, TFormCarte &carte)
     if (file.read.errorLine > 0)
         message += QStringLiteral("\n\n%1, line %2")
                        .arg(QDir::toNativeSeparators(
-                                QDir(ctx.dir).filePath(QString::fromLatin1(kSettingsFileName))))
+                           QDir(ctx.dir).filePath(QString::fromLatin1(kSettingsFileName))))
                        .arg(file.read.errorLine);
     ctx.program.services.boxes.show(kv::BoxKind::Error, message);
     return false;
@@ -90,22 +92,22 @@ void writeSettings(Persistence &ctx)
 {
     const KartoviaState &st = ctx.program.state;
     KartoviaSettings s;
-    if (const TFormCarte *carte = ctx.program.carte.get()) {
-        if (carte->MenuEnglish->isChecked())
+    if (const GeneratorWindow *generator = ctx.program.generator.get()) {
+        if (generator->englishAction->isChecked())
             s.Language = KartoviaLanguage::English;
-        else if (carte->MenuFrancais->isChecked())
+        else if (generator->frenchAction->isChecked())
             s.Language = KartoviaLanguage::French;
     }
     s.UnitFactor = st.UnitFactor;
     s.ImageFileName = st.ImageFileName;
     s.ImageCentreText = st.ImageCentreText;
-    if (const TFormAzimut *azimut = ctx.program.azimut.get()) {
+    if (const AzimuthWindow *azimuth = ctx.program.azimuth.get()) {
         // The same measures the window applies them with: its position and its size.
-        s.AzimutTop = azimut->y();
-        s.AzimutLeft = azimut->x();
-        s.AzimutHeight = azimut->height();
-        s.AzimutWidth = azimut->width();
-        s.AzimutScrollPos = azimut->horizontalScrollPos();
+        s.AzimutTop = azimuth->y();
+        s.AzimutLeft = azimuth->x();
+        s.AzimutHeight = azimuth->height();
+        s.AzimutWidth = azimuth->width();
+        s.AzimutScrollPos = azimuth->horizontalScrollPos();
     } else {
         s.AzimutTop = st.AzimutTop;
         s.AzimutLeft = st.AzimutLeft;
@@ -130,8 +132,8 @@ void endBySignal(Persistence &ctx)
     writeSettings(ctx);
     ctx.ending = true;
     ctx.program.state.FocusAzimutPending = false;
-    if (TFormAzimut *azimut = ctx.program.azimut.get())
-        azimut->Kartovia->stop();
+    if (AzimuthWindow *azimuth = ctx.program.azimuth.get())
+        azimuth->linkServer->stop();
     if (ctx.program.services.endApplication)
         ctx.program.services.endApplication();
 }
@@ -150,12 +152,14 @@ void showWindow(QWidget *w)
 void installKartoviaDialogsAndSettings(KartoviaProgram &program)
 {
     auto ctx = std::make_shared<Persistence>(program);
-    ctx->dir = kv::settingsDirectory(program.services.programDir,
-                                     QString::fromLatin1(kSettingsAppDir));
+    ctx->dir =
+        kv::settingsDirectory(program.services.programDir, QString::fromLatin1(kSettingsAppDir));
     program.state.SettingsFileExisted = kartoviaSettingsFileExists(ctx->dir);
 
     KartoviaHooks &hooks = program.hooks;
-    hooks.ReadSettings = [ctx](TFormCarte &carte) { return readSettings(*ctx, carte); };
+    hooks.ReadSettings = [ctx](GeneratorWindow &generator) {
+        return readSettings(*ctx, generator);
+    };
     hooks.SaveSettings = [ctx] {
         // Once a signal has ended the program, a window still finishing its own end (a message
         // box that the quit closed) must not write a second time.
@@ -174,20 +178,20 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
     };
 
     program.createLaterWindows.push_back([ctx](KartoviaProgram &p) {
-        auto save = std::make_unique<TFormSave>(p.state, p.services, *p.carte, *p.azimut);
+        auto save = std::make_unique<SaveMapDialog>(p.state, p.services, *p.generator, *p.azimuth);
         ctx->save = save.get();
         p.laterWindows.push_back(std::move(save));
     });
     program.createLaterWindows.push_back([ctx](KartoviaProgram &p) {
-        auto myDx = std::make_unique<TFormListeDXCC>(p.state, p.services, *p.azimut);
+        auto myDx = std::make_unique<MyDxEditor>(p.state, p.services, *p.azimuth);
         ctx->myDx = myDx.get();
         p.laterWindows.push_back(std::move(myDx));
     });
     // Once every window exists, a signal can end the program in order.
     program.createLaterWindows.push_back([ctx](KartoviaProgram &p) {
-        auto *watcher = new kv::UnixSignalWatcher(p.carte.get());
+        auto *watcher = new kv::UnixSignalWatcher(p.generator.get());
         watcher->setObjectName(QStringLiteral("KartoviaSignalWatcher"));
-        QObject::connect(watcher, &kv::UnixSignalWatcher::terminationRequested, p.carte.get(),
+        QObject::connect(watcher, &kv::UnixSignalWatcher::terminationRequested, p.generator.get(),
                          [ctx](int) { endBySignal(*ctx); });
     });
 }

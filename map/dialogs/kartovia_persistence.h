@@ -3,7 +3,8 @@
 // written at the end, the save dialog, the My DX editor, and an orderly end when the desktop
 // asks (SIGTERM at shutdown, SIGHUP at logout, SIGINT from Ctrl+C in a terminal).
 
-namespace kartovia {
+namespace kartovia
+{
 
 class KartoviaProgram;
 

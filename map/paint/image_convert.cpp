@@ -5,7 +5,8 @@
 #include <cstring>
 #include <limits>
 
-namespace kartovia {
+namespace kartovia
+{
 
 QImage toQImage(const IndexedImage &image)
 {

@@ -6,7 +6,8 @@
 
 #include <QImage>
 
-namespace kartovia {
+namespace kartovia
+{
 
 // Format_Indexed8 with the picture's 16-entry colour table (opaque) and kBmpPixelsPerMetre, so
 // that Qt's BMP writer produces the same bytes as EncodeBmp16.

@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
-namespace kartovia {
+namespace kartovia
+{
 
-namespace {
+namespace
+{
 
 void plot(IndexedImage &image, int x, int y, std::uint8_t colour)
 {

@@ -9,7 +9,8 @@
 #include <QPoint>
 #include <QString>
 
-namespace kartovia {
+namespace kartovia
+{
 
 struct MapCanvas {
     IndexedImage image;

@@ -32,9 +32,9 @@ int main(int argc, char *argv[])
     rotovia::ProcessKartoviaLauncher launcher(programDir);
 
     rotovia::RotoviaState state;
-    rotovia::RotoviaProgram program(
-        state, {rotovia::RotatorPorts{*portIo, gs232, easyComm, arswin}, launcher, beeper, boxes,
-                programDir, settingsDir, kv::systemDecimalSeparator()});
+    rotovia::RotoviaProgram program(state, {rotovia::RotatorPorts{*portIo, gs232, easyComm, arswin},
+                                            launcher, beeper, boxes, programDir, settingsDir,
+                                            kv::systemDecimalSeparator()});
     QObject::connect(&program, &rotovia::RotoviaProgram::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     program.Show();

@@ -10,9 +10,10 @@
 class QButtonGroup;
 class QRadioButton;
 
-class RadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox
+{
     Q_OBJECT
-public:
+  public:
     // name: the objectName of the group; its items are named name0, name1, ...
     // columns: items are laid out in that many columns, filled row by row.
     RadioGroup(const QString &name, const QString &caption, const QStringList &items,
@@ -25,11 +26,11 @@ public:
     int count() const { return int(m_items.size()); }
     void setItemText(int index, const QString &text);
 
-signals:
+  signals:
     // The user clicked item `index`.
     void itemClicked(int index);
 
-private:
+  private:
     QButtonGroup *m_buttons = nullptr;
     QList<QRadioButton *> m_items;
 };

@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 
-namespace rotovia {
+namespace rotovia
+{
 
-namespace {
+namespace
+{
 
 void bringForward(QWidget &w)
 {
@@ -19,56 +21,55 @@ void BindFeed(Controller &controller, AzimuthFeed &feed)
 {
     QObject::connect(&feed, &AzimuthFeed::valueReceived, &controller,
                      [&controller](const QString &text) {
-                         controller.SetLCDAzi(text);
-                         controller.SetEditAzimut(text);
+                         controller.SetDisplayText(text);
+                         controller.SetEntryText(text);
                      });
     QObject::connect(&feed, &AzimuthFeed::feedLinkOpenChanged, &controller,
                      [&controller](bool open) { controller.State().FeedLinkOpen = open; });
     controller.State().FeedLinkOpen = feed.isFeedLinkOpen();
     controller.feed.tryLink = [&feed] { feed.windowActivated(); };
     controller.feed.closeLink = [&feed] { feed.closeAtExit(); };
-    controller.feed.setTimerDdeEnabled = [&feed](bool enabled) {
+    controller.feed.setLinkRetryEnabled = [&feed](bool enabled) {
         if (enabled)
-            feed.enableTimerDDE();
+            feed.enableLinkRetry();
         else
             feed.closeAtExit(); // the only way to stop the feed's timer; the link is closed by now
     };
 }
 
 RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent)
-    : QObject(parent),
-      m_state(state),
-      m_controller(state, parts.ports, parts.beeper, parts.boxes, parts.settingsDir,
-                   parts.decimalSeparator),
-      m_feed(parts.launcher),
-      m_setup(m_controller)
+    : QObject(parent), m_state(state), m_controller(state, parts.ports, parts.beeper, parts.boxes,
+                                                    parts.settingsDir, parts.decimalSeparator),
+      m_feed(parts.launcher), m_setup(m_controller)
 {
     m_state.SettingsFileExisted = SettingsFileExists(parts.settingsDir);
     BindFeed(m_controller, m_feed);
 
-    m_form1 = std::make_unique<TForm1>(m_controller, parts.boxes, parts.programDir);
-    m_form1->FormCreate();
-    m_formInit = std::make_unique<TFormInit>(m_setup, parts.serialPorts);
+    m_controllerWindow =
+        std::make_unique<ControllerWindow>(m_controller, parts.boxes, parts.programDir);
+    m_controllerWindow->startUp();
+    m_setupWindow = std::make_unique<SetupWindow>(m_setup, parts.serialPorts);
 
-    connect(m_form1.get(), &TForm1::setupWindowRequested, this, [this] {
+    connect(m_controllerWindow.get(), &ControllerWindow::setupWindowRequested, this, [this] {
         // Modeless: the main window stays usable meanwhile.
-        m_formInit->show();
-        bringForward(*m_formInit);
+        m_setupWindow->show();
+        bringForward(*m_setupWindow);
     });
-    connect(m_form1.get(), &TForm1::exitSequenceFinished, this, [this] {
-        m_formInit->hide(); // the program ends: no setup close steps
+    connect(m_controllerWindow.get(), &ControllerWindow::exitSequenceFinished, this, [this] {
+        m_setupWindow->hide(); // the program ends: no setup close steps
         emit finished();
     });
     // A logout, a shutdown or Ctrl+C ends the program like its Quit command.
-    connect(&m_signals, &kv::UnixSignalWatcher::terminationRequested, m_form1.get(), &QWidget::close);
+    connect(&m_signals, &kv::UnixSignalWatcher::terminationRequested, m_controllerWindow.get(),
+            &QWidget::close);
 }
 
 RotoviaProgram::~RotoviaProgram() = default;
 
 void RotoviaProgram::Show()
 {
-    m_form1->show();
-    bringForward(*m_form1);
+    m_controllerWindow->show();
+    bringForward(*m_controllerWindow);
 }
 
 } // namespace rotovia

@@ -3,24 +3,26 @@
 // setup window and the end on SIGTERM, SIGHUP or SIGINT. main() passes the real ports and effects;
 // tests pass fakes. The shared run-time state is the caller's.
 
-#include "rotator/app/Unit1.h"
-#include "rotator/app/UnitInit.h"
 #include "common/unix_signals.h"
+#include "rotator/app/controller_window.h"
+#include "rotator/app/setup_window.h"
 #include "rotator/core/controller.h"
 #include "rotator/core/setup_model.h"
 #include "rotator/feed/azimuth_feed.h"
 
 #include <QObject>
 
-namespace rotovia {
+namespace rotovia
+{
 
 // Joins the feed to the controller: each value goes to the display and then to the entry, the
 // link's state into FeedLinkOpen, and the controller's link hooks to the feed.
 void BindFeed(Controller &controller, AzimuthFeed &feed);
 
-class RotoviaProgram : public QObject {
+class RotoviaProgram : public QObject
+{
     Q_OBJECT
-public:
+  public:
     struct Parts {
         RotatorPorts ports;
         KartoviaLauncher &launcher;
@@ -29,7 +31,7 @@ public:
         QString programDir;  // help pages, Kartovia
         QString settingsDir; // Rotovia.ini
         QChar decimalSeparator;
-        TFormInit::SerialPortLister serialPorts = &detectedSerialPorts;
+        SetupWindow::SerialPortLister serialPorts = &detectedSerialPorts;
     };
 
     // Records whether the settings file exists, creates the main window (which reads the
@@ -39,24 +41,24 @@ public:
 
     Controller &Model() { return m_controller; }
     AzimuthFeed &Feed() { return m_feed; }
-    TForm1 &Form1() { return *m_form1; }
-    TFormInit &FormInit() { return *m_formInit; }
+    ControllerWindow &controllerWindow() { return *m_controllerWindow; }
+    SetupWindow &setupWindow() { return *m_setupWindow; }
     SetupModel &Setup() { return m_setup; }
 
-    // Shows the main window; its activation then runs FormActivate.
+    // Shows the main window; its activation then runs windowActivated.
     void Show();
 
-signals:
+  signals:
     // The exit sequence has run: the program may end.
     void finished();
 
-private:
+  private:
     RotoviaState &m_state;
     Controller m_controller;
     AzimuthFeed m_feed;
     SetupModel m_setup;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TFormInit> m_formInit;
+    std::unique_ptr<ControllerWindow> m_controllerWindow;
+    std::unique_ptr<SetupWindow> m_setupWindow;
     kv::UnixSignalWatcher m_signals;
 };
 

@@ -3,7 +3,8 @@
 #include "common/rounding.h"
 #include "rotator/core/texts.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 void ArslinkDriver::Send(RotoviaState &state)
 {
@@ -19,10 +20,10 @@ void ArslinkDriver::Send(RotoviaState &state)
         state.NothingSent = true;
         return;
     case ArswinBridge::PostResult::Posted:
-        state.LabelEtatInterface = QString::number(n);
+        state.interfaceStatusLabel = QString::number(n);
         return;
     case ArswinBridge::PostResult::Failed:
-        state.LabelEtatInterface = QString::number(n);
+        state.interfaceStatusLabel = QString::number(n);
         m_beeper.beep();
         state.NothingSent = true;
         return;

@@ -5,12 +5,14 @@
 #include "rotator/core/driver.h"
 #include "rotator/core/ports.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 inline constexpr std::int32_t ArswinStopValue = -1;
 
-class ArslinkDriver final : public RotatorDriver {
-public:
+class ArslinkDriver final : public RotatorDriver
+{
+  public:
     ArslinkDriver(ArswinBridge &bridge, kv::Beeper &beeper, kv::MessageBoxes &boxes)
         : m_bridge(bridge), m_beeper(beeper), m_boxes(boxes)
     {
@@ -20,7 +22,7 @@ public:
     // Posts the stop value when ARSWIN runs; silent when it does not.
     void Halt(RotoviaState &state) override;
 
-private:
+  private:
     ArswinBridge &m_bridge;
     kv::Beeper &m_beeper;
     kv::MessageBoxes &m_boxes;

@@ -2,7 +2,8 @@
 
 #include "common/rounding.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 QString UpdatedCaption(const ControllerSettings &s, const QString &current)
 {
@@ -26,14 +27,17 @@ QString UpdatedCaption(const ControllerSettings &s, const QString &current)
         break;
     case InterfaceKind::GS232:
         portChosen = s.ComGs232 >= 0;
-        caption = portChosen ? QStringLiteral("ROTOVIA - GS232 / COM%1 / %2").arg(s.ComGs232 + 1).arg(s.BaudGs232)
+        caption = portChosen ? QStringLiteral("ROTOVIA - GS232 / COM%1 / %2")
+                                   .arg(s.ComGs232 + 1)
+                                   .arg(s.BaudGs232)
                              : QStringLiteral("ROTOVIA - GS232 / no COM");
         break;
     case InterfaceKind::EasyComm:
         portChosen = s.ComEasyComm >= 0;
-        caption = portChosen
-                      ? QStringLiteral("ROTOVIA - EasyComm / COM%1 / %2").arg(s.ComEasyComm + 1).arg(s.BaudEasyComm)
-                      : QStringLiteral("ROTOVIA - EasyComm / no COM");
+        caption = portChosen ? QStringLiteral("ROTOVIA - EasyComm / COM%1 / %2")
+                                   .arg(s.ComEasyComm + 1)
+                                   .arg(s.BaudEasyComm)
+                             : QStringLiteral("ROTOVIA - EasyComm / no COM");
         break;
     default:
         return current;
@@ -43,21 +47,14 @@ QString UpdatedCaption(const ControllerSettings &s, const QString &current)
     return caption;
 }
 
-Controller::Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beeper, kv::MessageBoxes &boxes,
-                       QString settingsDir, QChar decimalSeparator, QObject *parent)
-    : QObject(parent),
-      m_state(state),
-      m_ports(ports),
-      m_beeper(beeper),
-      m_boxes(boxes),
-      m_settingsDir(std::move(settingsDir)),
-      m_sep(decimalSeparator),
-      m_gs232Channel(ports.gs232, state, boxes),
-      m_easyCommChannel(ports.easyComm, state, boxes),
-      m_pourSat(ports.portIo, beeper),
-      m_fodTrack(ports.portIo, beeper),
-      m_arslink(ports.arswin, beeper, boxes),
-      m_gs232(m_gs232Channel, beeper),
+Controller::Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beeper,
+                       kv::MessageBoxes &boxes, QString settingsDir, QChar decimalSeparator,
+                       QObject *parent)
+    : QObject(parent), m_state(state), m_ports(ports), m_beeper(beeper), m_boxes(boxes),
+      m_settingsDir(std::move(settingsDir)), m_sep(decimalSeparator),
+      m_gs232Channel(ports.gs232, state, boxes), m_easyCommChannel(ports.easyComm, state, boxes),
+      m_pourSat(ports.portIo, beeper), m_fodTrack(ports.portIo, beeper),
+      m_arslink(ports.arswin, beeper, boxes), m_gs232(m_gs232Channel, beeper),
       m_easyComm(m_easyCommChannel, beeper)
 {
     m_timerBlink.setInterval(BlinkIntervalMs);
@@ -65,13 +62,13 @@ Controller::Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beep
     // Coarse timers may shift by 5 %; the lamp's 3.6 s should not.
     m_timerBlink.setTimerType(Qt::PreciseTimer);
     m_timerTrackOK.setTimerType(Qt::PreciseTimer);
-    connect(&m_timerBlink, &QTimer::timeout, this, &Controller::TimerBlinkTimer);
-    connect(&m_timerTrackOK, &QTimer::timeout, this, &Controller::TimerTrackOKTimer);
+    connect(&m_timerBlink, &QTimer::timeout, this, &Controller::blinkTick);
+    connect(&m_timerTrackOK, &QTimer::timeout, this, &Controller::indicationElapsed);
 }
 
 // ---- start -------------------------------------------------------------------------------------
 
-void Controller::FormCreate()
+void Controller::startUp()
 {
     for (int n = 1; n <= 3; ++n) {
         const std::uint16_t address = m_ports.portIo.GetLPTPortAddress(n);
@@ -97,7 +94,7 @@ void Controller::FormCreate()
         m_boxes.show(kv::BoxKind::Error, read.error);
 }
 
-void Controller::FormActivate()
+void Controller::windowActivated()
 {
     const ControllerSettings &s = m_state.Settings;
     if (s.BaudIndexGs232 != -1)
@@ -115,21 +112,21 @@ void Controller::FormActivate()
 
 // ---- controls ----------------------------------------------------------------------------------
 
-void Controller::SetEditAzimut(const QString &text)
+void Controller::SetEntryText(const QString &text)
 {
     if (text == m_entry)
         return;
     m_entry = text;
-    emit editAzimutChanged(m_entry);
-    EditAzimutChange();
+    emit entryTextChanged(m_entry);
+    handleEntryChange();
 }
 
-void Controller::SetLCDAzi(const QString &text)
+void Controller::SetDisplayText(const QString &text)
 {
     if (text == m_display)
         return;
     m_display = text;
-    emit lcdAziChanged(m_display);
+    emit displayTextChanged(m_display);
 }
 
 const RotoviaTexts &Controller::Texts() const
@@ -155,15 +152,15 @@ void Controller::SetLamp(bool on)
 
 // ---- entry and dispatch ------------------------------------------------------------------------
 
-void Controller::EditAzimutChange()
+void Controller::handleEntryChange()
 {
     if (m_autoDown || m_state.TestPending) {
         if (m_state.TestPending) {
             m_state.TestPending = false;
-            SetLCDAzi(m_entry);
+            SetDisplayText(m_entry);
         }
         m_state.EntryDrivenClick = true;
-        ButtonTrackClick();
+        manClicked();
     } else {
         m_state.EntryDrivenClick = false;
     }
@@ -187,7 +184,7 @@ RotatorDriver *Controller::DriverFor(InterfaceKind kind)
     }
 }
 
-void Controller::ButtonTrackClick()
+void Controller::manClicked()
 {
     // The flag tells how the entry last changed: in manual mode MAN releases AUTO.
     if (!m_state.EntryDrivenClick)
@@ -197,7 +194,8 @@ void Controller::ButtonTrackClick()
     if (const auto v = ParseFloat(m_entry, m_sep)) {
         m_state.EnteredAzimuth = *v;
     } else {
-        SetEditAzimut(QString()); // may re-enter through EditAzimutChange; that run stops at the empty text
+        SetEntryText(
+            QString()); // may re-enter through handleEntryChange; that run stops at the empty text
         m_state.EnteredAzimuth = -1;
     }
     RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
@@ -236,12 +234,12 @@ void Controller::EndIndication()
     SetLamp(false);
 }
 
-void Controller::TimerBlinkTimer()
+void Controller::blinkTick()
 {
     SetLamp(!m_lampOn);
 }
 
-void Controller::TimerTrackOKTimer()
+void Controller::indicationElapsed()
 {
     EndIndication();
 }
@@ -256,25 +254,25 @@ void Controller::HaltRotator()
 
 // ---- pointing controls -------------------------------------------------------------------------
 
-void Controller::SpeedButtonAutoClick()
+void Controller::autoToggled()
 {
     SetAuto(!m_autoDown);
 }
 
-void Controller::BitBtnStopClick()
+void Controller::stopClicked()
 {
     SetAuto(false);
     HaltRotator();
 }
 
-void Controller::SpeedButtonLPClick()
+void Controller::longPathClicked()
 {
     const auto a = ParseInt(m_display);
     if (!a)
         return;
     const long long lp = *a >= 180 ? (long long)*a - 180 : (long long)*a + 180;
-    SetLCDAzi(QString::number(lp));
-    SetEditAzimut(m_display);
+    SetDisplayText(QString::number(lp));
+    SetEntryText(m_display);
 }
 
 void Controller::Spin(int step, const char *limit)
@@ -283,19 +281,20 @@ void Controller::Spin(int step, const char *limit)
         return;
     const auto a = ParseInt(m_display);
     if (!a) {
-        m_boxes.show(kv::BoxKind::Error, QStringLiteral("'%1' is not a valid integer value").arg(m_display));
+        m_boxes.show(kv::BoxKind::Error,
+                     QStringLiteral("'%1' is not a valid integer value").arg(m_display));
         return;
     }
-    SetLCDAzi(QString::number((long long)*a + step));
-    SetEditAzimut(m_display);
+    SetDisplayText(QString::number((long long)*a + step));
+    SetEntryText(m_display);
 }
 
-void Controller::SpinButtonAziUpClick()
+void Controller::stepUpClicked()
 {
     Spin(+1, "359");
 }
 
-void Controller::SpinButtonAziDownClick()
+void Controller::stepDownClicked()
 {
     Spin(-1, "0");
 }
@@ -309,17 +308,17 @@ void Controller::ApplyLanguage(Language language)
     emit textsChanged();
 }
 
-void Controller::MenuEnglishClick()
+void Controller::englishTriggered()
 {
     ApplyLanguage(Language::English);
 }
 
-void Controller::MenuFrancaisClick()
+void Controller::frenchTriggered()
 {
     ApplyLanguage(Language::French);
 }
 
-void Controller::MenuInitClick()
+void Controller::setupTriggered()
 {
     HaltRotator();
     m_state.LastSentAzimuth = LastSentReset;
@@ -327,7 +326,7 @@ void Controller::MenuInitClick()
     m_ports.easyComm.close();
 }
 
-void Controller::MenuAProposClick()
+void Controller::aboutTriggered()
 {
     m_boxes.show(kv::BoxKind::Information, TextsFor(m_state.Settings.language).About);
 }
@@ -345,21 +344,21 @@ void Controller::RequestTest(int azimuth)
 {
     m_state.LastSentAzimuth = LastSentReset;
     m_state.TestPending = true;
-    SetEditAzimut(QString::number(azimuth));
+    SetEntryText(QString::number(azimuth));
 }
 
 // ---- end ---------------------------------------------------------------------------------------
 
-void Controller::FormClose(const WindowPlace &windowPlace)
+void Controller::windowClosed(const WindowPlace &windowPlace)
 {
     ControllerSettings &s = m_state.Settings;
     HaltRotator();
 
     if (s.ParkingInterface != 0) {
         m_state.EnteredAzimuth = s.ParkingAzimuth;
-        SetEditAzimut(FormatGeneral(s.ParkingAzimuth, 15, m_sep));
-        SetLCDAzi(m_entry);
-        ButtonTrackClick();
+        SetEntryText(FormatGeneral(s.ParkingAzimuth, 15, m_sep));
+        SetDisplayText(m_entry);
+        manClicked();
     }
 
     if (m_ports.portIo.IsWinNT()) {
@@ -389,8 +388,8 @@ void Controller::FormClose(const WindowPlace &windowPlace)
 
     if (m_state.FeedLinkOpen && feed.closeLink)
         feed.closeLink();
-    if (feed.setTimerDdeEnabled)
-        feed.setTimerDdeEnabled(false);
+    if (feed.setLinkRetryEnabled)
+        feed.setLinkRetryEnabled(false);
 
     s.Place = windowPlace;
     SaveSettings();

@@ -1,8 +1,8 @@
 #pragma once
-// The model behind Rotovia's main window TForm1: the azimuth entry and display, the pointing
-// controls (MAN, AUTO, STOP, LP, spin buttons), the lamp, the caption, the language, the command
-// dispatch to the five drivers and the exit sequence. The window mirrors it through the signals
-// and forwards its events to the handlers, which are named after the window's handlers.
+// The model behind Rotovia's main window ControllerWindow: the azimuth entry and display, the
+// pointing controls (MAN, AUTO, STOP, LP, spin buttons), the lamp, the caption, the language, the
+// command dispatch to the five drivers and the exit sequence. The window mirrors it through the
+// signals and forwards its events to the handlers, which are named after the window's handlers.
 
 #include "common/effects.h"
 #include "rotator/core/arslink.h"
@@ -21,7 +21,8 @@
 
 #include <functional>
 
-namespace rotovia {
+namespace rotovia
+{
 
 // The outside world the controller drives.
 struct RotatorPorts {
@@ -36,15 +37,16 @@ struct RotatorPorts {
 struct FeedHooks {
     std::function<void()> tryLink;                 // one link attempt
     std::function<void()> closeLink;               // close the open link
-    std::function<void(bool)> setTimerDdeEnabled;  // the link retry timer
+    std::function<void(bool)> setLinkRetryEnabled; // the link retry timer
 };
 
 // The caption for the current interface; `current` stays when no interface is chosen.
 QString UpdatedCaption(const ControllerSettings &settings, const QString &current);
 
-class Controller : public QObject {
+class Controller : public QObject
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int BlinkIntervalMs = 300;
     static constexpr int TrackOKIntervalMs = 3600;
 
@@ -59,40 +61,40 @@ public:
     // Learns the LPT base addresses and, when the settings file existed at start, reads it:
     // a conversion error is shown in the framework-style error box and the reading stops there.
     // Afterwards the window applies Settings().Place.
-    void FormCreate();
+    void startUp();
     // Every activation: serial speeds and devices, the caption, a link attempt while it is down.
-    void FormActivate();
+    void windowActivated();
 
     // ---- controls the window mirrors -------------------------------------------------------
-    QString EditAzimut() const { return m_entry; }
-    // Writing a different text runs EditAzimutChange before returning; the same text runs nothing.
-    void SetEditAzimut(const QString &text);
-    QString LCDAzi() const { return m_display; }
-    void SetLCDAzi(const QString &text);
+    QString azimuthEdit() const { return m_entry; }
+    // Writing a different text runs handleEntryChange before returning; the same text runs nothing.
+    void SetEntryText(const QString &text);
+    QString azimuthDisplay() const { return m_display; }
+    void SetDisplayText(const QString &text);
     bool AutoDown() const { return m_autoDown; }
-    bool LampOn() const { return m_lampOn; } // ImageLedOn shown, ImageLEDOff hidden
+    bool LampOn() const { return m_lampOn; } // lampOnImage shown, lampOffImage hidden
     QString Caption() const { return m_caption; }
     // Start texts until a language item is applied.
     const RotoviaTexts &Texts() const;
     bool EnglishChecked() const { return m_state.Settings.language == Language::English; }
-    const QTimer &TimerBlink() const { return m_timerBlink; }
-    const QTimer &TimerTrackOK() const { return m_timerTrackOK; }
+    const QTimer &blinkTimer() const { return m_timerBlink; }
+    const QTimer &indicationTimer() const { return m_timerTrackOK; }
 
     // ---- handlers ------------------------------------------------------------------------
-    void ButtonTrackClick();     // MAN
-    void SpeedButtonAutoClick(); // toggles AUTO; the window shows AutoDown() afterwards
-    void BitBtnStopClick();
-    void SpeedButtonLPClick();
+    void manClicked();  // MAN
+    void autoToggled(); // toggles AUTO; the window shows AutoDown() afterwards
+    void stopClicked();
+    void longPathClicked();
     // A display that is not an integer: the framework-style error box, nothing changes.
-    void SpinButtonAziUpClick();
-    void SpinButtonAziDownClick();
-    void TimerBlinkTimer();
-    void TimerTrackOKTimer();
-    void MenuEnglishClick();
-    void MenuFrancaisClick();
+    void stepUpClicked();
+    void stepDownClicked();
+    void blinkTick();
+    void indicationElapsed();
+    void englishTriggered();
+    void frenchTriggered();
     // Stop, reset the gate, close both serial ports; the window then shows the setup window.
-    void MenuInitClick();
-    void MenuAProposClick();
+    void setupTriggered();
+    void aboutTriggered();
     void UpdateCaption();
 
     // The one stop: ARSWIN, GS-232, EasyComm, then the lamp goes dark.
@@ -113,20 +115,20 @@ public:
     // ---- end -----------------------------------------------------------------------------
     // The exit sequence: stop, park, release the LPT, the serial closing commands, close the
     // feed, stop its timer, write the settings (with the window's place). Never refused.
-    void FormClose(const WindowPlace &windowPlace);
+    void windowClosed(const WindowPlace &windowPlace);
     // Writes Rotovia.ini; a failure shows the language's write error box.
     void SaveSettings();
 
-signals:
-    void editAzimutChanged(const QString &text);
-    void lcdAziChanged(const QString &text);
+  signals:
+    void entryTextChanged(const QString &text);
+    void displayTextChanged(const QString &text);
     void autoChanged(bool down);
     void lampChanged(bool on);
     void captionChanged(const QString &caption);
     void textsChanged(); // a language item was applied
 
-private:
-    void EditAzimutChange();
+  private:
+    void handleEntryChange();
     void SetAuto(bool down);
     void SetLamp(bool on);
     void StartIndication();

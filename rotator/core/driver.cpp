@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace rotovia {
+namespace rotovia
+{
 
 bool PassesMinDelta(RotoviaState &state, int minDelta)
 {

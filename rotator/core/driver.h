@@ -4,13 +4,15 @@
 
 #include "rotator/core/state.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
-class RotatorDriver {
-public:
+class RotatorDriver
+{
+  public:
     virtual ~RotatorDriver() = default;
     // Sends state.CommandAzimuth through the interface; raises state.NothingSent when nothing
-    // went out (suppressed or failed) and writes the value sent into state.LabelEtatInterface.
+    // went out (suppressed or failed) and writes the value sent into state.interfaceStatusLabel.
     virtual void Send(RotoviaState &state) = 0;
     // The interface's stop command; interfaces without one do nothing.
     virtual void Halt(RotoviaState &) {}

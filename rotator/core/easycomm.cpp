@@ -1,6 +1,7 @@
 #include "rotator/core/easycomm.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 QByteArray EasyCommPointCommand(int n)
 {

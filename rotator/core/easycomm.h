@@ -6,19 +6,24 @@
 #include "rotator/core/driver.h"
 #include "rotator/core/serial_channel.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 inline const QByteArray EasyCommStopCommand = QByteArrayLiteral("SA\r");
 inline const QByteArray EasyCommFullStopCommand = QByteArrayLiteral("SA SE\r");
 QByteArray EasyCommPointCommand(int n);
 
-class EasyCommDriver final : public RotatorDriver {
-public:
-    EasyCommDriver(SerialChannel &channel, kv::Beeper &beeper) : m_channel(channel), m_beeper(beeper) {}
+class EasyCommDriver final : public RotatorDriver
+{
+  public:
+    EasyCommDriver(SerialChannel &channel, kv::Beeper &beeper)
+        : m_channel(channel), m_beeper(beeper)
+    {
+    }
     void Send(RotoviaState &state) override;
     void Halt(RotoviaState &state) override;
 
-private:
+  private:
     SerialChannel &m_channel;
     kv::Beeper &m_beeper;
 };

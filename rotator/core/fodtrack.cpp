@@ -1,12 +1,13 @@
 #include "rotator/core/fodtrack.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 ParallelPortDriver::Board FodTrackDriver::board(const RotoviaState &s) const
 {
     const ControllerSettings &c = s.Settings;
-    return {c.LptFodTrack, s.LptAddressFodTrack, c.MinDeltaFodTrack, c.StopFodTrack, c.ZeroFodTrack,
-            c.CalAzFodTrack};
+    return {c.LptFodTrack,  s.LptAddressFodTrack, c.MinDeltaFodTrack,
+            c.StopFodTrack, c.ZeroFodTrack,       c.CalAzFodTrack};
 }
 
 void FodTrackDriver::WriteSequence(std::uint16_t base, int value)
@@ -18,8 +19,9 @@ void FodTrackDriver::WriteSequence(std::uint16_t base, int value)
         int value;
         int pauseMs;
     };
-    const Step steps[] = {{false, 2, 10}, {true, value, 10}, {false, 2, 5}, {false, 3, 10}, {false, 2, 10},
-                          {false, 0, 10}, {true, 1, 10},     {false, 0, 5}, {false, 1, 10}, {false, 0, 0}};
+    const Step steps[] = {{false, 2, 10}, {true, value, 10}, {false, 2, 5}, {false, 3, 10},
+                          {false, 2, 10}, {false, 0, 10},    {true, 1, 10}, {false, 0, 5},
+                          {false, 1, 10}, {false, 0, 0}};
     for (const Step &s : steps) {
         m_io.Outport(s.data ? base : ctrl, s.value);
         if (s.pauseMs > 0)

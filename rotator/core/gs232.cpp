@@ -1,6 +1,7 @@
 #include "rotator/core/gs232.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 QByteArray Gs232PointCommand(int n)
 {
@@ -10,7 +11,8 @@ QByteArray Gs232PointCommand(int n)
 void Gs232Driver::Send(RotoviaState &state)
 {
     const ControllerSettings &s = state.Settings;
-    m_channel.SendPoint(state, s.MinDeltaGs232, s.StopGs232, s.ComGs232, m_beeper, Gs232PointCommand);
+    m_channel.SendPoint(state, s.MinDeltaGs232, s.StopGs232, s.ComGs232, m_beeper,
+                        Gs232PointCommand);
 }
 
 void Gs232Driver::Halt(RotoviaState &)

@@ -6,19 +6,23 @@
 #include "rotator/core/driver.h"
 #include "rotator/core/serial_channel.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 inline const QByteArray Gs232StopCommand = QByteArrayLiteral("S\r");
 QByteArray Gs232PointCommand(int n);
 
-class Gs232Driver final : public RotatorDriver {
-public:
-    Gs232Driver(SerialChannel &channel, kv::Beeper &beeper) : m_channel(channel), m_beeper(beeper) {}
+class Gs232Driver final : public RotatorDriver
+{
+  public:
+    Gs232Driver(SerialChannel &channel, kv::Beeper &beeper) : m_channel(channel), m_beeper(beeper)
+    {
+    }
     void Send(RotoviaState &state) override;
     // Sends the stop and closes the port when it is open; nothing otherwise.
     void Halt(RotoviaState &state) override;
 
-private:
+  private:
     SerialChannel &m_channel;
     kv::Beeper &m_beeper;
 };

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstring>
 
-namespace rotovia {
+namespace rotovia
+{
 
-namespace {
+namespace
+{
 
 int rounded16(long double x)
 {
@@ -53,7 +55,7 @@ void ParallelPortDriver::Send(RotoviaState &state)
         return;
     ApplyEndStop(state, b.endStop);
     const int v = ParallelValue(state.CommandAzimuth, b.zero, b.cal);
-    state.LabelEtatInterface = QString::number(v);
+    state.interfaceStatusLabel = QString::number(v);
     WriteSequence(b.addresses[std::size_t(b.lpt)], v);
 
     char status[255];

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-namespace rotovia {
+namespace rotovia
+{
 
 // The byte for the rotator azimuth T (after the end-stop shift): round((T - zero) * cal) with
 // the scale wrapping round a non-zero zero offset, clamped to 0..255 with zero 0. Values beyond
@@ -19,11 +20,12 @@ int ParallelValue(long double T, long double zero, long double cal);
 void WaitMilliseconds(int ms);
 
 // Shared steps of both boards; each board supplies its settings and its register sequence.
-class ParallelPortDriver : public RotatorDriver {
-public:
+class ParallelPortDriver : public RotatorDriver
+{
+  public:
     void Send(RotoviaState &state) final;
 
-protected:
+  protected:
     ParallelPortDriver(PortIo &io, kv::Beeper &beeper) : m_io(io), m_beeper(beeper) {}
     struct Board {
         int lpt;
@@ -37,7 +39,7 @@ protected:
     virtual void WriteSequence(std::uint16_t base, int value) = 0;
     PortIo &m_io;
 
-private:
+  private:
     kv::Beeper &m_beeper;
 };
 

@@ -9,15 +9,17 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace rotovia {
+namespace rotovia
+{
 
 // Why a serial port did not open.
 enum class SerialOpenError { None, NoDevice, NotFound, Busy, PermissionDenied, Other };
 
 // One serial port of a serial interface. 8 data bits, no parity, 1 stop bit, no flow control,
 // DTR raised and RTS low on opening. Nothing is ever read back.
-class SerialPort {
-public:
+class SerialPort
+{
+  public:
     virtual ~SerialPort() = default;
     // The device that the port opens next, e.g. "/dev/ttyS0". Ignored while the port is open.
     virtual void setDevice(const QString &device) = 0;
@@ -38,8 +40,9 @@ public:
 
 // The port I/O layer of the parallel-port boards: six functions, named as the boards' library
 // named them.
-class PortIo {
-public:
+class PortIo
+{
+  public:
     virtual ~PortIo() = default;
     // Base address of LPT n (1..3), 0 when the port does not exist.
     virtual std::uint16_t GetLPTPortAddress(int n) = 0;
@@ -54,8 +57,9 @@ public:
 };
 
 // The bridge to ARSWIN. Every call looks the window up afresh; nothing is kept between calls.
-class ArswinBridge {
-public:
+class ArswinBridge
+{
+  public:
     virtual ~ArswinBridge() = default;
     enum class PostResult { NotRunning, Posted, Failed };
     // Finds ARSWIN's window (class "ThunderForm", title "ARSWIN", both exact) and posts the

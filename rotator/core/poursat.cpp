@@ -1,11 +1,13 @@
 #include "rotator/core/poursat.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 ParallelPortDriver::Board PourSatDriver::board(const RotoviaState &s) const
 {
     const ControllerSettings &c = s.Settings;
-    return {c.LptPourSat, s.LptAddressPourSat, c.MinDeltaPourSat, c.StopPourSat, c.ZeroPourSat, c.CalAzPourSat};
+    return {c.LptPourSat,  s.LptAddressPourSat, c.MinDeltaPourSat,
+            c.StopPourSat, c.ZeroPourSat,       c.CalAzPourSat};
 }
 
 void PourSatDriver::WriteSequence(std::uint16_t base, int value)

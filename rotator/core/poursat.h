@@ -3,13 +3,15 @@
 
 #include "rotator/core/parallel.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
-class PourSatDriver final : public ParallelPortDriver {
-public:
+class PourSatDriver final : public ParallelPortDriver
+{
+  public:
     PourSatDriver(PortIo &io, kv::Beeper &beeper) : ParallelPortDriver(io, beeper) {}
 
-private:
+  private:
     Board board(const RotoviaState &s) const override;
     void WriteSequence(std::uint16_t base, int value) override;
 };

@@ -5,7 +5,8 @@
 
 #include "common/rounding.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 void SerialChannel::SelectCom(int comIndex)
 {
@@ -23,9 +24,11 @@ bool SerialChannel::OpenCom(int comIndex)
         m_permissionTold.remove(device);
         return true;
     }
-    if (m_port.lastOpenError() == SerialOpenError::PermissionDenied && !m_permissionTold.contains(device)) {
+    if (m_port.lastOpenError() == SerialOpenError::PermissionDenied &&
+        !m_permissionTold.contains(device)) {
         m_permissionTold.insert(device);
-        m_boxes.show(kv::BoxKind::Warning, TextsFor(m_state.Settings.language).NoSerialPermission.arg(device));
+        m_boxes.show(kv::BoxKind::Warning,
+                     TextsFor(m_state.Settings.language).NoSerialPermission.arg(device));
     }
     return false;
 }
@@ -42,7 +45,7 @@ void SerialChannel::SendPoint(RotoviaState &state, int minDelta, int stopSide, i
         return;
     }
     const int n = int(kv::roundHalfEvenToInt(state.CommandAzimuth));
-    state.LabelEtatInterface = QString::fromLatin1(Ddd(n));
+    state.interfaceStatusLabel = QString::fromLatin1(Ddd(n));
     m_port.send(command(n));
 }
 

@@ -10,10 +10,12 @@
 #include <QSet>
 #include <QString>
 
-namespace rotovia {
+namespace rotovia
+{
 
-class SerialChannel {
-public:
+class SerialChannel
+{
+  public:
     SerialChannel(SerialPort &port, const RotoviaState &state, kv::MessageBoxes &boxes)
         : m_port(port), m_state(state), m_boxes(boxes)
     {
@@ -28,13 +30,13 @@ public:
 
     // The point command both serial protocols share: minimum-delta gate, end-stop shift, the port
     // opened when closed (a failure beeps and raises NothingSent), the azimuth rounded into
-    // LabelEtatInterface as ddd, then command(n) sent blind.
+    // interfaceStatusLabel as ddd, then command(n) sent blind.
     void SendPoint(RotoviaState &state, int minDelta, int stopSide, int comIndex,
                    kv::Beeper &beeper, QByteArray (*command)(int n));
     // Sends the stop command and closes the port when it is open; nothing otherwise.
     void Halt(const QByteArray &stopCommand);
 
-private:
+  private:
     SerialPort &m_port;
     const RotoviaState &m_state;
     kv::MessageBoxes &m_boxes;

@@ -12,7 +12,8 @@
 #include <cstring>
 #include <limits>
 
-namespace rotovia {
+namespace rotovia
+{
 
 int BaudIndexOf(const QString &text)
 {
@@ -133,7 +134,8 @@ QString FormatGeneral(long double value, int significantDigits, QChar separator)
     // Scientific form with exactly `significantDigits` digits gives the correctly rounded digits
     // and the decimal exponent after rounding.
     char buf[128];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significantDigits - 1);
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                             significantDigits - 1);
     const std::string s(buf, res.ptr);
     const bool negative = s[0] == '-';
     const std::size_t ePos = s.find('e');
@@ -190,7 +192,8 @@ QString RoundedText(long double value)
 
 // ---- reading ---------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 QString invalidFloat(const QString &value)
 {
@@ -273,8 +276,8 @@ SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings 
                                    {"ZERO_POURSAT=", &ControllerSettings::ZeroPourSat},
                                    {"CALAZ_FODTRACK=", &ControllerSettings::CalAzFodTrack},
                                    {"ZERO_FODTRACK=", &ControllerSettings::ZeroFodTrack}};
-    static constexpr Stop place[] = {{"WLEFT=", nullptr}, {"WTOP=", nullptr}, {"WWIDTH=", nullptr},
-                                     {"WHEIGHT=", nullptr}};
+    static constexpr Stop place[] = {
+        {"WLEFT=", nullptr}, {"WTOP=", nullptr}, {"WWIDTH=", nullptr}, {"WHEIGHT=", nullptr}};
     int WindowPlace::*placeFields[] = {&WindowPlace::Left, &WindowPlace::Top, &WindowPlace::Width,
                                        &WindowPlace::Height};
 
@@ -403,15 +406,19 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
     };
     auto kv = [&line](const char *key, const QString &value) { line(QLatin1String(key) + value); };
     auto num = [](long long v) { return QString::number(v); };
-    auto stop = [](int side) { return side == StopNorth ? QStringLiteral("N") : QStringLiteral("S"); };
+    auto stop = [](int side) {
+        return side == StopNorth ? QStringLiteral("N") : QStringLiteral("S");
+    };
     auto dec = [sep](long double v) { return FormatGeneral(v, 7, sep); };
     auto name = [](int kind) {
-        return kind >= 0 && kind < int(InterfaceFileNames.size()) ? QString::fromLatin1(InterfaceFileNames[std::size_t(kind)])
-                                                                  : QString();
+        return kind >= 0 && kind < int(InterfaceFileNames.size())
+                   ? QString::fromLatin1(InterfaceFileNames[std::size_t(kind)])
+                   : QString();
     };
 
     line(QStringLiteral("[ROTOVIA]"));
-    kv("LANGUAGE=", s.language == Language::French ? QStringLiteral("FRENCH") : QStringLiteral("ENGLISH"));
+    kv("LANGUAGE=",
+       s.language == Language::French ? QStringLiteral("FRENCH") : QStringLiteral("ENGLISH"));
     kv("ANT=", name(int(s.CurrentInterface)));
     line(QStringLiteral("[POURSAT]"));
     kv("LPT_POURSAT=", num((long long)s.LptPourSat + 1));
@@ -457,12 +464,14 @@ bool SettingsFileExists(const QString &dir)
     return QFileInfo::exists(QDir(dir).filePath(SettingsFileName));
 }
 
-SettingsReadResult LoadSettingsFile(const QString &dir, ControllerSettings &settings, QChar systemSeparator)
+SettingsReadResult LoadSettingsFile(const QString &dir, ControllerSettings &settings,
+                                    QChar systemSeparator)
 {
     QFile file(QDir(dir).filePath(SettingsFileName));
     if (!file.open(QIODevice::ReadOnly)) {
         SettingsReadResult r;
-        r.error = QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString());
+        r.error =
+            QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString());
         return r;
     }
     return ReadSettings(file.readAll(), settings, systemSeparator);

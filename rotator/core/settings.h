@@ -9,10 +9,18 @@
 #include <array>
 #include <optional>
 
-namespace rotovia {
+namespace rotovia
+{
 
 // The order of the setup window's radio items; parking numbers them 1..5 (0 = off).
-enum class InterfaceKind : int { None = -1, PourSat = 0, FODTrack = 1, ARSLINK = 2, GS232 = 3, EasyComm = 4 };
+enum class InterfaceKind : int {
+    None = -1,
+    PourSat = 0,
+    FODTrack = 1,
+    ARSLINK = 2,
+    GS232 = 3,
+    EasyComm = 4
+};
 
 enum class Language { English, French };
 
@@ -21,14 +29,15 @@ inline constexpr int StopSouth = 1;
 
 // Position = serial speed code of a port.
 inline constexpr std::array<const char *, 13> BaudTable = {
-    "110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200", "38400", "56000", "57600", "115200"};
+    "110",   "300",   "600",   "1200",  "2400",  "4800",  "9600",
+    "14400", "19200", "38400", "56000", "57600", "115200"};
 
 // Position of text in BaudTable, -1 when absent.
 int BaudIndexOf(const QString &text);
 
 // Names of the interfaces in the file (ANT and PARKING), by InterfaceKind 0..4.
-inline constexpr std::array<const char *, 5> InterfaceFileNames = {"POURSAT", "FODTRACK", "ARSLINK", "GS232",
-                                                                   "EASYCOMM"};
+inline constexpr std::array<const char *, 5> InterfaceFileNames = {"POURSAT", "FODTRACK", "ARSLINK",
+                                                                   "GS232", "EASYCOMM"};
 
 struct WindowPlace {
     int Left = 288;
@@ -70,8 +79,9 @@ struct ControllerSettings {
     int ParkingInterface = 0; // 0 off, 1 PourSat .. 5 EasyComm
     WindowPlace Place;
     // The device behind COM1..COM4 (Linux has no COM names; USB adapters need other paths).
-    std::array<QString, ComPortCount> ComDevice = {QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS1"),
-                                                   QStringLiteral("/dev/ttyS2"), QStringLiteral("/dev/ttyS3")};
+    std::array<QString, ComPortCount> ComDevice = {
+        QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS1"), QStringLiteral("/dev/ttyS2"),
+        QStringLiteral("/dev/ttyS3")};
 };
 
 inline const QString SettingsFileName = QStringLiteral("Rotovia.ini");
@@ -108,16 +118,19 @@ struct SettingsReadResult {
 
 // Applies the settings lines of `fileBytes` (Windows-1252, any line ends) to `settings`, first
 // line to last. A conversion error stops at that line; what was read before stays.
-SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings &settings, QChar systemSeparator);
+SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings &settings,
+                                QChar systemSeparator);
 
 // The file's bytes, lines in their fixed order, each ending with CR LF.
 QByteArray WriteSettings(const ControllerSettings &settings, QChar systemSeparator);
 
 // Loads `dir`/Rotovia.ini and reads it; a file that cannot be loaded reads nothing and says why.
-SettingsReadResult LoadSettingsFile(const QString &dir, ControllerSettings &settings, QChar systemSeparator);
+SettingsReadResult LoadSettingsFile(const QString &dir, ControllerSettings &settings,
+                                    QChar systemSeparator);
 
 // Writes through Rotovia.~in and renames over Rotovia.ini; false when the file could not be made.
-bool SaveSettingsFile(const QString &dir, const ControllerSettings &settings, QChar systemSeparator);
+bool SaveSettingsFile(const QString &dir, const ControllerSettings &settings,
+                      QChar systemSeparator);
 
 bool SettingsFileExists(const QString &dir);
 

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rotovia {
+namespace rotovia
+{
 
-namespace {
+namespace
+{
 
 int &stopField(ControllerSettings &s, int tab)
 {
-    int *fields[] = {&s.StopPourSat, &s.StopFodTrack, &s.StopArslink, &s.StopGs232, &s.StopEasyComm};
+    int *fields[] = {&s.StopPourSat, &s.StopFodTrack, &s.StopArslink, &s.StopGs232,
+                     &s.StopEasyComm};
     return *fields[tab];
 }
 
@@ -53,7 +56,9 @@ long double &zeroField(ControllerSettings &s, int tab)
 
 QString LptItemText(int n, std::uint16_t address)
 {
-    return QStringLiteral("LPT%1 [%2h]").arg(n).arg(QString::number(address, 16).toUpper().rightJustified(3, QLatin1Char('0')));
+    return QStringLiteral("LPT%1 [%2h]")
+        .arg(n)
+        .arg(QString::number(address, 16).toUpper().rightJustified(3, QLatin1Char('0')));
 }
 
 SetupModel::SetupModel(Controller &controller, QObject *parent)
@@ -63,7 +68,8 @@ SetupModel::SetupModel(Controller &controller, QObject *parent)
 
 const std::array<std::uint16_t, 3> &SetupModel::addresses(int tab) const
 {
-    return tab == int(InterfaceKind::PourSat) ? m_state.LptAddressPourSat : m_state.LptAddressFodTrack;
+    return tab == int(InterfaceKind::PourSat) ? m_state.LptAddressPourSat
+                                              : m_state.LptAddressFodTrack;
 }
 
 std::uint16_t SetupModel::chosenLptAddress(int tab) const
@@ -92,12 +98,14 @@ QStringList SetupModel::BaudItems()
 
 QString SetupModel::ComDevice(int comIndex) const
 {
-    return comIndex >= 0 && comIndex < ComPortCount ? m_state.Settings.ComDevice[std::size_t(comIndex)] : QString();
+    return comIndex >= 0 && comIndex < ComPortCount
+               ? m_state.Settings.ComDevice[std::size_t(comIndex)]
+               : QString();
 }
 
 // ---- window events -----------------------------------------------------------------------------
 
-void SetupModel::FormShow()
+void SetupModel::windowShown()
 {
     ControllerSettings &s = m_state.Settings;
     SetRotorSelection(int(s.CurrentInterface));
@@ -125,18 +133,19 @@ void SetupModel::FormShow()
     emit changed();
 }
 
-void SetupModel::FormActivate()
+void SetupModel::windowActivated()
 {
     const ControllerSettings &s = m_state.Settings;
     if (s.ParkingInterface < 1 || s.ParkingInterface > 5)
         return;
     const int tab = s.ParkingInterface - 1;
-    const long double rounded = kv::roundHalfEven(std::clamp<long double>(s.ParkingAzimuth, 0, TestAzimuthMax));
+    const long double rounded =
+        kv::roundHalfEven(std::clamp<long double>(s.ParkingAzimuth, 0, TestAzimuthMax));
     SetTestAzimuth(tab, int(rounded));
     SetParkingChecked(tab, true);
 }
 
-void SetupModel::FormClose()
+void SetupModel::windowClosed()
 {
     ControllerSettings &s = m_state.Settings;
     PortIo &io = m_c.PortIoLayer();
@@ -163,8 +172,8 @@ void SetupModel::FormClose()
         s.ParkingInterface = m_rotor + 1;
         s.ParkingAzimuth = Tab(m_rotor).testAzimuth;
     }
-    if (m_c.feed.setTimerDdeEnabled)
-        m_c.feed.setTimerDdeEnabled(true);
+    if (m_c.feed.setLinkRetryEnabled)
+        m_c.feed.setLinkRetryEnabled(true);
     emit changed();
 }
 
@@ -175,11 +184,11 @@ void SetupModel::SetRotorSelection(int selection)
     if (selection < -1 || selection >= TabCount || selection == m_rotor)
         return;
     m_rotor = selection;
-    RadioGroupRotorClick();
+    interfaceClicked();
     emit changed();
 }
 
-void SetupModel::RadioGroupRotorClick()
+void SetupModel::interfaceClicked()
 {
     if (m_rotor < 0)
         return;
@@ -207,14 +216,14 @@ void SetupModel::SetPortChoice(int tab, int choice)
     t.portChoice = choice;
     if (choice >= 0) {
         if (isParallel(tab))
-            LptChoiceClick(tab);
+            lptChoiceClicked(tab);
         else
-            ComChoiceClick(tab);
+            comChoiceClicked(tab);
     }
     emit changed();
 }
 
-void SetupModel::LptChoiceClick(int tab)
+void SetupModel::lptChoiceClicked(int tab)
 {
     TabControls &t = tabRef(tab);
     int &setting = *portField(m_state.Settings, tab);
@@ -227,7 +236,7 @@ void SetupModel::LptChoiceClick(int tab)
     m_c.Beeper().beep();
 }
 
-void SetupModel::ComChoiceClick(int tab)
+void SetupModel::comChoiceClicked(int tab)
 {
     TabControls &t = tabRef(tab);
     int &setting = *portField(m_state.Settings, tab);
@@ -256,7 +265,7 @@ void SetupModel::SetComDevice(int tab, int comIndex, const QString &device)
     m_state.Settings.ComDevice[std::size_t(comIndex)] = device;
     TabControls &t = tabRef(tab);
     t.portChoice = comIndex;
-    ComChoiceClick(tab);
+    comChoiceClicked(tab);
     emit changed();
 }
 
@@ -265,11 +274,11 @@ void SetupModel::SetStopChoice(int tab, int side)
     if (!validTab(tab) || (side != StopNorth && side != StopSouth) || side == Tab(tab).stopChoice)
         return;
     tabRef(tab).stopChoice = side;
-    StopChoiceClick(tab);
+    stopChoiceClicked(tab);
     emit changed();
 }
 
-void SetupModel::StopChoiceClick(int tab)
+void SetupModel::stopChoiceClicked(int tab)
 {
     stopField(m_state.Settings, tab) = Tab(tab).stopChoice;
 }
@@ -337,7 +346,7 @@ void SetupModel::SetTestAzimuth(int tab, int value)
     emit changed();
 }
 
-void SetupModel::GoClick(int tab)
+void SetupModel::goClicked(int tab)
 {
     if (!validTab(tab))
         return;
@@ -359,18 +368,18 @@ void SetupModel::SetParkingChecked(int tab, bool checked)
     if (!validTab(tab) || checked == Tab(tab).parkingChecked)
         return;
     tabRef(tab).parkingChecked = checked;
-    ParkingClick(tab);
+    parkingClicked(tab);
     emit changed();
 }
 
-void SetupModel::ParkingClick(int tab)
+void SetupModel::parkingClicked(int tab)
 {
     if (m_rotor != tab) {
         tabRef(tab).parkingChecked = false;
         m_c.Beeper().beep();
         return;
     }
-    // Every click records the tab's values; FormClose decides from the box's final state.
+    // Every click records the tab's values; windowClosed decides from the box's final state.
     m_state.Settings.ParkingInterface = tab + 1;
     m_state.Settings.ParkingAzimuth = Tab(tab).testAzimuth;
 }

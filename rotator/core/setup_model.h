@@ -1,5 +1,5 @@
 #pragma once
-// The logic of the setup window TFormInit: the interface choice, one tab per interface with its
+// The logic of the setup window SetupWindow: the interface choice, one tab per interface with its
 // port, end stop, minimum delta, calibration, baud rate, test and parking controls. The model
 // holds the controls' values; the window shows them and forwards the user's changes to the
 // setters, each of which runs its control's handler when the value changes (as a click or an
@@ -13,14 +13,16 @@
 
 #include <array>
 
-namespace rotovia {
+namespace rotovia
+{
 
 // "LPT1 [378h]"; an absent port reads "LPT2 [000h]".
 QString LptItemText(int n, std::uint16_t address);
 
-class SetupModel : public QObject {
+class SetupModel : public QObject
+{
     Q_OBJECT
-public:
+  public:
     // Tab n belongs to InterfaceKind n; its parking number is n + 1.
     static constexpr int TabCount = 5;
     static constexpr int MinDeltaMax = 5;
@@ -29,11 +31,11 @@ public:
     static constexpr int BaudItemCount = 9;   // "110" .. "19200"
 
     struct TabControls {
-        int portChoice = -1;  // LPT 0..2 (PourSat, FODTrack) or COM 0..3 (GS-232, EasyComm)
+        int portChoice = -1; // LPT 0..2 (PourSat, FODTrack) or COM 0..3 (GS-232, EasyComm)
         int stopChoice = StopNorth;
         int minDelta = 1;
-        QString calText;      // PourSat, FODTrack
-        QString zeroText;     // PourSat, FODTrack
+        QString calText;        // PourSat, FODTrack
+        QString zeroText;       // PourSat, FODTrack
         int baudSelection = -1; // GS-232, EasyComm: position in BaudTable, -1 none
         int testAzimuth = 0;
         bool parkingChecked = false;
@@ -52,42 +54,48 @@ public:
     QString ComDevice(int comIndex) const;
 
     // ---- window events ---------------------------------------------------------------------
-    void FormShow();
-    void FormActivate();
-    void FormClose();
+    void windowShown();
+    void windowActivated();
+    void windowClosed();
 
     // ---- controls; a handler runs when the value changes -----------------------------------
-    void SetRotorSelection(int selection);        // RadioGroupRotorClick
-    void SetCurrentTab(int tab);                  // the user turning tabs: no handler
-    void SetPortChoice(int tab, int choice);      // LPT choice or COM choice with its probe
+    void SetRotorSelection(int selection);   // interfaceClicked
+    void SetCurrentTab(int tab);             // the user turning tabs: no handler
+    void SetPortChoice(int tab, int choice); // LPT choice or COM choice with its probe
     void SetStopChoice(int tab, int side);
-    void SetMinDelta(int tab, int value);         // kept within 0..5
+    void SetMinDelta(int tab, int value); // kept within 0..5
     void SetCalText(int tab, const QString &text);
     void SetZeroText(int tab, const QString &text);
-    void ChooseBaud(int tab, int index);          // runs its handler on every choice
-    void SetTestAzimuth(int tab, int value);      // kept within 0..450
-    void GoClick(int tab);
+    void ChooseBaud(int tab, int index);     // runs its handler on every choice
+    void SetTestAzimuth(int tab, int value); // kept within 0..450
+    void goClicked(int tab);
     void SetParkingChecked(int tab, bool checked);
     // The operator names the device of COM comIndex + 1 on a serial tab; that COM port is then
     // chosen again, with its probe.
     void SetComDevice(int tab, int comIndex, const QString &device);
 
-signals:
+  signals:
     void changed();
 
-private:
+  private:
     TabControls &tabRef(int tab) { return m_tabs[std::size_t(tab)]; }
     static bool validTab(int tab) { return tab >= 0 && tab < TabCount; }
-    static bool isParallel(int tab) { return tab == int(InterfaceKind::PourSat) || tab == int(InterfaceKind::FODTrack); }
-    static bool isSerial(int tab) { return tab == int(InterfaceKind::GS232) || tab == int(InterfaceKind::EasyComm); }
+    static bool isParallel(int tab)
+    {
+        return tab == int(InterfaceKind::PourSat) || tab == int(InterfaceKind::FODTrack);
+    }
+    static bool isSerial(int tab)
+    {
+        return tab == int(InterfaceKind::GS232) || tab == int(InterfaceKind::EasyComm);
+    }
     const std::array<std::uint16_t, 3> &addresses(int tab) const;
     // The tab's LPT base address when a present port is chosen, else 0.
     std::uint16_t chosenLptAddress(int tab) const;
-    void RadioGroupRotorClick();
-    void LptChoiceClick(int tab);
-    void ComChoiceClick(int tab);
-    void ParkingClick(int tab);
-    void StopChoiceClick(int tab);
+    void interfaceClicked();
+    void lptChoiceClicked(int tab);
+    void comChoiceClicked(int tab);
+    void parkingClicked(int tab);
+    void stopChoiceClicked(int tab);
 
     Controller &m_c;
     RotoviaState &m_state;

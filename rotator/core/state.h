@@ -9,7 +9,8 @@
 #include <array>
 #include <cstdint>
 
-namespace rotovia {
+namespace rotovia
+{
 
 struct RotoviaState {
     ControllerSettings Settings;
@@ -38,7 +39,7 @@ struct RotoviaState {
     std::array<std::uint16_t, 3> LptAddressFodTrack{};
 
     // The value the last driver sent, as the hidden label held it; nothing reads it but tests.
-    QString LabelEtatInterface = QStringLiteral("commande");
+    QString interfaceStatusLabel = QStringLiteral("commande");
 };
 
 inline constexpr long double LastSentReset = -10;

@@ -1,19 +1,21 @@
 #include "rotator/core/texts.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
-namespace {
+namespace
+{
 
-const QString aboutEnglish = QStringLiteral(
-    "            ROTOVIA  version 1.0\n"
-    "      by the Kartovia & Rotovia developers\n"
-    "\n"
-    "  Rotovia is free and comes with the map program Kartovia.\n"
-    "  It points your antenna to the azimuth that Kartovia computes.\n"
-    "\n"
-    "  New releases are published with the program's source code.\n"
-    "  The same authors also wrote Kartovia, the azimuthal map generator.\n"
-    "  You are welcome to link the download page from your own web site.");
+const QString aboutEnglish =
+    QStringLiteral("            ROTOVIA  version 1.0\n"
+                   "      by the Kartovia & Rotovia developers\n"
+                   "\n"
+                   "  Rotovia is free and comes with the map program Kartovia.\n"
+                   "  It points your antenna to the azimuth that Kartovia computes.\n"
+                   "\n"
+                   "  New releases are published with the program's source code.\n"
+                   "  The same authors also wrote Kartovia, the azimuthal map generator.\n"
+                   "  You are welcome to link the download page from your own web site.");
 
 const QString aboutFrench = QStringLiteral(
     "            ROTOVIA  version 1.0\n"
@@ -38,7 +40,8 @@ const RotoviaTexts &TextsFor(Language language)
         QStringLiteral("Rotovia_EN.html"),
         QStringLiteral("Can't create Rotovia.ini"),
         QStringLiteral("ARSWIN must be running !"),
-        QStringLiteral("No permission to open %1. Add your user to the dialout group and log in again."),
+        QStringLiteral(
+            "No permission to open %1. Add your user to the dialout group and log in again."),
         aboutEnglish,
     };
     static const RotoviaTexts french{
@@ -49,7 +52,8 @@ const RotoviaTexts &TextsFor(Language language)
         QStringLiteral("Rotovia_FR.html"),
         QStringLiteral("Ne peut créer Rotovia.ini"),
         QStringLiteral("ARSWIN doit s'exécuter !"),
-        QStringLiteral("Pas le droit d'ouvrir %1. Ajoutez votre utilisateur au groupe dialout et reconnectez-vous."),
+        QStringLiteral("Pas le droit d'ouvrir %1. Ajoutez votre utilisateur au groupe dialout et "
+                       "reconnectez-vous."),
         aboutFrench,
     };
     return language == Language::French ? french : english;
@@ -59,8 +63,8 @@ const RotoviaTexts &StartTexts()
 {
     static const RotoviaTexts start = [] {
         RotoviaTexts t = TextsFor(Language::English);
-        t.MenuAPropos = QStringLiteral("About Rotovia");
-        t.MenuAide = QStringLiteral("Help");
+        t.aboutAction = QStringLiteral("About Rotovia");
+        t.helpAction = QStringLiteral("Help");
         return t;
     }();
     return start;

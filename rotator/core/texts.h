@@ -7,13 +7,14 @@
 
 #include <QString>
 
-namespace rotovia {
+namespace rotovia
+{
 
 struct RotoviaTexts {
-    QString MenuQuitter;
-    QString MenuLangue;
-    QString MenuAPropos;
-    QString MenuAide;
+    QString quitAction;
+    QString languageMenu;
+    QString aboutAction;
+    QString helpAction;
     QString HelpFile;           // HTML help beside the program, opened at its start page
     QString SettingsWriteError; // error box when the settings file cannot be written
     QString ArswinNotRunning;   // warning box of the ARSLINK interface

@@ -11,15 +11,15 @@ AzimuthFeed::AzimuthFeed(KartoviaLauncher &launcher, QObject *parent)
 {
     connect(&m_client, &kv::LinkClient::opened, this, [this] {
         endAttempt();
-        DdeClientConvOpen();
+        linkOpened();
     });
-    connect(&m_client, &kv::LinkClient::closed, this, &AzimuthFeed::DdeClientConvClose);
+    connect(&m_client, &kv::LinkClient::closed, this, &AzimuthFeed::linkClosed);
     connect(&m_client, &kv::LinkClient::openFailed, this, &AzimuthFeed::onOpenFailed);
-    connect(&m_client, &kv::LinkClient::dataReceived, this, &AzimuthFeed::DdeClientItemChange);
+    connect(&m_client, &kv::LinkClient::dataReceived, this, &AzimuthFeed::valueReceived);
 
-    TimerDDE.setInterval(kRetryMs);
-    connect(&TimerDDE, &QTimer::timeout, this, &AzimuthFeed::TimerDDETimer);
-    TimerDDE.start();
+    linkRetryTimer.setInterval(kRetryMs);
+    connect(&linkRetryTimer, &QTimer::timeout, this, &AzimuthFeed::linkRetryTick);
+    linkRetryTimer.start();
 
     m_poll.setSingleShot(true);
     m_poll.setInterval(kLaunchPollMs);
@@ -32,25 +32,26 @@ AzimuthFeed::AzimuthFeed(KartoviaLauncher &launcher, QObject *parent)
 void AzimuthFeed::windowActivated()
 {
     if (!FeedLinkOpen)
-        TimerDDETimer();
+        linkRetryTick();
 }
 
-void AzimuthFeed::enableTimerDDE()
+void AzimuthFeed::enableLinkRetry()
 {
-    if (!TimerDDE.isActive())
-        TimerDDE.start();
+    if (!linkRetryTimer.isActive())
+        linkRetryTimer.start();
 }
 
 void AzimuthFeed::closeAtExit()
 {
     endAttempt();
-    m_client.close(); // fires DdeClientConvClose when the link was open
-    TimerDDE.stop();
+    m_client.close(); // fires linkClosed when the link was open
+    linkRetryTimer.stop();
 }
 
-void AzimuthFeed::TimerDDETimer()
+void AzimuthFeed::linkRetryTick()
 {
-    // The original's attempt blocked the window until it was over, so attempts never overlapped.
+    // One attempt at a time: a tick during an attempt waits for its outcome instead of starting a
+    // second connection.
     if (m_attempting)
         return;
     m_client.close();
@@ -80,7 +81,7 @@ void AzimuthFeed::onOpenFailed(kv::LinkClient::OpenError error)
             return;
         }
     }
-    endAttempt(); // nothing is reported; TimerDDE tries again
+    endAttempt(); // nothing is reported; linkRetryTimer tries again
 }
 
 void AzimuthFeed::endAttempt()
@@ -90,23 +91,23 @@ void AzimuthFeed::endAttempt()
     m_poll.stop();
 }
 
-void AzimuthFeed::DdeClientConvOpen()
+void AzimuthFeed::linkOpened()
 {
     FeedLinkOpen = true;
-    TimerDDE.stop();
+    linkRetryTimer.stop();
     emit feedLinkOpenChanged(true);
 }
 
-void AzimuthFeed::DdeClientConvClose()
+void AzimuthFeed::linkClosed()
 {
     if (!FeedLinkOpen)
         return;
     FeedLinkOpen = false;
-    enableTimerDDE();
+    enableLinkRetry();
     emit feedLinkOpenChanged(false);
 }
 
-void AzimuthFeed::DdeClientItemChange(const QByteArray &block)
+void AzimuthFeed::valueReceived(const QByteArray &block)
 {
     const QString text = itemTextOf(block);
     m_lastReceivedText = text;

@@ -1,6 +1,6 @@
 #pragma once
-// What Rotovia makes of a data block of the azimuth link, step by step as the original's DDE
-// client did, so that a value reaches the display and the entry exactly as it did there.
+// What Rotovia makes of a data block of the azimuth link: the feed keeps the first line and drops
+// its last character, so a value of 47 CR LF arrives as 47 on the display and in the entry.
 
 #include <QByteArray>
 #include <QString>

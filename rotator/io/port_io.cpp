@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace rotovia {
+namespace rotovia
+{
 
 std::unique_ptr<PortIo> makePortIo()
 {

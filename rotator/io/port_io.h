@@ -11,7 +11,8 @@
 #include <memory>
 #include <optional>
 
-namespace rotovia {
+namespace rotovia
+{
 
 // The simulator when ROTOVIA_PARPORT_SIM names a file, otherwise the ppdev layer.
 std::unique_ptr<PortIo> makePortIo();
@@ -19,20 +20,22 @@ std::unique_ptr<PortIo> makePortIo();
 // The status of a port I/O layer as GetLastState reports it: every call since the previous report
 // counts, so a sequence of writes reads "success" only when each of them succeeded. A failure
 // keeps the reason of the first failing call until it has been reported.
-class PortIoStatus {
-public:
+class PortIoStatus
+{
+  public:
     void fail(const QByteArray &reason);
     // Copies "success" or the reason into buffer (at most size - 1 bytes and a zero), then starts
     // afresh.
     void report(char *buffer, std::size_t size);
 
-private:
+  private:
     QByteArray failure_;
 };
 
 // The system calls the ppdev layer makes; tests replace them to see which register gets what.
-class PpdevCalls {
-public:
+class PpdevCalls
+{
+  public:
     virtual ~PpdevCalls() = default;
     // As open(2), ioctl(2), close(2): -1 with errno set on failure.
     virtual int open(const QByteArray &path) = 0;
@@ -40,8 +43,9 @@ public:
     virtual void close(int fd) = 0;
 };
 
-class PpdevPortIo final : public PortIo {
-public:
+class PpdevPortIo final : public PortIo
+{
+  public:
     struct Paths {
         QString procDir = QStringLiteral("/proc/sys/dev/parport"); // parport<k>/base-addr
         QString devDir = QStringLiteral("/dev");                   // parport<k>
@@ -67,7 +71,7 @@ public:
     void Outport(std::uint16_t address, int value) override;
     void GetLastState(char *buffer, std::size_t size) override;
 
-private:
+  private:
     std::uint16_t baseAddress(int index) const;
     std::map<int, std::uint16_t> presentPorts() const; // parport index -> base address
     QByteArray devicePath(int index) const;
@@ -80,8 +84,9 @@ private:
     PortIoStatus status_;
 };
 
-class SimulatedPortIo final : public PortIo {
-public:
+class SimulatedPortIo final : public PortIo
+{
+  public:
     // LPT1 at 378h, LPT2 at 278h, LPT3 absent. Every Outport appends a line
     // "<address in upper-case hex> <value in decimal>" to logFile.
     explicit SimulatedPortIo(QString logFile);
@@ -95,7 +100,7 @@ public:
 
     QString logFile() const { return logFile_; }
 
-private:
+  private:
     QString logFile_;
     PortIoStatus status_;
 };

@@ -11,12 +11,15 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-namespace rotovia {
+namespace rotovia
+{
 
-namespace {
+namespace
+{
 
-class SystemPpdevCalls final : public PpdevCalls {
-public:
+class SystemPpdevCalls final : public PpdevCalls
+{
+  public:
     int open(const QByteArray &path) override
     {
         return ::open(path.constData(), O_RDWR | O_CLOEXEC);
@@ -43,7 +46,8 @@ QByteArray systemError(int error)
 PpdevPortIo::PpdevPortIo() : PpdevPortIo(Paths{}) {}
 
 PpdevPortIo::PpdevPortIo(Paths paths, std::unique_ptr<PpdevCalls> calls)
-    : paths_(std::move(paths)), calls_(calls ? std::move(calls) : std::make_unique<SystemPpdevCalls>())
+    : paths_(std::move(paths)),
+      calls_(calls ? std::move(calls) : std::make_unique<SystemPpdevCalls>())
 {
 }
 
@@ -71,7 +75,8 @@ std::map<int, std::uint16_t> PpdevPortIo::presentPorts() const
 {
     std::map<int, std::uint16_t> ports;
     const QStringList names =
-        QDir(paths_.procDir).entryList({QStringLiteral("parport*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+        QDir(paths_.procDir)
+            .entryList({QStringLiteral("parport*")}, QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         bool ok = false;
         const int index = name.mid(7).toInt(&ok);

@@ -9,9 +9,11 @@
 
 #include <unistd.h>
 
-namespace rotovia {
+namespace rotovia
+{
 
-namespace {
+namespace
+{
 
 constexpr std::array<int, 13> BaudRates = {110,   300,   600,   1200,  2400,  4800,  9600,
                                            14400, 19200, 38400, 56000, 57600, 115200};

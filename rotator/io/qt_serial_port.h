@@ -9,7 +9,8 @@
 
 #include <chrono>
 
-namespace rotovia {
+namespace rotovia
+{
 
 // Baud rate of a speed code 0..12 ("110" .. "115200"), 0 for any other code.
 int baudRateForSpeedCode(int code);
@@ -20,8 +21,9 @@ int baudRateForSpeedCode(int code);
 SerialOpenError classifySerialOpenFailure(QSerialPort::SerialPortError error,
                                           bool deviceAccessDenied);
 
-class QtSerialPortDevice final : public SerialPort {
-public:
+class QtSerialPortDevice final : public SerialPort
+{
+  public:
     static constexpr std::chrono::milliseconds DefaultWriteLimit{4000};
 
     // writeLimit: how long a send waits without progress before it gives up.
@@ -42,7 +44,7 @@ public:
     bool isOpen() const override;
     void send(const QByteArray &bytes) override;
 
-private:
+  private:
     void handleError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;

@@ -2,7 +2,8 @@
 
 #include <QFile>
 
-namespace rotovia {
+namespace rotovia
+{
 
 SimulatedPortIo::SimulatedPortIo(QString logFile) : logFile_(std::move(logFile)) {}
 
@@ -33,10 +34,10 @@ void SimulatedPortIo::Outport(std::uint16_t address, int value)
     QFile file(logFile_);
     const QByteArray line =
         QByteArray::number(address, 16).toUpper() + ' ' + QByteArray::number(value) + '\n';
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(line) != line.size()
-        || !file.flush()) {
-        status_.fail("cannot write " + QFile::encodeName(logFile_) + ": "
-                     + file.errorString().toLocal8Bit());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(line) != line.size() ||
+        !file.flush()) {
+        status_.fail("cannot write " + QFile::encodeName(logFile_) + ": " +
+                     file.errorString().toLocal8Bit());
     }
 }
 

@@ -10,9 +10,11 @@
 
 #include <xcb/xcb.h>
 
-namespace rotovia {
+namespace rotovia
+{
 
-namespace {
+namespace
+{
 
 constexpr std::string_view ArswinWindowClass = "ThunderForm";
 constexpr std::string_view ArswinWindowTitle = "ARSWIN";
@@ -24,8 +26,7 @@ constexpr std::uint32_t PropertyLongs = 1024;
 struct FreeDeleter {
     void operator()(void *p) const { std::free(p); }
 };
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 struct Disconnect {
     void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
@@ -110,7 +111,8 @@ xcb_window_t findArswin(xcb_connection_t *c)
         std::vector<xcb_window_t> next;
         std::vector<xcb_window_t> candidates;
         for (std::size_t i = 0; i < level.size(); ++i) {
-            if (const auto tree = reply<xcb_query_tree_reply_t>(c, xcb_query_tree_reply, trees[i])) {
+            if (const auto tree =
+                    reply<xcb_query_tree_reply_t>(c, xcb_query_tree_reply, trees[i])) {
                 const xcb_window_t *children = xcb_query_tree_children(tree.get());
                 next.insert(next.end(), children,
                             children + xcb_query_tree_children_length(tree.get()));
@@ -162,8 +164,8 @@ ArswinBridge::PostResult XcbArswinBridge::post(std::int32_t value)
     event.data.data32[0] = static_cast<std::uint32_t>(value); // -1: all bits set
     event.data.data32[1] = 0;
     // No event mask: the event goes to the client that created the window, ARSWIN itself.
-    const xcb_void_cookie_t sent = xcb_send_event_checked(
-        c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    const xcb_void_cookie_t sent = xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                          reinterpret_cast<const char *>(&event));
     if (xcb_generic_error_t *error = xcb_request_check(c, sent)) {
         std::free(error);
         return PostResult::Failed;

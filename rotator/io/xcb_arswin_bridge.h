@@ -8,10 +8,12 @@
 
 #include <optional>
 
-namespace rotovia {
+namespace rotovia
+{
 
-class XcbArswinBridge final : public ArswinBridge {
-public:
+class XcbArswinBridge final : public ArswinBridge
+{
+  public:
     // Connects to $DISPLAY at each post.
     XcbArswinBridge() = default;
     // Connects to this display at each post (tests); an empty name means no display.
@@ -21,7 +23,7 @@ public:
     // "ThunderForm" and title "ARSWIN"; Failed when the X server refuses the event.
     PostResult post(std::int32_t value) override;
 
-private:
+  private:
     std::optional<QByteArray> display_; // empty optional: $DISPLAY
 };
 

@@ -14,17 +14,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class TestCommon : public QObject {
+class TestCommon : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void cp1252_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("degree") << QByteArray("48\xB0" "51'") << QStringLiteral("48°51'");
-        QTest::newRow("accents") << QByteArray("Isra\xEBl L\xE9one") << QStringLiteral("Israël Léone");
+        QTest::newRow("degree") << QByteArray("48\xB0"
+                                              "51'")
+                                << QStringLiteral("48°51'");
+        QTest::newRow("accents") << QByteArray("Isra\xEBl L\xE9one")
+                                 << QStringLiteral("Israël Léone");
         QTest::newRow("euro and quotes") << QByteArray("\x80\x96\x9F") << QStringLiteral("€–Ÿ");
         QTest::newRow("tab and CR LF") << QByteArray("a\tb\r\n") << QStringLiteral("a\tb\r\n");
     }

@@ -45,7 +45,8 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 
@@ -79,8 +80,8 @@ struct Display {
 
     xcb_atom_t atom(const char *name) const
     {
-        xcb_intern_atom_reply_t *r =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
         if (!r)
             die("cannot intern an atom");
         const xcb_atom_t a = r->atom;
@@ -221,7 +222,8 @@ int startup(double seconds, char **argv)
                     if (x1 > x0 && y1 > y0) {
                         window = m->window;
                         mappedMs = t;
-                        where = Rect{int16_t(x0), int16_t(y0), uint16_t(x1 - x0), uint16_t(y1 - y0)};
+                        where =
+                            Rect{int16_t(x0), int16_t(y0), uint16_t(x1 - x0), uint16_t(y1 - y0)};
                     }
                     std::free(g);
                 }
@@ -250,8 +252,8 @@ int startup(double seconds, char **argv)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::printf("mapped_ms=%.1f painted_ms=%.1f pid=%d window=0x%x\n", mappedMs, paintedMs, int(pid),
-                unsigned(window));
+    std::printf("mapped_ms=%.1f painted_ms=%.1f pid=%d window=0x%x\n", mappedMs, paintedMs,
+                int(pid), unsigned(window));
     return paintedMs < 0 ? 1 : 0;
 }
 
@@ -266,13 +268,16 @@ int blinks(xcb_window_t window, int x, int y, int wanted, double seconds)
     std::optional<uint32_t> last;
     int changes = 0;
     while (changes < wanted && Clock::now() < deadline) {
-        xcb_get_image_reply_t *img = xcb_get_image_reply(
-            d.c, xcb_get_image(d.c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(x), int16_t(y), 1, 1, ~0u),
-            nullptr);
+        xcb_get_image_reply_t *img =
+            xcb_get_image_reply(d.c,
+                                xcb_get_image(d.c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(x),
+                                              int16_t(y), 1, 1, ~0u),
+                                nullptr);
         if (!img)
             die("cannot read the window (gone or not viewable)");
         uint32_t pixel = 0;
-        std::memcpy(&pixel, xcb_get_image_data(img), std::min<size_t>(4, size_t(xcb_get_image_data_length(img))));
+        std::memcpy(&pixel, xcb_get_image_data(img),
+                    std::min<size_t>(4, size_t(xcb_get_image_data_length(img))));
         std::free(img);
         pixel &= 0xffffff;
         if (last && *last != pixel)
@@ -350,8 +355,8 @@ int latency(const char *farPath, int count, int pauseMs)
     if (!ext || !ext->present)
         die("the X server has no XTEST extension");
     std::free(ext);
-    const uint8_t keyG = keycodeOf(d, 0x67);         // g
-    const uint8_t keyBack = keycodeOf(d, 0xff08);    // BackSpace
+    const uint8_t keyG = keycodeOf(d, 0x67);      // g
+    const uint8_t keyBack = keycodeOf(d, 0xff08); // BackSpace
 
     const int fd = open(farPath, O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
@@ -416,8 +421,8 @@ int latency(const char *farPath, int count, int pauseMs)
     double sum = 0;
     for (double v : sorted)
         sum += v;
-    std::printf("keystrokes=%zu lost=%d median_ms=%.3f worst_ms=%.3f mean_ms=%.3f\n", n, lost, median,
-                sorted.back(), sum / double(n));
+    std::printf("keystrokes=%zu lost=%d median_ms=%.3f worst_ms=%.3f mean_ms=%.3f\n", n, lost,
+                median, sorted.back(), sum / double(n));
     return lost ? 1 : 0;
 }
 
@@ -443,8 +448,8 @@ int main(int argc, char **argv)
     if (cmd == "startup" && argc >= 4)
         return startup(std::atof(argv[2]), argv + 3);
     if (cmd == "blinks" && argc == 7)
-        return blinks(parseWindow(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
-                      std::atof(argv[6]));
+        return blinks(parseWindow(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                      std::atoi(argv[5]), std::atof(argv[6]));
     if (cmd == "latency" && (argc == 4 || argc == 5))
         return latency(argv[2], std::atoi(argv[3]), argc == 5 ? std::atoi(argv[4]) : 20);
     usage();

@@ -8,9 +8,9 @@
 # Geometry the programs are built with: client-area offsets, below each window's menu bar.
 KV_AUTO_X=214           # Rotovia: panel (10,10) + AUTO (183,5), middle of its 42x36
 KV_AUTO_Y=33
-KV_EDITQRA_X=300        # Kartovia's generator: EditQRA at (272,515), 89x21
+KV_EDITQRA_X=300        # Kartovia's generator: locatorEdit at (272,515), 89x21
 KV_EDITQRA_Y=525
-KV_EDITCALL_X=690       # Kartovia's map window: EditCall at (656,604), 73x23
+KV_EDITCALL_X=690       # Kartovia's map window: callEdit at (656,604), 73x23
 KV_EDITCALL_Y=615
 
 kv_pids=()

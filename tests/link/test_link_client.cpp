@@ -166,7 +166,7 @@ void TestLinkClient::closeSaysGoodbye()
     client.open();
     QTRY_COMPARE(opened.count(), 1);
     client.close();
-    QCOMPARE(closed.count(), 1); // before close() returned, like the original's close event
+    QCOMPARE(closed.count(), 1); // before close() returned: the closed event is synchronous
     QTRY_COMPARE(serverClosed.count(), 1);
     QTRY_COMPARE(server.clientCount(), 0);
     client.close(); // nothing left to close

@@ -27,11 +27,12 @@
 #include <cmath>
 #include <numbers>
 
-using harness::Kartovia;
 using harness::hover;
-using kartovia::TFormAzimut;
+using harness::Kartovia;
+using kartovia::AzimuthWindow;
 
-namespace {
+namespace
+{
 
 QAction *menuAction(QWidget *window, const char *name)
 {
@@ -52,7 +53,8 @@ int rowStarting(const QListWidget *list, const QString &start)
 void clickRow(QListWidget *list, int row)
 {
     list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
 }
 
 // Great-circle azimuth (degrees) and central angle (radians) by the textbook formulas, to check
@@ -65,11 +67,13 @@ Bearing bearing(double lat1, double lon1, double lat2, double lon2)
 {
     const double r = std::numbers::pi / 180;
     const double p1 = lat1 * r, p2 = lat2 * r, dl = (lon2 - lon1) * r;
-    double az = std::atan2(std::sin(dl) * std::cos(p2),
-                           std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl));
+    double az =
+        std::atan2(std::sin(dl) * std::cos(p2),
+                   std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl));
     if (az < 0)
         az += 2 * std::numbers::pi;
-    const double angle = std::acos(std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(dl));
+    const double angle =
+        std::acos(std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(dl));
     return {az / r, angle};
 }
 
@@ -87,11 +91,12 @@ int redPixels(const kartovia::IndexedImage &img)
 
 } // namespace
 
-class TestKartoviaAzimuth : public QObject {
+class TestKartoviaAzimuth : public QObject
+{
     Q_OBJECT
     QTemporaryDir m_runtime;
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QVERIFY(m_runtime.isValid());
@@ -101,7 +106,7 @@ private slots:
     void shouldHaveDefaultValues()
     {
         Kartovia k;
-        TFormAzimut &a = k.azimut();
+        AzimuthWindow &a = k.azimuth();
         QVERIFY(!a.isVisible());
         QCOMPARE(a.windowTitle(), QStringLiteral("Carte azimutale"));
         QCOMPARE(a.size(), QSize(860, 683));
@@ -110,39 +115,39 @@ private slots:
             const char *name;
             QRect place;
         } places[] = {
-            {"ImageAzimut", {0, 0, 600, 600}},     {"StaticTextAzim", {8, 604, 209, 19}},
-            {"StaticTextLP", {376, 604, 209, 19}}, {"ListBoxDX", {608, 0, 233, 601}},
-            {"ListBoxDXW", {608, 0, 233, 601}},    {"EditCall", {656, 604, 73, 23}},
-            {"ButtonLangue", {8, 80, 49, 25}},
+            {"mapImage", {0, 0, 600, 600}},        {"shortPathText", {8, 604, 209, 19}},
+            {"longPathText", {376, 604, 209, 19}}, {"catalogueList", {608, 0, 233, 601}},
+            {"dxList", {608, 0, 233, 601}},        {"callEdit", {656, 604, 73, 23}},
+            {"languageButton", {8, 80, 49, 25}},
         };
         for (const auto &p : places)
             QCOMPARE(a.findChild<QWidget *>(QString::fromLatin1(p.name))->geometry(), p.place);
-        QCOMPARE(a.LabelLP->pos(), QPoint(220, 604));
-        QCOMPARE(a.LabelCall->pos(), QPoint(611, 608));
+        QCOMPARE(a.longPathLabel->pos(), QPoint(220, 604));
+        QCOMPARE(a.callLabel->pos(), QPoint(611, 608));
         // The captions end before the next control begins.
-        QVERIFY2(a.LabelLP->geometry().right() < a.StaticTextLP->x(),
-                 qPrintable(QString::number(a.LabelLP->geometry().right())));
-        QVERIFY(a.LabelCall->geometry().right() < a.EditCall->x());
+        QVERIFY2(a.longPathLabel->geometry().right() < a.longPathText->x(),
+                 qPrintable(QString::number(a.longPathLabel->geometry().right())));
+        QVERIFY(a.callLabel->geometry().right() < a.callEdit->x());
 
-        QVERIFY(!a.ButtonLangue->isVisible() && !a.ListBoxDX->isVisibleTo(&a));
-        QVERIFY(!a.ImageDX->isVisibleTo(&a) && !a.ImageDX45->isVisibleTo(&a));
-        QCOMPARE(a.ImageDX->size(), QSize(29, 29));
-        QCOMPARE(a.TimerDX->interval(), 400);
-        QVERIFY(!a.TimerDX->isActive());
-        QVERIFY(a.StaticTextAzim->text().isEmpty() && a.StaticTextLP->text().isEmpty());
-        QVERIFY(menuAction(&a, "MenuUnitKM")->isChecked());
-        QVERIFY(!menuAction(&a, "MenuUnitmile")->isChecked());
+        QVERIFY(!a.languageButton->isVisible() && !a.catalogueList->isVisibleTo(&a));
+        QVERIFY(!a.dxMarker->isVisibleTo(&a) && !a.dxMarkerDiagonal->isVisibleTo(&a));
+        QCOMPARE(a.dxMarker->size(), QSize(29, 29));
+        QCOMPARE(a.markerTimer->interval(), 400);
+        QVERIFY(!a.markerTimer->isActive());
+        QVERIFY(a.shortPathText->text().isEmpty() && a.longPathText->text().isEmpty());
+        QVERIFY(menuAction(&a, "kmAction")->isChecked());
+        QVERIFY(!menuAction(&a, "milesAction")->isChecked());
         QCOMPARE(a.mapPicture(), a.templatePicture());
-        QVERIFY(a.Kartovia->isServing());
+        QVERIFY(a.linkServer->isServing());
 
         // The built-in table, and the working list sorted without regard to case.
-        QCOMPARE(a.ListBoxDX->count(), 566);
-        QCOMPARE(a.ListBoxDXW->count(), 566);
-        QVERIFY(a.ListBoxDX->item(0)->text().startsWith(QStringLiteral("1A\t")));
-        for (int i = 1; i < a.ListBoxDXW->count(); ++i)
-            QVERIFY(a.ListBoxDXW->item(i - 1)->text().toUpper() <= a.ListBoxDXW->item(i)->text().toUpper());
-        QCOMPARE(a.ListBoxDXW->visualItemRect(a.ListBoxDXW->item(0)).height(), 15);
-        QVERIFY(a.ListBoxDXW->selectedItems().isEmpty());
+        QCOMPARE(a.catalogueList->count(), 566);
+        QCOMPARE(a.dxList->count(), 566);
+        QVERIFY(a.catalogueList->item(0)->text().startsWith(QStringLiteral("1A\t")));
+        for (int i = 1; i < a.dxList->count(); ++i)
+            QVERIFY(a.dxList->item(i - 1)->text().toUpper() <= a.dxList->item(i)->text().toUpper());
+        QCOMPARE(a.dxList->visualItemRect(a.dxList->item(0)).height(), 15);
+        QVERIFY(a.dxList->selectedItems().isEmpty());
 
         QCOMPARE(a.menuBar()->actions().size(), 5);
         QCOMPARE(k.boxes.shown.size(), std::size_t(0));
@@ -156,23 +161,31 @@ private slots:
         QTest::addColumn<QString>("direct");
         QTest::addColumn<QString>("longPath");
         QTest::newRow("centre") << "E" << false << QPoint(300, 300)
-                                << " Azimuth = 90° /  Range = 0 km" << " Azimuth = 270° /  Range = 40000 km";
-        QTest::newRow("just west of north") << "E" << false << QPoint(299, 150)
-                                            << " Azimuth = 360° /  Range = 10000 km" << " Azimuth = 180° /  Range = 30000 km";
-        QTest::newRow("on the rim") << "E" << false << QPoint(0, 300)
-                                    << " Azimuth = 270° /  Range = 20000 km" << " Azimuth = 90° /  Range = 20000 km";
-        QTest::newRow("just outside") << "E" << false << QPoint(0, 299)
-                                      << " Azimuth =  /  Range = " << " Azimuth =  /  Range = ";
-        QTest::newRow("corner English") << "E" << false << QPoint(0, 0)
-                                        << " Azimuth =  /  Range = " << " Azimuth =  /  Range = ";
-        QTest::newRow("corner French") << "F" << false << QPoint(599, 599)
-                                       << " Azimut =  /  Distance = " << " Azimut =  /  Distance = ";
-        QTest::newRow("north French") << "F" << false << QPoint(300, 100)
-                                      << " Azimut = 0° /  Distance = 13333 km" << " Azimut = 180° /  Distance = 26667 km";
-        QTest::newRow("north in miles") << "E" << true << QPoint(300, 100)
-                                        << " Azimuth = 0° /  Range = 8285 miles" << " Azimuth = 180° /  Range = 16570 miles";
-        QTest::newRow("no language") << "" << false << QPoint(300, 100) << "0° / 13333 km" << "180° / 26667 km";
-        QTest::newRow("no language, corner") << "" << false << QPoint(0, 0) << " / " << " / ";
+                                << " Azimuth = 90° /  Range = 0 km"
+                                << " Azimuth = 270° /  Range = 40000 km";
+        QTest::newRow("just west of north")
+            << "E" << false << QPoint(299, 150) << " Azimuth = 360° /  Range = 10000 km"
+            << " Azimuth = 180° /  Range = 30000 km";
+        QTest::newRow("on the rim")
+            << "E" << false << QPoint(0, 300) << " Azimuth = 270° /  Range = 20000 km"
+            << " Azimuth = 90° /  Range = 20000 km";
+        QTest::newRow("just outside") << "E" << false << QPoint(0, 299) << " Azimuth =  /  Range = "
+                                      << " Azimuth =  /  Range = ";
+        QTest::newRow("corner English") << "E" << false << QPoint(0, 0) << " Azimuth =  /  Range = "
+                                        << " Azimuth =  /  Range = ";
+        QTest::newRow("corner French")
+            << "F" << false << QPoint(599, 599) << " Azimut =  /  Distance = "
+            << " Azimut =  /  Distance = ";
+        QTest::newRow("north French")
+            << "F" << false << QPoint(300, 100) << " Azimut = 0° /  Distance = 13333 km"
+            << " Azimut = 180° /  Distance = 26667 km";
+        QTest::newRow("north in miles")
+            << "E" << true << QPoint(300, 100) << " Azimuth = 0° /  Range = 8285 miles"
+            << " Azimuth = 180° /  Range = 16570 miles";
+        QTest::newRow("no language") << "" << false << QPoint(300, 100) << "0° / 13333 km"
+                                     << "180° / 26667 km";
+        QTest::newRow("no language, corner") << "" << false << QPoint(0, 0) << " / "
+                                             << " / ";
     }
     void mouseReadout()
     {
@@ -182,75 +195,78 @@ private slots:
         QFETCH(QString, direct);
         QFETCH(QString, longPath);
         Kartovia k;
-        TFormAzimut &a = k.azimut();
+        AzimuthWindow &a = k.azimuth();
         if (language == QLatin1String("E"))
-            menuAction(&a, "MenuEnglish")->trigger();
+            menuAction(&a, "englishAction")->trigger();
         if (language == QLatin1String("F"))
-            menuAction(&a, "MenuFrancais")->trigger();
+            menuAction(&a, "frenchAction")->trigger();
         if (miles)
-            menuAction(&a, "MenuUnitmile")->trigger();
+            menuAction(&a, "milesAction")->trigger();
         a.show();
-        hover(a.ImageAzimut, pos);
-        QCOMPARE(a.StaticTextAzim->text(), direct);
-        QCOMPARE(a.StaticTextLP->text(), longPath);
-        for (QLabel *l : {a.StaticTextAzim, a.StaticTextLP})
+        hover(a.mapImage, pos);
+        QCOMPARE(a.shortPathText->text(), direct);
+        QCOMPARE(a.longPathText->text(), longPath);
+        for (QLabel *l : {a.shortPathText, a.longPathText})
             QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width());
     }
 
     void unitsSwitchOnlyForTheNextReadout()
     {
         Kartovia k;
-        TFormAzimut &a = k.azimut();
+        AzimuthWindow &a = k.azimuth();
         a.show();
-        hover(a.ImageAzimut, QPoint(300, 100));
-        QCOMPARE(a.StaticTextAzim->text(), QStringLiteral("0° / 13333 km"));
-        menuAction(&a, "MenuUnitmile")->trigger();
-        QVERIFY(menuAction(&a, "MenuUnitmile")->isChecked());
-        QVERIFY(!menuAction(&a, "MenuUnitKM")->isChecked());
+        hover(a.mapImage, QPoint(300, 100));
+        QCOMPARE(a.shortPathText->text(), QStringLiteral("0° / 13333 km"));
+        menuAction(&a, "milesAction")->trigger();
+        QVERIFY(menuAction(&a, "milesAction")->isChecked());
+        QVERIFY(!menuAction(&a, "kmAction")->isChecked());
         QCOMPARE(k.state().UnitFactor, 1.609344L);
-        QCOMPARE(a.StaticTextAzim->text(), QStringLiteral("0° / 13333 km"));
-        hover(a.ImageAzimut, QPoint(300, 101));
-        QVERIFY(a.StaticTextAzim->text().endsWith(QStringLiteral(" miles")));
-        menuAction(&a, "MenuUnitKM")->trigger();
+        QCOMPARE(a.shortPathText->text(), QStringLiteral("0° / 13333 km"));
+        hover(a.mapImage, QPoint(300, 101));
+        QVERIFY(a.shortPathText->text().endsWith(QStringLiteral(" miles")));
+        menuAction(&a, "kmAction")->trigger();
         QCOMPARE(k.state().UnitFactor, 1.0L);
-        QVERIFY(menuAction(&a, "MenuUnitKM")->isChecked());
+        QVERIFY(menuAction(&a, "kmAction")->isChecked());
 
         // A remembered unit in miles puts the check mark on "Mile" at each showing.
-        Kartovia m(harness::Options().withBefore([](kartovia::KartoviaProgram &p) { p.state.UnitFactor = 1.609344L; }));
-        QVERIFY(!menuAction(&m.azimut(), "MenuUnitmile")->isChecked());
-        m.azimut().show();
-        QVERIFY(menuAction(&m.azimut(), "MenuUnitmile")->isChecked());
+        Kartovia m(harness::Options().withBefore(
+            [](kartovia::KartoviaProgram &p) { p.state.UnitFactor = 1.609344L; }));
+        QVERIFY(!menuAction(&m.azimuth(), "milesAction")->isChecked());
+        m.azimuth().show();
+        QVERIFY(menuAction(&m.azimuth(), "milesAction")->isChecked());
     }
 
     void axesAndCircles()
     {
         Kartovia k;
-        TFormAzimut &a = k.azimut();
+        AzimuthWindow &a = k.azimuth();
         using kartovia::colour::Red;
 
-        menuAction(&a, "MenuAxes")->trigger();
+        menuAction(&a, "axesAction")->trigger();
         const kartovia::IndexedImage once = a.mapPicture();
         for (QPoint p : {QPoint(300, 150), QPoint(300, 580), QPoint(150, 300), QPoint(0, 300),
                          QPoint(570, 300), QPoint(88, 88), QPoint(200, 200), QPoint(480, 480),
                          QPoint(88, 512), QPoint(400, 200), QPoint(511, 89)})
-            QVERIFY2(once.at(p.x(), p.y()) == Red, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+            QVERIFY2(once.at(p.x(), p.y()) == Red,
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
         // The labels lie over the lines ("180" at (291, 586) on an opaque box).
         QVERIFY(once.at(300, 595) != Red);
         // Each line stops short of its second point.
         QVERIFY(once.at(512, 512) != Red);
         QVERIFY(once.at(512, 88) != Red);
-        // Labels are written into the picture: "90" at (584, 294) leaves dark ink on the white disc.
+        // Labels are written into the picture: "90" at (584, 294) leaves dark ink on the white
+        // disc.
         bool ink = false;
         for (int y = 294; y < 306; ++y)
             for (int x = 584; x < 598; ++x)
                 ink |= once.at(x, y) == kartovia::colour::Black;
         QVERIFY(ink);
         QCOMPARE(a.windowTitle(), QStringLiteral("Kartovia")); // the language refresh ran
-        menuAction(&a, "MenuAxes")->trigger();
+        menuAction(&a, "axesAction")->trigger();
         QCOMPARE(a.mapPicture(), once); // the same figures again
 
         a.StartFromTemplate();
-        menuAction(&a, "MenuDistances")->trigger();
+        menuAction(&a, "circlesAction")->trigger();
         const kartovia::IndexedImage circles = a.mapPicture();
         for (int r : {225, 150, 75}) {
             QVERIFY(circles.at(300 - r, 300) == Red);
@@ -259,7 +275,7 @@ private slots:
             QVERIFY(circles.at(300 - r + 3, 300) != Red);
         }
         QVERIFY(circles.at(300, 300) != Red);
-        menuAction(&a, "MenuDistances")->trigger();
+        menuAction(&a, "circlesAction")->trigger();
         QCOMPARE(a.mapPicture(), circles);
         QCOMPARE(redPixels(a.templatePicture()), 0);
     }
@@ -267,7 +283,7 @@ private slots:
     void centreCaptionAtEachShowing()
     {
         Kartovia k;
-        TFormAzimut &a = k.azimut();
+        AzimuthWindow &a = k.azimuth();
         k.state().CentreText = QStringLiteral("48°51' N / 2°21' E");
         auto captionPixels = [&] {
             int n = 0;
@@ -294,13 +310,13 @@ private slots:
             p.state.AzimutHeight = 400;
             p.state.AzimutScrollPos = 120;
         }));
-        TFormAzimut &a = k.azimut();
+        AzimuthWindow &a = k.azimuth();
         QCOMPARE(a.size(), QSize(500, 400));
         a.show();
         QCOMPARE(a.pos(), QPoint(30, 40));
         QCOMPARE(a.size(), QSize(500, 400));
         QCOMPARE(a.horizontalScrollPos(), 120);
-        QVERIFY(a.ScrollBox->verticalScrollBar()->maximum() > 0);
+        QVERIFY(a.scrollArea->verticalScrollBar()->maximum() > 0);
 
         // Moved and resized during the run, it comes back at its start-up place when shown again.
         a.move(200, 200);
@@ -323,10 +339,14 @@ private slots:
         QTest::addColumn<QString>("locator");
         QTest::addColumn<int>("box"); // -1: none, else kv::BoxKind
         QTest::newRow("saved map") << "saved.bmp" << QByteArray("map") << "" << -1;
-        QTest::newRow("upper-case extension") << "saved.BMP" << QByteArray("map") << "" << int(kv::BoxKind::Plain);
-        QTest::newRow("missing file") << "gone.bmp" << QByteArray() << "" << int(kv::BoxKind::Plain);
-        QTest::newRow("not a bitmap") << "junk.bmp" << QByteArray("BM\x01junk") << "" << int(kv::BoxKind::Error);
-        QTest::newRow("locator on the command line") << "saved.bmp" << QByteArray("map") << "JN18DU" << -1;
+        QTest::newRow("upper-case extension")
+            << "saved.BMP" << QByteArray("map") << "" << int(kv::BoxKind::Plain);
+        QTest::newRow("missing file")
+            << "gone.bmp" << QByteArray() << "" << int(kv::BoxKind::Plain);
+        QTest::newRow("not a bitmap")
+            << "junk.bmp" << QByteArray("BM\x01junk") << "" << int(kv::BoxKind::Error);
+        QTest::newRow("locator on the command line")
+            << "saved.bmp" << QByteArray("map") << "JN18DU" << -1;
     }
     void savedMapAtStart()
     {
@@ -346,29 +366,30 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        Kartovia k(harness::Options()
-                       .withArgs(locator.isEmpty() ? QStringList() : QStringList{locator})
-                       .withBefore([&](kartovia::KartoviaProgram &p) { p.state.ImageFileName = path; }));
+        Kartovia k(
+            harness::Options()
+                .withArgs(locator.isEmpty() ? QStringList() : QStringList{locator})
+                .withBefore([&](kartovia::KartoviaProgram &p) { p.state.ImageFileName = path; }));
         const bool loaded = box < 0 && locator.isEmpty();
         QCOMPARE(k.state().SavedMapLoaded, loaded);
-        QCOMPARE(k.azimut().mapPicture() == saved, loaded);
+        QCOMPARE(k.azimuth().mapPicture() == saved, loaded);
         if (!loaded)
-            QCOMPARE(k.azimut().mapPicture(), k.azimut().templatePicture());
+            QCOMPARE(k.azimuth().mapPicture(), k.azimuth().templatePicture());
         QCOMPARE(k.boxes.shown.size(), std::size_t(box < 0 ? 0 : 1));
         if (box >= 0) {
             QCOMPARE(int(k.boxes.shown[0].kind), box);
             if (box == int(kv::BoxKind::Plain))
                 QCOMPARE(k.boxes.shown[0].text, QStringLiteral("Bitmap error"));
         }
-        QCOMPARE(k.azimut().ListBoxDXW->count(), 566); // the list is built all the same
+        QCOMPARE(k.azimuth().dxList->count(), 566); // the list is built all the same
         if (!loaded)
             return;
 
-        kartovia::TFormCarte &c = k.carte();
+        kartovia::GeneratorWindow &c = k.generator();
         c.show();
         c.activateWindow();
-        QTRY_VERIFY(k.azimut().isVisible());
-        QVERIFY(c.MenuVoir->isEnabled());
+        QTRY_VERIFY(k.azimuth().isVisible());
+        QVERIFY(c.viewMapAction->isEnabled());
         QVERIFY(!k.state().SavedMapLoaded);
         QVERIFY(k.state().FocusAzimutPending);
         QTRY_VERIFY(!c.isVisible());
@@ -379,46 +400,48 @@ private slots:
     void callSignSearchPublishes()
     {
         Kartovia k;
-        TFormAzimut &a = k.azimut();
-        menuAction(&a, "MenuEnglish")->trigger();
+        AzimuthWindow &a = k.azimuth();
+        menuAction(&a, "englishAction")->trigger();
         a.show();
         harness::LinkPeer peer;
         QVERIFY(peer.connectTo());
         QCOMPARE(peer.request(), QByteArray("\0", 1)); // nothing selected yet
         QCOMPARE(peer.command("ADVISE azimuth TEXT"), QByteArray("OK"));
 
-        QTest::keyClicks(a.EditCall, QStringLiteral("f5"));
+        QTest::keyClicks(a.callEdit, QStringLiteral("f5"));
         QCOMPARE(peer.takeChanged(), 2);
-        QCOMPARE(a.EditCall->text(), QStringLiteral("f5")); // the search writes nothing back
-        const int france = rowStarting(a.ListBoxDXW, QStringLiteral("F\t"));
-        QCOMPARE(a.ListBoxDXW->currentRow(), france);
+        QCOMPARE(a.callEdit->text(), QStringLiteral("f5")); // the search writes nothing back
+        const int france = rowStarting(a.dxList, QStringLiteral("F\t"));
+        QCOMPARE(a.dxList->currentRow(), france);
         QCOMPARE(a.workingList().selectedIndex(), france);
 
         const Bearing b = bearing(0, 0, 46, 2); // centre (0, 0), France at 46 N 2 E
         const long km = std::lround(b.angle * 180 / std::numbers::pi * 60 * 1.852);
         const long az = std::lround(b.azimuthDeg);
-        QCOMPARE(a.StaticTextAzim->text(), QStringLiteral(" Azimuth = %1° /  Range = %2 km").arg(az).arg(km));
-        QCOMPARE(a.StaticTextLP->text(),
-                 QStringLiteral(" Azimuth = %1° /  Range = %2 km").arg((az + 180) % 360).arg(40000 - km));
-        QCOMPARE(a.SavedAzimText, a.StaticTextAzim->text());
+        QCOMPARE(a.shortPathText->text(),
+                 QStringLiteral(" Azimuth = %1° /  Range = %2 km").arg(az).arg(km));
+        QCOMPARE(a.longPathText->text(), QStringLiteral(" Azimuth = %1° /  Range = %2 km")
+                                             .arg((az + 180) % 360)
+                                             .arg(40000 - km));
+        QCOMPARE(a.SavedAzimText, a.shortPathText->text());
         QCOMPARE(peer.request(), QByteArray::number(qlonglong(az)) + QByteArray("\r\n\0", 3));
-        QCOMPARE(a.ListBoxDXW->toolTip(), QStringLiteral("  F  France (Eu)  46N  2E"));
-        QVERIFY(a.ImageDX->isVisible());
-        QVERIFY(a.TimerDX->isActive());
-        QCOMPARE(a.ImageDX->pos() + QPoint(14, 14), markerPixel(b));
+        QCOMPARE(a.dxList->toolTip(), QStringLiteral("  F  France (Eu)  46N  2E"));
+        QVERIFY(a.dxMarker->isVisible());
+        QVERIFY(a.markerTimer->isActive());
+        QCOMPARE(a.dxMarker->pos() + QPoint(14, 14), markerPixel(b));
 
         // Deleting the entry leaves everything as it was.
-        const QString shown = a.StaticTextAzim->text();
-        a.EditCall->clear();
-        QCOMPARE(a.ListBoxDXW->currentRow(), france);
-        QCOMPARE(a.StaticTextAzim->text(), shown);
+        const QString shown = a.shortPathText->text();
+        a.callEdit->clear();
+        QCOMPARE(a.dxList->currentRow(), france);
+        QCOMPARE(a.shortPathText->text(), shown);
         QCOMPARE(peer.takeChanged(), 0);
 
         // Further characters move the selection only while a longer prefix matches.
-        QTest::keyClicks(a.EditCall, QStringLiteral("VK9"));
-        QVERIFY(a.ListBoxDXW->currentItem()->text().startsWith(QStringLiteral("VK9C\t")));
-        QTest::keyClicks(a.EditCall, QStringLiteral("X"));
-        QVERIFY(a.ListBoxDXW->currentItem()->text().startsWith(QStringLiteral("VK9X\t")));
+        QTest::keyClicks(a.callEdit, QStringLiteral("VK9"));
+        QVERIFY(a.dxList->currentItem()->text().startsWith(QStringLiteral("VK9C\t")));
+        QTest::keyClicks(a.callEdit, QStringLiteral("X"));
+        QVERIFY(a.dxList->currentItem()->text().startsWith(QStringLiteral("VK9X\t")));
         QCOMPARE(peer.takeChanged(), 4);
         QCOMPARE(k.beeper.count, 0);
         peer.leave();
@@ -429,35 +452,36 @@ private slots:
     void listSelectionWritesPrefix()
     {
         Kartovia k;
-        TFormAzimut &a = k.azimut();
+        AzimuthWindow &a = k.azimuth();
         a.show();
         harness::LinkPeer peer;
         QVERIFY(peer.connectTo());
         QCOMPARE(peer.command("ADVISE azimuth TEXT"), QByteArray("OK"));
 
-        const int un = rowStarting(a.ListBoxDXW, QStringLiteral("4U\tUN"));
+        const int un = rowStarting(a.dxList, QStringLiteral("4U\tUN"));
         QVERIFY(un > 0);
-        clickRow(a.ListBoxDXW, un);
-        QCOMPARE(a.EditCall->text(), QStringLiteral("4U"));
-        QCOMPARE(a.ListBoxDXW->currentRow(), un); // a search for "4U" would have chosen ITU Geneva
+        clickRow(a.dxList, un);
+        QCOMPARE(a.callEdit->text(), QStringLiteral("4U"));
+        QCOMPARE(a.dxList->currentRow(), un); // a search for "4U" would have chosen ITU Geneva
         QVERIFY(!a.SkipCallChange);
-        QCOMPARE(a.ListBoxDXW->toolTip(), QStringLiteral("  4U  UN Headquaters (NAm)  40,7N  73,8W"));
-        clickRow(a.ListBoxDXW, un);
+        QCOMPARE(a.dxList->toolTip(), QStringLiteral("  4U  UN Headquaters (NAm)  40,7N  73,8W"));
+        clickRow(a.dxList, un);
         QCOMPARE(peer.takeChanged(), 2);
 
         // The entry already says "4U": the next character is searched all the same.
-        QTest::keyClick(a.EditCall, Qt::Key_End);
-        QTest::keyClicks(a.EditCall, QStringLiteral("A"));
+        QTest::keyClick(a.callEdit, Qt::Key_End);
+        QTest::keyClicks(a.callEdit, QStringLiteral("A"));
         QCOMPARE(peer.takeChanged(), 1);
-        QVERIFY(a.ListBoxDXW->currentRow() != un);
+        QVERIFY(a.dxList->currentRow() != un);
 
         // The keyboard moves the selection and points the next row.
-        a.ListBoxDXW->setFocus();
-        const int before = a.ListBoxDXW->currentRow();
-        QTest::keyClick(a.ListBoxDXW, Qt::Key_Down);
-        QCOMPARE(a.ListBoxDXW->currentRow(), before + 1);
+        a.dxList->setFocus();
+        const int before = a.dxList->currentRow();
+        QTest::keyClick(a.dxList, Qt::Key_Down);
+        QCOMPARE(a.dxList->currentRow(), before + 1);
         QCOMPARE(a.workingList().selectedIndex(), before + 1);
-        QCOMPARE(a.EditCall->text(), a.ListBoxDXW->currentItem()->text().section(QLatin1Char('\t'), 0, 0));
+        QCOMPARE(a.callEdit->text(),
+                 a.dxList->currentItem()->text().section(QLatin1Char('\t'), 0, 0));
         QCOMPARE(peer.takeChanged(), 1);
         QCOMPARE(k.beeper.count, 0);
         peer.leave();
@@ -467,34 +491,42 @@ private slots:
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("entry"); // what the call-sign entry then holds
-        QTest::newRow("no tab") << "XNOTAB" << "";
-        QTest::newRow("missing fields") << "X1\tNowhere" << "X1";
-        QTest::newRow("no N or S") << "X2\tNo letter\t12\t3E" << "X2";
-        QTest::newRow("no E or W") << "X3\tNo letter\t12N\t3" << "X3";
-        QTest::newRow("both separators") << "X4\tBoth\t1,2.5N\t3E" << "X4";
-        QTest::newRow("not a number") << "X5\tWords\tabcN\t3E" << "X5";
+        QTest::newRow("no tab") << "XNOTAB"
+                                << "";
+        QTest::newRow("missing fields") << "X1\tNowhere"
+                                        << "X1";
+        QTest::newRow("no N or S") << "X2\tNo letter\t12\t3E"
+                                   << "X2";
+        QTest::newRow("no E or W") << "X3\tNo letter\t12N\t3"
+                                   << "X3";
+        QTest::newRow("both separators") << "X4\tBoth\t1,2.5N\t3E"
+                                         << "X4";
+        QTest::newRow("not a number") << "X5\tWords\tabcN\t3E"
+                                      << "X5";
     }
     void faultyRowsBeepAndPublishNothing()
     {
         QFETCH(QString, row);
         QFETCH(QString, entry);
         Kartovia k;
-        TFormAzimut &a = k.azimut();
+        AzimuthWindow &a = k.azimuth();
         a.show();
         harness::LinkPeer peer;
         QVERIFY(peer.connectTo());
         QCOMPARE(peer.command("ADVISE azimuth TEXT"), QByteArray("OK"));
         a.AddWorkingRow(row);
-        QCOMPARE(a.ListBoxDXW->count(), 567);
-        const int index = rowStarting(a.ListBoxDXW, row);
+        QCOMPARE(a.dxList->count(), 567);
+        const int index = rowStarting(a.dxList, row);
         QCOMPARE(a.workingList().row(index), row); // the view mirrors the working list
-        clickRow(a.ListBoxDXW, index);
+        clickRow(a.dxList, index);
         QCOMPARE(k.beeper.count, 1);
-        QCOMPARE(a.EditCall->text(), entry);
-        QCOMPARE(a.ListBoxDXW->toolTip(), QStringLiteral("  ") + QString(row).replace(QLatin1Char('\t'), QStringLiteral("  ")));
-        QVERIFY(a.StaticTextAzim->text().isEmpty());
-        QVERIFY(!a.ImageDX->isVisible());
-        QVERIFY(!a.TimerDX->isActive());
+        QCOMPARE(a.callEdit->text(), entry);
+        QCOMPARE(a.dxList->toolTip(),
+                 QStringLiteral("  ") +
+                     QString(row).replace(QLatin1Char('\t'), QStringLiteral("  ")));
+        QVERIFY(a.shortPathText->text().isEmpty());
+        QVERIFY(!a.dxMarker->isVisible());
+        QVERIFY(!a.markerTimer->isActive());
         QCOMPARE(peer.takeChanged(), 0);
         QCOMPARE(peer.request(), QByteArray("\0", 1));
         peer.leave();
@@ -508,67 +540,68 @@ private slots:
             p.state.AzimutWidth = 420;
             p.state.AzimutHeight = 330;
         }));
-        TFormAzimut &a = k.azimut();
-        menuAction(&a, "MenuEnglish")->trigger();
+        AzimuthWindow &a = k.azimuth();
+        menuAction(&a, "englishAction")->trigger();
         a.show();
-        a.ScrollBox->horizontalScrollBar()->setValue(150);
-        a.ScrollBox->verticalScrollBar()->setValue(60);
-        QTest::keyClicks(a.EditCall, QStringLiteral("F"));
+        a.scrollArea->horizontalScrollBar()->setValue(150);
+        a.scrollArea->verticalScrollBar()->setValue(60);
+        QTest::keyClicks(a.callEdit, QStringLiteral("F"));
 
         const QPoint target = markerPixel(bearing(0, 0, 46, 2));
-        QCOMPARE(a.ImageDX->mapTo(a.Client, QPoint(14, 14)) - a.ImageAzimut->pos(), target);
-        QCOMPARE(a.ImageDX->mapTo(&a, QPoint(14, 14)),
-                 target - QPoint(150, 60) + a.ScrollBox->mapTo(&a, QPoint(0, 0)));
-        QVERIFY(a.ScrollBox->viewport()->rect().contains(a.ImageDX->mapTo(a.ScrollBox->viewport(), QPoint(14, 14))));
-        const QString dxReadout = a.StaticTextAzim->text();
+        QCOMPARE(a.dxMarker->mapTo(a.Client, QPoint(14, 14)) - a.mapImage->pos(), target);
+        QCOMPARE(a.dxMarker->mapTo(&a, QPoint(14, 14)),
+                 target - QPoint(150, 60) + a.scrollArea->mapTo(&a, QPoint(0, 0)));
+        QVERIFY(a.scrollArea->viewport()->rect().contains(
+            a.dxMarker->mapTo(a.scrollArea->viewport(), QPoint(14, 14))));
+        const QString dxReadout = a.shortPathText->text();
 
-        hover(a.ImageDX, QPoint(14, 14));
-        const QString overMarker = a.StaticTextAzim->text();
+        hover(a.dxMarker, QPoint(14, 14));
+        const QString overMarker = a.shortPathText->text();
         QVERIFY(overMarker != dxReadout);
-        QVERIFY(!a.ImageDX->isVisible() && !a.ImageDX45->isVisible());
-        QVERIFY(!a.TimerDX->isActive());
-        hover(a.ImageAzimut, target);
-        QCOMPARE(a.StaticTextAzim->text(), overMarker);
+        QVERIFY(!a.dxMarker->isVisible() && !a.dxMarkerDiagonal->isVisible());
+        QVERIFY(!a.markerTimer->isActive());
+        hover(a.mapImage, target);
+        QCOMPARE(a.shortPathText->text(), overMarker);
 
-        hover(a.ListBoxDXW->viewport(), QPoint(20, 20));
-        QCOMPARE(a.StaticTextAzim->text(), dxReadout);
-        QCOMPARE(a.StaticTextLP->text(), a.SavedLPText);
-        QVERIFY(a.ImageDX->isVisible());
-        QVERIFY(a.TimerDX->isActive());
+        hover(a.dxList->viewport(), QPoint(20, 20));
+        QCOMPARE(a.shortPathText->text(), dxReadout);
+        QCOMPARE(a.longPathText->text(), a.SavedLPText);
+        QVERIFY(a.dxMarker->isVisible());
+        QVERIFY(a.markerTimer->isActive());
         // While the marker blinks, moves over the list change nothing.
-        a.StaticTextAzim->setText(QStringLiteral("x"));
-        hover(a.ListBoxDXW->viewport(), QPoint(20, 30));
-        QCOMPARE(a.StaticTextAzim->text(), QStringLiteral("x"));
+        a.shortPathText->setText(QStringLiteral("x"));
+        hover(a.dxList->viewport(), QPoint(20, 30));
+        QCOMPARE(a.shortPathText->text(), QStringLiteral("x"));
     }
 
     void markerBlinks()
     {
         Kartovia k;
-        TFormAzimut &a = k.azimut();
+        AzimuthWindow &a = k.azimuth();
         a.show();
         // Before any selection, moving over the list empties the readouts and shows no marker.
-        hover(a.ImageAzimut, QPoint(300, 100));
-        hover(a.ListBoxDXW->viewport(), QPoint(20, 20));
-        QVERIFY(a.StaticTextAzim->text().isEmpty() && a.StaticTextLP->text().isEmpty());
-        QVERIFY(!a.ImageDX->isVisible() && !a.TimerDX->isActive());
+        hover(a.mapImage, QPoint(300, 100));
+        hover(a.dxList->viewport(), QPoint(20, 20));
+        QVERIFY(a.shortPathText->text().isEmpty() && a.longPathText->text().isEmpty());
+        QVERIFY(!a.dxMarker->isVisible() && !a.markerTimer->isActive());
 
-        QTest::keyClicks(a.EditCall, QStringLiteral("JA"));
-        QVERIFY(a.ImageDX->isVisible() && !a.ImageDX45->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(a.ImageDX45->isVisible() && !a.ImageDX->isVisible(), 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(a.ImageDX->isVisible() && !a.ImageDX45->isVisible(), 1000);
-        QCOMPARE(a.ImageDX45->pos(), a.ImageDX->pos());
+        QTest::keyClicks(a.callEdit, QStringLiteral("JA"));
+        QVERIFY(a.dxMarker->isVisible() && !a.dxMarkerDiagonal->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(a.dxMarkerDiagonal->isVisible() && !a.dxMarker->isVisible(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(a.dxMarker->isVisible() && !a.dxMarkerDiagonal->isVisible(), 1000);
+        QCOMPARE(a.dxMarkerDiagonal->pos(), a.dxMarker->pos());
     }
 
     // Showing the window with a row selected points it again from the new centre and publishes.
     void showingAgainFollowsTheNewCentre()
     {
         Kartovia k;
-        TFormAzimut &a = k.azimut();
+        AzimuthWindow &a = k.azimuth();
         a.show();
         harness::LinkPeer peer;
         QVERIFY(peer.connectTo());
         QCOMPARE(peer.command("ADVISE azimuth TEXT"), QByteArray("OK"));
-        QTest::keyClicks(a.EditCall, QStringLiteral("F"));
+        QTest::keyClicks(a.callEdit, QStringLiteral("F"));
         QCOMPARE(peer.takeChanged(), 1);
         const QByteArray fromEquator = peer.request();
 
@@ -579,7 +612,7 @@ private slots:
         QCOMPARE(peer.takeChanged(), 1);
         QCOMPARE(peer.request(), QByteArray("180\r\n\0", 6));
         QVERIFY(peer.request() != fromEquator);
-        QVERIFY(a.StaticTextAzim->text().startsWith(QStringLiteral("180°")));
+        QVERIFY(a.shortPathText->text().startsWith(QStringLiteral("180°")));
         peer.leave();
     }
 
@@ -588,14 +621,14 @@ private slots:
         kv::LinkServer first;
         QCOMPARE(first.start(QStringLiteral("Kartovia")), kv::LinkServer::StartResult::Serving);
         Kartovia k;
-        QVERIFY(!k.azimut().Kartovia->isServing());
+        QVERIFY(!k.azimuth().linkServer->isServing());
         QCOMPARE(k.boxes.shown.size(), std::size_t(1));
         QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Warning);
         QVERIFY(k.boxes.shown[0].text.contains(QStringLiteral("Kartovia")));
         QVERIFY(first.isServing());
         // It still works as a map: a selection just reaches nobody.
-        QTest::keyClicks(k.azimut().EditCall, QStringLiteral("F"));
-        QVERIFY(!k.azimut().StaticTextAzim->text().isEmpty());
+        QTest::keyClicks(k.azimuth().callEdit, QStringLiteral("F"));
+        QVERIFY(!k.azimuth().shortPathText->text().isEmpty());
     }
 
     void closing_data()
@@ -608,7 +641,8 @@ private slots:
         QTest::newRow("saved map") << true << false << int(kv::BoxButton::Yes) << false << false;
         QTest::newRow("unsaved, Yes") << true << true << int(kv::BoxButton::Yes) << true << true;
         QTest::newRow("unsaved, No") << true << true << int(kv::BoxButton::No) << true << false;
-        QTest::newRow("unsaved, no save dialog") << false << true << int(kv::BoxButton::Yes) << false << false;
+        QTest::newRow("unsaved, no save dialog")
+            << false << true << int(kv::BoxButton::Yes) << false << false;
     }
     void closing()
     {
@@ -622,26 +656,27 @@ private slots:
             if (saveDialog)
                 p.hooks.ShowSaveDialog = [&] { ++dialogShown; };
         }));
-        TFormAzimut &a = k.azimut();
-        menuAction(&a, "MenuFrancais")->trigger();
-        k.carte().show();
+        AzimuthWindow &a = k.azimuth();
+        menuAction(&a, "frenchAction")->trigger();
+        k.generator().show();
         a.show();
         k.state().MapUnsaved = unsaved;
         k.state().SavedMapLoaded = true;
         k.boxes.answers.push_back(kv::BoxButton(answer));
 
-        menuAction(&a, "MenuQuitter")->trigger();
+        menuAction(&a, "quitAction")->trigger();
         QCOMPARE(k.boxes.shown.size(), std::size_t(asked ? 1 : 0));
         if (asked) {
             QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Confirmation);
             QCOMPARE(k.boxes.shown[0].text,
                      QStringLiteral("Voulez-vous enregistrer la carte pour la session suivante ?"));
-            QCOMPARE(k.boxes.shown[0].buttons, (std::vector<kv::BoxButton>{kv::BoxButton::Yes, kv::BoxButton::No}));
+            QCOMPARE(k.boxes.shown[0].buttons,
+                     (std::vector<kv::BoxButton>{kv::BoxButton::Yes, kv::BoxButton::No}));
         }
         QVERIFY(!k.state().SavedMapLoaded);
         QCOMPARE(dialogShown, saving ? 1 : 0);
         QCOMPARE(k.state().QuitAfterSave, saving);
-        QCOMPARE(k.carte().isVisible(), !saving);
+        QCOMPARE(k.generator().isVisible(), !saving);
         QCOMPARE(k.settingsWritten, saving ? 0 : 1);
         QCOMPARE(k.ended, saving ? 0 : 1);
         QVERIFY(a.isVisible()); // the window never closes itself
@@ -651,7 +686,7 @@ private slots:
     void closeGuardedByConnectedClients()
     {
         Kartovia k;
-        TFormAzimut &a = k.azimut();
+        AzimuthWindow &a = k.azimuth();
         a.show();
         k.state().MapUnsaved = true;
         harness::LinkPeer first, second;
@@ -662,7 +697,8 @@ private slots:
         a.close();
         QCOMPARE(k.boxes.shown.size(), std::size_t(1));
         QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Warning);
-        QCOMPARE(k.boxes.shown[0].text, QStringLiteral("Une application est connectée à Kartovia. Veuillez la fermer"));
+        QCOMPARE(k.boxes.shown[0].text,
+                 QStringLiteral("Une application est connectée à Kartovia. Veuillez la fermer"));
         QCOMPARE(k.settingsWritten + k.ended, 0);
         QVERIFY(k.state().MapUnsaved);
 
@@ -680,11 +716,11 @@ private slots:
         Kartovia k(harness::Options().withBefore([&](kartovia::KartoviaProgram &p) {
             p.hooks.HideMyDxEditor = [&] { ++editorHidden; };
         }));
-        k.azimut().show();
-        menuAction(&k.azimut(), "Menugenerateur")->trigger();
+        k.azimuth().show();
+        menuAction(&k.azimuth(), "generatorAction")->trigger();
         QCOMPARE(editorHidden, 1);
-        QVERIFY(k.carte().isVisible());
-        QVERIFY(!k.azimut().isVisible());
+        QVERIFY(k.generator().isVisible());
+        QVERIFY(!k.azimuth().isVisible());
     }
 };
 

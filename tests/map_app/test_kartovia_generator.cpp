@@ -17,12 +17,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-using harness::Kartovia;
 using harness::hover;
-using kartovia::TFormAzimut;
-using kartovia::TFormCarte;
+using harness::Kartovia;
+using kartovia::AzimuthWindow;
+using kartovia::GeneratorWindow;
 
-namespace {
+namespace
+{
 
 QAction *menuAction(QWidget *window, const char *name)
 {
@@ -32,8 +33,7 @@ QAction *menuAction(QWidget *window, const char *name)
     return a;
 }
 
-template <typename T>
-T *child(QWidget *window, const char *name)
+template <typename T> T *child(QWidget *window, const char *name)
 {
     auto *w = window->findChild<T *>(QString::fromLatin1(name));
     if (!w)
@@ -50,11 +50,12 @@ bool windowShownAndActive(QWidget *w)
 
 } // namespace
 
-class TestKartoviaGenerator : public QObject {
+class TestKartoviaGenerator : public QObject
+{
     Q_OBJECT
     QTemporaryDir m_runtime;
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QVERIFY(m_runtime.isValid());
@@ -64,7 +65,7 @@ private slots:
     void shouldHaveDefaultValues()
     {
         Kartovia k;
-        TFormCarte &c = k.carte();
+        GeneratorWindow &c = k.generator();
         QCOMPARE(c.windowTitle(),
                  QStringLiteral("Kartovia V1.0 - Générateur de cartes azimutales par Vexlo"));
         QCOMPARE(c.pos(), QPoint(0, 0));
@@ -73,44 +74,46 @@ private slots:
             const char *name;
             QRect place;
         } places[] = {
-            {"ImageMercator", {0, 0, 796, 510}}, {"ImageVexlo", {710, 490, 80, 17}},
-            {"StaticText1", {-8, 515, 217, 23}}, {"EditQRA", {272, 515, 89, 21}},
-            {"BitBtn1", {336, 517, 25, 22}},     {"StaticTextPos", {368, 515, 129, 24}},
-            {"ProgressBarCalcul", {504, 515, 289, 24}},
+            {"worldImage", {0, 0, 796, 510}},        {"logoImage", {710, 490, 80, 17}},
+            {"promptText", {-8, 515, 217, 23}},      {"locatorEdit", {272, 515, 89, 21}},
+            {"viewButton", {336, 517, 25, 22}},      {"positionText", {368, 515, 129, 24}},
+            {"renderProgress", {504, 515, 289, 24}},
         };
         for (const auto &p : places)
             QCOMPARE(child<QWidget>(&c, p.name)->geometry(), p.place);
-        QCOMPARE(child<QLabel>(&c, "Label2")->pos(), QPoint(224, 520));
-        QCOMPARE(child<QLabel>(&c, "Label2")->text(), QStringLiteral("locator="));
-        QCOMPARE(c.ImageMercator->image().size(), QSize(796, 510));
-        QCOMPARE(c.StaticText1->text(), QStringLiteral(" Cliquez la carte ou entrer un locator >>>"));
-        QVERIFY(c.StaticTextPos->text().isEmpty());
-        QVERIFY(c.EditQRA->text().isEmpty());
-        QCOMPARE(c.ProgressBarCalcul->minimum(), 0);
-        QCOMPARE(c.ProgressBarCalcul->maximum(), 796);
-        QCOMPARE(c.ProgressBarCalcul->value(), 0);
-        QCOMPARE(c.TimerFinImage->interval(), 100);
-        QVERIFY(!c.TimerFinImage->isActive());
+        QCOMPARE(child<QLabel>(&c, "locatorLabel")->pos(), QPoint(224, 520));
+        QCOMPARE(child<QLabel>(&c, "locatorLabel")->text(), QStringLiteral("locator="));
+        QCOMPARE(c.worldImage->image().size(), QSize(796, 510));
+        QCOMPARE(c.promptText->text(),
+                 QStringLiteral(" Cliquez la carte ou entrer un locator >>>"));
+        QVERIFY(c.positionText->text().isEmpty());
+        QVERIFY(c.locatorEdit->text().isEmpty());
+        QCOMPARE(c.renderProgress->minimum(), 0);
+        QCOMPARE(c.renderProgress->maximum(), 796);
+        QCOMPARE(c.renderProgress->value(), 0);
+        QCOMPARE(c.pendingRenderTimer->interval(), 100);
+        QVERIFY(!c.pendingRenderTimer->isActive());
 
         const QList<QAction *> bar = c.menuBar()->actions();
         QStringList captions;
         for (QAction *a : bar)
             captions << a->text();
-        QCOMPARE(captions, (QStringList{"Quitter", "Voir la carte azimutale", "Langue", "Info", "Aide"}));
-        QVERIFY(!menuAction(&c, "MenuVoir")->isEnabled());
-        QCOMPARE(c.MenuLangue->actions(), (QList<QAction *>{c.MenuEnglish, c.MenuFrancais}));
-        QCOMPARE(c.MenuEnglish->text(), QStringLiteral("English"));
-        QCOMPARE(c.MenuFrancais->text(), QStringLiteral("Français"));
-        QVERIFY(!c.MenuEnglish->isChecked() && !c.MenuFrancais->isChecked());
+        QCOMPARE(captions,
+                 (QStringList{"Quitter", "Voir la carte azimutale", "Langue", "Info", "Aide"}));
+        QVERIFY(!menuAction(&c, "viewMapAction")->isEnabled());
+        QCOMPARE(c.languageMenu->actions(), (QList<QAction *>{c.englishAction, c.frenchAction}));
+        QCOMPARE(c.englishAction->text(), QStringLiteral("English"));
+        QCOMPARE(c.frenchAction->text(), QStringLiteral("Français"));
+        QVERIFY(!c.englishAction->isChecked() && !c.frenchAction->isChecked());
 
         const kartovia::KartoviaState &s = k.state();
         QCOMPARE(s.TitlePrefix, QStringLiteral("KARTOVIA V1.7 - "));
         QVERIFY(s.LanguageCode.isEmpty() && s.PromptText.isEmpty() && s.ProgressText.isEmpty());
         QCOMPARE(s.HelpFile, QStringLiteral("Kartovia_EN.HLP"));
-        QVERIFY(!s.Generating && !s.CentreFromLocator && !s.MapUnsaved && !s.SavedMapLoaded
-                && !s.FocusAzimutPending && !s.ClientConnected && !s.QuitAfterSave);
+        QVERIFY(!s.Generating && !s.CentreFromLocator && !s.MapUnsaved && !s.SavedMapLoaded &&
+                !s.FocusAzimutPending && !s.ClientConnected && !s.QuitAfterSave);
         QCOMPARE(s.UnitFactor, 1.0L);
-        QVERIFY(!k.azimut().isVisible());
+        QVERIFY(!k.azimuth().isVisible());
         QCOMPARE(k.boxes.shown.size(), std::size_t(0));
     }
 
@@ -119,12 +122,16 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QPoint>("pos");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("top left") << "ImageMercator" << QPoint(0, 0) << "90°0' N / 180°0' W";
-        QTest::newRow("equator, prime meridian") << "ImageMercator" << QPoint(398, 255) << "0°0' N / 0°0' E";
-        QTest::newRow("bottom right") << "ImageMercator" << QPoint(795, 509) << "89°39' S / 179°33' E";
-        QTest::newRow("logo's own 0,0 is picture 710,490") << "ImageVexlo" << QPoint(0, 0) << "82°56' S / 141°6' E";
-        QTest::newRow("picture under the logo") << "ImageMercator" << QPoint(720, 495) << "84°42' S / 145°38' E";
-        QTest::newRow("logo's 10,5 is picture 720,495") << "ImageVexlo" << QPoint(10, 5) << "84°42' S / 145°38' E";
+        QTest::newRow("top left") << "worldImage" << QPoint(0, 0) << "90°0' N / 180°0' W";
+        QTest::newRow("equator, prime meridian")
+            << "worldImage" << QPoint(398, 255) << "0°0' N / 0°0' E";
+        QTest::newRow("bottom right") << "worldImage" << QPoint(795, 509) << "89°39' S / 179°33' E";
+        QTest::newRow("logo's own 0,0 is picture 710,490")
+            << "logoImage" << QPoint(0, 0) << "82°56' S / 141°6' E";
+        QTest::newRow("picture under the logo")
+            << "worldImage" << QPoint(720, 495) << "84°42' S / 145°38' E";
+        QTest::newRow("logo's 10,5 is picture 720,495")
+            << "logoImage" << QPoint(10, 5) << "84°42' S / 145°38' E";
     }
     void positionReadout()
     {
@@ -132,11 +139,11 @@ private slots:
         QFETCH(QPoint, pos);
         QFETCH(QString, expected);
         Kartovia k;
-        hover(k.carte().findChild<QWidget *>(control), pos);
-        QCOMPARE(k.carte().StaticTextPos->text(), expected);
+        hover(k.generator().findChild<QWidget *>(control), pos);
+        QCOMPARE(k.generator().positionText->text(), expected);
         // The readout is what the user reads: the panel is wide enough for it.
-        QVERIFY(k.carte().StaticTextPos->fontMetrics().horizontalAdvance(expected)
-                <= k.carte().StaticTextPos->contentsRect().width());
+        QVERIFY(k.generator().positionText->fontMetrics().horizontalAdvance(expected) <=
+                k.generator().positionText->contentsRect().width());
     }
 
     void invalidLocatorsAreIgnored_data()
@@ -149,18 +156,18 @@ private slots:
     {
         QFETCH(QString, text);
         Kartovia k;
-        TFormCarte &c = k.carte();
+        GeneratorWindow &c = k.generator();
         QVERIFY(windowShownAndActive(&c));
         k.state().Geo.CentreLat = 12;
-        QTest::keyClicks(c.EditQRA, text);
-        QTest::keyClick(c.EditQRA, Qt::Key_Return);
-        QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+        QTest::keyClicks(c.locatorEdit, text);
+        QTest::keyClick(c.locatorEdit, Qt::Key_Return);
+        QTest::mouseClick(c.viewButton, Qt::LeftButton);
         QTest::qWait(20);
-        QCOMPARE(c.EditQRA->text(), text);
+        QCOMPARE(c.locatorEdit->text(), text);
         QCOMPARE(k.state().Geo.CentreLat, 12.0L);
         QVERIFY(!k.state().CentreFromLocator && !k.state().MapUnsaved);
-        QVERIFY(!c.MenuVoir->isEnabled());
-        QVERIFY(!k.azimut().isVisible());
+        QVERIFY(!c.viewMapAction->isEnabled());
+        QVERIFY(!k.azimuth().isVisible());
         QCOMPARE(k.boxes.shown.size(), std::size_t(0));
         QCOMPARE(k.beeper.count, 0);
     }
@@ -170,66 +177,65 @@ private slots:
     void locatorRendersAndWindowsTakeTurns()
     {
         Kartovia k;
-        TFormCarte &c = k.carte();
-        TFormAzimut &a = k.azimut();
-        c.MenuEnglish->trigger();
+        GeneratorWindow &c = k.generator();
+        AzimuthWindow &a = k.azimuth();
+        c.englishAction->trigger();
         QVERIFY(windowShownAndActive(&c));
-        QTest::keyClicks(c.EditQRA, QStringLiteral("jn18du"));
+        QTest::keyClicks(c.locatorEdit, QStringLiteral("jn18du"));
 
         QList<int> progress;
-        connect(c.ProgressBarCalcul, &QProgressBar::valueChanged, this,
-                [&](int v) { progress << v; });
-        QTest::keyClick(c.EditQRA, Qt::Key_Return);
+        connect(c.renderProgress, &QProgressBar::valueChanged, this, [&](int v) { progress << v; });
+        QTest::keyClick(c.locatorEdit, Qt::Key_Return);
 
         const kartovia::KartoviaState &s = k.state();
         QVERIFY(qAbs(double(s.Geo.CentreLat) - 48.8541666667) < 1e-9);
         QVERIFY(qAbs(double(s.Geo.CentreLon) - 2.2916666667) < 1e-9);
         QVERIFY(s.CentreText.startsWith(QStringLiteral("48°51' N")));
-        QCOMPARE(c.StaticTextPos->text(), s.CentreText);
-        QCOMPARE(c.EditQRA->text(), QStringLiteral("jn18du")); // the locator stays in the box
+        QCOMPARE(c.positionText->text(), s.CentreText);
+        QCOMPARE(c.locatorEdit->text(), QStringLiteral("jn18du")); // the locator stays in the box
         QVERIFY(!s.CentreFromLocator && !s.Generating);
         QVERIFY(s.MapUnsaved);
-        QCOMPARE(c.ProgressBarCalcul->value(), 795);
+        QCOMPARE(c.renderProgress->value(), 795);
         // One step per column, in order (the first step may equal the reset to 0).
         QVERIFY(progress.size() >= 795);
         QCOMPARE(progress.last(), 795);
         QVERIFY(std::is_sorted(progress.begin(), progress.end()));
-        QVERIFY(c.MenuVoir->isEnabled());
-        QCOMPARE(c.StaticText1->text(), QStringLiteral("Click the map or enter a locator >>>"));
+        QVERIFY(c.viewMapAction->isEnabled());
+        QCOMPARE(c.promptText->text(), QStringLiteral("Click the map or enter a locator >>>"));
         QVERIFY(a.isVisible());
         QTRY_VERIFY(!c.isVisible()); // the generator steps aside at its next paint
         QVERIFY(a.mapPicture() != a.templatePicture()); // the map was drawn
 
         // "Back to the map generator".
-        menuAction(&a, "Menugenerateur")->trigger();
+        menuAction(&a, "generatorAction")->trigger();
         QVERIFY(c.isVisible());
         QVERIFY(!a.isVisible());
-        QCOMPARE(c.ProgressBarCalcul->value(), 0);
-        QVERIFY(c.EditQRA->text().isEmpty());
+        QCOMPARE(c.renderProgress->value(), 0);
+        QVERIFY(c.locatorEdit->text().isEmpty());
         QTest::qWait(50);
         QVERIFY(c.isVisible()); // nothing sends it away again
 
         // "Display the azimuth map" brings the map back without rendering.
-        c.MenuVoir->trigger();
+        c.viewMapAction->trigger();
         QVERIFY(!c.isVisible());
         QVERIFY(a.isVisible());
         QVERIFY(s.MapUnsaved);
-        QCOMPARE(c.ProgressBarCalcul->value(), 0);
+        QCOMPARE(c.renderProgress->value(), 0);
     }
 
     // Focus entering the locator box checks it like the button does.
     void focusGainOfEntryRunsTheLocator()
     {
         Kartovia k;
-        TFormCarte &c = k.carte();
+        GeneratorWindow &c = k.generator();
         QVERIFY(windowShownAndActive(&c));
-        c.BitBtn1->setFocus(Qt::OtherFocusReason);
-        c.EditQRA->setText(QStringLiteral("IO91WM"));
+        c.viewButton->setFocus(Qt::OtherFocusReason);
+        c.locatorEdit->setText(QStringLiteral("IO91WM"));
         QVERIFY(!k.state().MapUnsaved);
-        QTest::mouseClick(c.EditQRA, Qt::LeftButton);
+        QTest::mouseClick(c.locatorEdit, Qt::LeftButton);
         QTRY_VERIFY(k.state().MapUnsaved);
         QVERIFY(qAbs(double(k.state().Geo.CentreLat) - 51.5208333333) < 1e-9);
-        QVERIFY(k.azimut().isVisible());
+        QVERIFY(k.azimuth().isVisible());
     }
 
     void commandLineLocatorRendersAfterFirstPaint()
@@ -243,20 +249,20 @@ private slots:
 
         QElapsedTimer t;
         t.start();
-        k.carte().show();
+        k.generator().show();
         QTRY_VERIFY_WITH_TIMEOUT(s.MapUnsaved, 3000);
         QVERIFY(t.elapsed() >= 90);
         QVERIFY(!s.CentreFromLocator);
         QCOMPARE(s.CentreText, QStringLiteral("51°31' N / 0°8' W"));
-        QVERIFY(k.azimut().isVisible());
-        QTRY_VERIFY(!k.carte().isVisible());
+        QVERIFY(k.azimuth().isVisible());
+        QTRY_VERIFY(!k.generator().isVisible());
     }
 
     void invalidCommandLineIsIgnored()
     {
         Kartovia k(harness::Options().withArgs({QStringLiteral("JN18D")}));
         QVERIFY(!k.state().CentreFromLocator);
-        k.carte().show();
+        k.generator().show();
         QTest::qWait(250);
         QVERIFY(!k.state().MapUnsaved);
         QCOMPARE(k.boxes.shown.size(), std::size_t(0));
@@ -265,28 +271,28 @@ private slots:
     void clickChoosesTheCentre()
     {
         Kartovia k;
-        TFormCarte &c = k.carte();
+        GeneratorWindow &c = k.generator();
         QVERIFY(windowShownAndActive(&c));
-        c.EditQRA->setText(QStringLiteral("abc"));
+        c.locatorEdit->setText(QStringLiteral("abc"));
 
         // The right button, and any button while a render runs, change nothing.
-        QTest::mouseClick(c.ImageMercator, Qt::RightButton, {}, QPoint(398, 255));
+        QTest::mouseClick(c.worldImage, Qt::RightButton, {}, QPoint(398, 255));
         k.state().Generating = true;
-        QTest::mouseClick(c.ImageMercator, Qt::LeftButton, {}, QPoint(398, 255));
+        QTest::mouseClick(c.worldImage, Qt::LeftButton, {}, QPoint(398, 255));
         k.state().Generating = false;
         QVERIFY(!k.state().MapUnsaved);
-        QCOMPARE(c.EditQRA->text(), QStringLiteral("abc"));
+        QCOMPARE(c.locatorEdit->text(), QStringLiteral("abc"));
         QVERIFY(k.state().CentreText.isEmpty());
-        QVERIFY(!k.azimut().isVisible());
-        QCOMPARE(k.azimut().mapPicture(), k.azimut().templatePicture());
+        QVERIFY(!k.azimuth().isVisible());
+        QCOMPARE(k.azimuth().mapPicture(), k.azimuth().templatePicture());
 
-        QTest::mouseClick(c.ImageMercator, Qt::LeftButton, {}, QPoint(398, 255));
+        QTest::mouseClick(c.worldImage, Qt::LeftButton, {}, QPoint(398, 255));
         QCOMPARE(k.state().CentreText, QStringLiteral("0°0' N / 0°0' E"));
-        QVERIFY(c.EditQRA->text().isEmpty());
+        QVERIFY(c.locatorEdit->text().isEmpty());
         QVERIFY(k.state().MapUnsaved);
         // Centre (0, 0): source pixel (398, 255) lands on (300, 300), (597, 255) on (450, 300).
         const kartovia::IndexedImage &world = c.worldPicture();
-        const kartovia::IndexedImage &map = k.azimut().mapPicture();
+        const kartovia::IndexedImage &map = k.azimuth().mapPicture();
         QCOMPARE(map.at(300, 300), world.at(398, 255));
         QCOMPARE(map.at(450, 300), world.at(597, 255));
     }
@@ -296,8 +302,8 @@ private slots:
     void languageTexts()
     {
         Kartovia k;
-        TFormCarte &c = k.carte();
-        TFormAzimut &a = k.azimut();
+        GeneratorWindow &c = k.generator();
+        AzimuthWindow &a = k.azimuth();
         int editorRefreshes = 0;
         k.program->hooks.LanguageRefreshed = [&] { ++editorRefreshes; };
         const kartovia::KartoviaState &s = k.state();
@@ -309,8 +315,9 @@ private slots:
         };
         auto checks = [](QWidget *w) {
             return [w] {
-                return QStringLiteral("%1%2").arg(menuAction(w, "MenuEnglish")->isChecked())
-                    .arg(menuAction(w, "MenuFrancais")->isChecked());
+                return QStringLiteral("%1%2")
+                    .arg(menuAction(w, "englishAction")->isChecked())
+                    .arg(menuAction(w, "frenchAction")->isChecked());
             };
         };
         const struct Row {
@@ -322,54 +329,63 @@ private slots:
              "Kartovia V1.0 - Générateur de cartes azimutales par Vexlo",
              "KARTOVIA V1.7 - Kartovia Map Generator by Vexlo",
              "KARTOVIA V1.7 - Générateur de cartes azimutales par Vexlo"},
-            {"Menuquitter", act(&c, "Menuquitter"), "Quitter", "Quit", "Quitter"},
-            {"MenuVoir", act(&c, "MenuVoir"), "Voir la carte azimutale", "Display the azimuth map",
-             "Afficher la carte azimutale"},
-            {"generator MenuLangue", menu(&c, "MenuLangue"), "Langue", "Language", "Langue"},
-            {"MenuAide", act(&c, "MenuAide"), "Aide", "Help", "Aide"},
-            {"generator MenuInfo", act(&c, "MenuInfo"), "Info", "Info", "Info"},
-            {"generator MenuEnglish", act(&c, "MenuEnglish"), "English", "English", "English"},
-            {"generator MenuFrancais", act(&c, "MenuFrancais"), "Français", "Français", "Français"},
-            {"Label2", [&] { return child<QLabel>(&c, "Label2")->text(); }, "locator=", "locator=", "locator="},
+            {"quitAction", act(&c, "quitAction"), "Quitter", "Quit", "Quitter"},
+            {"viewMapAction", act(&c, "viewMapAction"), "Voir la carte azimutale",
+             "Display the azimuth map", "Afficher la carte azimutale"},
+            {"generator languageMenu", menu(&c, "languageMenu"), "Langue", "Language", "Langue"},
+            {"helpAction", act(&c, "helpAction"), "Aide", "Help", "Aide"},
+            {"generator infoAction", act(&c, "infoAction"), "Info", "Info", "Info"},
+            {"generator englishAction", act(&c, "englishAction"), "English", "English", "English"},
+            {"generator frenchAction", act(&c, "frenchAction"), "Français", "Français", "Français"},
+            {"locatorLabel", [&] { return child<QLabel>(&c, "locatorLabel")->text(); },
+             "locator=", "locator=", "locator="},
             {"generator checks", checks(&c), "00", "10", "01"},
-            {"PromptText", [&] { return s.PromptText; }, "",
-             "Click the map or enter a locator >>>", "Cliquer la carte ou entrer un locator >>>"},
-            {"StaticText1", [&] { return c.StaticText1->text(); },
+            {"PromptText", [&] { return s.PromptText; }, "", "Click the map or enter a locator >>>",
+             "Cliquer la carte ou entrer un locator >>>"},
+            {"promptText", [&] { return c.promptText->text(); },
              " Cliquez la carte ou entrer un locator >>>", "Click the map or enter a locator >>>",
              "Cliquer la carte ou entrer un locator >>>"},
             {"ProgressText", [&] { return s.ProgressText; }, "",
              "Generation in progress. Wait please !", "Génération en cours. Patientez S.V.P.!"},
-            {"help file", [&] { return s.HelpFile; }, "Kartovia_EN.HLP", "Kartovia_EN.hlp", "Kartovia_FR.hlp"},
+            {"help file", [&] { return s.HelpFile; }, "Kartovia_EN.HLP", "Kartovia_EN.hlp",
+             "Kartovia_FR.hlp"},
             {"LanguageCode", [&] { return s.LanguageCode; }, "", "E", "F"},
-            {"azimuth caption", [&] { return a.windowTitle(); }, "Carte azimutale", "Kartovia", "Kartovia"},
-            {"azimuth MenuLangue", menu(&a, "MenuLangue"), "Langue", "&Language", "&Langue"},
-            {"Menuaide", act(&a, "Menuaide"), "Aide", "&Help", "&Aide"},
+            {"azimuth caption", [&] { return a.windowTitle(); }, "Carte azimutale", "Kartovia",
+             "Kartovia"},
+            {"azimuth languageMenu", menu(&a, "languageMenu"), "Langue", "&Language", "&Langue"},
+            {"helpAction", act(&a, "helpAction"), "Aide", "&Help", "&Aide"},
             {"azimuth checks", checks(&a), "00", "10", "01"},
-            {"MenuFichier", menu(&a, "MenuFichier"), "Fichier", "&File", "&Fichier"},
-            {"MenuUnit", menu(&a, "MenuUnit"), "Unité", "&Unit", "&Unité"},
-            {"MenuAxes", act(&a, "MenuAxes"), "Ajouter ou Retirer les axes", "Add &axis", "Ajouter les &axes"},
-            {"MenuDistances", act(&a, "MenuDistances"), "Ajouter ou Retirer les cercles équidstants",
-             "Add equidistant &circles", "Ajouter les &cercles équidistants"},
-            {"MenuEnregistrer", act(&a, "MenuEnregistrer"), "Enregistrer la carte azimutale",
+            {"fileMenu", menu(&a, "fileMenu"), "Fichier", "&File", "&Fichier"},
+            {"unitMenu", menu(&a, "unitMenu"), "Unité", "&Unit", "&Unité"},
+            {"axesAction", act(&a, "axesAction"), "Ajouter ou Retirer les axes", "Add &axis",
+             "Ajouter les &axes"},
+            {"circlesAction", act(&a, "circlesAction"),
+             "Ajouter ou Retirer les cercles équidstants", "Add equidistant &circles",
+             "Ajouter les &cercles équidistants"},
+            {"saveAction", act(&a, "saveAction"), "Enregistrer la carte azimutale",
              "&Save this azimuth map", "&Enregister la carte azimutale"},
-            {"Menugenerateur", act(&a, "Menugenerateur"), "Retour au générateur de carte",
+            {"generatorAction", act(&a, "generatorAction"), "Retour au générateur de carte",
              "&Back to map generator", "&Retour au générateur de cartes"},
-            {"MenuListeDXCC", act(&a, "MenuListeDXCC"), "Gérer mes DX", "Mana&ge my DX", "&Gérer mes DX"},
-            {"MenuQuitter", act(&a, "MenuQuitter"), "Quitter", "Quitter", "Quitter"},
-            {"MenuOptions", menu(&a, "MenuOptions"), "Options", "Options", "Options"},
-            {"MenuUnitKM", act(&a, "MenuUnitKM"), "Km", "Km", "Km"},
-            {"MenuUnitmile", act(&a, "MenuUnitmile"), "Mile", "Mile", "Mile"},
-            {"azimuth MenuInfo", act(&a, "MenuInfo"), "Info", "Info", "Info"},
-            {"azimuth MenuEnglish", act(&a, "MenuEnglish"), "&English", "&English", "&English"},
-            {"azimuth MenuFrancais", act(&a, "MenuFrancais"), "&Français", "&Français", "&Français"},
-            {"LabelLP", [&] { return child<QLabel>(&a, "LabelLP")->text(); },
-             "<=Direct          Long Pass =>", "<=Direct          Long Pass =>", "<=Direct          Long Pass =>"},
-            {"LabelCall", [&] { return child<QLabel>(&a, "LabelCall")->text(); }, "CALL : ", "CALL : ", "CALL : "},
+            {"myDxAction", act(&a, "myDxAction"), "Gérer mes DX", "Mana&ge my DX", "&Gérer mes DX"},
+            {"quitAction", act(&a, "quitAction"), "Quitter", "Quitter", "Quitter"},
+            {"optionsMenu", menu(&a, "optionsMenu"), "Options", "Options", "Options"},
+            {"kmAction", act(&a, "kmAction"), "Km", "Km", "Km"},
+            {"milesAction", act(&a, "milesAction"), "Mile", "Mile", "Mile"},
+            {"azimuth infoAction", act(&a, "infoAction"), "Info", "Info", "Info"},
+            {"azimuth englishAction", act(&a, "englishAction"), "&English", "&English", "&English"},
+            {"azimuth frenchAction", act(&a, "frenchAction"), "&Français", "&Français",
+             "&Français"},
+            {"longPathLabel", [&] { return child<QLabel>(&a, "longPathLabel")->text(); },
+             "<=Direct          Long Pass =>", "<=Direct          Long Pass =>",
+             "<=Direct          Long Pass =>"},
+            {"callLabel", [&] { return child<QLabel>(&a, "callLabel")->text(); },
+             "CALL : ", "CALL : ", "CALL : "},
             {"SaveQuestion", [&] { return s.SaveQuestion; },
              "Voulez_vous enregistrer cette carte azimutale pour la session suivante ?",
              "Do you want to save this map for the next session ?",
              "Voulez-vous enregistrer la carte pour la session suivante ?"},
-            {"AzimuthLabel", [&] { return s.Labels.AzimuthLabel; }, "", " Azimuth = ", " Azimut = "},
+            {"AzimuthLabel", [&] { return s.Labels.AzimuthLabel; }, "",
+             " Azimuth = ", " Azimut = "},
             {"RangeLabel", [&] { return s.Labels.RangeLabel; }, "", " Range = ", " Distance = "},
             {"ConnectedWarning", [&] { return s.ConnectedWarning; },
              "Une application est connectée à Kartovia. Veuillez la fermer",
@@ -378,29 +394,35 @@ private slots:
             {"SaveItemCaption", [&] { return s.SaveItemCaption; }, "", "Save this azimuth map",
              "Enregister la carte azimutale"},
             {"My DX title", [&] { return s.MyDxCaption; }, "Mes DX", "My DX", "Mes DX"},
-            {"My DX country header", [&] { return s.MyDxCountryHeader; }, "PAYS", "COUNTRY", "PAYS"},
-            {"DXMsgMissing", [&] { return s.DXMsgMissing; }, "Renseignez tous les champs d'un DX , svp",
-             "Please fill each field of a DX", "SVP, remplissez chaque champ d'un DX"},
+            {"My DX country header", [&] { return s.MyDxCountryHeader; }, "PAYS", "COUNTRY",
+             "PAYS"},
+            {"DXMsgMissing", [&] { return s.DXMsgMissing; },
+             "Renseignez tous les champs d'un DX , svp", "Please fill each field of a DX",
+             "SVP, remplissez chaque champ d'un DX"},
             {"DXMsgNS", [&] { return s.DXMsgNS; }, "N ou S", "N or S", "N ou S"},
             {"DXMsgEW", [&] { return s.DXMsgEW; }, "E ou W", "E or W", "E ou W"},
-            {"DXMsgFormat", [&] { return s.DXMsgFormat; }, "Format erroné !", "Wrong format!", "Format érroné!"},
+            {"DXMsgFormat", [&] { return s.DXMsgFormat; }, "Format erroné !", "Wrong format!",
+             "Format érroné!"},
         };
         for (const Row &r : rows)
-            QVERIFY2(r.read() == r.design, qPrintable(QStringLiteral("design %1: %2").arg(r.what, r.read())));
-        c.MenuEnglish->trigger();
+            QVERIFY2(r.read() == r.design,
+                     qPrintable(QStringLiteral("design %1: %2").arg(r.what, r.read())));
+        c.englishAction->trigger();
         for (const Row &r : rows)
-            QVERIFY2(r.read() == r.english, qPrintable(QStringLiteral("English %1: %2").arg(r.what, r.read())));
+            QVERIFY2(r.read() == r.english,
+                     qPrintable(QStringLiteral("English %1: %2").arg(r.what, r.read())));
         QVERIFY(editorRefreshes >= 1);
         const int afterEnglish = editorRefreshes;
-        menuAction(&a, "MenuFrancais")->trigger();
+        menuAction(&a, "frenchAction")->trigger();
         for (const Row &r : rows)
-            QVERIFY2(r.read() == r.french, qPrintable(QStringLiteral("French %1: %2").arg(r.what, r.read())));
+            QVERIFY2(r.read() == r.french,
+                     qPrintable(QStringLiteral("French %1: %2").arg(r.what, r.read())));
         QVERIFY(editorRefreshes > afterEnglish);
 
         // While a render runs the prompt panel shows the progress text in the new language.
         k.state().Generating = true;
-        c.MenuEnglish->trigger();
-        QCOMPARE(c.StaticText1->text(), QStringLiteral("Generation in progress. Wait please !"));
+        c.englishAction->trigger();
+        QCOMPARE(c.promptText->text(), QStringLiteral("Generation in progress. Wait please !"));
         k.state().Generating = false;
     }
 
@@ -409,35 +431,37 @@ private slots:
     // leaves the command-line locator alone.
     void settingsReaderHook()
     {
-        Kartovia k(harness::Options().withArgs({QStringLiteral("JN18DU")}).withBefore([](kartovia::KartoviaProgram &p) {
-                        p.state.SettingsFileExisted = true;
-                        p.hooks.ReadSettings = [&p](TFormCarte &carte) {
-                            p.state.LoadingSettings = true;
-                            carte.MenuEnglishClick();
-                            p.state.LoadingSettings = false;
-                            return false;
-                        };
-                    }));
-        QVERIFY(k.carte().MenuEnglish->isChecked());
+        Kartovia k(harness::Options()
+                       .withArgs({QStringLiteral("JN18DU")})
+                       .withBefore([](kartovia::KartoviaProgram &p) {
+                           p.state.SettingsFileExisted = true;
+                           p.hooks.ReadSettings = [&p](GeneratorWindow &generator) {
+                               p.state.LoadingSettings = true;
+                               generator.englishTriggered();
+                               p.state.LoadingSettings = false;
+                               return false;
+                           };
+                       }));
+        QVERIFY(k.generator().englishAction->isChecked());
         QCOMPARE(k.state().LanguageCode, QStringLiteral("E"));
         QVERIFY(!k.state().CentreFromLocator);
-        QCOMPARE(k.azimut().windowTitle(), QStringLiteral("Carte azimutale"));
-        k.azimut().show();
-        QCOMPARE(k.azimut().windowTitle(), QStringLiteral("Kartovia"));
-        QVERIFY(menuAction(&k.azimut(), "MenuEnglish")->isChecked());
+        QCOMPARE(k.azimuth().windowTitle(), QStringLiteral("Carte azimutale"));
+        k.azimuth().show();
+        QCOMPARE(k.azimuth().windowTitle(), QStringLiteral("Kartovia"));
+        QVERIFY(menuAction(&k.azimuth(), "englishAction")->isChecked());
         QCOMPARE(k.state().Labels.AzimuthLabel, QStringLiteral(" Azimuth = "));
     }
 
     void informationBox()
     {
         Kartovia k;
-        k.carte().MenuInfo->trigger();
+        k.generator().infoAction->trigger();
         QCOMPARE(k.boxes.shown.size(), std::size_t(0)); // no language chosen: nothing to say
 
-        k.carte().MenuEnglish->trigger();
-        k.carte().MenuInfo->trigger();
-        menuAction(&k.azimut(), "MenuFrancais")->trigger();
-        menuAction(&k.azimut(), "MenuInfo")->trigger();
+        k.generator().englishAction->trigger();
+        k.generator().infoAction->trigger();
+        menuAction(&k.azimuth(), "frenchAction")->trigger();
+        menuAction(&k.azimuth(), "infoAction")->trigger();
         QCOMPARE(k.boxes.shown.size(), std::size_t(2));
         for (const auto &box : k.boxes.shown) {
             QCOMPARE(box.kind, kv::BoxKind::Information);
@@ -446,7 +470,8 @@ private slots:
             QCOMPARE(lines.size(), 4);
             QVERIFY(lines[0].startsWith(QStringLiteral("KARTOVIA V1.7 - ")));
             QVERIFY(lines[2].contains(QStringLiteral("README")));
-            QVERIFY(!box.text.contains(QStringLiteral("http")) && !box.text.contains(QStringLiteral("www")));
+            QVERIFY(!box.text.contains(QStringLiteral("http")) &&
+                    !box.text.contains(QStringLiteral("www")));
         }
         QVERIFY(k.boxes.shown[0].text.contains(QStringLiteral("free program")));
         QVERIFY(k.boxes.shown[1].text.contains(QStringLiteral("programme gratuit")));
@@ -455,9 +480,9 @@ private slots:
     void helpOpensThePageOfTheLanguage()
     {
         Kartovia k;
-        k.carte().MenuAide->trigger();
-        k.carte().MenuFrancais->trigger();
-        menuAction(&k.azimut(), "Menuaide")->trigger();
+        k.generator().helpAction->trigger();
+        k.generator().frenchAction->trigger();
+        menuAction(&k.azimuth(), "helpAction")->trigger();
         QCOMPARE(k.help.opened.size(), 2);
         QVERIFY(k.help.opened[0].endsWith(QStringLiteral("/Kartovia_EN.html")));
         QVERIFY(k.help.opened[1].endsWith(QStringLiteral("/Kartovia_FR.html")));
@@ -465,13 +490,14 @@ private slots:
             QFile f(page);
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QString html = QString::fromUtf8(f.readAll());
-            QVERIFY(html.contains(QStringLiteral("locator")) && html.contains(QStringLiteral(".bmp")));
+            QVERIFY(html.contains(QStringLiteral("locator")) &&
+                    html.contains(QStringLiteral(".bmp")));
         }
         QCOMPARE(k.boxes.shown.size(), std::size_t(0));
 
         // No viewer could be started: the user is told.
         k.help.succeed = false;
-        k.carte().MenuAide->trigger();
+        k.generator().helpAction->trigger();
         QCOMPARE(k.boxes.shown.size(), std::size_t(1));
         QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
         QVERIFY(k.boxes.shown[0].text.contains(QStringLiteral("Kartovia_FR.html")));
@@ -481,8 +507,8 @@ private slots:
     {
         QTemporaryDir empty;
         Kartovia k(harness::Options().withProgramDir(empty.path()));
-        k.carte().MenuEnglish->trigger();
-        k.carte().MenuAide->trigger();
+        k.generator().englishAction->trigger();
+        k.generator().helpAction->trigger();
         QVERIFY(k.help.opened.isEmpty());
         QCOMPARE(k.boxes.shown.size(), std::size_t(1));
         QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
@@ -495,14 +521,14 @@ private slots:
     void closeGuardedByConnectedClient()
     {
         Kartovia k;
-        TFormCarte &c = k.carte();
-        c.MenuEnglish->trigger();
+        GeneratorWindow &c = k.generator();
+        c.englishAction->trigger();
         c.show();
         harness::LinkPeer peer;
         QVERIFY(peer.connectTo());
         QTRY_VERIFY(k.state().ClientConnected);
 
-        menuAction(&c, "Menuquitter")->trigger();
+        menuAction(&c, "quitAction")->trigger();
         QCOMPARE(k.boxes.shown.size(), std::size_t(1));
         QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Warning);
         QCOMPARE(k.boxes.shown[0].text,

@@ -3,8 +3,8 @@
 // pages, a counted end of the program and a counted settings write. The link serves in a private
 // runtime directory so a running Kartovia is never disturbed.
 
-#include "map/app/UnitAzimut.h"
-#include "map/app/UnitCarte.h"
+#include "map/app/azimuth_window.h"
+#include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
 
 #include "common/effects.h"
@@ -20,10 +20,12 @@
 #include <functional>
 #include <memory>
 
-namespace harness {
+namespace harness
+{
 
-class RecordingHelp final : public kartovia::HelpOpener {
-public:
+class RecordingHelp final : public kartovia::HelpOpener
+{
+  public:
     bool open(const QString &path) override
     {
         opened << path;
@@ -46,8 +48,16 @@ struct Options {
     // Runs before the windows are created (hooks, state from the settings).
     std::function<void(kartovia::KartoviaProgram &)> before;
 
-    Options &withArgs(QStringList a) { args = std::move(a); return *this; }
-    Options &withProgramDir(QString d) { programDir = std::move(d); return *this; }
+    Options &withArgs(QStringList a)
+    {
+        args = std::move(a);
+        return *this;
+    }
+    Options &withProgramDir(QString d)
+    {
+        programDir = std::move(d);
+        return *this;
+    }
     Options &withBefore(std::function<void(kartovia::KartoviaProgram &)> f)
     {
         before = std::move(f);
@@ -55,21 +65,22 @@ struct Options {
     }
 };
 
-class Kartovia {
-public:
+class Kartovia
+{
+  public:
     explicit Kartovia(Options o = {})
     {
-        program = std::make_unique<kartovia::KartoviaProgram>(kartovia::KartoviaServices{
-            beeper, boxes, help, o.programDir, o.decimalSeparator, [this] { ++ended; },
-            o.linkService});
+        program = std::make_unique<kartovia::KartoviaProgram>(
+            kartovia::KartoviaServices{beeper, boxes, help, o.programDir, o.decimalSeparator,
+                                       [this] { ++ended; }, o.linkService});
         program->hooks.SaveSettings = [this] { ++settingsWritten; };
         if (o.before)
             o.before(*program);
         program->createWindows(o.args);
     }
 
-    kartovia::TFormCarte &carte() { return *program->carte; }
-    kartovia::TFormAzimut &azimut() { return *program->azimut; }
+    kartovia::GeneratorWindow &generator() { return *program->generator; }
+    kartovia::AzimuthWindow &azimuth() { return *program->azimuth; }
     kartovia::KartoviaState &state() { return program->state; }
 
     kv::CountingBeeper beeper;
@@ -90,8 +101,9 @@ inline void hover(QWidget *w, QPoint pos)
 
 // A raw client of the azimuth link, speaking the documented lines. The server lives on this
 // thread, so every wait runs the event loop.
-class LinkPeer {
-public:
+class LinkPeer
+{
+  public:
     bool connectTo(const QString &service = QStringLiteral("Kartovia"))
     {
         socket.connectToServer(kv::link::socketPath(service));
@@ -151,9 +163,8 @@ public:
     QLocalSocket socket;
     QByteArray buffer;
 
-private:
-    template <typename Done>
-    bool pump(Done done, int timeoutMs = 2000)
+  private:
+    template <typename Done> bool pump(Done done, int timeoutMs = 2000)
     {
         QElapsedTimer t;
         t.start();

@@ -13,7 +13,8 @@
 
 using namespace kartovia;
 
-namespace {
+namespace
+{
 
 IndexedImage patterned(int w, int h)
 {
@@ -73,9 +74,10 @@ QByteArray eightBitFile(int w, int h, int tableSize, const std::vector<std::uint
 
 } // namespace
 
-class TestBmp : public QObject {
+class TestBmp : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void mapFileLayout()
     {
         const IndexedImage map = patterned(600, 600);

@@ -11,15 +11,17 @@
 
 using namespace kartovia;
 
-namespace {
+namespace
+{
 constexpr long double pi = std::numbers::pi_v<long double>;
 constexpr long double kTol = 1e-15L;
 const QString deg = QStringLiteral("\u00B0");
 } // namespace
 
-class TestGeo : public QObject {
+class TestGeo : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void distanceAzimuth_data()
     {
         QTest::addColumn<double>("centreLat");

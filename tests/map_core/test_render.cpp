@@ -16,7 +16,8 @@ Q_DECLARE_METATYPE(kartovia::GeoState)
 
 using namespace kartovia;
 
-namespace {
+namespace
+{
 
 IndexedImage filledWorld(std::uint8_t colour)
 {
@@ -136,9 +137,10 @@ void compareWithReference(const IndexedImage &world, const GeoState &centre)
 
 } // namespace
 
-class TestRender : public QObject {
+class TestRender : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void blankTemplate()
     {
         const IndexedImage t = MakeBlankTemplate();

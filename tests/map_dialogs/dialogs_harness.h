@@ -3,12 +3,12 @@
 // on fake effects: counted beeps, answered message boxes, a counted end of the program. Each
 // program keeps its settings in the directory the test gives it.
 
-#include "map/app/UnitAzimut.h"
-#include "map/app/UnitCarte.h"
+#include "map/app/azimuth_window.h"
+#include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
-#include "map/dialogs/UnitDX.h"
-#include "map/dialogs/UnitSave.h"
 #include "map/dialogs/kartovia_persistence.h"
+#include "map/dialogs/mydx_editor.h"
+#include "map/dialogs/save_map_dialog.h"
 
 #include "common/effects.h"
 #include "map/core/kartovia_settings.h"
@@ -22,15 +22,18 @@
 
 #include <memory>
 
-namespace dialogs {
+namespace dialogs
+{
 
-class NoHelp final : public kartovia::HelpOpener {
-public:
+class NoHelp final : public kartovia::HelpOpener
+{
+  public:
     bool open(const QString &) override { return true; }
 };
 
-class Kartovia {
-public:
+class Kartovia
+{
+  public:
     // args: the command line after the program name; linkService empty: the program does not
     // serve the azimuth.
     explicit Kartovia(const QString &settingsDir, const QStringList &args = {},
@@ -44,10 +47,10 @@ public:
     }
 
     kartovia::KartoviaState &state() { return program->state; }
-    kartovia::TFormCarte &carte() { return *program->carte; }
-    kartovia::TFormAzimut &azimut() { return *program->azimut; }
-    kartovia::TFormSave &save() { return *laterWindow<kartovia::TFormSave>(); }
-    kartovia::TFormListeDXCC &myDx() { return *laterWindow<kartovia::TFormListeDXCC>(); }
+    kartovia::GeneratorWindow &generator() { return *program->generator; }
+    kartovia::AzimuthWindow &azimuth() { return *program->azimuth; }
+    kartovia::SaveMapDialog &save() { return *laterWindow<kartovia::SaveMapDialog>(); }
+    kartovia::MyDxEditor &myDx() { return *laterWindow<kartovia::MyDxEditor>(); }
 
     kv::CountingBeeper beeper;
     kv::RecordingMessageBoxes boxes;
@@ -55,9 +58,8 @@ public:
     int ended = 0;
     std::unique_ptr<kartovia::KartoviaProgram> program;
 
-private:
-    template <typename W>
-    W *laterWindow()
+  private:
+    template <typename W> W *laterWindow()
     {
         for (const auto &w : program->laterWindows)
             if (auto *found = qobject_cast<W *>(w.get()))

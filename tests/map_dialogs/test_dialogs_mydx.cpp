@@ -12,15 +12,16 @@
 #include <QTableWidget>
 
 using dialogs::Kartovia;
+using kartovia::MyDxEditor;
 using kartovia::MyDxGrid;
-using kartovia::TFormListeDXCC;
 
-namespace {
+namespace
+{
 
-void fillRow(TFormListeDXCC &dx, int row, const QStringList &cells)
+void fillRow(MyDxEditor &dx, int row, const QStringList &cells)
 {
     for (int c = 0; c < cells.size(); ++c)
-        dx.StringGridDX->setItem(row, c, new QTableWidgetItem(cells[c]));
+        dx.dxGrid->setItem(row, c, new QTableWidgetItem(cells[c]));
 }
 
 QStringList rowCells(const MyDxGrid &grid, int row)
@@ -66,7 +67,8 @@ QLineEdit *openEditor(QTableWidget *grid, int row, int column, const QString &te
 
 } // namespace
 
-class TestDialogsMyDx : public QObject {
+class TestDialogsMyDx : public QObject
+{
     Q_OBJECT
     QTemporaryDir m_dir;
 
@@ -77,7 +79,7 @@ class TestDialogsMyDx : public QObject {
         return std::make_unique<Kartovia>(m_dir.path(), QStringList(), sep);
     }
 
-private slots:
+  private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void loading_data()
@@ -114,13 +116,13 @@ private slots:
         auto k = start(lines, sep);
         QVERIFY(k->boxes.shown.empty());
         QCOMPARE(filledRows(k->myDx().cells()), rows);
-        const QStringList &list = k->azimut().workingList().rows();
+        const QStringList &list = k->azimuth().workingList().rows();
         QCOMPARE(list.size(), 566 + items.size());
         for (const QString &item : items)
             QVERIFY2(list.contains(item), qPrintable(item));
         // The list the user sees is the working list, in order.
-        QCOMPARE(k->azimut().ListBoxDXW->count(), list.size());
-        QCOMPARE(k->azimut().ListBoxDXW->item(list.indexOf(items.value(0)))->text(), items.value(0));
+        QCOMPARE(k->azimuth().dxList->count(), list.size());
+        QCOMPARE(k->azimuth().dxList->item(list.indexOf(items.value(0)))->text(), items.value(0));
     }
 
     // A hand-edited file with more stations than the grid has rows: the first 99 load.
@@ -132,8 +134,8 @@ private slots:
         auto k = start(lines);
         const MyDxGrid grid = k->myDx().cells();
         QCOMPARE(grid.rows[98][0], QStringLiteral("K99"));
-        QCOMPARE(k->azimut().workingList().size(), 566 + 99);
-        QVERIFY(!k->azimut().workingList().rows().contains("K100\tX\t1N\t1E"));
+        QCOMPARE(k->azimuth().workingList().size(), 566 + 99);
+        QVERIFY(!k->azimuth().workingList().rows().contains("K100\tX\t1N\t1E"));
         QVERIFY(k->myDx().settingsLines().size() == 99);
     }
 
@@ -152,9 +154,9 @@ private slots:
         QTest::newRow("comma written as point")
             << "" << QChar(u'.') << QStringList{"K1", "X", "48,85", "s", "2,5", "w"}
             << QStringList{"K1", "X", "48.85", "S", "2.5", "W"} << -1 << "";
-        QTest::newRow("X in N/S")
-            << "" << QChar(u',') << QStringList{"K1", "X", "48.5", "X", "2", "E"}
-            << QStringList{"K1", "X", "48,5", "X", "2", "E"} << 3 << "N ou S";
+        QTest::newRow("X in N/S") << "" << QChar(u',')
+                                  << QStringList{"K1", "X", "48.5", "X", "2", "E"}
+                                  << QStringList{"K1", "X", "48,5", "X", "2", "E"} << 3 << "N ou S";
         QTest::newRow("X in N/S, English")
             << "E" << QChar(u',') << QStringList{"K1", "X", "48", "X", "2", "E"}
             << QStringList{"K1", "X", "48", "X", "2", "E"} << 3 << "N or S";
@@ -183,34 +185,34 @@ private slots:
         QFETCH(QString, message);
         auto k = start({}, sep);
         if (language == QLatin1String("E"))
-            k->carte().MenuEnglishClick();
+            k->generator().englishTriggered();
         else if (language == QLatin1String("F"))
-            k->carte().MenuFrancaisClick();
-        TFormListeDXCC &dx = k->myDx();
-        k->azimut().MenuListeDXCCClick();
+            k->generator().frenchTriggered();
+        MyDxEditor &dx = k->myDx();
+        k->azimuth().myDxTriggered();
         QVERIFY(dx.isVisible());
         fillRow(dx, 0, {"A0", "First", "1", "n", "2", "e"});
         fillRow(dx, 2, cells);
 
-        dx.BitBtnOK->click();
+        dx.okButton->click();
 
         QCOMPARE(rowCells(dx.cells(), 0), QStringList({"A0", "First", "1", "N", "2", "E"}));
         QCOMPARE(rowCells(dx.cells(), 2), expected);
-        const QStringList &list = k->azimut().workingList().rows();
+        const QStringList &list = k->azimuth().workingList().rows();
         if (errorColumn < 0) {
             QVERIFY(k->boxes.shown.empty());
             QVERIFY(!dx.isVisible());
             QCOMPARE(list.size(), 568);
             QVERIFY(list.contains("A0\tFirst\t1N\t2E"));
-            QVERIFY(list.contains(expected[0] + '\t' + expected[1] + '\t' + expected[2] + expected[3]
-                                  + '\t' + expected[4] + expected[5]));
+            QVERIFY(list.contains(expected[0] + '\t' + expected[1] + '\t' + expected[2] +
+                                  expected[3] + '\t' + expected[4] + expected[5]));
         } else {
             QCOMPARE(k->boxes.shown.size(), std::size_t(1));
             QCOMPARE(k->boxes.shown[0].kind, kv::BoxKind::Error);
             QCOMPARE(k->boxes.shown[0].text, message);
             QVERIFY(dx.isVisible());
-            QCOMPARE(dx.StringGridDX->currentRow(), 2);
-            QCOMPARE(dx.StringGridDX->currentColumn(), errorColumn);
+            QCOMPARE(dx.dxGrid->currentRow(), 2);
+            QCOMPARE(dx.dxGrid->currentColumn(), errorColumn);
             QCOMPARE(list.size(), 566); // nothing reached the azimuth window
         }
     }
@@ -219,27 +221,27 @@ private slots:
     void okRebuildsTheListAndSearchesAgain()
     {
         auto k = start({"ABC\tSomewhere\t45\tN\t5\tE"});
-        kartovia::TFormAzimut &a = k->azimut();
+        kartovia::AzimuthWindow &a = k->azimuth();
         a.show();
-        QTest::keyClicks(a.EditCall, QStringLiteral("XYZ1"));
-        TFormListeDXCC &dx = k->myDx();
-        a.MenuListeDXCCClick();
+        QTest::keyClicks(a.callEdit, QStringLiteral("XYZ1"));
+        MyDxEditor &dx = k->myDx();
+        a.myDxTriggered();
         fillRow(dx, 0, {"", "", "", "", "", ""});
         fillRow(dx, 7, {"XYZ1", "Test", "10", "N", "20", "E"});
-        dx.BitBtnOK->click();
+        dx.okButton->click();
         QVERIFY(!dx.isVisible());
         const kartovia::WorkingList &list = a.workingList();
         QCOMPARE(list.size(), 567);
         QVERIFY(!list.rows().contains("ABC\tSomewhere\t45N\t5E"));
         QVERIFY(list.hasSelection());
         QCOMPARE(list.row(list.selectedIndex()), QStringLiteral("XYZ1\tTest\t10N\t20E"));
-        QCOMPARE(a.ListBoxDXW->currentRow(), list.selectedIndex());
-        QVERIFY(!a.ListBoxDXW->isHidden());
+        QCOMPARE(a.dxList->currentRow(), list.selectedIndex());
+        QVERIFY(!a.dxList->isHidden());
 
         // OK on an empty grid leaves the built-in table only.
-        a.MenuListeDXCCClick();
+        a.myDxTriggered();
         fillRow(dx, 7, {"", "", "", "", "", ""});
-        dx.BitBtnOK->click();
+        dx.okButton->click();
         QCOMPARE(list.size(), 566);
     }
 
@@ -255,10 +257,10 @@ private slots:
     {
         QFETCH(QString, how);
         auto k = start({"K1\tOne\t1\tN\t1\tE", "K2\tTwo\t2\tS\t2\tW"});
-        TFormListeDXCC &dx = k->myDx();
-        k->azimut().MenuListeDXCCClick();
+        MyDxEditor &dx = k->myDx();
+        k->azimuth().myDxTriggered();
         const MyDxGrid shown = dx.cells();
-        const QStringList listBefore = k->azimut().workingList().rows();
+        const QStringList listBefore = k->azimuth().workingList().rows();
 
         fillRow(dx, 0, {"K1", "Changed"});
         fillRow(dx, 1, {""});
@@ -266,12 +268,12 @@ private slots:
         QVERIFY(dx.cells() != shown);
         if (how == QLatin1String("Cancel")) {
             // A cell still being typed in is dropped as well.
-            QVERIFY(openEditor(dx.StringGridDX, 6, 0, QStringLiteral("typed")));
-            dx.BitBtnCancel->click();
+            QVERIFY(openEditor(dx.dxGrid, 6, 0, QStringLiteral("typed")));
+            dx.cancelButton->click();
         } else if (how == QLatin1String("Escape")) {
-            QTest::keyClick(dx.StringGridDX, Qt::Key_Escape);
+            QTest::keyClick(dx.dxGrid, Qt::Key_Escape);
         } else if (how == QLatin1String("Escape while typing")) {
-            QLineEdit *editor = openEditor(dx.StringGridDX, 6, 0, QStringLiteral("typed"));
+            QLineEdit *editor = openEditor(dx.dxGrid, 6, 0, QStringLiteral("typed"));
             QVERIFY(editor);
             QTest::keyClick(editor, Qt::Key_Escape);
         } else {
@@ -279,7 +281,7 @@ private slots:
         }
         QVERIFY(!dx.isVisible());
         QCOMPARE(dx.cells(), shown);
-        QCOMPARE(k->azimut().workingList().rows(), listBefore);
+        QCOMPARE(k->azimuth().workingList().rows(), listBefore);
         QVERIFY(k->boxes.shown.empty());
     }
 
@@ -287,26 +289,26 @@ private slots:
     void enterWhileTypingPressesOk()
     {
         auto k = start({});
-        TFormListeDXCC &dx = k->myDx();
-        k->azimut().MenuListeDXCCClick();
+        MyDxEditor &dx = k->myDx();
+        k->azimuth().myDxTriggered();
         fillRow(dx, 0, {"K1", "X", "1", "", "2", "E"});
-        QLineEdit *editor = openEditor(dx.StringGridDX, 0, 3, QStringLiteral("n"));
+        QLineEdit *editor = openEditor(dx.dxGrid, 0, 3, QStringLiteral("n"));
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Return);
         QVERIFY(k->boxes.shown.empty());
         QVERIFY(!dx.isVisible());
         QCOMPARE(rowCells(dx.cells(), 0), QStringList({"K1", "X", "1", "N", "2", "E"}));
-        QVERIFY(k->azimut().workingList().rows().contains("K1\tX\t1N\t2E"));
+        QVERIFY(k->azimuth().workingList().rows().contains("K1\tX\t1N\t2E"));
     }
 
     // Unchecked edits reach the settings file as the grid holds them when the program ends.
     void uncheckedEditsReachTheFile()
     {
         auto k = start({"K1\tOne\t1\tN\t1\tE"});
-        TFormListeDXCC &dx = k->myDx();
-        k->azimut().MenuListeDXCCClick();
+        MyDxEditor &dx = k->myDx();
+        k->azimuth().myDxTriggered();
         fillRow(dx, 3, {"K4", "Four"});
-        QVERIFY(openEditor(dx.StringGridDX, 3, 2, QStringLiteral("4.5")));
+        QVERIFY(openEditor(dx.dxGrid, 3, 2, QStringLiteral("4.5")));
         k->program->hooks.SaveSettings();
         const QStringList lines = dialogs::settingsLines(m_dir.path());
         QCOMPARE(lines.mid(lines.size() - 2),
@@ -316,27 +318,27 @@ private slots:
     void languageTexts()
     {
         auto k = start({});
-        TFormListeDXCC &dx = k->myDx();
-        auto header = [&] { return dx.StringGridDX->horizontalHeaderItem(1)->text(); };
+        MyDxEditor &dx = k->myDx();
+        auto header = [&] { return dx.dxGrid->horizontalHeaderItem(1)->text(); };
         QCOMPARE(dx.windowTitle(), QStringLiteral("Mes DX"));
         QCOMPARE(header(), QStringLiteral("PAYS"));
-        k->carte().MenuEnglishClick();
+        k->generator().englishTriggered();
         QCOMPARE(dx.windowTitle(), QStringLiteral("My DX"));
         QCOMPARE(header(), QStringLiteral("COUNTRY"));
-        k->azimut().MenuFrancaisClick();
+        k->azimuth().frenchTriggered();
         QCOMPARE(dx.windowTitle(), QStringLiteral("Mes DX"));
         QCOMPARE(header(), QStringLiteral("PAYS"));
-        QCOMPARE(dx.StringGridDX->horizontalHeaderItem(0)->text(), QStringLiteral("CALL"));
-        QCOMPARE(dx.BitBtnCancel->text(), QStringLiteral("Annuler"));
+        QCOMPARE(dx.dxGrid->horizontalHeaderItem(0)->text(), QStringLiteral("CALL"));
+        QCOMPARE(dx.cancelButton->text(), QStringLiteral("Annuler"));
     }
 
     void backToTheGeneratorHidesTheEditor()
     {
         auto k = start({});
-        k->azimut().show();
-        k->azimut().MenuListeDXCCClick();
+        k->azimuth().show();
+        k->azimuth().myDxTriggered();
         QVERIFY(k->myDx().isVisible());
-        k->azimut().MenugenerateurClick();
+        k->azimuth().generatorTriggered();
         QVERIFY(!k->myDx().isVisible());
     }
 };

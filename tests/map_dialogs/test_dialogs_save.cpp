@@ -4,10 +4,10 @@
 
 #include "dialogs_harness.h"
 
+#include "common/cp1252.h"
 #include "map/app/picture_box.h"
 #include "map/core/bmp.h"
 #include "map/core/palette.h"
-#include "common/cp1252.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -17,14 +17,15 @@
 
 using dialogs::Kartovia;
 using kartovia::IndexedImage;
-using kartovia::TFormSave;
+using kartovia::SaveMapDialog;
 
-namespace {
+namespace
+{
 
 // Renders a map around the world-picture pixel (x, y), as a click on the generator does.
 void render(Kartovia &k, int x, int y)
 {
-    k.carte().ImageMercatorMouseUp(Qt::LeftButton, x, y);
+    k.generator().worldClicked(Qt::LeftButton, x, y);
 }
 
 QStringList filesIn(const QString &dir)
@@ -35,16 +36,19 @@ QStringList filesIn(const QString &dir)
 // The settings file with a saved map.
 QByteArray settingsWithMap(const QString &image)
 {
-    return "[KARTOVIA]\r\nIMAGE=" + QFile::encodeName(image)
-        + "\r\nCENTRE_IMAGE=10\xB0" "0' N / 20\xB0" "0' E\r\n";
+    return "[KARTOVIA]\r\nIMAGE=" + QFile::encodeName(image) +
+           "\r\nCENTRE_IMAGE=10\xB0"
+           "0' N / 20\xB0"
+           "0' E\r\n";
 }
 
 } // namespace
 
-class TestDialogsSave : public QObject {
+class TestDialogsSave : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { QVERIFY(QDir::setCurrent(QDir::tempPath())); }
 
     void showing_data()
@@ -53,12 +57,18 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("no language yet") << "" << "KARTOVIA V1.7 - Enregistrer la carte azimutale"
-                                         << "Annuler" << "Name must be like *.bmp";
-        QTest::newRow("English") << "E" << "KARTOVIA V1.7 - Save this azimuth map" << "Cancel"
+        QTest::newRow("no language yet") << ""
+                                         << "KARTOVIA V1.7 - Enregistrer la carte azimutale"
+                                         << "Annuler"
+                                         << "Name must be like *.bmp";
+        QTest::newRow("English") << "E"
+                                 << "KARTOVIA V1.7 - Save this azimuth map"
+                                 << "Cancel"
                                  << "File name must be like *.bmp !";
-        QTest::newRow("French") << "F" << "KARTOVIA V1.7 - Enregister la carte azimutale"
-                                << "Annuler" << "Entrer un nom de fichier sous la forme *.bmp !";
+        QTest::newRow("French") << "F"
+                                << "KARTOVIA V1.7 - Enregister la carte azimutale"
+                                << "Annuler"
+                                << "Entrer un nom de fichier sous la forme *.bmp !";
     }
     void showing()
     {
@@ -69,22 +79,22 @@ private slots:
         QTemporaryDir dir;
         Kartovia k(dir.path());
         if (language == QLatin1String("E"))
-            k.carte().MenuEnglishClick();
+            k.generator().englishTriggered();
         else if (language == QLatin1String("F"))
-            k.carte().MenuFrancaisClick();
-        k.azimut().show();
-        k.azimut().MenuEnregistrer->trigger();
+            k.generator().frenchTriggered();
+        k.azimuth().show();
+        k.azimuth().saveAction->trigger();
 
-        TFormSave &save = k.save();
+        SaveMapDialog &save = k.save();
         QVERIFY(save.isVisible());
         QCOMPARE(save.windowTitle(), title);
-        QCOMPARE(save.ButtonCancel->text(), cancel);
-        QCOMPARE(save.ButtonOK->text(), QStringLiteral("OK"));
-        QCOMPARE(save.EditNomFichier->text(), QStringLiteral("image1.bmp"));
-        QCOMPARE(save.focusWidget(), save.EditNomFichier);
+        QCOMPARE(save.cancelButton->text(), cancel);
+        QCOMPARE(save.okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(save.fileNameEdit->text(), QStringLiteral("image1.bmp"));
+        QCOMPARE(save.focusWidget(), save.fileNameEdit);
 
-        save.EditNomFichier->setText(QStringLiteral("map.BMP"));
-        save.ButtonOK->click();
+        save.fileNameEdit->setText(QStringLiteral("map.BMP"));
+        save.okButton->click();
         QCOMPARE(k.beeper.count, 1);
         QCOMPARE(k.boxes.shown.size(), std::size_t(1));
         QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Plain);
@@ -113,10 +123,10 @@ private slots:
         Kartovia k(dir.path());
         k.state().ImageFileName = QStringLiteral("old.bmp");
         k.state().MapUnsaved = true;
-        k.azimut().MenuEnregistrerClick();
-        TFormSave &save = k.save();
-        save.EditNomFichier->setText(name);
-        save.ButtonOK->click();
+        k.azimuth().saveTriggered();
+        SaveMapDialog &save = k.save();
+        save.fileNameEdit->setText(name);
+        save.okButton->click();
         QCOMPARE(save.isVisible(), !accepted);
         QCOMPARE(k.beeper.count, accepted ? 0 : 1);
         QCOMPARE(k.boxes.shown.size(), std::size_t(accepted ? 0 : 1));
@@ -131,21 +141,21 @@ private slots:
     {
         QTemporaryDir dir;
         Kartovia k(dir.path());
-        kartovia::TFormAzimut &a = k.azimut();
+        kartovia::AzimuthWindow &a = k.azimuth();
         render(k, 400, 150);
         a.show();
-        a.MenuAxesClick();
-        a.MenuDistancesClick();
-        QTest::keyClicks(a.EditCall, QStringLiteral("JA"));
-        QVERIFY(a.ImageDX->isVisible());
+        a.axesTriggered();
+        a.circlesTriggered();
+        QTest::keyClicks(a.callEdit, QStringLiteral("JA"));
+        QVERIFY(a.dxMarker->isVisible());
         const IndexedImage picture = a.mapPicture();
         // The axis through the centre is in the picture.
         QCOMPARE(picture.palette[picture.at(300, 100)], 0xFF0000u);
 
         const QString path = dir.filePath("map.bmp");
-        a.MenuEnregistrerClick();
-        k.save().EditNomFichier->setText(path);
-        k.save().ButtonOK->click();
+        a.saveTriggered();
+        k.save().fileNameEdit->setText(path);
+        k.save().okButton->click();
         QVERIFY(k.boxes.shown.empty());
         QVERIFY(!k.save().isVisible());
         QCOMPARE(QFileInfo(path).size(), qint64(180118));
@@ -158,8 +168,8 @@ private slots:
         QVERIFY(!k.state().MapUnsaved);
 
         // The next showing offers that name again.
-        a.MenuEnregistrerClick();
-        QCOMPARE(k.save().EditNomFichier->text(), path);
+        a.saveTriggered();
+        QCOMPARE(k.save().fileNameEdit->text(), path);
     }
 
     // A file that cannot be written: the reason in an error box, the dialog stays, nothing changes.
@@ -179,13 +189,14 @@ private slots:
         k.state().ImageCentreText = QStringLiteral("old centre");
         k.state().CentreText = QStringLiteral("new centre");
         k.state().MapUnsaved = true;
-        k.azimut().MenuEnregistrerClick();
-        k.save().EditNomFichier->setText(dir.filePath(name));
-        k.save().ButtonOK->click();
+        k.azimuth().saveTriggered();
+        k.save().fileNameEdit->setText(dir.filePath(name));
+        k.save().okButton->click();
 
         QCOMPARE(k.boxes.shown.size(), std::size_t(1));
         QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
-        QVERIFY2(k.boxes.shown[0].text.contains(dir.filePath(name)), qPrintable(k.boxes.shown[0].text));
+        QVERIFY2(k.boxes.shown[0].text.contains(dir.filePath(name)),
+                 qPrintable(k.boxes.shown[0].text));
         QCOMPARE(k.beeper.count, 0);
         QVERIFY(k.save().isVisible());
         QCOMPARE(k.state().ImageFileName, QStringLiteral("old.bmp"));
@@ -198,19 +209,21 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("map.bmp");
-        const QByteArray old = kartovia::EncodeBmp16(IndexedImage(600, 600, kartovia::colour::Blue));
+        const QByteArray old =
+            kartovia::EncodeBmp16(IndexedImage(600, 600, kartovia::colour::Blue));
         QVERIFY(dialogs::writeAll(path, old));
         Kartovia k(dir.path());
-        k.azimut().MenuEnregistrerClick();
-        k.save().EditNomFichier->setText(path);
+        k.azimuth().saveTriggered();
+        k.save().fileNameEdit->setText(path);
 
-        struct rlimit saved {};
+        struct rlimit saved {
+        };
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
         struct rlimit small = saved;
         small.rlim_cur = 64 * 1024; // files of this process may not grow beyond 64 KiB
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        k.save().ButtonOK->click();
+        k.save().okButton->click();
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
 
@@ -248,31 +261,32 @@ private slots:
         const QString newCentre = k.state().CentreText;
 
         k.boxes.answers.push_back(kv::BoxButton::Yes);
-        k.azimut().close();
-        TFormSave &save = k.save();
+        k.azimuth().close();
+        SaveMapDialog &save = k.save();
         QVERIFY(save.isVisible());
-        QVERIFY(!k.carte().isVisible());
+        QVERIFY(!k.generator().isVisible());
         QCOMPARE(k.ended, 0);
 
         const QString newMap = dir.filePath("new.bmp");
         if (how == QLatin1String("Cancel")) {
-            save.ButtonCancel->click();
+            save.cancelButton->click();
         } else if (how == QLatin1String("close")) {
             save.close();
         } else if (how == QLatin1String("OK")) {
-            save.EditNomFichier->setText(newMap);
-            save.ButtonOK->click();
+            save.fileNameEdit->setText(newMap);
+            save.okButton->click();
         } else {
-            save.EditNomFichier->setText(dir.filePath("nofolder/new.bmp"));
-            save.ButtonOK->click();
+            save.fileNameEdit->setText(dir.filePath("nofolder/new.bmp"));
+            save.okButton->click();
             QCOMPARE(k.ended, 0); // the dialog stays for another name
             QVERIFY(save.isVisible());
-            save.ButtonCancel->click();
+            save.cancelButton->click();
         }
         QCOMPARE(k.ended, 1);
         QVERIFY(!k.state().FocusAzimutPending);
         const QStringList lines = dialogs::settingsLines(dir.path());
-        QVERIFY2(lines.contains("IMAGE=" + (saved ? newMap : oldMap)), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains("IMAGE=" + (saved ? newMap : oldMap)),
+                 qPrintable(lines.join('\n')));
         QCOMPARE(lines.contains("CENTRE_IMAGE=" + newCentre), saved);
         QCOMPARE(QFile::exists(newMap), saved);
     }
@@ -288,51 +302,52 @@ private slots:
         {
             Kartovia k(dir.path());
             render(k, 420, 130);
-            k.azimut().show();
-            k.azimut().MenuAxesClick();
-            k.azimut().MenuDistancesClick();
-            k.azimut().MenuEnregistrerClick();
-            k.save().EditNomFichier->setText(path);
-            k.save().ButtonOK->click();
-            picture = k.azimut().mapPicture();
+            k.azimuth().show();
+            k.azimuth().axesTriggered();
+            k.azimuth().circlesTriggered();
+            k.azimuth().saveTriggered();
+            k.save().fileNameEdit->setText(path);
+            k.save().okButton->click();
+            picture = k.azimuth().mapPicture();
             centreText = k.state().CentreText;
             lat = k.state().Geo.CentreLat;
             lon = k.state().Geo.CentreLon;
-            k.azimut().close(); // the map is saved: no question
+            k.azimuth().close(); // the map is saved: no question
             QCOMPARE(k.ended, 1);
             QVERIFY(k.boxes.shown.empty());
         }
         // The degree sign is the byte 0xB0 in the file.
-        QVERIFY(dialogs::readAll(dialogs::settingsPath(dir.path())).contains("CENTRE_IMAGE="
-                                                                               + kv::toCp1252(centreText)));
+        QVERIFY(dialogs::readAll(dialogs::settingsPath(dir.path()))
+                    .contains("CENTRE_IMAGE=" + kv::toCp1252(centreText)));
 
         Kartovia k(dir.path());
         QVERIFY(k.boxes.shown.empty());
         QVERIFY(k.state().SavedMapLoaded);
-        QVERIFY(k.azimut().mapPicture() == picture);
+        QVERIFY(k.azimuth().mapPicture() == picture);
         QCOMPARE(k.state().CentreText, centreText);
         QCOMPARE(k.state().ImageFileName, path);
         // Position texts hold whole minutes.
         QVERIFY(std::abs(double(k.state().Geo.CentreLat - lat)) <= 1.0 / 60);
         QVERIFY(std::abs(double(k.state().Geo.CentreLon - lon)) <= 1.0 / 60);
         // The generator brings the map forward at its first activation.
-        k.carte().FormActivate();
-        QVERIFY(k.azimut().isVisible());
+        k.generator().windowActivated();
+        QVERIFY(k.azimuth().isVisible());
     }
 
     void savedMapThatCannotBeLoaded_data()
     {
-        QTest::addColumn<QString>("file");  // the IMAGE= name, in the test's folder
+        QTest::addColumn<QString>("file");     // the IMAGE= name, in the test's folder
         QTest::addColumn<QByteArray>("bytes"); // what the file holds; empty: no file
-        QTest::addColumn<int>("box");       // kv::BoxKind of the one box shown
-        QTest::addColumn<QString>("text");  // the box's text; empty: any
-        const QByteArray good = kartovia::EncodeBmp16(IndexedImage(600, 600, kartovia::colour::Blue));
+        QTest::addColumn<int>("box");          // kv::BoxKind of the one box shown
+        QTest::addColumn<QString>("text");     // the box's text; empty: any
+        const QByteArray good =
+            kartovia::EncodeBmp16(IndexedImage(600, 600, kartovia::colour::Blue));
         QTest::newRow("missing") << "none.bmp" << QByteArray() << int(kv::BoxKind::Plain)
                                  << "Bitmap error";
-        QTest::newRow("upper-case extension") << "MAP.BMP" << good << int(kv::BoxKind::Plain)
-                                              << "Bitmap error";
-        QTest::newRow("not a bitmap") << "text.bmp" << QByteArray("hello, world")
-                                      << int(kv::BoxKind::Error) << "";
+        QTest::newRow("upper-case extension")
+            << "MAP.BMP" << good << int(kv::BoxKind::Plain) << "Bitmap error";
+        QTest::newRow("not a bitmap")
+            << "text.bmp" << QByteArray("hello, world") << int(kv::BoxKind::Error) << "";
         QTest::newRow("truncated") << "cut.bmp" << good.left(5000) << int(kv::BoxKind::Error) << "";
         QTest::newRow("wrong size")
             << "small.bmp" << kartovia::EncodeBmp16(IndexedImage(100, 100, kartovia::colour::Blue))
@@ -355,10 +370,10 @@ private slots:
         if (!text.isEmpty())
             QCOMPARE(k.boxes.shown[0].text, text);
         QVERIFY(!k.state().SavedMapLoaded);
-        QVERIFY(k.azimut().mapPicture() == k.azimut().templatePicture());
-        QCOMPARE(k.azimut().workingList().size(), 566);
-        k.carte().FormActivate();
-        QVERIFY(!k.azimut().isVisible());
+        QVERIFY(k.azimuth().mapPicture() == k.azimuth().templatePicture());
+        QCOMPARE(k.azimuth().workingList().size(), 566);
+        k.generator().windowActivated();
+        QVERIFY(!k.azimuth().isVisible());
     }
 
     // A locator on the command line wins over the saved map, which is then not loaded at all.
@@ -372,7 +387,7 @@ private slots:
         QVERIFY(k.boxes.shown.empty());
         QVERIFY(k.state().CentreFromLocator);
         QVERIFY(!k.state().SavedMapLoaded);
-        QVERIFY(k.azimut().mapPicture() == k.azimut().templatePicture());
+        QVERIFY(k.azimuth().mapPicture() == k.azimuth().templatePicture());
     }
 };
 

@@ -19,7 +19,8 @@
 
 using dialogs::Kartovia;
 
-namespace {
+namespace
+{
 
 // Deterministic bytes of every value, NUL and line ends included.
 QByteArray junk(int size)
@@ -33,7 +34,7 @@ QByteArray junk(int size)
     return bytes;
 }
 
-int filledRows(kartovia::TFormListeDXCC &editor)
+int filledRows(kartovia::MyDxEditor &editor)
 {
     const kartovia::MyDxGrid grid = editor.cells();
     return int(std::count_if(grid.rows.begin(), grid.rows.end(),
@@ -42,11 +43,12 @@ int filledRows(kartovia::TFormListeDXCC &editor)
 
 } // namespace
 
-class TestDialogsSettings : public QObject {
+class TestDialogsSettings : public QObject
+{
     Q_OBJECT
     QTemporaryDir m_runtime;
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QVERIFY(m_runtime.isValid());
@@ -61,20 +63,20 @@ private slots:
         {
             Kartovia k(dir.path());
             QVERIFY(!k.state().SettingsFileExisted);
-            k.carte().MenuEnglishClick();
-            k.azimut().MenuUnitmileClick();
-            k.azimut().show();
-            k.azimut().move(40, 30);
-            k.azimut().resize(700, 500);
-            QTRY_VERIFY(k.azimut().ScrollBox->horizontalScrollBar()->maximum() >= 100);
-            k.azimut().ScrollBox->horizontalScrollBar()->setValue(100);
+            k.generator().englishTriggered();
+            k.azimuth().milesTriggered();
+            k.azimuth().show();
+            k.azimuth().move(40, 30);
+            k.azimuth().resize(700, 500);
+            QTRY_VERIFY(k.azimuth().scrollArea->horizontalScrollBar()->maximum() >= 100);
+            k.azimuth().scrollArea->horizontalScrollBar()->setValue(100);
 
-            kartovia::TFormListeDXCC &dx = k.myDx();
+            kartovia::MyDxEditor &dx = k.myDx();
             dx.show();
             const QStringList row{"DL1ABC", "Germany", "50.5", "n", "7,25", "e"};
             for (int c = 0; c < row.size(); ++c)
-                dx.StringGridDX->setItem(4, c, new QTableWidgetItem(row[c]));
-            dx.BitBtnOKClick();
+                dx.dxGrid->setItem(4, c, new QTableWidgetItem(row[c]));
+            dx.okClicked();
             QVERIFY(!dx.isVisible());
             k.program->hooks.SaveSettings();
             QVERIFY(k.boxes.shown.empty());
@@ -90,19 +92,19 @@ private slots:
         QVERIFY(k.boxes.shown.empty());
         QVERIFY(k.state().SettingsFileExisted);
         QCOMPARE(k.state().LanguageCode, QStringLiteral("E"));
-        QVERIFY(k.carte().MenuEnglish->isChecked());
+        QVERIFY(k.generator().englishAction->isChecked());
         QCOMPARE(double(k.state().UnitFactor), double(kartovia::kMileKm));
-        QCOMPARE(k.azimut().pos(), QPoint(40, 30));
-        QCOMPARE(k.azimut().size(), QSize(700, 500));
-        k.azimut().show();
-        QCOMPARE(k.azimut().horizontalScrollPos(), 100);
-        QVERIFY(k.azimut().MenuUnitmile->isChecked());
+        QCOMPARE(k.azimuth().pos(), QPoint(40, 30));
+        QCOMPARE(k.azimuth().size(), QSize(700, 500));
+        k.azimuth().show();
+        QCOMPARE(k.azimuth().horizontalScrollPos(), 100);
+        QVERIFY(k.azimuth().milesAction->isChecked());
         // The DX line goes to the first row, as the file holds it first.
         QCOMPARE(k.myDx().cells().rows[0],
                  (kartovia::MyDxRow{"DL1ABC", "Germany", "50,5", "N", "7,25", "E"}));
-        QVERIFY(k.azimut().workingList().rows().contains("DL1ABC\tGermany\t50,5N\t7,25E"));
+        QVERIFY(k.azimuth().workingList().rows().contains("DL1ABC\tGermany\t50,5N\t7,25E"));
         QCOMPARE(k.myDx().windowTitle(), QStringLiteral("My DX"));
-        QCOMPARE(k.myDx().StringGridDX->horizontalHeaderItem(1)->text(), QStringLiteral("COUNTRY"));
+        QCOMPARE(k.myDx().dxGrid->horizontalHeaderItem(1)->text(), QStringLiteral("COUNTRY"));
     }
 
     void firstRunWritesOnlyWhatWasChosen()
@@ -129,8 +131,8 @@ private slots:
         QTest::addColumn<int>("stations");
         QTest::addColumn<QString>("error"); // part of the error box's text; empty: no box
 
-        QTest::newRow("section line only") << QByteArray("[KARTOVIA]\r\n") << "" << false << ""
-                                           << 0 << 0 << 683 << 0 << "";
+        QTest::newRow("section line only")
+            << QByteArray("[KARTOVIA]\r\n") << "" << false << "" << 0 << 0 << 683 << 0 << "";
         QTest::newRow("keys and values are case-sensitive")
             << QByteArray("language=ENGLISH\r\nLANGUAGE=english\r\nunit=MILE\r\n") << "" << false
             << "" << 0 << 0 << 683 << 0 << "";
@@ -138,28 +140,31 @@ private slots:
             << QByteArray("=ENGLISH\r\nno equals sign\r\nLANGUAGE=FRENCH\r\n") << "F" << false << ""
             << 0 << 0 << 683 << 0 << "";
         QTest::newRow("the unit is never set back to km")
-            << QByteArray("UNIT=MILE\r\nUNIT=KM\r\n") << "" << true << "" << 0 << 0 << 683 << 0 << "";
+            << QByteArray("UNIT=MILE\r\nUNIT=KM\r\n") << "" << true << "" << 0 << 0 << 683 << 0
+            << "";
         QTest::newRow("two DX lines, two stations")
-            << QByteArray("DX=A1\tOne\t1\tN\t1\tE\r\nDX=B2\tTwo\t2\tS\t2\tW\r\n") << "" << false << ""
-            << 0 << 0 << 683 << 2 << "";
+            << QByteArray("DX=A1\tOne\t1\tN\t1\tE\r\nDX=B2\tTwo\t2\tS\t2\tW\r\n") << "" << false
+            << "" << 0 << 0 << 683 << 2 << "";
         QTest::newRow("centre with the 0xB0 degree sign")
-            << QByteArray("CENTRE_IMAGE=48\xB0" "51' N / 2\xB0" "17' E\r\n") << "" << false
-            << QString::fromUtf8("48°51' N / 2°17' E") << 0 << 0 << 683 << 0 << "";
+            << QByteArray("CENTRE_IMAGE=48\xB0"
+                          "51' N / 2\xB0"
+                          "17' E\r\n")
+            << "" << false << QString::fromUtf8("48°51' N / 2°17' E") << 0 << 0 << 683 << 0 << "";
         QTest::newRow("centre without marks, no message")
             << QByteArray("CENTRE_IMAGE=48 51 N / 2 17 E\r\nWTOP=7\r\n") << "" << false
             << "48 51 N / 2 17 E" << 7 << 0 << 683 << 0 << "";
         QTest::newRow("WTOP=abc stops the reading")
-            << QByteArray("WLEFT=5\r\nWTOP=abc\r\nWHEIGHT=400\r\nLANGUAGE=ENGLISH\r\n") << "" << false
-            << "" << 0 << 5 << 683 << 0 << "'abc' is not a valid integer value";
+            << QByteArray("WLEFT=5\r\nWTOP=abc\r\nWHEIGHT=400\r\nLANGUAGE=ENGLISH\r\n") << ""
+            << false << "" << 0 << 5 << 683 << 0 << "'abc' is not a valid integer value";
         QTest::newRow("a number beyond an integer stops the reading")
             << QByteArray("WTOP=3\r\nWHEIGHT=99999999999\r\nWLEFT=9\r\n") << "" << false << "" << 3
             << 0 << 683 << 0 << "99999999999";
         QTest::newRow("binary junk, then a good line")
-            << junk(64 * 1024) + "\r\nLANGUAGE=FRENCH\r\n" << "F" << false << "" << 0 << 0 << 683
-            << 0 << "";
+            << junk(64 * 1024) + "\r\nLANGUAGE=FRENCH\r\n"
+            << "F" << false << "" << 0 << 0 << 683 << 0 << "";
         QTest::newRow("huge lines")
-            << QByteArray(8 * 1024 * 1024, 'X') + "\r\nDX=ABC\t" + QByteArray(1024 * 1024, 'c')
-                   + "\t45\tN\t5\tE\r\nLANGUAGE=ENGLISH\r\n"
+            << QByteArray(8 * 1024 * 1024, 'X') + "\r\nDX=ABC\t" + QByteArray(1024 * 1024, 'c') +
+                   "\t45\tN\t5\tE\r\nLANGUAGE=ENGLISH\r\n"
             << "E" << false << "" << 0 << 0 << 683 << 1 << "";
     }
     void startsWithWhateverTheFileHolds()
@@ -193,7 +198,7 @@ private slots:
         QCOMPARE(k.state().AzimutTop, wtop);
         QCOMPARE(k.state().AzimutLeft, wleft);
         QCOMPARE(k.state().AzimutHeight, wheight);
-        QCOMPARE(k.azimut().pos(), QPoint(wleft, wtop));
+        QCOMPARE(k.azimuth().pos(), QPoint(wleft, wtop));
         QCOMPARE(filledRows(k.myDx()), stations);
 
         // Whatever it read, the program writes a good file at its end.
@@ -206,8 +211,9 @@ private slots:
     void centreOfTheFileIsTheCentre()
     {
         QTemporaryDir dir;
-        QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir.path()),
-                                  "CENTRE_IMAGE=48\xB0" "51' N / 2\xB0" "17' E\r\n"));
+        QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir.path()), "CENTRE_IMAGE=48\xB0"
+                                                                     "51' N / 2\xB0"
+                                                                     "17' E\r\n"));
         Kartovia k(dir.path());
         QCOMPARE(double(k.state().Geo.CentreLat), 48.85);
         QVERIFY(std::abs(double(k.state().Geo.CentreLon) - (2 + 17 / 60.0)) < 1e-9);
@@ -222,7 +228,7 @@ private slots:
         QVERIFY(dialogs::writeAll(path, "[KARTOVIA]\r\nLANGUAGE=FRENCH\r\n"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         Kartovia k(dir.path());
-        k.carte().MenuEnglishClick();
+        k.generator().englishTriggered();
         k.program->hooks.SaveSettings();
         QVERIFY(k.boxes.shown.empty());
         QCOMPARE(dialogs::settingsLines(dir.path()).value(1), QStringLiteral("LANGUAGE=ENGLISH"));
@@ -251,8 +257,8 @@ private slots:
         }
         Kartovia k(dir);
         k.boxes.shown.clear(); // the saved map of the old file is not there: "Bitmap error"
-        k.carte().MenuEnglishClick();
-        k.azimut().close();
+        k.generator().englishTriggered();
+        k.azimuth().close();
         QCOMPARE(k.ended, 1);
         QCOMPARE(k.boxes.shown.size(), std::size_t(1));
         QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
@@ -275,13 +281,15 @@ private slots:
         QFETCH(int, sig);
         QTemporaryDir dir;
         QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir.path()),
-                                  "[KARTOVIA]\r\nIMAGE=old.bmp\r\nCENTRE_IMAGE=1\xB0" "0' N / 2\xB0" "0' E\r\n"));
+                                  "[KARTOVIA]\r\nIMAGE=old.bmp\r\nCENTRE_IMAGE=1\xB0"
+                                  "0' N / 2\xB0"
+                                  "0' E\r\n"));
         Kartovia k(dir.path(), {}, QLatin1Char(','), QStringLiteral("Kartovia"));
-        QVERIFY(k.azimut().Kartovia->isServing());
-        auto *watcher = k.carte().findChild<kv::UnixSignalWatcher *>();
+        QVERIFY(k.azimuth().linkServer->isServing());
+        auto *watcher = k.generator().findChild<kv::UnixSignalWatcher *>();
         QVERIFY(watcher && watcher->isInstalled());
         k.boxes.shown.clear(); // "Bitmap error": old.bmp is not there
-        k.carte().MenuFrancaisClick();
+        k.generator().frenchTriggered();
         k.state().MapUnsaved = true; // a rendered map nobody saved
 
         QLocalSocket client;
@@ -295,7 +303,7 @@ private slots:
         QVERIFY(k.boxes.shown.empty());
         QCOMPARE(dialogs::settingsLines(dir.path()).mid(0, 4),
                  QStringList({"[KARTOVIA]", "LANGUAGE=FRENCH", "UNIT=KM", "IMAGE=old.bmp"}));
-        QVERIFY(!k.azimut().Kartovia->isServing());
+        QVERIFY(!k.azimuth().linkServer->isServing());
         QVERIFY(!k.state().ClientConnected);
         QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
 

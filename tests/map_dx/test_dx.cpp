@@ -16,7 +16,8 @@ using namespace kartovia;
 
 Q_DECLARE_METATYPE(kartovia::DxStop)
 
-namespace {
+namespace
+{
 
 const ReadoutLabels kEnglish{QStringLiteral(" Azimuth = "), QStringLiteral(" Range = ")};
 const ReadoutLabels kFrench{QStringLiteral(" Azimut = "), QStringLiteral(" Distance = ")};
@@ -49,10 +50,11 @@ WorkingList listOf(const QStringList &rows)
 
 } // namespace
 
-class TestMapDx : public QObject {
+class TestMapDx : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void decimalParse_data();
     void decimalParse();
 
@@ -160,12 +162,13 @@ void TestMapDx::rewriteRow_data()
                            << "1A\tMalta (Eu)\t35.83N\t14.58E";
     QTest::newRow("trailing zero dropped") << "3Y0\tPeter Is (SAm)\t68,88S\t90,80W" << QChar('.')
                                            << "3Y0\tPeter Is (SAm)\t68.88S\t90.8W";
-    QTest::newRow("whole degrees") << "8J\tAntartica @Japan\t67S\t112E" << QChar('.')
-                                   << "8J\tAntartica @Japan\t67S\t112E";
+    QTest::newRow("whole degrees")
+        << "8J\tAntartica @Japan\t67S\t112E" << QChar('.') << "8J\tAntartica @Japan\t67S\t112E";
     QTest::newRow("mixed") << "4U\tUN Headquaters (NAm)\t40,7N\t73,8W" << QChar('.')
                            << "4U\tUN Headquaters (NAm)\t40.7N\t73.8W";
-    QTest::newRow("other separator") << "HK0\tMalpelo (SAm)\t3,98N\t81,58W" << QChar(u'\x066B')
-                                     << QStringLiteral("HK0\tMalpelo (SAm)\t3\u066B98N\t81\u066B58W");
+    QTest::newRow("other separator")
+        << "HK0\tMalpelo (SAm)\t3,98N\t81,58W" << QChar(u'\x066B')
+        << QStringLiteral("HK0\tMalpelo (SAm)\t3\u066B98N\t81\u066B58W");
     QTest::newRow("three fields kept") << "P\tname\t35,83N" << QChar('.') << "P\tname\t35,83N";
     QTest::newRow("unreadable kept") << "P\tname\tx,yN\t5E" << QChar('.') << "P\tname\tx,yN\t5E";
 }
@@ -190,9 +193,9 @@ void TestMapDx::workingListOrderAndSelection()
 
     // The tab sorts before every prefix character, so shorter prefixes come first; "-" before
     // digits; letters without regard to case; rows equal in that order stay in the order added.
-    const QStringList expected = {"AA-AL\tU.S.A.", "AA2-AG2\tUSA NEW YORK", "k\tu.s.a.",
-                                  "K\tU.S.A.", "K2\tNew York", "KC4\tAntarctica",
-                                  "PP\tBrasil", "PP\tBrasil"};
+    const QStringList expected = {
+        "AA-AL\tU.S.A.", "AA2-AG2\tUSA NEW YORK", "k\tu.s.a.",  "K\tU.S.A.",
+        "K2\tNew York",  "KC4\tAntarctica",       "PP\tBrasil", "PP\tBrasil"};
     QCOMPARE(list.rows(), expected);
 
     list.select(4);
@@ -264,7 +267,8 @@ void TestMapDx::catalogueRowsPointAlikeWithEitherSeparator()
     const GeoState centre = centreAt(48.85L, 2.35L);
     for (const QString &row : catalogue) {
         const DxSelection a = selectDx(row, centre, 1.0L, u',', kEnglish);
-        const DxSelection b = selectDx(rewriteCatalogueRow(row, u'.'), centre, 1.0L, u'.', kEnglish);
+        const DxSelection b =
+            selectDx(rewriteCatalogueRow(row, u'.'), centre, 1.0L, u'.', kEnglish);
         QVERIFY2(a.ok(), qPrintable(row));
         QVERIFY2(b.ok(), qPrintable(row));
         QCOMPARE(b.directText, a.directText);
@@ -284,26 +288,37 @@ void TestMapDx::searchFixture_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected"); // prefix of the row chosen; "-" for none
 
-    QTest::newRow("exact one letter") << "F5" << "F";
-    QTest::newRow("longest prefix") << "EA8X" << "EA8";
-    QTest::newRow("next character smaller") << "EA7" << "EA";
-    QTest::newRow("shorter prefixes passed") << "FR5" << "FR/T";
-    QTest::newRow("row without tab passed over") << "EB" << "EA9";
-    QTest::newRow("below every prefix") << "0" << "9H";
-    QTest::newRow("above every prefix") << "ZZZ" << "VK9X";
-    QTest::newRow("lower case") << "ea9x" << "EA9";
-    QTest::newRow("further characters") << "VK9" << "VK9C";
-    QTest::newRow("further characters match") << "VK9X" << "VK9X";
-    QTest::newRow("empty entry") << "" << "-";
+    QTest::newRow("exact one letter") << "F5"
+                                      << "F";
+    QTest::newRow("longest prefix") << "EA8X"
+                                    << "EA8";
+    QTest::newRow("next character smaller") << "EA7"
+                                            << "EA";
+    QTest::newRow("shorter prefixes passed") << "FR5"
+                                             << "FR/T";
+    QTest::newRow("row without tab passed over") << "EB"
+                                                 << "EA9";
+    QTest::newRow("below every prefix") << "0"
+                                        << "9H";
+    QTest::newRow("above every prefix") << "ZZZ"
+                                        << "VK9X";
+    QTest::newRow("lower case") << "ea9x"
+                                << "EA9";
+    QTest::newRow("further characters") << "VK9"
+                                        << "VK9C";
+    QTest::newRow("further characters match") << "VK9X"
+                                              << "VK9X";
+    QTest::newRow("empty entry") << ""
+                                 << "-";
 }
 
 void TestMapDx::searchFixture()
 {
     QFETCH(QString, entry);
     QFETCH(QString, expected);
-    const WorkingList list = listOf({"F\tFrance", "FR/T\tTromelin", "VK9X\tChristmas",
-                                     "EA\tSpain", "9H\tMalta", "EB no tab", "EA9\tCeuta",
-                                     "EA8\tCanarias", "FR\tReunion", "VK9C\tCocos"});
+    const WorkingList list =
+        listOf({"F\tFrance", "FR/T\tTromelin", "VK9X\tChristmas", "EA\tSpain", "9H\tMalta",
+                "EB no tab", "EA9\tCeuta", "EA8\tCanarias", "FR\tReunion", "VK9C\tCocos"});
     const std::optional<int> found = searchCallSign(list, entry);
     if (expected == QLatin1String("-")) {
         QVERIFY(!found);
@@ -320,19 +335,32 @@ void TestMapDx::searchCatalogue_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected"); // the row's prefix and name
 
-    QTest::newRow("F5") << "F5" << "F\tFrance (Eu)";
-    QTest::newRow("EA8") << "EA8" << "EA8\tCanarias Is (Af)";
-    QTest::newRow("9H1") << "9H1" << "9H\tMalta (Eu)";
-    QTest::newRow("K1") << "K1" << "K\tU.S.A. (NAm)";
-    QTest::newRow("W6") << "W6" << "W6\tUSA LOS ANGELES (NAm)";
-    QTest::newRow("VE3") << "VE3" << "VE3\tCanada ONTARIO (NAm)";
-    QTest::newRow("AA2") << "AA2" << "AA2-AG2\tUSA NEW YORK (NAm)";
-    QTest::newRow("ZS6") << "ZS6" << "ZS2M\tMarion Is (Af)";
-    QTest::newRow("FR5") << "FR5" << "FR/T\tTromelin (Af)";
-    QTest::newRow("0") << "0" << "first";
-    QTest::newRow("VK9") << "VK9" << "VK9C\tCocos-Keeling (Oc)";
-    QTest::newRow("VK9X") << "VK9X" << "VK9X\tChristmas (Oc)";
-    QTest::newRow("f5") << "f5" << "F\tFrance (Eu)";
+    QTest::newRow("F5") << "F5"
+                        << "F\tFrance (Eu)";
+    QTest::newRow("EA8") << "EA8"
+                         << "EA8\tCanarias Is (Af)";
+    QTest::newRow("9H1") << "9H1"
+                         << "9H\tMalta (Eu)";
+    QTest::newRow("K1") << "K1"
+                        << "K\tU.S.A. (NAm)";
+    QTest::newRow("W6") << "W6"
+                        << "W6\tUSA LOS ANGELES (NAm)";
+    QTest::newRow("VE3") << "VE3"
+                         << "VE3\tCanada ONTARIO (NAm)";
+    QTest::newRow("AA2") << "AA2"
+                         << "AA2-AG2\tUSA NEW YORK (NAm)";
+    QTest::newRow("ZS6") << "ZS6"
+                         << "ZS2M\tMarion Is (Af)";
+    QTest::newRow("FR5") << "FR5"
+                         << "FR/T\tTromelin (Af)";
+    QTest::newRow("0") << "0"
+                       << "first";
+    QTest::newRow("VK9") << "VK9"
+                         << "VK9C\tCocos-Keeling (Oc)";
+    QTest::newRow("VK9X") << "VK9X"
+                          << "VK9X\tChristmas (Oc)";
+    QTest::newRow("f5") << "f5"
+                        << "F\tFrance (Eu)";
 }
 
 void TestMapDx::searchCatalogue()
@@ -369,12 +397,12 @@ void TestMapDx::selection_data()
 
     QTest::newRow("target at the centre, km")
         << "C\tHere\t48,85N\t2,35E" << 48.85 << 2.35 << false << QChar(',')
-        << " Azimuth = 0° /  Range = 0 km" << " Azimuth = 180° /  Range = 40000 km" << 300 << 300
-        << "0";
+        << " Azimuth = 0° /  Range = 0 km"
+        << " Azimuth = 180° /  Range = 40000 km" << 300 << 300 << "0";
     QTest::newRow("target at the centre, miles")
         << "C\tHere\t48.85N\t2.35E" << 48.85 << 2.35 << true << QChar('.')
-        << " Azimuth = 0° /  Range = 0 miles" << " Azimuth = 180° /  Range = 24855 miles" << 300
-        << 300 << "0";
+        << " Azimuth = 0° /  Range = 0 miles"
+        << " Azimuth = 180° /  Range = 24855 miles" << 300 << 300 << "0";
     QTest::newRow("east") << "X\tEq\t0N\t90E" << 0.0 << 0.0 << false << QChar(',')
                           << " Azimuth = 90° /  Range = 10001 km"
                           << " Azimuth = 270° /  Range = 29999 km" << 450 << 300 << "90";
@@ -383,12 +411,12 @@ void TestMapDx::selection_data()
                                  << " Azimuth = 90° /  Range = 18641 miles" << 150 << 300 << "270";
     QTest::newRow("south, dot row on comma system")
         << "X\tSouth\t45.0S\t0E" << 0.0 << 0.0 << false << QChar(',')
-        << " Azimuth = 180° /  Range = 5000 km" << " Azimuth = 0° /  Range = 35000 km" << 300 << 375
-        << "180";
+        << " Azimuth = 180° /  Range = 5000 km"
+        << " Azimuth = 0° /  Range = 35000 km" << 300 << 375 << "180";
     QTest::newRow("south, comma row on dot system")
         << "X\tSouth\t45,0S\t0E" << 0.0 << 0.0 << false << QChar('.')
-        << " Azimuth = 180° /  Range = 5000 km" << " Azimuth = 0° /  Range = 35000 km" << 300 << 375
-        << "180";
+        << " Azimuth = 180° /  Range = 5000 km"
+        << " Azimuth = 0° /  Range = 35000 km" << 300 << 375 << "180";
 }
 
 void TestMapDx::selection()
@@ -404,8 +432,8 @@ void TestMapDx::selection()
     QFETCH(int, y);
     QFETCH(QString, published);
 
-    const DxSelection s = selectDx(row, centreAt(centreLat, centreLon), miles ? kMileKm : 1.0L,
-                                   sep, kEnglish);
+    const DxSelection s =
+        selectDx(row, centreAt(centreLat, centreLon), miles ? kMileKm : 1.0L, sep, kEnglish);
     QCOMPARE(s.stop, DxStop::None);
     QCOMPARE(s.prefix, row.section(u'\t', 0, 0));
     QCOMPARE(s.directText, direct);
@@ -439,20 +467,20 @@ void TestMapDx::selectionFaultyRows_data()
     QTest::newRow("prefix only") << "P\tname only" << DxStop::MissingField << "P";
     QTest::newRow("no longitude") << "P\tname\t45N" << DxStop::MissingField << "P";
     QTest::newRow("no N or S") << "P\tn\t45\t5E" << DxStop::LatitudeNoLetter << "P";
-    QTest::newRow("latitude both separators") << "P\tn\t4,5.1N\t5E"
-                                              << DxStop::LatitudeBothSeparators << "P";
+    QTest::newRow("latitude both separators")
+        << "P\tn\t4,5.1N\t5E" << DxStop::LatitudeBothSeparators << "P";
     QTest::newRow("latitude not a number") << "P\tn\tabcN\t5E" << DxStop::LatitudeNotNumber << "P";
     QTest::newRow("latitude letter only") << "P\tn\tN\t5E" << DxStop::LatitudeNotNumber << "P";
-    QTest::newRow("second separator kept") << "P\tn\t4,5,6N\t5E" << DxStop::LatitudeNotNumber
-                                           << "P";
+    QTest::newRow("second separator kept")
+        << "P\tn\t4,5,6N\t5E" << DxStop::LatitudeNotNumber << "P";
     QTest::newRow("letter not last") << "P\tn\tN45\t5E" << DxStop::LatitudeNotNumber << "P";
     QTest::newRow("no E or W") << "P\tn\t45N\t5" << DxStop::LongitudeNoLetter << "P";
-    QTest::newRow("longitude both separators") << "P\tn\t45N\t5,1.2E"
-                                               << DxStop::LongitudeBothSeparators << "P";
-    QTest::newRow("longitude not a number") << "P\tn\t45N\t5 E" << DxStop::LongitudeNotNumber
-                                            << "P";
-    QTest::newRow("extra field in longitude") << "P\tn\t45N\t5E\tx" << DxStop::LongitudeNotNumber
-                                              << "P";
+    QTest::newRow("longitude both separators")
+        << "P\tn\t45N\t5,1.2E" << DxStop::LongitudeBothSeparators << "P";
+    QTest::newRow("longitude not a number")
+        << "P\tn\t45N\t5 E" << DxStop::LongitudeNotNumber << "P";
+    QTest::newRow("extra field in longitude")
+        << "P\tn\t45N\t5E\tx" << DxStop::LongitudeNotNumber << "P";
 }
 
 void TestMapDx::selectionFaultyRows()
@@ -481,27 +509,38 @@ void TestMapDx::mouseReadout_data()
     QTest::addColumn<QString>("direct");
     QTest::addColumn<QString>("longPath");
 
-    QTest::newRow("centre pixel") << 300 << 300 << false << "E" << " Azimuth = 90° /  Range = 0 km"
+    QTest::newRow("centre pixel") << 300 << 300 << false << "E"
+                                  << " Azimuth = 90° /  Range = 0 km"
                                   << " Azimuth = 270° /  Range = 40000 km";
     QTest::newRow("just west of north") << 299 << 150 << false << "E"
                                         << " Azimuth = 360° /  Range = 10000 km"
                                         << " Azimuth = 180° /  Range = 30000 km";
-    QTest::newRow("on the rim") << 0 << 300 << false << "E" << " Azimuth = 270° /  Range = 20000 km"
+    QTest::newRow("on the rim") << 0 << 300 << false << "E"
+                                << " Azimuth = 270° /  Range = 20000 km"
                                 << " Azimuth = 90° /  Range = 20000 km";
-    QTest::newRow("right rim") << 600 << 300 << false << "E" << " Azimuth = 90° /  Range = 20000 km"
+    QTest::newRow("right rim") << 600 << 300 << false << "E"
+                               << " Azimuth = 90° /  Range = 20000 km"
                                << " Azimuth = 270° /  Range = 20000 km";
-    QTest::newRow("just outside") << 0 << 299 << false << "E" << " Azimuth =  /  Range = "
+    QTest::newRow("just outside") << 0 << 299 << false << "E"
+                                  << " Azimuth =  /  Range = "
                                   << " Azimuth =  /  Range = ";
-    QTest::newRow("corner, French") << 0 << 0 << false << "F" << " Azimut =  /  Distance = "
+    QTest::newRow("corner, French") << 0 << 0 << false << "F"
+                                    << " Azimut =  /  Distance = "
                                     << " Azimut =  /  Distance = ";
-    QTest::newRow("corner, no language") << 599 << 599 << false << "" << " / " << " / ";
-    QTest::newRow("no language") << 300 << 100 << false << "" << "0° / 13333 km"
+    QTest::newRow("corner, no language") << 599 << 599 << false << ""
+                                         << " / "
+                                         << " / ";
+    QTest::newRow("no language") << 300 << 100 << false << ""
+                                 << "0° / 13333 km"
                                  << "180° / 26667 km";
-    QTest::newRow("French") << 300 << 100 << false << "F" << " Azimut = 0° /  Distance = 13333 km"
+    QTest::newRow("French") << 300 << 100 << false << "F"
+                            << " Azimut = 0° /  Distance = 13333 km"
                             << " Azimut = 180° /  Distance = 26667 km";
-    QTest::newRow("miles") << 300 << 100 << true << "E" << " Azimuth = 0° /  Range = 8285 miles"
+    QTest::newRow("miles") << 300 << 100 << true << "E"
+                           << " Azimuth = 0° /  Range = 8285 miles"
                            << " Azimuth = 180° /  Range = 16570 miles";
-    QTest::newRow("north-east") << 500 << 100 << false << "E" << " Azimuth = 45° /  Range = 18856 km"
+    QTest::newRow("north-east") << 500 << 100 << false << "E"
+                                << " Azimuth = 45° /  Range = 18856 km"
                                 << " Azimuth = 225° /  Range = 21144 km";
     QTest::newRow("south-east") << 500 << 500 << false << "E"
                                 << " Azimuth = 135° /  Range = 18856 km"
@@ -525,7 +564,8 @@ void TestMapDx::mouseReadout()
     QFETCH(QString, language);
     QFETCH(QString, direct);
     QFETCH(QString, longPath);
-    const ReadoutPair r = kartovia::mouseReadout(x, y, miles ? kMileKm : 1.0L, labelsNamed(language));
+    const ReadoutPair r =
+        kartovia::mouseReadout(x, y, miles ? kMileKm : 1.0L, labelsNamed(language));
     QCOMPARE(r.direct, direct);
     QCOMPARE(r.longPath, longPath);
 }

@@ -14,18 +14,20 @@
 
 using namespace kartovia;
 
-namespace {
+namespace
+{
 
 // Every value of the struct in one line, so a table row can state the whole outcome.
 QString describe(const KartoviaSettings &s)
 {
-    const char *lang = s.Language == KartoviaLanguage::English ? "E"
-        : s.Language == KartoviaLanguage::French              ? "F"
-                                                              : "-";
+    const char *lang = s.Language == KartoviaLanguage::English  ? "E"
+                       : s.Language == KartoviaLanguage::French ? "F"
+                                                                : "-";
     return QStringLiteral("lang=%1 unit=%2 image=%3 centreText=%4 imageCentre=%5 lat=%6 lon=%7 "
                           "top=%8 left=%9 height=%10 width=%11 hsb=%12 dx=[%13]")
-        .arg(QLatin1String(lang), s.UnitFactor == 1.0L ? QStringLiteral("km") : QStringLiteral("mile"),
-             s.ImageFileName, s.CentreText, s.ImageCentreText)
+        .arg(QLatin1String(lang),
+             s.UnitFactor == 1.0L ? QStringLiteral("km") : QStringLiteral("mile"), s.ImageFileName,
+             s.CentreText, s.ImageCentreText)
         .arg(double(s.CentreLat), 0, 'f', 4)
         .arg(double(s.CentreLon), 0, 'f', 4)
         .arg(s.AzimutTop)
@@ -59,10 +61,11 @@ KartoviaSettings everyValue()
 
 } // namespace
 
-class TestKartoviaSettings : public QObject {
+class TestKartoviaSettings : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void reading_data();
@@ -110,8 +113,8 @@ void TestKartoviaSettings::reading_data()
     QTest::newRow("last language wins")
         << QByteArray("LANGUAGE=ENGLISH\r\nLANGUAGE=FRENCH\r\nLANGUAGE=GERMAN\r\n")
         << with("lang=F") << 0;
-    QTest::newRow("UNIT=KM never sets back") << QByteArray("UNIT=MILE\r\nUNIT=KM\r\n")
-                                             << with("unit=mile") << 0;
+    QTest::newRow("UNIT=KM never sets back")
+        << QByteArray("UNIT=MILE\r\nUNIT=KM\r\n") << with("unit=mile") << 0;
     QTest::newRow("two DX lines in file order")
         << QByteArray("DX=B\tb\t1\tN\t1\tE\r\nWTOP=3\r\nDX=A\ta\t2\tS\t2\tW\r\n")
         << with("top=3").replace(QStringLiteral("dx=[]"),
@@ -119,34 +122,48 @@ void TestKartoviaSettings::reading_data()
         << 0;
     QTest::newRow("empty DX value kept") << QByteArray("DX=\r\n") << with("dx=[]") << 0;
     QTest::newRow("centre image")
-        << QByteArray("IMAGE=c:\\cartes\\a=b.bmp\r\nCENTRE_IMAGE=48\xB0" "51' N / 2\xB0" "17' E\r\n")
+        << QByteArray("IMAGE=c:\\cartes\\a=b.bmp\r\nCENTRE_IMAGE=48\xB0"
+                      "51' N / 2\xB0"
+                      "17' E\r\n")
         << with(QStringLiteral("image=c:\\cartes\\a=b.bmp lat=48.8500 lon=2.2833"))
-               .replace(QStringLiteral("centreText= imageCentre="),
-                        QStringLiteral("centreText=48°51' N / 2°17' E imageCentre=48°51' N / 2°17' E"))
+               .replace(
+                   QStringLiteral("centreText= imageCentre="),
+                   QStringLiteral("centreText=48°51' N / 2°17' E imageCentre=48°51' N / 2°17' E"))
         << 0;
     QTest::newRow("centre image without marks")
         << QByteArray("CENTRE_IMAGE=somewhere\r\nWTOP=4\r\n")
         << with("centreText=somewhere imageCentre=somewhere top=4") << 0;
     QTest::newRow("centre image, unknown hemisphere letter")
-        << QByteArray("CENTRE_IMAGE=10\xB0" "0' Q / 2\xB0" "0' E\r\nWTOP=4\r\n")
-        << with("top=4").replace(QStringLiteral("centreText= imageCentre="),
-                                 QStringLiteral("centreText=10°0' Q / 2°0' E imageCentre=10°0' Q / 2°0' E"))
+        << QByteArray("CENTRE_IMAGE=10\xB0"
+                      "0' Q / 2\xB0"
+                      "0' E\r\nWTOP=4\r\n")
+        << with("top=4").replace(
+               QStringLiteral("centreText= imageCentre="),
+               QStringLiteral("centreText=10°0' Q / 2°0' E imageCentre=10°0' Q / 2°0' E"))
         << 0;
     QTest::newRow("centre image, bad degrees stop")
-        << QByteArray("WLEFT=5\r\nCENTRE_IMAGE=4x\xB0" "51' N / 2\xB0" "17' E\r\nWTOP=4\r\n")
-        << with("left=5").replace(QStringLiteral("centreText= imageCentre="),
-                                  QStringLiteral("centreText=4x°51' N / 2°17' E imageCentre=4x°51' N / 2°17' E"))
+        << QByteArray("WLEFT=5\r\nCENTRE_IMAGE=4x\xB0"
+                      "51' N / 2\xB0"
+                      "17' E\r\nWTOP=4\r\n")
+        << with("left=5").replace(
+               QStringLiteral("centreText= imageCentre="),
+               QStringLiteral("centreText=4x°51' N / 2°17' E imageCentre=4x°51' N / 2°17' E"))
         << 2;
     QTest::newRow("centre image, bad longitude minutes keep the latitude")
-        << QByteArray("CENTRE_IMAGE=48\xB0" "51' N / 2\xB0" "1x' E\r\nWTOP=4\r\n")
-        << with("lat=48.8500").replace(QStringLiteral("centreText= imageCentre="),
-                                       QStringLiteral("centreText=48°51' N / 2°1x' E imageCentre=48°51' N / 2°1x' E"))
+        << QByteArray("CENTRE_IMAGE=48\xB0"
+                      "51' N / 2\xB0"
+                      "1x' E\r\nWTOP=4\r\n")
+        << with("lat=48.8500")
+               .replace(
+                   QStringLiteral("centreText= imageCentre="),
+                   QStringLiteral("centreText=48°51' N / 2°1x' E imageCentre=48°51' N / 2°1x' E"))
         << 1;
     QTest::newRow("WTOP=abc stops the reading")
-        << QByteArray("[KARTOVIA]\r\nLANGUAGE=FRENCH\r\nWLEFT=5\r\nWTOP=abc\r\nWWIDTH=700\r\nDX=A\ta\t1\tN\t1\tE\r\n")
+        << QByteArray("[KARTOVIA]\r\nLANGUAGE=FRENCH\r\nWLEFT=5\r\nWTOP=abc\r\nWWIDTH=700\r\nDX="
+                      "A\ta\t1\tN\t1\tE\r\n")
         << with("lang=F left=5") << 4;
-    QTest::newRow("integers with signs") << QByteArray("WTOP=-12\r\nWHEIGHT=+500\r\nWHSB=0\r\n")
-                                         << with("top=-12 height=500") << 0;
+    QTest::newRow("integers with signs")
+        << QByteArray("WTOP=-12\r\nWHEIGHT=+500\r\nWHSB=0\r\n") << with("top=-12 height=500") << 0;
     QTest::newRow("empty integer") << QByteArray("WHSB=\r\nWTOP=1\r\n") << kDefaults << 1;
     QTest::newRow("integer with a space") << QByteArray("WTOP= 5\r\n") << kDefaults << 1;
     QTest::newRow("integer too large") << QByteArray("WWIDTH=2147483648\r\n") << kDefaults << 1;
@@ -193,7 +210,9 @@ void TestKartoviaSettings::writtenBytes_data()
         << true
         << QByteArray("[KARTOVIA]\r\nLANGUAGE=FRENCH\r\nUNIT=MILE\r\n"
                       "IMAGE=/home/op/cartes/paris \xE9.bmp\r\n"
-                      "CENTRE_IMAGE=48\xB0" "51' N / 2\xB0" "17' E\r\n"
+                      "CENTRE_IMAGE=48\xB0"
+                      "51' N / 2\xB0"
+                      "17' E\r\n"
                       "WTOP=-20\r\nWLEFT=1200\r\nWHEIGHT=500\r\nWWIDTH=700\r\nWHSB=37\r\n"
                       "DX=4X1AB\tIsra\xEBl\t31,77\tN\t35,22\tE\r\n"
                       "DX=VK0XX\tHeard Is\t53.1\tS\t73.5\tE\r\n");
@@ -207,7 +226,8 @@ void TestKartoviaSettings::writtenBytes()
 
     KartoviaSettings english;
     english.Language = KartoviaLanguage::English;
-    QVERIFY(writeKartoviaSettings(english).startsWith("[KARTOVIA]\r\nLANGUAGE=ENGLISH\r\nUNIT=KM\r\n"));
+    QVERIFY(
+        writeKartoviaSettings(english).startsWith("[KARTOVIA]\r\nLANGUAGE=ENGLISH\r\nUNIT=KM\r\n"));
 }
 
 void TestKartoviaSettings::roundTripOfEveryValue()
@@ -244,7 +264,8 @@ void TestKartoviaSettings::fileRoundTripAndReadOnly()
     QVERIFY2(w.ok, qPrintable(w.reason));
     QVERIFY(kartoviaSettingsFileExists(dir));
     QVERIFY(!QFile::exists(QDir(dir).filePath(QStringLiteral("kartovia.~in"))));
-    const QFile::Permissions perms = QFile::permissions(QDir(dir).filePath(QStringLiteral("kartovia.ini")));
+    const QFile::Permissions perms =
+        QFile::permissions(QDir(dir).filePath(QStringLiteral("kartovia.ini")));
     QVERIFY(!(perms & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
 
     // The read-only file does not hinder the next write.
@@ -325,7 +346,8 @@ void TestKartoviaSettings::binaryJunkAndHugeLines()
 
     QByteArray file = "[KARTOVIA]\r\nWLEFT=7\r\nDX=A\ta\t1\tN\t1\tE\r\n";
     file += junk;
-    file += "\r\nIMAGE=" + QByteArray(4 << 20, 'i') + "\r\nDX=" + QByteArray(1 << 20, '\t') + "\r\n";
+    file +=
+        "\r\nIMAGE=" + QByteArray(4 << 20, 'i') + "\r\nDX=" + QByteArray(1 << 20, '\t') + "\r\n";
 
     KartoviaSettings s;
     s.AzimutWidth = 123; // held before reading and not named by the file

@@ -11,7 +11,8 @@ using namespace kartovia;
 
 Q_DECLARE_METATYPE(kartovia::MyDxMessage)
 
-namespace {
+namespace
+{
 
 MyDxRow rowOf(const QStringList &cells)
 {
@@ -28,10 +29,11 @@ QStringList cellsOf(const MyDxRow &row)
 
 } // namespace
 
-class TestMyDx : public QObject {
+class TestMyDx : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void numberCheck_data();
     void numberCheck();
     void loading();
@@ -81,25 +83,25 @@ void TestMyDx::numberCheck()
 void TestMyDx::loading()
 {
     const QStringList lines = {
-        "abc\tSomewhere\t45\tn\t5\te",  // row 0: loaded
-        "\tlead tab\t1\tN\t1\tE",         // skipped
-        "X\tY\t45\tNN\t5\tE",             // two-character N/S
-        "X\tY\t45\tN\t5\tE ",             // E/W with a trailing space
-        "d\tDot\t48.85\tS\t2,35\tW",      // row 4: loaded, numbers in the system's form
-        "e\tBad\tabc\tN\t1\tE",           // not a number
-        "f\t\t1\tN\t1\tE",                // empty COUNTRY
-        "g\tMissing tabs",                // too few fields
-        "h\tExtra\t1\tN\t1\tE\tmore",     // E/W is the rest of the line
-        "",                               // ends the loading
-        "z\tAfter\t1\tN\t1\tE",           // never loaded
+        "abc\tSomewhere\t45\tn\t5\te", // row 0: loaded
+        "\tlead tab\t1\tN\t1\tE",      // skipped
+        "X\tY\t45\tNN\t5\tE",          // two-character N/S
+        "X\tY\t45\tN\t5\tE ",          // E/W with a trailing space
+        "d\tDot\t48.85\tS\t2,35\tW",   // row 4: loaded, numbers in the system's form
+        "e\tBad\tabc\tN\t1\tE",        // not a number
+        "f\t\t1\tN\t1\tE",             // empty COUNTRY
+        "g\tMissing tabs",             // too few fields
+        "h\tExtra\t1\tN\t1\tE\tmore",  // E/W is the rest of the line
+        "",                            // ends the loading
+        "z\tAfter\t1\tN\t1\tE",        // never loaded
     };
     const MyDxLoad load = loadMyDx(lines, u',');
 
-    QCOMPARE(cellsOf(load.grid.rows[0]),
-             QStringList({"ABC", "Somewhere", "45", "N", "5", "E"}));
+    QCOMPARE(cellsOf(load.grid.rows[0]), QStringList({"ABC", "Somewhere", "45", "N", "5", "E"}));
     QCOMPARE(cellsOf(load.grid.rows[4]), QStringList({"D", "Dot", "48,85", "S", "2,35", "W"}));
     for (int r : {1, 2, 3, 5, 6, 7, 8, 9, 10})
-        QVERIFY2(cellsOf(load.grid.rows[size_t(r)]).join(QString()).isEmpty(), qPrintable(QString::number(r)));
+        QVERIFY2(cellsOf(load.grid.rows[size_t(r)]).join(QString()).isEmpty(),
+                 qPrintable(QString::number(r)));
     QCOMPARE(load.workingListItems,
              QStringList({"ABC\tSomewhere\t45N\t5E", "D\tDot\t48,85S\t2,35W"}));
 
@@ -129,9 +131,9 @@ void TestMyDx::okCheck_data()
 {
     QTest::addColumn<QStringList>("cells"); // station row 7
     QTest::addColumn<QChar>("sep");
-    QTest::addColumn<int>("column");        // -1: every row passes
+    QTest::addColumn<int>("column"); // -1: every row passes
     QTest::addColumn<MyDxMessage>("message");
-    QTest::addColumn<QStringList>("after");  // row 7 after the check
+    QTest::addColumn<QStringList>("after"); // row 7 after the check
 
     const MyDxMessage none = MyDxMessage::DXMsgMissing;
     QTest::newRow("dot typed, comma system")
@@ -140,30 +142,28 @@ void TestMyDx::okCheck_data()
     QTest::newRow("comma typed, dot system")
         << QStringList{"A", "B", "48,85", "s", "2.35", "E"} << QChar('.') << -1 << none
         << QStringList{"A", "B", "48.85", "S", "2.35", "E"};
-    QTest::newRow("no range check")
-        << QStringList{"A", "B", "200", "N", "-500", "W"} << QChar('.') << -1 << none
-        << QStringList{"A", "B", "200", "N", "-500", "W"};
+    QTest::newRow("no range check") << QStringList{"A", "B", "200", "N", "-500", "W"} << QChar('.')
+                                    << -1 << none << QStringList{"A", "B", "200", "N", "-500", "W"};
     QTest::newRow("only COUNTRY") << QStringList{"", "B", "", "", "", ""} << QChar(',') << 0
                                   << MyDxMessage::DXMsgMissing
                                   << QStringList{"", "B", "", "", "", ""};
-    QTest::newRow("COUNTRY empty") << QStringList{"A", "", "1", "N", "1", "E"} << QChar(',') << 1
-                                   << MyDxMessage::DXMsgMissing
-                                   << QStringList{"A", "", "1", "N", "1", "E"};
+    QTest::newRow("COUNTRY empty")
+        << QStringList{"A", "", "1", "N", "1", "E"} << QChar(',') << 1 << MyDxMessage::DXMsgMissing
+        << QStringList{"A", "", "1", "N", "1", "E"};
     QTest::newRow("LAT empty") << QStringList{"A", "B", "", "N", "1", "E"} << QChar(',') << 2
                                << MyDxMessage::DXMsgMissing
                                << QStringList{"A", "B", "", "N", "1", "E"};
-    QTest::newRow("LAT both separators") << QStringList{"A", "B", "48,85.1", "N", "1", "E"}
-                                         << QChar(',') << 2 << MyDxMessage::DXMsgFormat
-                                         << QStringList{"A", "B", "48,85.1", "N", "1", "E"};
+    QTest::newRow("LAT both separators")
+        << QStringList{"A", "B", "48,85.1", "N", "1", "E"} << QChar(',') << 2
+        << MyDxMessage::DXMsgFormat << QStringList{"A", "B", "48,85.1", "N", "1", "E"};
     QTest::newRow("N/S empty") << QStringList{"A", "B", "1.5", "", "1", "E"} << QChar(',') << 3
                                << MyDxMessage::DXMsgMissing
                                << QStringList{"A", "B", "1,5", "", "1", "E"};
     QTest::newRow("N/S X") << QStringList{"A", "B", "48.85", "X", "2", "e"} << QChar(',') << 3
-                           << MyDxMessage::DXMsgNS
-                           << QStringList{"A", "B", "48,85", "X", "2", "e"};
-    QTest::newRow("N/S two letters") << QStringList{"A", "B", "1", "NS", "1", "E"} << QChar(',')
-                                     << 3 << MyDxMessage::DXMsgNS
-                                     << QStringList{"A", "B", "1", "NS", "1", "E"};
+                           << MyDxMessage::DXMsgNS << QStringList{"A", "B", "48,85", "X", "2", "e"};
+    QTest::newRow("N/S two letters")
+        << QStringList{"A", "B", "1", "NS", "1", "E"} << QChar(',') << 3 << MyDxMessage::DXMsgNS
+        << QStringList{"A", "B", "1", "NS", "1", "E"};
     QTest::newRow("LON empty") << QStringList{"A", "B", "1", "s", "", "E"} << QChar(',') << 4
                                << MyDxMessage::DXMsgMissing
                                << QStringList{"A", "B", "1", "S", "", "E"};
@@ -173,9 +173,9 @@ void TestMyDx::okCheck_data()
     QTest::newRow("E/W empty") << QStringList{"A", "B", "1", "N", "2.5", ""} << QChar(',') << 5
                                << MyDxMessage::DXMsgMissing
                                << QStringList{"A", "B", "1", "N", "2,5", ""};
-    QTest::newRow("E/W with a space") << QStringList{"A", "B", "1", "N", "1", "E "} << QChar(',')
-                                      << 5 << MyDxMessage::DXMsgEW
-                                      << QStringList{"A", "B", "1", "N", "1", "E "};
+    QTest::newRow("E/W with a space")
+        << QStringList{"A", "B", "1", "N", "1", "E "} << QChar(',') << 5 << MyDxMessage::DXMsgEW
+        << QStringList{"A", "B", "1", "N", "1", "E "};
     QTest::newRow("E/W x") << QStringList{"A", "B", "1", "N", "1", "x"} << QChar(',') << 5
                            << MyDxMessage::DXMsgEW << QStringList{"A", "B", "1", "N", "1", "x"};
 }
@@ -197,7 +197,8 @@ void TestMyDx::okCheck()
     const std::optional<MyDxError> error = checkMyDxGrid(grid, sep);
     const QString s(sep);
     // Rows checked before keep their written-back values; CALL stays as typed.
-    QCOMPARE(cellsOf(grid.rows[2]), QStringList({"p", "q", "1" + s + "5", "N", "2" + s + "5", "E"}));
+    QCOMPARE(cellsOf(grid.rows[2]),
+             QStringList({"p", "q", "1" + s + "5", "N", "2" + s + "5", "E"}));
     QCOMPARE(cellsOf(grid.rows[7]), after);
     if (column < 0) {
         QVERIFY(!error);
@@ -256,7 +257,8 @@ void TestMyDx::texts()
     QCOMPARE(en.text(MyDxMessage::DXMsgEW), QStringLiteral("E or W"));
     QCOMPARE(en.text(MyDxMessage::DXMsgFormat), QStringLiteral("Wrong format!"));
     const MyDxTexts fr = myDxTextsFor(QStringLiteral("F"), en);
-    QCOMPARE(fr.text(MyDxMessage::DXMsgMissing), QStringLiteral("SVP, remplissez chaque champ d'un DX"));
+    QCOMPARE(fr.text(MyDxMessage::DXMsgMissing),
+             QStringLiteral("SVP, remplissez chaque champ d'un DX"));
     QCOMPARE(fr.text(MyDxMessage::DXMsgNS), QStringLiteral("N ou S"));
     QCOMPARE(fr.text(MyDxMessage::DXMsgEW), QStringLiteral("E ou W"));
     QCOMPARE(fr.text(MyDxMessage::DXMsgFormat), QStringLiteral("Format érroné!"));

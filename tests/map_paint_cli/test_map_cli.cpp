@@ -15,7 +15,8 @@
 
 using namespace kartovia;
 
-namespace {
+namespace
+{
 
 // run(argc, argv) on a list of arguments after the program name.
 std::optional<int> runArgv(const QStringList &arguments)
@@ -52,9 +53,10 @@ bool worldAvailable()
 
 } // namespace
 
-class TestMapCli : public QObject {
+class TestMapCli : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void leavesOtherCommandLinesToTheWindows_data()
     {
         QTest::addColumn<QStringList>("arguments");

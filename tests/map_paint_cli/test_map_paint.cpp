@@ -15,7 +15,8 @@
 
 using namespace kartovia;
 
-namespace {
+namespace
+{
 
 IndexedImage patterned(int w, int h)
 {
@@ -53,9 +54,10 @@ int count(const IndexedImage &img, QRect box, std::uint8_t colour)
 
 } // namespace
 
-class TestMapPaint : public QObject {
+class TestMapPaint : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void qtWritesTheSameBmpBytes_data()
     {
         QTest::addColumn<int>("w");

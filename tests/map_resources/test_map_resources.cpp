@@ -4,13 +4,14 @@
 #include "common/cp1252.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtEndian>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 // The catalogue order, as the window's built-in list must hold it.
 const char kPrefixOrder[] = R"(
@@ -119,7 +120,8 @@ Bmp4 worldPicture()
 // nearest to the place.
 QPoint pixelOf(double lat, double lon)
 {
-    return {qRound((lon + 180.0) * kWorldWidth / 360.0), qRound((90.0 - lat) * kWorldHeight / 180.0)};
+    return {qRound((lon + 180.0) * kWorldWidth / 360.0),
+            qRound((90.0 - lat) * kWorldHeight / 180.0)};
 }
 
 bool isLand(int index)
@@ -133,7 +135,7 @@ class TestMapResources : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void catalogueIsCrLfTextWithoutTrailingLine();
     void catalogueHasThePrefixesInOrder();
     void duplicatePrefixes_data();
@@ -180,8 +182,10 @@ void TestMapResources::catalogueHasThePrefixesInOrder()
     for (const Row &r : catalogueRows())
         actual.append(r.prefix);
     for (int i = 0; i < qMin(actual.size(), expected.size()); ++i)
-        QVERIFY2(actual[i] == expected[i],
-                 qPrintable(QStringLiteral("row %1: %2, expected %3").arg(i + 1).arg(actual[i], expected[i])));
+        QVERIFY2(
+            actual[i] == expected[i],
+            qPrintable(
+                QStringLiteral("row %1: %2, expected %3").arg(i + 1).arg(actual[i], expected[i])));
     QCOMPARE(actual.size(), expected.size());
     QCOMPARE(QSet<QString>(actual.begin(), actual.end()).size(), 541);
 }
@@ -194,8 +198,8 @@ void TestMapResources::duplicatePrefixes_data()
     QTest::newRow("HK0") << "HK0" << 4;
     QTest::newRow("VK0") << "VK0" << 3;
     QTest::newRow("UA0") << "UA0" << 3;
-    for (const char *p : {"4U", "FO", "JD1", "KC6", "UA9", "VU", "VU4", "ZK1", "K4", "N4", "W4",
-                          "AA4-AG4"})
+    for (const char *p :
+         {"4U", "FO", "JD1", "KC6", "UA9", "VU", "VU4", "ZK1", "K4", "N4", "W4", "AA4-AG4"})
         QTest::newRow(p) << QString::fromLatin1(p) << 2;
 }
 
@@ -228,7 +232,8 @@ void TestMapResources::onlyPpAndJnRowsRepeat()
             twice.append(it.key().section(u'\t', 0, 1));
     }
     twice.sort();
-    QCOMPARE(twice, (QStringList{QStringLiteral("JN\tJapan (As)"), QStringLiteral("PP\tBrasil (Sam)")}));
+    QCOMPARE(twice,
+             (QStringList{QStringLiteral("JN\tJapan (As)"), QStringLiteral("PP\tBrasil (Sam)")}));
 }
 
 void TestMapResources::sharedEntities_data()
@@ -236,13 +241,12 @@ void TestMapResources::sharedEntities_data()
     QTest::addColumn<QString>("entity");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("prefixes"); // prefixes that must carry it, among others
-    QTest::newRow("Japan") << "Japan (As)" << 24
-                           << QStringList{"7J", "7N", "JA", "JN", "JS"};
+    QTest::newRow("Japan") << "Japan (As)" << 24 << QStringList{"7J", "7N", "JA", "JN", "JS"};
     QTest::newRow("Russia") << "Russia (Eu+As)\t56N\t37E" << 11
                             << QStringList{"RA", "RZ", "UA", "UI"};
     QTest::newRow("Malta") << "Malta (Eu)\t35,83N\t14,58E" << 2 << QStringList{"1A", "9H"};
-    QTest::newRow("Antartica @Japan") << "Antartica @Japan\t67S\t112E" << 5
-                                      << QStringList{"8J", "8K", "8L", "8M", "8N"};
+    QTest::newRow("Antartica @Japan")
+        << "Antartica @Japan\t67S\t112E" << 5 << QStringList{"8J", "8K", "8L", "8M", "8N"};
     QTest::newRow("New York") << "USA NEW YORK (NAm)\t40,38N\t74,02W" << 4
                               << QStringList{"AA2-AG2", "K2", "N2", "W2"};
     QTest::newRow("USA") << "U.S.A. (NAm)\t38N\t97W" << 4 << QStringList{"AA-AL", "K", "N", "W"};
@@ -322,8 +326,10 @@ void TestMapResources::everyRowHasTheRowShape()
         const auto lon = lonRe.match(r.lon);
         QVERIFY2(lat.hasMatch(), qPrintable(where + u' ' + r.lat));
         QVERIFY2(lon.hasMatch(), qPrintable(where + u' ' + r.lon));
-        const double latValue = QString(lat.captured(1) + lat.captured(2)).replace(u',', u'.').toDouble();
-        const double lonValue = QString(lon.captured(1) + lon.captured(2)).replace(u',', u'.').toDouble();
+        const double latValue =
+            QString(lat.captured(1) + lat.captured(2)).replace(u',', u'.').toDouble();
+        const double lonValue =
+            QString(lon.captured(1) + lon.captured(2)).replace(u',', u'.').toDouble();
         QVERIFY2(latValue <= 90.0, qPrintable(where));
         QVERIFY2(lonValue <= 180.0, qPrintable(where));
     }
@@ -383,12 +389,12 @@ void TestMapResources::worldPictureIsA16ColourBmp()
     QVERIFY(bmp.bytes.size() >= 54 + 64);
     QVERIFY(bmp.bytes.startsWith("BM"));
     QCOMPARE(qsizetype(bmp.u32(2)), bmp.bytes.size());
-    QCOMPARE(bmp.u32(14), 40u);              // BITMAPINFOHEADER
+    QCOMPARE(bmp.u32(14), 40u); // BITMAPINFOHEADER
     QCOMPARE(bmp.i32(18), kWorldWidth);
-    QCOMPARE(bmp.i32(22), kWorldHeight);     // positive: bottom row first
+    QCOMPARE(bmp.i32(22), kWorldHeight); // positive: bottom row first
     QCOMPARE(bmp.u16(26), quint16(1));
     QCOMPARE(bmp.u16(28), quint16(4));
-    QCOMPARE(bmp.u32(30), 0u);               // uncompressed
+    QCOMPARE(bmp.u32(30), 0u); // uncompressed
     QVERIFY(bmp.u32(46) == 0 || bmp.u32(46) == 16);
     QCOMPARE(qsizetype(bmp.pixelOffset), qsizetype(54 + 64));
     for (int i = 0; i < 16; ++i) {

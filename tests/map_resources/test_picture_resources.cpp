@@ -3,15 +3,22 @@
 #include <QImage>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 constexpr QRgb kStandardTable[16] = {
     0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
 };
 
-bool isInk(QRgb p) { return qAlpha(p) == 255 && (p & 0xFFFFFF) == 0; }
-bool isClear(QRgb p) { return qAlpha(p) == 0; }
+bool isInk(QRgb p)
+{
+    return qAlpha(p) == 255 && (p & 0xFFFFFF) == 0;
+}
+bool isClear(QRgb p)
+{
+    return qAlpha(p) == 0;
+}
 
 } // namespace
 
@@ -19,7 +26,7 @@ class TestPictureResources : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void sizes_data();
     void sizes();
     void worldPictureLoadsAsIndexed();
@@ -68,8 +75,8 @@ void TestPictureResources::markers_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("diagonal");
-    QTest::newRow("ImageDX") << ":/kartovia/dx.png" << true;
-    QTest::newRow("ImageDX45") << ":/kartovia/dx45.png" << false;
+    QTest::newRow("dxMarker") << ":/kartovia/dx.png" << true;
+    QTest::newRow("dxMarkerDiagonal") << ":/kartovia/dx45.png" << false;
 }
 
 // Black on transparent, aimed at (14, 14): four heads on the diagonals (with a cross on the
@@ -114,8 +121,10 @@ void TestPictureResources::markers()
 
 void TestPictureResources::lamps()
 {
-    const QImage off = QImage(QStringLiteral(":/rotovia/led_off.png")).convertToFormat(QImage::Format_ARGB32);
-    const QImage on = QImage(QStringLiteral(":/rotovia/led_on.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage off =
+        QImage(QStringLiteral(":/rotovia/led_off.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage on =
+        QImage(QStringLiteral(":/rotovia/led_on.png")).convertToFormat(QImage::Format_ARGB32);
     for (const QImage &lamp : {off, on}) {
         QCOMPARE(lamp.size(), QSize(31, 31));
         for (const QPoint corner : {QPoint(0, 0), QPoint(30, 0), QPoint(0, 30), QPoint(30, 30)})
@@ -133,7 +142,8 @@ void TestPictureResources::lamps()
 
 void TestPictureResources::logoIsOpaque()
 {
-    const QImage logo = QImage(QStringLiteral(":/kartovia/logo.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage logo =
+        QImage(QStringLiteral(":/kartovia/logo.png")).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(logo.size(), QSize(80, 17));
     QSet<QRgb> colours;
     for (int y = 0; y < logo.height(); ++y)

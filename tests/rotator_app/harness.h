@@ -1,10 +1,11 @@
 #pragma once
-// Rotovia put together as main() does, with fakes for its outside world that write every call
-// into one shared log, so that tests see the order of what reaches the rotator.
+// Rotovia put together as main() does, with the shared fakes of its outside world writing every
+// call into one log, so that tests see the order of what reaches the rotator.
 
 #include "common/effects.h"
 #include "rotator/app/rotovia_program.h"
 #include "rotator/feed/kartovia_launcher.h"
+#include "tests/rotator_core/fakes.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -18,105 +19,12 @@
 #include <cstring>
 #include <memory>
 
-namespace harness {
+namespace harness
+{
 
-class LogSerial final : public rotovia::SerialPort {
-public:
-    LogSerial(QStringList &log, QString name) : m_log(log), m_name(std::move(name)) {}
-    void setDevice(const QString &d) override
-    {
-        if (!m_open)
-            m_device = d;
-    }
-    QString device() const override { return m_device; }
-    void setSpeedCode(int code) override { m_speed = code; }
-    int speedCode() const override { return m_speed; }
-    bool open() override
-    {
-        if (m_open)
-            return true;
-        if (refused.contains(m_device)) {
-            m_error = rotovia::SerialOpenError::NotFound;
-            return false;
-        }
-        m_open = true;
-        m_log << m_name + QStringLiteral(" open ") + m_device;
-        return true;
-    }
-    rotovia::SerialOpenError lastOpenError() const override { return m_error; }
-    void close() override
-    {
-        if (m_open)
-            m_log << m_name + QStringLiteral(" close");
-        m_open = false;
-    }
-    bool isOpen() const override { return m_open; }
-    void send(const QByteArray &bytes) override
-    {
-        m_log << m_name + QStringLiteral(" send ") +
-                     QString::fromLatin1(bytes).replace(QLatin1Char('\r'), QLatin1String("<CR>"));
-        wire += bytes;
-    }
-
-    QByteArray wire;
-    QSet<QString> refused; // devices that do not open
-
-private:
-    QStringList &m_log;
-    QString m_name;
-    QString m_device;
-    int m_speed = 0;
-    bool m_open = false;
-    rotovia::SerialOpenError m_error = rotovia::SerialOpenError::None;
-};
-
-class LogPortIo final : public rotovia::PortIo {
-public:
-    explicit LogPortIo(QStringList &log) : m_log(log) {}
-    std::uint16_t GetLPTPortAddress(int n) override
-    {
-        return n >= 1 && n <= 3 ? addresses[std::size_t(n - 1)] : 0;
-    }
-    bool IsWinNT() override { return winNT; }
-    void EnablePorts(std::uint16_t first, std::uint16_t) override
-    {
-        m_log << QStringLiteral("io enable %1").arg(first, 0, 16);
-    }
-    void DisablePorts(std::uint16_t first, std::uint16_t) override
-    {
-        m_log << QStringLiteral("io disable %1").arg(first, 0, 16);
-    }
-    void Outport(std::uint16_t address, int value) override
-    {
-        m_log << QStringLiteral("io out %1 %2").arg(address, 0, 16).arg(value);
-    }
-    void GetLastState(char *buffer, std::size_t size) override { std::strncpy(buffer, "success", size); }
-
-    std::array<std::uint16_t, 3> addresses{0x378, 0x278, 0};
-    bool winNT = false;
-
-private:
-    QStringList &m_log;
-};
-
-class LogArswin final : public rotovia::ArswinBridge {
-public:
-    explicit LogArswin(QStringList &log) : m_log(log) {}
-    PostResult post(std::int32_t value) override
-    {
-        if (!running)
-            return PostResult::NotRunning;
-        m_log << QStringLiteral("arswin %1").arg(value);
-        return PostResult::Posted;
-    }
-    bool running = false;
-
-private:
-    QStringList &m_log;
-};
-
-class NoKartovia final : public rotovia::KartoviaLauncher {
-public:
+class NoKartovia final : public rotovia::KartoviaLauncher
+{
+  public:
     bool start() override { return false; }
     bool isRunning() const override { return false; }
 };
@@ -151,24 +59,24 @@ struct Rig {
     void start(const QString &dir = QString())
     {
         program = std::make_unique<rotovia::RotoviaProgram>(
-            state,
-            rotovia::RotoviaProgram::Parts{
-                rotovia::RotatorPorts{io, gs, easy, arswin}, launcher, beeper, boxes, programDir(),
-                dir.isEmpty() ? settingsDir() : dir, QLatin1Char('.'),
-                [] { return QList<rotovia::DetectedSerialPort>{{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")}}; }});
+            state, rotovia::RotoviaProgram::Parts{
+                       rotovia::RotatorPorts{io, gs, easy, arswin}, launcher, beeper, boxes,
+                       programDir(), dir.isEmpty() ? settingsDir() : dir, QLatin1Char('.'), [] {
+                           return QList<rotovia::DetectedSerialPort>{
+                               {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")}};
+                       }});
         QObject::connect(program.get(), &rotovia::RotoviaProgram::finished, [this] { ++finished; });
-        program->Form1().setUrlOpener([this](const QUrl &url) {
+        program->controllerWindow().setUrlOpener([this](const QUrl &url) {
             openedUrls << url;
             return true;
         });
     }
 
-    TForm1 &form() { return program->Form1(); }
-    TFormInit &init() { return program->FormInit(); }
+    ControllerWindow &form() { return program->controllerWindow(); }
+    SetupWindow &init() { return program->setupWindow(); }
     rotovia::Controller &model() { return program->Model(); }
 
-    template <typename T = QWidget>
-    T *child(QWidget &window, const QString &name)
+    template <typename T = QWidget> T *child(QWidget &window, const QString &name)
     {
         T *w = window.findChild<T *>(name);
         if (!w)
@@ -186,10 +94,10 @@ struct Rig {
 
     QTemporaryDir tmp;
     QStringList log;
-    LogSerial gs{log, QStringLiteral("gs")};
-    LogSerial easy{log, QStringLiteral("easy")};
-    LogPortIo io{log};
-    LogArswin arswin{log};
+    fake::SerialPort gs{log, QStringLiteral("gs")};
+    fake::SerialPort easy{log, QStringLiteral("easy")};
+    fake::PortIo io{log};
+    fake::ArswinBridge arswin{log};
     NoKartovia launcher;
     kv::CountingBeeper beeper;
     kv::RecordingMessageBoxes boxes;

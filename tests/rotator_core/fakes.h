@@ -15,10 +15,32 @@
 #include <utility>
 #include <vector>
 
-namespace fake {
+namespace fake
+{
 
-class SerialPort final : public rotovia::SerialPort {
-public:
+// Where a fake writes, besides its own records: optionally one log shared by several fakes, each
+// line prefixed with the fake's name, so that a test sees the order of what reaches the rotator.
+class SharedLog
+{
+  public:
+    SharedLog() = default;
+    SharedLog(QStringList &log, QString name) : m_log(&log), m_name(std::move(name)) {}
+    void write(const QString &line) const
+    {
+        if (m_log)
+            *m_log << (m_name.isEmpty() ? line : m_name + QLatin1Char(' ') + line);
+    }
+
+  private:
+    QStringList *m_log = nullptr;
+    QString m_name;
+};
+
+class SerialPort final : public rotovia::SerialPort
+{
+  public:
+    SerialPort() = default;
+    SerialPort(QStringList &log, QString name) : m_shared(log, std::move(name)) {}
     void setDevice(const QString &d) override
     {
         if (!m_open)
@@ -37,42 +59,67 @@ public:
         }
         m_open = true;
         m_error = rotovia::SerialOpenError::None;
-        events << QStringLiteral("open ") + m_device;
+        record(QStringLiteral("open ") + m_device);
         return true;
     }
     rotovia::SerialOpenError lastOpenError() const override { return m_error; }
     void close() override
     {
         if (m_open)
-            events << QStringLiteral("close");
+            record(QStringLiteral("close"));
         m_open = false;
     }
     bool isOpen() const override { return m_open; }
     void send(const QByteArray &bytes) override
     {
-        events << QStringLiteral("send ") + QString::fromLatin1(bytes).replace(QLatin1Char('\r'), QLatin1String("<CR>"));
+        record(QStringLiteral("send ") +
+               QString::fromLatin1(bytes).replace(QLatin1Char('\r'), QLatin1String("<CR>")));
         wire += bytes;
     }
 
-    QStringList events;                 // "open <device>", "send <bytes>", "close"
-    QByteArray wire;                    // every byte sent
-    QSet<QString> refused;              // devices that do not open
+    QStringList events;    // "open <device>", "send <bytes>", "close"
+    QByteArray wire;       // every byte sent
+    QSet<QString> refused; // devices that do not open
     rotovia::SerialOpenError refusal = rotovia::SerialOpenError::NotFound;
 
-private:
+  private:
+    void record(const QString &event)
+    {
+        events << event;
+        m_shared.write(event);
+    }
+    SharedLog m_shared;
     QString m_device;
     int m_speed = 0;
     bool m_open = false;
     rotovia::SerialOpenError m_error = rotovia::SerialOpenError::None;
 };
 
-class PortIo final : public rotovia::PortIo {
-public:
-    std::uint16_t GetLPTPortAddress(int n) override { return n >= 1 && n <= 3 ? addresses[std::size_t(n - 1)] : 0; }
+class PortIo final : public rotovia::PortIo
+{
+  public:
+    PortIo() = default;
+    explicit PortIo(QStringList &log) : m_shared(log, QStringLiteral("io")) {}
+    std::uint16_t GetLPTPortAddress(int n) override
+    {
+        return n >= 1 && n <= 3 ? addresses[std::size_t(n - 1)] : 0;
+    }
     bool IsWinNT() override { return winNT; }
-    void EnablePorts(std::uint16_t first, std::uint16_t last) override { enabled.push_back({first, last}); }
-    void DisablePorts(std::uint16_t first, std::uint16_t last) override { disabled.push_back({first, last}); }
-    void Outport(std::uint16_t address, int value) override { writes.push_back({address, value}); }
+    void EnablePorts(std::uint16_t first, std::uint16_t last) override
+    {
+        enabled.push_back({first, last});
+        m_shared.write(QStringLiteral("enable %1").arg(first, 0, 16));
+    }
+    void DisablePorts(std::uint16_t first, std::uint16_t last) override
+    {
+        disabled.push_back({first, last});
+        m_shared.write(QStringLiteral("disable %1").arg(first, 0, 16));
+    }
+    void Outport(std::uint16_t address, int value) override
+    {
+        writes.push_back({address, value});
+        m_shared.write(QStringLiteral("out %1 %2").arg(address, 0, 16).arg(value));
+    }
     void GetLastState(char *buffer, std::size_t size) override
     {
         const QByteArray s = state.left(qsizetype(size) - 1);
@@ -85,18 +132,33 @@ public:
     QByteArray state = "success";
     std::vector<std::pair<std::uint16_t, int>> writes;
     std::vector<std::pair<std::uint16_t, std::uint16_t>> enabled, disabled;
+
+  private:
+    SharedLog m_shared;
 };
 
-class ArswinBridge final : public rotovia::ArswinBridge {
-public:
+class ArswinBridge final : public rotovia::ArswinBridge
+{
+  public:
+    ArswinBridge() = default;
+    // With a shared log, ARSWIN starts as not running, as on a machine without it.
+    explicit ArswinBridge(QStringList &log)
+        : result(PostResult::NotRunning), m_shared(log, QStringLiteral("arswin"))
+    {
+    }
     PostResult post(std::int32_t value) override
     {
-        if (result != PostResult::NotRunning)
+        if (result != PostResult::NotRunning) {
             posts.push_back(value);
+            m_shared.write(QString::number(value));
+        }
         return result;
     }
     PostResult result = PostResult::Posted;
     std::vector<std::int32_t> posts; // values that reached a running ARSWIN (or whose post failed)
+
+  private:
+    SharedLog m_shared;
 };
 
 // A controller wired to fakes, with the settings file in `dir`.
@@ -104,7 +166,7 @@ struct Rig {
     explicit Rig(const QString &dir = QString(), QChar sep = QLatin1Char('.'))
         : controller(state, {io, gs, easy, arswin}, beeper, boxes, dir, sep)
     {
-        controller.FormCreate();
+        controller.startUp();
     }
     rotovia::RotoviaState state;
     PortIo io;

@@ -9,7 +9,8 @@
 
 using namespace rotovia;
 
-namespace {
+namespace
+{
 
 // GS-232 on COM1: what a command sends is easy to read off the fake port.
 struct GsRig : fake::Rig {
@@ -30,9 +31,10 @@ struct GsRig : fake::Rig {
 
 } // namespace
 
-class TestController : public QObject {
+class TestController : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void manCommand_data()
@@ -52,9 +54,12 @@ private slots:
         QTest::newRow("7") << true << "7" << 0 << "7" << QStringList{"W007<CR>"};
         QTest::newRow("99") << true << "99" << 0 << "99" << QStringList{"W099<CR>"};
         QTest::newRow("100") << true << "100" << 0 << "100" << QStringList{"W100<CR>"};
-        QTest::newRow("359.6 rounds to 360") << true << "359.6" << 0 << "359.6" << QStringList{"W360<CR>"};
-        QTest::newRow("22.5 ties to even") << true << "22.5" << 0 << "22.5" << QStringList{"W022<CR>"};
-        QTest::newRow("23.5 ties to even") << true << "23.5" << 0 << "23.5" << QStringList{"W024<CR>"};
+        QTest::newRow("359.6 rounds to 360")
+            << true << "359.6" << 0 << "359.6" << QStringList{"W360<CR>"};
+        QTest::newRow("22.5 ties to even")
+            << true << "22.5" << 0 << "22.5" << QStringList{"W022<CR>"};
+        QTest::newRow("23.5 ties to even")
+            << true << "23.5" << 0 << "23.5" << QStringList{"W024<CR>"};
         QTest::newRow("foreign separator") << true << "12,5" << 1 << "" << QStringList{};
     }
     void manCommand()
@@ -67,15 +72,16 @@ private slots:
         GsRig rig;
         if (!interfaceChosen)
             rig.settings().CurrentInterface = InterfaceKind::None;
-        rig.controller.SetEditAzimut(entry);
+        rig.controller.SetEntryText(entry);
         QVERIFY(rig.sent().isEmpty()); // AUTO off: a change waits for MAN
-        rig.controller.ButtonTrackClick();
+        rig.controller.manClicked();
         QCOMPARE(rig.beeper.count, beeps);
-        QCOMPARE(rig.controller.EditAzimut(), entryAfter);
+        QCOMPARE(rig.controller.azimuthEdit(), entryAfter);
         QCOMPARE(rig.sent(), sent);
         QCOMPARE(rig.controller.LampOn(), !sent.isEmpty());
         QCOMPARE(rig.state.NothingSent, false);
-        QCOMPARE(rig.controller.LCDAzi(), QStringLiteral("0")); // MAN leaves the display alone
+        QCOMPARE(rig.controller.azimuthDisplay(),
+                 QStringLiteral("0")); // MAN leaves the display alone
     }
 
     void minimumDeltaGate_data()
@@ -83,12 +89,18 @@ private slots:
         QTest::addColumn<int>("minDelta");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("sent");
-        QTest::newRow("half a degree suppressed") << 1 << QStringList{"100", "100.5"} << QStringList{"W100<CR>"};
-        QTest::newRow("one degree passes") << 1 << QStringList{"100", "101"} << QStringList{"W100<CR>", "W101<CR>"};
-        QTest::newRow("123 then 123.4") << 1 << QStringList{"123", "123.4"} << QStringList{"W123<CR>"};
-        QTest::newRow("no wrap at 360") << 5 << QStringList{"359", "1"} << QStringList{"W359<CR>", "W001<CR>"};
-        QTest::newRow("delta 5") << 5 << QStringList{"10", "14.9", "15"} << QStringList{"W010<CR>", "W015<CR>"};
-        QTest::newRow("delta 0 resends") << 0 << QStringList{"100", "100"} << QStringList{"W100<CR>", "W100<CR>"};
+        QTest::newRow("half a degree suppressed")
+            << 1 << QStringList{"100", "100.5"} << QStringList{"W100<CR>"};
+        QTest::newRow("one degree passes")
+            << 1 << QStringList{"100", "101"} << QStringList{"W100<CR>", "W101<CR>"};
+        QTest::newRow("123 then 123.4")
+            << 1 << QStringList{"123", "123.4"} << QStringList{"W123<CR>"};
+        QTest::newRow("no wrap at 360")
+            << 5 << QStringList{"359", "1"} << QStringList{"W359<CR>", "W001<CR>"};
+        QTest::newRow("delta 5") << 5 << QStringList{"10", "14.9", "15"}
+                                 << QStringList{"W010<CR>", "W015<CR>"};
+        QTest::newRow("delta 0 resends")
+            << 0 << QStringList{"100", "100"} << QStringList{"W100<CR>", "W100<CR>"};
     }
     void minimumDeltaGate()
     {
@@ -98,8 +110,8 @@ private slots:
         GsRig rig;
         rig.settings().MinDeltaGs232 = minDelta;
         for (const QString &e : entries) {
-            rig.controller.SetEditAzimut(e);
-            rig.controller.ButtonTrackClick();
+            rig.controller.SetEntryText(e);
+            rig.controller.manClicked();
         }
         QCOMPARE(rig.sent(), sent);
         QCOMPARE(rig.beeper.count, 0); // the gate is silent
@@ -108,25 +120,30 @@ private slots:
     void suppressedCommandLeavesLampDark()
     {
         GsRig rig;
-        rig.controller.SetEditAzimut("100");
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText("100");
+        rig.controller.manClicked();
         QVERIFY(rig.controller.LampOn());
-        rig.controller.TimerTrackOKTimer();
-        rig.controller.SetEditAzimut("100.5");
-        rig.controller.ButtonTrackClick();
+        rig.controller.indicationElapsed();
+        rig.controller.SetEntryText("100.5");
+        rig.controller.manClicked();
         QVERIFY(!rig.controller.LampOn());
-        QVERIFY(!rig.controller.TimerBlink().isActive());
+        QVERIFY(!rig.controller.blinkTimer().isActive());
     }
 
     void endStopSouth_data()
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("10") << "10" << "W190<CR>";
-        QTest::newRow("200") << "200" << "W020<CR>";
-        QTest::newRow("180") << "180" << "W000<CR>";
-        QTest::newRow("90") << "90" << "W270<CR>";
-        QTest::newRow("0") << "0" << "W180<CR>";
+        QTest::newRow("10") << "10"
+                            << "W190<CR>";
+        QTest::newRow("200") << "200"
+                             << "W020<CR>";
+        QTest::newRow("180") << "180"
+                             << "W000<CR>";
+        QTest::newRow("90") << "90"
+                            << "W270<CR>";
+        QTest::newRow("0") << "0"
+                           << "W180<CR>";
     }
     void endStopSouth()
     {
@@ -134,8 +151,8 @@ private slots:
         QFETCH(QString, sent);
         GsRig rig;
         rig.settings().StopGs232 = StopSouth;
-        rig.controller.SetEditAzimut(entry);
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText(entry);
+        rig.controller.manClicked();
         QCOMPARE(rig.sent(), QStringList{sent});
         QCOMPARE(double(rig.state.LastSentAzimuth), entry.toDouble()); // the unshifted azimuth
     }
@@ -144,27 +161,28 @@ private slots:
     {
         GsRig rig;
         QCOMPARE(double(rig.state.LastSentAzimuth), -10.0);
-        rig.controller.SetEditAzimut("0");
-        rig.controller.ButtonTrackClick(); // -10 is 10 away from 0
-        rig.controller.MenuInitClick();
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText("0");
+        rig.controller.manClicked(); // -10 is 10 away from 0
+        rig.controller.setupTriggered();
+        rig.controller.manClicked();
         rig.controller.RequestTest(5);
         rig.controller.RequestTest(0); // TestPending sends it at once
-        QCOMPARE(rig.sent(), (QStringList{"W000<CR>", "S<CR>", "W000<CR>", "W005<CR>", "W000<CR>"}));
+        QCOMPARE(rig.sent(),
+                 (QStringList{"W000<CR>", "S<CR>", "W000<CR>", "W005<CR>", "W000<CR>"}));
     }
 
     void gateMovedBeforeAFailure()
     {
         GsRig rig;
         rig.gs.refused.insert("/dev/ttyS0");
-        rig.controller.SetEditAzimut("100");
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText("100");
+        rig.controller.manClicked();
         QCOMPARE(rig.beeper.count, 1);
-        rig.controller.ButtonTrackClick(); // same azimuth: suppressed, no beep
+        rig.controller.manClicked(); // same azimuth: suppressed, no beep
         QCOMPARE(rig.beeper.count, 1);
         rig.gs.refused.clear(); // the adapter is back: the next azimuth that passes opens the port
-        rig.controller.SetEditAzimut("101");
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText("101");
+        rig.controller.manClicked();
         QCOMPARE(rig.sent(), QStringList{"W101<CR>"});
         QVERIFY(rig.controller.LampOn());
     }
@@ -176,19 +194,19 @@ private slots:
         GsRig rig;
         rig.settings().MinDeltaGs232 = 0; // so that only "no change" keeps a repeated text quiet
         QSignalSpy autoSpy(&rig.controller, &Controller::autoChanged);
-        rig.controller.SpeedButtonAutoClick();
+        rig.controller.autoToggled();
         QVERIFY(rig.controller.AutoDown());
         QVERIFY(rig.sent().isEmpty()); // switching AUTO on sends nothing
-        rig.controller.SetLCDAzi("47");
-        rig.controller.SetEditAzimut("47");
-        rig.controller.SetEditAzimut("47"); // the same text is no change
+        rig.controller.SetDisplayText("47");
+        rig.controller.SetEntryText("47");
+        rig.controller.SetEntryText("47"); // the same text is no change
         QCOMPARE(rig.sent(), QStringList{"W047<CR>"});
         QVERIFY(rig.state.EntryDrivenClick);
         // MAN after an entry-driven change dispatches again and keeps AUTO down.
-        rig.controller.ButtonTrackClick();
+        rig.controller.manClicked();
         QVERIFY(rig.controller.AutoDown());
         QCOMPARE(rig.sent(), (QStringList{"W047<CR>", "W047<CR>"}));
-        rig.controller.SpeedButtonAutoClick();
+        rig.controller.autoToggled();
         QVERIFY(!rig.controller.AutoDown());
         QCOMPARE(autoSpy.count(), 2);
     }
@@ -196,15 +214,15 @@ private slots:
     void manReleasesAutoAfterAManualChange()
     {
         GsRig rig;
-        rig.controller.SetEditAzimut("30"); // AUTO off: EntryDrivenClick lowered
-        rig.controller.SpeedButtonAutoClick();
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText("30"); // AUTO off: EntryDrivenClick lowered
+        rig.controller.autoToggled();
+        rig.controller.manClicked();
         QVERIFY(!rig.controller.AutoDown());
         QCOMPARE(rig.sent(), QStringList{"W030<CR>"});
         // With an empty entry MAN only releases AUTO.
         fake::Rig empty;
-        empty.controller.SpeedButtonAutoClick();
-        empty.controller.ButtonTrackClick();
+        empty.controller.autoToggled();
+        empty.controller.manClicked();
         QVERIFY(!empty.controller.AutoDown());
         QCOMPARE(empty.beeper.count, 0);
     }
@@ -212,23 +230,24 @@ private slots:
     void stopReleasesAutoAndHaltsEverything()
     {
         GsRig rig;
-        rig.controller.SpeedButtonAutoClick();
-        rig.controller.SetEditAzimut("47");
-        rig.controller.BitBtnStopClick();
+        rig.controller.autoToggled();
+        rig.controller.SetEntryText("47");
+        rig.controller.stopClicked();
         QVERIFY(!rig.controller.AutoDown());
         QVERIFY(!rig.controller.LampOn());
         QVERIFY(!rig.gs.isOpen());
-        QCOMPARE(rig.arswin.posts, std::vector<std::int32_t>{-1}); // ARSWIN stops whatever the interface
-        rig.controller.SetEditAzimut("48"); // the next azimuth is only shown
+        QCOMPARE(rig.arswin.posts,
+                 std::vector<std::int32_t>{-1}); // ARSWIN stops whatever the interface
+        rig.controller.SetEntryText("48");       // the next azimuth is only shown
         QCOMPARE(rig.sent(), (QStringList{"W047<CR>", "S<CR>"}));
     }
 
     void autoWithLettersBeepsOnce()
     {
         GsRig rig;
-        rig.controller.SpeedButtonAutoClick();
-        rig.controller.SetEditAzimut("x1");
-        QCOMPARE(rig.controller.EditAzimut(), QString());
+        rig.controller.autoToggled();
+        rig.controller.SetEntryText("x1");
+        QCOMPARE(rig.controller.azimuthEdit(), QString());
         QCOMPARE(rig.beeper.count, 1);
         QVERIFY(rig.sent().isEmpty());
     }
@@ -236,18 +255,18 @@ private slots:
     void testRequests()
     {
         GsRig rig;
-        rig.controller.SetEditAzimut("180");
+        rig.controller.SetEntryText("180");
         rig.controller.RequestTest(180); // same text: no change, nothing sent, still pending
         QVERIFY(rig.state.TestPending);
         QVERIFY(rig.sent().isEmpty());
-        rig.controller.SetLCDAzi("90"); // the feed: display first, then entry
-        rig.controller.SetEditAzimut("90");
+        rig.controller.SetDisplayText("90"); // the feed: display first, then entry
+        rig.controller.SetEntryText("90");
         QVERIFY(!rig.state.TestPending);
         QCOMPARE(rig.sent(), QStringList{"W090<CR>"});
         QVERIFY(!rig.controller.AutoDown());
 
         rig.controller.RequestTest(200);
-        QCOMPARE(rig.controller.LCDAzi(), QStringLiteral("200"));
+        QCOMPARE(rig.controller.azimuthDisplay(), QStringLiteral("200"));
         QCOMPARE(rig.sent().last(), QStringLiteral("W200<CR>"));
         rig.controller.RequestTest(360); // refused by MAN
         QCOMPARE(rig.beeper.count, 1);
@@ -259,22 +278,28 @@ private slots:
     {
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("after");
-        QTest::newRow("0") << "0" << "180";
-        QTest::newRow("179") << "179" << "359";
-        QTest::newRow("180") << "180" << "0";
-        QTest::newRow("359") << "359" << "179";
-        QTest::newRow("not an integer") << "12.5" << "12.5";
-        QTest::newRow("letters") << "abc" << "abc";
+        QTest::newRow("0") << "0"
+                           << "180";
+        QTest::newRow("179") << "179"
+                             << "359";
+        QTest::newRow("180") << "180"
+                             << "0";
+        QTest::newRow("359") << "359"
+                             << "179";
+        QTest::newRow("not an integer") << "12.5"
+                                        << "12.5";
+        QTest::newRow("letters") << "abc"
+                                 << "abc";
     }
     void longPath()
     {
         QFETCH(QString, display);
         QFETCH(QString, after);
         GsRig rig;
-        rig.controller.SetLCDAzi(display);
-        rig.controller.SpeedButtonLPClick();
-        QCOMPARE(rig.controller.LCDAzi(), after);
-        QCOMPARE(rig.controller.EditAzimut(), display == after ? QString() : after);
+        rig.controller.SetDisplayText(display);
+        rig.controller.longPathClicked();
+        QCOMPARE(rig.controller.azimuthDisplay(), after);
+        QCOMPARE(rig.controller.azimuthEdit(), display == after ? QString() : after);
         QVERIFY(rig.sent().isEmpty()); // AUTO off: waits for MAN
         QCOMPARE(rig.beeper.count + int(rig.boxes.shown.size()), 0);
     }
@@ -285,14 +310,22 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("errorBox");
-        QTest::newRow("up 358") << true << "358" << "359" << false;
-        QTest::newRow("up 359 stays") << true << "359" << "359" << false;
-        QTest::newRow("up 360 no clamp") << true << "360" << "361" << false;
-        QTest::newRow("down 1") << false << "1" << "0" << false;
-        QTest::newRow("down 0 stays") << false << "0" << "0" << false;
-        QTest::newRow("up letters") << true << "abc" << "abc" << true;
-        QTest::newRow("down empty") << false << "" << "" << true;
-        QTest::newRow("up int32 max") << true << "2147483647" << "2147483648" << false;
+        QTest::newRow("up 358") << true << "358"
+                                << "359" << false;
+        QTest::newRow("up 359 stays") << true << "359"
+                                      << "359" << false;
+        QTest::newRow("up 360 no clamp") << true << "360"
+                                         << "361" << false;
+        QTest::newRow("down 1") << false << "1"
+                                << "0" << false;
+        QTest::newRow("down 0 stays") << false << "0"
+                                      << "0" << false;
+        QTest::newRow("up letters") << true << "abc"
+                                    << "abc" << true;
+        QTest::newRow("down empty") << false << ""
+                                    << "" << true;
+        QTest::newRow("up int32 max") << true << "2147483647"
+                                      << "2147483648" << false;
     }
     void spinButtons()
     {
@@ -301,15 +334,15 @@ private slots:
         QFETCH(QString, after);
         QFETCH(bool, errorBox);
         GsRig rig;
-        rig.controller.SetLCDAzi(display);
-        rig.controller.SpeedButtonAutoClick(); // with AUTO on the step is sent at once
-        up ? rig.controller.SpinButtonAziUpClick() : rig.controller.SpinButtonAziDownClick();
-        QCOMPARE(rig.controller.LCDAzi(), after);
+        rig.controller.SetDisplayText(display);
+        rig.controller.autoToggled(); // with AUTO on the step is sent at once
+        up ? rig.controller.stepUpClicked() : rig.controller.stepDownClicked();
+        QCOMPARE(rig.controller.azimuthDisplay(), after);
         QCOMPARE(rig.boxes.shown.size(), size_t(errorBox ? 1 : 0));
         if (errorBox)
             QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Error);
         const bool changed = after != display;
-        QCOMPARE(rig.controller.EditAzimut(), changed ? after : QString());
+        QCOMPARE(rig.controller.azimuthEdit(), changed ? after : QString());
         QCOMPARE(rig.sent().size(), changed && after.toDouble() < 360 ? 1 : 0);
     }
 
@@ -319,39 +352,39 @@ private slots:
     {
         GsRig rig;
         rig.settings().MinDeltaGs232 = 0;
-        rig.controller.SetEditAzimut("10");
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText("10");
+        rig.controller.manClicked();
         QVERIFY(rig.controller.LampOn());
-        QVERIFY(rig.controller.TimerBlink().isActive());
-        QVERIFY(rig.controller.TimerTrackOK().isActive());
-        QCOMPARE(rig.controller.TimerBlink().interval(), 300);
-        QCOMPARE(rig.controller.TimerTrackOK().interval(), 3600);
+        QVERIFY(rig.controller.blinkTimer().isActive());
+        QVERIFY(rig.controller.indicationTimer().isActive());
+        QCOMPARE(rig.controller.blinkTimer().interval(), 300);
+        QCOMPARE(rig.controller.indicationTimer().interval(), 3600);
 
-        rig.controller.TimerBlinkTimer();
+        rig.controller.blinkTick();
         QVERIFY(!rig.controller.LampOn());
-        rig.controller.TimerBlinkTimer();
+        rig.controller.blinkTick();
         QVERIFY(rig.controller.LampOn());
 
         QTest::qSleep(60);
-        rig.controller.ButtonTrackClick(); // a further command while blinking
+        rig.controller.manClicked(); // a further command while blinking
         QCOMPARE(rig.sent().size(), 2);
-        QVERIFY(rig.controller.TimerTrackOK().remainingTime() <= 3600 - 50); // not restarted
+        QVERIFY(rig.controller.indicationTimer().remainingTime() <= 3600 - 50); // not restarted
 
-        rig.controller.TimerTrackOKTimer();
+        rig.controller.indicationElapsed();
         QVERIFY(!rig.controller.LampOn());
-        QVERIFY(!rig.controller.TimerBlink().isActive());
-        QVERIFY(!rig.controller.TimerTrackOK().isActive());
+        QVERIFY(!rig.controller.blinkTimer().isActive());
+        QVERIFY(!rig.controller.indicationTimer().isActive());
     }
 
     void haltEndsTheLampAtOnce()
     {
         GsRig rig;
-        rig.controller.SetEditAzimut("10");
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText("10");
+        rig.controller.manClicked();
         rig.controller.HaltRotator();
         QVERIFY(!rig.controller.LampOn());
-        QVERIFY(!rig.controller.TimerBlink().isActive());
-        QVERIFY(!rig.controller.TimerTrackOK().isActive());
+        QVERIFY(!rig.controller.blinkTimer().isActive());
+        QVERIFY(!rig.controller.indicationTimer().isActive());
         QCOMPARE(double(rig.state.LastSentAzimuth), 10.0); // HaltRotator keeps the gate
     }
 
@@ -365,14 +398,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("none") << -1 << 0 << 0 << "ROTOVIA";
         QTest::newRow("PourSat no LPT") << 0 << -1 << 0 << "ROTOVIA - PourSat / no LPT";
-        QTest::newRow("PourSat LPT1 parked") << 0 << 0 << 1 << QString::fromUtf8("ROTOVIA - PourSat / LPT1 / Parking=180°");
+        QTest::newRow("PourSat LPT1 parked")
+            << 0 << 0 << 1 << QString::fromUtf8("ROTOVIA - PourSat / LPT1 / Parking=180°");
         QTest::newRow("PourSat no LPT parked") << 0 << -1 << 1 << "ROTOVIA - PourSat / no LPT";
         QTest::newRow("FODTrack no LPT") << 1 << -1 << 0 << "ROTOVIA - FODTRack / no LPT";
         QTest::newRow("FODTrack LPT3") << 1 << 2 << 0 << "ROTOVIA - FODTrack / LPT3";
         QTest::newRow("ARSLINK") << 2 << -1 << 0 << "ROTOVIA - ARSLINK /ARSWIN";
-        QTest::newRow("ARSLINK parked") << 2 << -1 << 3 << QString::fromUtf8("ROTOVIA - ARSLINK /ARSWIN / Parking=180°");
+        QTest::newRow("ARSLINK parked")
+            << 2 << -1 << 3 << QString::fromUtf8("ROTOVIA - ARSLINK /ARSWIN / Parking=180°");
         QTest::newRow("GS232 no COM") << 3 << -1 << 0 << "ROTOVIA - GS232 / no COM";
-        QTest::newRow("GS232 COM2 parked") << 3 << 1 << 4 << QString::fromUtf8("ROTOVIA - GS232 / COM2 / 9600 / Parking=180°");
+        QTest::newRow("GS232 COM2 parked")
+            << 3 << 1 << 4 << QString::fromUtf8("ROTOVIA - GS232 / COM2 / 9600 / Parking=180°");
         QTest::newRow("GS232 parked elsewhere") << 3 << 1 << 5 << "ROTOVIA - GS232 / COM2 / 9600";
         QTest::newRow("EasyComm no COM") << 4 << -1 << 0 << "ROTOVIA - EasyComm / no COM";
         QTest::newRow("EasyComm COM4") << 4 << 3 << 0 << "ROTOVIA - EasyComm / COM4 / 9600";
@@ -390,7 +426,7 @@ private slots:
         s.BaudGs232 = s.BaudEasyComm = "9600";
         s.ParkingInterface = parking;
         s.ParkingAzimuth = 180.4L;
-        rig.controller.FormActivate();
+        rig.controller.windowActivated();
         QCOMPARE(rig.controller.Caption(), caption);
     }
 
@@ -404,33 +440,34 @@ private slots:
         rig.settings().BaudIndexGs232 = 6;
         rig.settings().BaudIndexEasyComm = -1;
         rig.easy.setSpeedCode(8);
-        rig.controller.FormActivate();
+        rig.controller.windowActivated();
         QCOMPARE(rig.gs.device(), QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(rig.gs.speedCode(), 6);
         QCOMPARE(rig.easy.speedCode(), 8); // -1: the speed in force stays
         rig.state.FeedLinkOpen = true;
-        rig.controller.FormActivate();
+        rig.controller.windowActivated();
         QCOMPARE(calls, QStringList{"try"});
     }
 
     void languageTexts()
     {
         fake::Rig rig;
-        QCOMPARE(rig.controller.Texts().MenuAPropos, QStringLiteral("About Rotovia")); // design caption
+        QCOMPARE(rig.controller.Texts().aboutAction,
+                 QStringLiteral("About Rotovia")); // design caption
         QCOMPARE(rig.controller.Texts().HelpFile, QStringLiteral("Rotovia_EN.html"));
-        rig.controller.MenuFrancaisClick();
+        rig.controller.frenchTriggered();
         QVERIFY(!rig.controller.EnglishChecked());
         const RotoviaTexts &fr = rig.controller.Texts();
-        QCOMPARE(fr.MenuQuitter, QStringLiteral("&Quitter"));
-        QCOMPARE(fr.MenuLangue, QStringLiteral("&Langue"));
-        QCOMPARE(fr.MenuAPropos, QStringLiteral("A &propos de Rotovia"));
-        QCOMPARE(fr.MenuAide, QStringLiteral("&Aide"));
+        QCOMPARE(fr.quitAction, QStringLiteral("&Quitter"));
+        QCOMPARE(fr.languageMenu, QStringLiteral("&Langue"));
+        QCOMPARE(fr.aboutAction, QStringLiteral("A &propos de Rotovia"));
+        QCOMPARE(fr.helpAction, QStringLiteral("&Aide"));
         QCOMPARE(fr.HelpFile, QStringLiteral("Rotovia_FR.html"));
-        rig.controller.MenuAProposClick();
-        rig.controller.MenuEnglishClick();
-        QCOMPARE(rig.controller.Texts().MenuAPropos, QStringLiteral("&About Rotovia"));
-        QCOMPARE(rig.controller.Texts().MenuAide, QStringLiteral("&Help"));
-        rig.controller.MenuAProposClick();
+        rig.controller.aboutTriggered();
+        rig.controller.englishTriggered();
+        QCOMPARE(rig.controller.Texts().aboutAction, QStringLiteral("&About Rotovia"));
+        QCOMPARE(rig.controller.Texts().helpAction, QStringLiteral("&Help"));
+        rig.controller.aboutTriggered();
         QCOMPARE(rig.boxes.shown.size(), size_t(2));
         QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Information);
         QVERIFY(rig.boxes.shown[0].text.contains("Kartovia"));
@@ -450,22 +487,27 @@ private slots:
             << 3 << 0 << false << (gsBefore + QStringList{"send S<CR>", "close"});
         QTest::newRow("GS-232 parked")
             << 3 << 4 << false
-            << (gsBefore + QStringList{"send S<CR>", "close", "open /dev/ttyS0", "send W180<CR>", "close"});
+            << (gsBefore +
+                QStringList{"send S<CR>", "close", "open /dev/ttyS0", "send W180<CR>", "close"});
         QTest::newRow("GS-232 parked, AUTO on: sent once")
             << 3 << 4 << true
-            << (gsBefore + QStringList{"send S<CR>", "close", "open /dev/ttyS0", "send W180<CR>", "close"});
+            << (gsBefore +
+                QStringList{"send S<CR>", "close", "open /dev/ttyS0", "send W180<CR>", "close"});
         QTest::newRow("GS-232, parking named for PourSat: parks through GS-232, then stops")
             << 3 << 1 << false
-            << (gsBefore + QStringList{"send S<CR>", "close", "open /dev/ttyS0", "send W180<CR>", "send S<CR>", "close"});
+            << (gsBefore + QStringList{"send S<CR>", "close", "open /dev/ttyS0", "send W180<CR>",
+                                       "send S<CR>", "close"});
         const QStringList ecBefore{"open /dev/ttyS0", "send AZ100.0<CR>"};
         QTest::newRow("EasyComm without parking")
             << 4 << 0 << false << (ecBefore + QStringList{"send SA<CR>", "close"});
         QTest::newRow("EasyComm parked")
             << 4 << 5 << false
-            << (ecBefore + QStringList{"send SA<CR>", "close", "open /dev/ttyS0", "send AZ180.0<CR>", "close"});
+            << (ecBefore + QStringList{"send SA<CR>", "close", "open /dev/ttyS0",
+                                       "send AZ180.0<CR>", "close"});
         QTest::newRow("EasyComm parked on GS-232: full stop")
             << 4 << 4 << false
-            << (ecBefore + QStringList{"send SA<CR>", "close", "open /dev/ttyS0", "send AZ180.0<CR>", "send SA SE<CR>", "close"});
+            << (ecBefore + QStringList{"send SA<CR>", "close", "open /dev/ttyS0",
+                                       "send AZ180.0<CR>", "send SA SE<CR>", "close"});
     }
     void exitSequenceSerial()
     {
@@ -482,22 +524,24 @@ private slots:
         s.ParkingAzimuth = 180;
         QStringList hooks;
         rig.controller.feed.closeLink = [&hooks] { hooks << "close link"; };
-        rig.controller.feed.setTimerDdeEnabled = [&hooks](bool on) { hooks << (on ? "timer on" : "timer off"); };
+        rig.controller.feed.setLinkRetryEnabled = [&hooks](bool on) {
+            hooks << (on ? "timer on" : "timer off");
+        };
         rig.state.FeedLinkOpen = true;
         if (autoOn)
-            rig.controller.SpeedButtonAutoClick();
-        rig.controller.SetEditAzimut("100");
+            rig.controller.autoToggled();
+        rig.controller.SetEntryText("100");
         if (!autoOn)
-            rig.controller.ButtonTrackClick();
+            rig.controller.manClicked();
 
-        rig.controller.FormClose({1, 2, 300, 100});
+        rig.controller.windowClosed({1, 2, 300, 100});
         const fake::SerialPort &port = kind == 3 ? rig.gs : rig.easy;
         QCOMPARE(port.events, events);
         QVERIFY(!port.isOpen());
         QCOMPARE(hooks, (QStringList{"close link", "timer off"}));
         if (parking != 0) {
-            QCOMPARE(rig.controller.EditAzimut(), QStringLiteral("180"));
-            QCOMPARE(rig.controller.LCDAzi(), QStringLiteral("180"));
+            QCOMPARE(rig.controller.azimuthEdit(), QStringLiteral("180"));
+            QCOMPARE(rig.controller.azimuthDisplay(), QStringLiteral("180"));
         }
         // The settings were written, with the window's place.
         ControllerSettings back;
@@ -523,7 +567,7 @@ private slots:
         rig.settings().CurrentInterface = InterfaceKind::ARSLINK;
         rig.settings().ParkingInterface = parking;
         rig.settings().ParkingAzimuth = 90;
-        rig.controller.FormClose({});
+        rig.controller.windowClosed({});
         QCOMPARE(rig.arswin.posts, posts);
     }
 
@@ -547,7 +591,7 @@ private slots:
         rig.io.winNT = winNT;
         rig.settings().CurrentInterface = InterfaceKind(kind);
         rig.settings().LptPourSat = rig.settings().LptFodTrack = 1;
-        rig.controller.FormClose({});
+        rig.controller.windowClosed({});
         std::vector<std::pair<std::uint16_t, std::uint16_t>> expected;
         if (released)
             expected.push_back({std::uint16_t(released), std::uint16_t(released)});

@@ -10,21 +10,23 @@
 
 using namespace rotovia;
 
-namespace {
+namespace
+{
 
 using Writes = std::vector<std::pair<std::uint16_t, int>>;
 
 void dispatch(fake::Rig &rig, const QString &azimuth)
 {
-    rig.controller.SetEditAzimut(azimuth);
-    rig.controller.ButtonTrackClick();
+    rig.controller.SetEntryText(azimuth);
+    rig.controller.manClicked();
 }
 
 } // namespace
 
-class TestDrivers : public QObject {
+class TestDrivers : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     // ---- parallel boards -------------------------------------------------------------------
 
     void parallelConversion_data()
@@ -41,15 +43,19 @@ private slots:
         QTest::newRow("FODTrack 90") << 1 << "90" << 0.0 << -1.0 << StopNorth << 64;
         QTest::newRow("FODTrack 359") << 1 << "359" << 0.0 << -1.0 << StopNorth << 255;
         QTest::newRow("FODTrack 359.9 clamped") << 1 << "359.9" << 0.0 << -1.0 << StopNorth << 255;
-        QTest::newRow("FODTrack zero 10, az 5 wraps") << 1 << "5" << 10.0 << -1.0 << StopNorth << 252;
+        QTest::newRow("FODTrack zero 10, az 5 wraps")
+            << 1 << "5" << 10.0 << -1.0 << StopNorth << 252;
         QTest::newRow("FODTrack zero 10, az 10") << 1 << "10" << 10.0 << -1.0 << StopNorth << 0;
-        QTest::newRow("FODTrack zero -10, az 355 wraps back") << 1 << "355" << -10.0 << -1.0 << StopNorth << 4;
+        QTest::newRow("FODTrack zero -10, az 355 wraps back")
+            << 1 << "355" << -10.0 << -1.0 << StopNorth << 4;
         QTest::newRow("PourSat south 180") << 0 << "180" << 0.0 << -1.0 << StopSouth << 0;
         QTest::newRow("PourSat south 0") << 0 << "0" << 0.0 << -1.0 << StopSouth << 93;
         QTest::newRow("calibration 0") << 0 << "200" << 0.0 << 0.0 << StopNorth << 0;
         QTest::newRow("zero 0 clamps above 255") << 1 << "300" << 0.0 << 1.0 << StopNorth << 255;
-        QTest::newRow("negative zero offset, low azimuth") << 0 << "2" << -5.0 << -1.0 << StopNorth << 4;
-        QTest::newRow("huge calibration saturates, no wrap") << 0 << "350" << 0.0 << 1000.0 << StopNorth << 255;
+        QTest::newRow("negative zero offset, low azimuth")
+            << 0 << "2" << -5.0 << -1.0 << StopNorth << 4;
+        QTest::newRow("huge calibration saturates, no wrap")
+            << 0 << "350" << 0.0 << 1000.0 << StopNorth << 255;
     }
     void parallelConversion()
     {
@@ -68,7 +74,7 @@ private slots:
             (kind == 0 ? s.CalAzPourSat : s.CalAzFodTrack) = cal;
         (kind == 0 ? s.StopPourSat : s.StopFodTrack) = stop;
         dispatch(rig, azimuth);
-        QCOMPARE(rig.state.LabelEtatInterface, QString::number(value));
+        QCOMPARE(rig.state.interfaceStatusLabel, QString::number(value));
         const auto data = std::find_if(rig.io.writes.begin(), rig.io.writes.end(),
                                        [](const auto &w) { return w.first == 0x378; });
         QVERIFY(data != rig.io.writes.end());
@@ -82,8 +88,14 @@ private slots:
         rig.settings().CurrentInterface = InterfaceKind::PourSat;
         rig.settings().LptPourSat = 1; // LPT2 at 278h
         dispatch(rig, "90");
-        QCOMPARE(rig.io.writes, (Writes{{0x27A, 0}, {0x27A, 8}, {0x278, 46}, {0x27A, 10},
-                                        {0x27A, 1}, {0x278, 1}, {0x27A, 3}, {0x27A, 0}}));
+        QCOMPARE(rig.io.writes, (Writes{{0x27A, 0},
+                                        {0x27A, 8},
+                                        {0x278, 46},
+                                        {0x27A, 10},
+                                        {0x27A, 1},
+                                        {0x278, 1},
+                                        {0x27A, 3},
+                                        {0x27A, 0}}));
 
         fake::Rig fod;
         fod.settings().CurrentInterface = InterfaceKind::FODTrack;
@@ -92,8 +104,16 @@ private slots:
         clock.start();
         dispatch(fod, "90");
         const qint64 elapsed = clock.elapsed();
-        QCOMPARE(fod.io.writes, (Writes{{0x37A, 2}, {0x378, 64}, {0x37A, 2}, {0x37A, 3}, {0x37A, 2},
-                                        {0x37A, 0}, {0x378, 1}, {0x37A, 0}, {0x37A, 1}, {0x37A, 0}}));
+        QCOMPARE(fod.io.writes, (Writes{{0x37A, 2},
+                                        {0x378, 64},
+                                        {0x37A, 2},
+                                        {0x37A, 3},
+                                        {0x37A, 2},
+                                        {0x37A, 0},
+                                        {0x378, 1},
+                                        {0x37A, 0},
+                                        {0x37A, 1},
+                                        {0x37A, 0}}));
         QVERIFY2(elapsed >= 80, qPrintable(QString::number(elapsed)));
     }
 
@@ -139,7 +159,8 @@ private slots:
         QTest::newRow("failure") << QByteArray("open /dev/parport0: Permission denied") << false;
         QTest::newRow("upper case") << QByteArray("SUCCESS") << false;
         QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("too long, succes beyond 255 bytes") << QByteArray(300, 'x') + "success" << false;
+        QTest::newRow("too long, succes beyond 255 bytes")
+            << QByteArray(300, 'x') + "success" << false;
     }
     void completionCheck()
     {
@@ -179,7 +200,8 @@ private slots:
         QTest::newRow("EC 45") << ec << "45" << StopNorth << QByteArray("AZ045.0\r") << "045";
         QTest::newRow("EC 123") << ec << "123" << StopNorth << QByteArray("AZ123.0\r") << "123";
         QTest::newRow("EC 359.6") << ec << "359.6" << StopNorth << QByteArray("AZ360.0\r") << "360";
-        QTest::newRow("EC south 200") << ec << "200" << StopSouth << QByteArray("AZ020.0\r") << "020";
+        QTest::newRow("EC south 200")
+            << ec << "200" << StopSouth << QByteArray("AZ020.0\r") << "020";
     }
     void serialBytes()
     {
@@ -198,7 +220,7 @@ private slots:
         QCOMPARE(port.wire, bytes);
         QCOMPARE(port.device(), QStringLiteral("/dev/ttyS1"));
         QVERIFY(port.isOpen()); // kept open for the next command
-        QCOMPARE(rig.state.LabelEtatInterface, label);
+        QCOMPARE(rig.state.interfaceStatusLabel, label);
     }
 
     void serialPortLifetime_data()
@@ -206,11 +228,14 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("events");
         QTest::newRow("GS-232") << int(InterfaceKind::GS232)
-                                << QStringList{"open /dev/ttyS0", "send W010<CR>", "send W020<CR>", "send S<CR>", "close",
-                                               "open /dev/ttyS0", "send W030<CR>"};
-        QTest::newRow("EasyComm") << int(InterfaceKind::EasyComm)
-                                  << QStringList{"open /dev/ttyS0", "send AZ010.0<CR>", "send AZ020.0<CR>",
-                                                 "send SA<CR>", "close", "open /dev/ttyS0", "send AZ030.0<CR>"};
+                                << QStringList{"open /dev/ttyS0", "send W010<CR>",
+                                               "send W020<CR>",   "send S<CR>",
+                                               "close",           "open /dev/ttyS0",
+                                               "send W030<CR>"};
+        QTest::newRow("EasyComm")
+            << int(InterfaceKind::EasyComm)
+            << QStringList{"open /dev/ttyS0", "send AZ010.0<CR>", "send AZ020.0<CR>", "send SA<CR>",
+                           "close",           "open /dev/ttyS0",  "send AZ030.0<CR>"};
     }
     void serialPortLifetime()
     {
@@ -219,11 +244,11 @@ private slots:
         fake::Rig rig;
         rig.settings().CurrentInterface = InterfaceKind(kind);
         rig.settings().ComGs232 = rig.settings().ComEasyComm = 0;
-        rig.controller.BitBtnStopClick(); // STOP on a closed port sends nothing
+        rig.controller.stopClicked(); // STOP on a closed port sends nothing
         dispatch(rig, "10");
         dispatch(rig, "20");
-        rig.controller.BitBtnStopClick();
-        rig.controller.BitBtnStopClick();
+        rig.controller.stopClicked();
+        rig.controller.stopClicked();
         dispatch(rig, "30");
         const fake::SerialPort &port = kind == int(InterfaceKind::GS232) ? rig.gs : rig.easy;
         QCOMPARE(port.events, events);
@@ -265,20 +290,22 @@ private slots:
         rig.settings().ComEasyComm = 0;
         rig.easy.refused.insert("/dev/ttyS0");
         rig.easy.refusal = SerialOpenError::PermissionDenied;
-        rig.controller.MenuFrancaisClick();
+        rig.controller.frenchTriggered();
         dispatch(rig, "10");
         dispatch(rig, "20");
         QCOMPARE(rig.beeper.count, 2);
         QCOMPARE(rig.boxes.shown.size(), size_t(1));
         QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Warning);
-        QVERIFY(rig.boxes.shown[0].text.startsWith(QStringLiteral("Pas le droit d'ouvrir /dev/ttyS0.")));
+        QVERIFY(rig.boxes.shown[0].text.startsWith(
+            QStringLiteral("Pas le droit d'ouvrir /dev/ttyS0.")));
         // Another device is told about on its own.
         rig.settings().ComDevice[0] = "/dev/ttyUSB0";
         rig.easy.refused.insert("/dev/ttyUSB0");
-        rig.controller.MenuEnglishClick();
+        rig.controller.englishTriggered();
         dispatch(rig, "30");
         QCOMPARE(rig.boxes.shown.size(), size_t(2));
-        QVERIFY(rig.boxes.shown[1].text.startsWith(QStringLiteral("No permission to open /dev/ttyUSB0.")));
+        QVERIFY(rig.boxes.shown[1].text.startsWith(
+            QStringLiteral("No permission to open /dev/ttyUSB0.")));
         // Once the device opened, a new refusal is told again.
         rig.easy.refused.clear();
         dispatch(rig, "40");
@@ -307,7 +334,7 @@ private slots:
         rig.settings().StopArslink = StopSouth;
         dispatch(rig, azimuth);
         QCOMPARE(rig.arswin.posts, std::vector<std::int32_t>{posted});
-        QCOMPARE(rig.state.LabelEtatInterface, QString::number(posted));
+        QCOMPARE(rig.state.interfaceStatusLabel, QString::number(posted));
         QVERIFY(rig.controller.LampOn());
     }
 
@@ -321,9 +348,9 @@ private slots:
         QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Warning);
         QCOMPARE(rig.boxes.shown[0].text, QStringLiteral("ARSWIN must be running !"));
         QCOMPARE(rig.beeper.count, 1); // the warning sound
-        rig.controller.ButtonTrackClick(); // the same azimuth: the gate keeps it quiet
+        rig.controller.manClicked();   // the same azimuth: the gate keeps it quiet
         QCOMPARE(rig.boxes.shown.size(), size_t(1));
-        rig.controller.MenuFrancaisClick();
+        rig.controller.frenchTriggered();
         dispatch(rig, "110");
         QCOMPARE(rig.boxes.shown.back().text, QString::fromUtf8("ARSWIN doit s'exécuter !"));
         QVERIFY(!rig.controller.LampOn());

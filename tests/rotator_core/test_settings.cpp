@@ -15,9 +15,11 @@
 
 using namespace rotovia;
 
-namespace {
+namespace
+{
 
-ControllerSettings readFrom(const QByteArray &bytes, QChar sep = '.', SettingsReadResult *result = nullptr)
+ControllerSettings readFrom(const QByteArray &bytes, QChar sep = '.',
+                            SettingsReadResult *result = nullptr)
 {
     ControllerSettings s;
     SettingsReadResult r = ReadSettings(bytes, s, sep);
@@ -28,9 +30,10 @@ ControllerSettings readFrom(const QByteArray &bytes, QChar sep = '.', SettingsRe
 
 } // namespace
 
-class TestSettings : public QObject {
+class TestSettings : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void formatGeneral_data()
@@ -38,20 +41,34 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("text");
-        QTest::newRow("PourSat calibration") << 0.5138901 << "." << "0.5138901";
-        QTest::newRow("comma separator") << 0.5138901 << "," << "0,5138901";
-        QTest::newRow("zero") << 0.0 << "." << "0";
-        QTest::newRow("negative zero") << -0.0 << "." << "0";
-        QTest::newRow("integer") << 100.0 << "." << "100";
-        QTest::newRow("negative") << -12.5 << "." << "-12.5";
-        QTest::newRow("rounded to 7 digits") << 1.0 / 3.0 << "." << "0.3333333";
-        QTest::newRow("7 integer digits") << 1234567.0 << "." << "1234567";
-        QTest::newRow("8 integer digits") << 12345678.0 << "." << "1.234568E007";
-        QTest::newRow("rounding carries into 8 digits") << 9999999.6 << "." << "1E007";
-        QTest::newRow("1e-5 stays fixed") << 0.00001 << "." << "0.00001";
-        QTest::newRow("below 1e-5") << 0.000001234 << "," << "1,234E-006";
-        QTest::newRow("large") << 1e20 << "." << "1E020";
-        QTest::newRow("huge exponent") << 1.5e300 << "." << "1.5E300";
+        QTest::newRow("PourSat calibration") << 0.5138901 << "."
+                                             << "0.5138901";
+        QTest::newRow("comma separator") << 0.5138901 << ","
+                                         << "0,5138901";
+        QTest::newRow("zero") << 0.0 << "."
+                              << "0";
+        QTest::newRow("negative zero") << -0.0 << "."
+                                       << "0";
+        QTest::newRow("integer") << 100.0 << "."
+                                 << "100";
+        QTest::newRow("negative") << -12.5 << "."
+                                  << "-12.5";
+        QTest::newRow("rounded to 7 digits") << 1.0 / 3.0 << "."
+                                             << "0.3333333";
+        QTest::newRow("7 integer digits") << 1234567.0 << "."
+                                          << "1234567";
+        QTest::newRow("8 integer digits") << 12345678.0 << "."
+                                          << "1.234568E007";
+        QTest::newRow("rounding carries into 8 digits") << 9999999.6 << "."
+                                                        << "1E007";
+        QTest::newRow("1e-5 stays fixed") << 0.00001 << "."
+                                          << "0.00001";
+        QTest::newRow("below 1e-5") << 0.000001234 << ","
+                                    << "1,234E-006";
+        QTest::newRow("large") << 1e20 << "."
+                               << "1E020";
+        QTest::newRow("huge exponent") << 1.5e300 << "."
+                                       << "1.5E300";
     }
     void formatGeneral()
     {
@@ -71,20 +88,34 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("value");
-        QTest::newRow("dot") << "0.711" << "." << true << 0.711;
-        QTest::newRow("comma system") << "0,711" << "," << true << 0.711;
-        QTest::newRow("wrong separator") << "0,711" << "." << false << 0.0;
-        QTest::newRow("exponent") << "1.5E-006" << "." << true << 1.5e-6;
-        QTest::newRow("blanks around") << " 12 " << "." << true << 12.0;
-        QTest::newRow("sign") << "-7" << "." << true << -7.0;
-        QTest::newRow("empty") << "" << "." << false << 0.0;
-        QTest::newRow("only sign") << "-" << "." << false << 0.0;
-        QTest::newRow("only separator") << "." << "." << false << 0.0;
-        QTest::newRow("exponent without digits") << "1E" << "." << false << 0.0;
-        QTest::newRow("overflow") << "1e99999" << "." << false << 0.0;
-        QTest::newRow("inf") << "inf" << "." << false << 0.0;
-        QTest::newRow("nan") << "NaN" << "." << false << 0.0;
-        QTest::newRow("hex") << "0x10" << "." << false << 0.0;
+        QTest::newRow("dot") << "0.711"
+                             << "." << true << 0.711;
+        QTest::newRow("comma system") << "0,711"
+                                      << "," << true << 0.711;
+        QTest::newRow("wrong separator") << "0,711"
+                                         << "." << false << 0.0;
+        QTest::newRow("exponent") << "1.5E-006"
+                                  << "." << true << 1.5e-6;
+        QTest::newRow("blanks around") << " 12 "
+                                       << "." << true << 12.0;
+        QTest::newRow("sign") << "-7"
+                              << "." << true << -7.0;
+        QTest::newRow("empty") << ""
+                               << "." << false << 0.0;
+        QTest::newRow("only sign") << "-"
+                                   << "." << false << 0.0;
+        QTest::newRow("only separator") << "."
+                                        << "." << false << 0.0;
+        QTest::newRow("exponent without digits") << "1E"
+                                                 << "." << false << 0.0;
+        QTest::newRow("overflow") << "1e99999"
+                                  << "." << false << 0.0;
+        QTest::newRow("inf") << "inf"
+                             << "." << false << 0.0;
+        QTest::newRow("nan") << "NaN"
+                             << "." << false << 0.0;
+        QTest::newRow("hex") << "0x10"
+                             << "." << false << 0.0;
         QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0661") << "." << false << 0.0;
     }
     void parseNumbers()
@@ -130,11 +161,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("comma to dot") << "0,711" << "." << "0.711";
-        QTest::newRow("dot to comma") << "0.711" << "," << "0,711";
-        QTest::newRow("only first comma") << "1,2,3" << "." << "1.2,3";
-        QTest::newRow("neither") << "12" << "," << "12";
-        QTest::newRow("already system") << "0.5" << "." << "0.5";
+        QTest::newRow("comma to dot") << "0,711"
+                                      << "."
+                                      << "0.711";
+        QTest::newRow("dot to comma") << "0.711"
+                                      << ","
+                                      << "0,711";
+        QTest::newRow("only first comma") << "1,2,3"
+                                          << "."
+                                          << "1.2,3";
+        QTest::newRow("neither") << "12"
+                                 << ","
+                                 << "12";
+        QTest::newRow("already system") << "0.5"
+                                        << "."
+                                        << "0.5";
     }
     void normalizeDecimalSeparator()
     {
@@ -157,48 +198,105 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("ANT") << QByteArray("ANT=GS232\r\n") << "CurrentInterface" << "3";
-        QTest::newRow("ANT lower case") << QByteArray("ANT=gs232\r\n") << "CurrentInterface" << "-1";
-        QTest::newRow("ANT blank before") << QByteArray("ANT= GS232\r\n") << "CurrentInterface" << "-1";
-        QTest::newRow("ANT empty resets") << QByteArray("ANT=EASYCOMM\r\nANT=\r\n") << "CurrentInterface" << "-1";
-        QTest::newRow("key under another section") << QByteArray("[EASYCOMM]\r\nLPT_POURSAT=2\r\n") << "LptPourSat" << "1";
-        QTest::newRow("unknown header ignored") << QByteArray("[NOTHING]\r\nLPT_FODTRACK=3\r\n") << "LptFodTrack" << "2";
-        QTest::newRow("LPT 0 is none") << QByteArray("LPT_POURSAT=2\r\nLPT_POURSAT=0\r\n") << "LptPourSat" << "-1";
-        QTest::newRow("LPT not integer") << QByteArray("LPT_POURSAT=x\r\n") << "LptPourSat" << "-1";
-        QTest::newRow("LPT int32 minimum") << QByteArray("LPT_POURSAT=-2147483648\r\n") << "LptPourSat" << "-1";
-        QTest::newRow("PORT") << QByteArray("PORT_GS232=2\r\n") << "ComGs232" << "1";
-        QTest::newRow("PORT not integer") << QByteArray("PORT_EASYCOMM=COM1\r\n") << "ComEasyComm" << "-1";
-        QTest::newRow("baud in table: text") << QByteArray("BAUD_GS232=38400\r\n") << "BaudGs232" << "38400";
-        QTest::newRow("baud in table: index") << QByteArray("BAUD_GS232=38400\r\n") << "BaudIndexGs232" << "9";
-        QTest::newRow("baud outside: text") << QByteArray("BAUD_EASYCOMM=12345\r\n") << "BaudEasyComm" << "12345";
-        QTest::newRow("baud outside: index kept") << QByteArray("BAUD_EASYCOMM=9600\r\nBAUD_EASYCOMM=12345\r\n")
-                                                  << "BaudIndexEasyComm" << "6";
-        QTest::newRow("baud empty ignored") << QByteArray("BAUD_GS232=\r\n") << "BaudGs232" << "4800";
-        QTest::newRow("STOP N") << QByteArray("STOP_POURSAT=S\r\nSTOP_POURSAT=N\r\n") << "StopPourSat" << "0";
-        QTest::newRow("STOP lower s") << QByteArray("STOP_GS232=s\r\n") << "StopGs232" << "1";
-        QTest::newRow("STOP lower n is south") << QByteArray("STOP_FODTRACK=n\r\n") << "StopFodTrack" << "1";
-        QTest::newRow("STOP empty is south") << QByteArray("STOP_ARSLINK=\r\n") << "StopArslink" << "1";
-        QTest::newRow("STEP") << QByteArray("STEP_GS232=3\r\n") << "MinDeltaGs232" << "3";
-        QTest::newRow("STEP not integer") << QByteArray("STEP_EASYCOMM=3\r\nSTEP_EASYCOMM=x\r\n") << "MinDeltaEasyComm" << "1";
-        QTest::newRow("duplicate key: last wins") << QByteArray("STEP_ARSLINK=2\r\nSTEP_ARSLINK=4\r\n") << "MinDeltaArslink" << "4";
-        QTest::newRow("CALAZ comma file") << QByteArray("CALAZ_POURSAT=0,75\r\n") << "CalAzPourSat" << "0.75";
-        QTest::newRow("CALAZ empty skipped") << QByteArray("CALAZ_FODTRACK=\r\n") << "CalAzFodTrack" << "0.711";
-        QTest::newRow("ZERO negative") << QByteArray("ZERO_FODTRACK=-10\r\n") << "ZeroFodTrack" << "-10";
-        QTest::newRow("AZIMUT_PARKING") << QByteArray("AZIMUT_PARKING=12.5\r\n") << "ParkingAzimuth" << "12.5";
-        QTest::newRow("PARKING") << QByteArray("PARKING=GS232\r\n") << "ParkingInterface" << "4";
-        QTest::newRow("PARKING unknown keeps") << QByteArray("PARKING=ARSLINK\r\nPARKING=x\r\n") << "ParkingInterface" << "3";
-        QTest::newRow("LANGUAGE") << QByteArray("LANGUAGE=FRENCH\r\n") << "language" << "French";
-        QTest::newRow("LANGUAGE other") << QByteArray("LANGUAGE=french\r\n") << "language" << "English";
-        QTest::newRow("window place") << QByteArray("WLEFT=-20\r\nWHEIGHT=300\r\n") << "WLEFT" << "-20";
-        QTest::newRow("COM device") << QByteArray("COM2=/dev/ttyUSB0\r\n") << "COM2" << "/dev/ttyUSB0";
-        QTest::newRow("COM device empty keeps") << QByteArray("COM1=\r\n") << "COM1" << "/dev/ttyS0";
-        QTest::newRow("= first is skipped") << QByteArray("=ANT=GS232\r\n") << "CurrentInterface" << "-1";
-        QTest::newRow("key case matters") << QByteArray("ant=GS232\r\n") << "CurrentInterface" << "-1";
-        QTest::newRow("blank before key") << QByteArray(" ANT=GS232\r\n") << "CurrentInterface" << "-1";
-        QTest::newRow("CR-only lines") << QByteArray("ANT=ARSLINK\rSTEP_GS232=3\r") << "MinDeltaGs232" << "3";
-        QTest::newRow("LF-only lines") << QByteArray("ANT=ARSLINK\nSTEP_GS232=3\n") << "CurrentInterface" << "2";
-        QTest::newRow("no final line end") << QByteArray("ANT=ARSLINK\r\nSTEP_GS232=5") << "MinDeltaGs232" << "5";
-        QTest::newRow("NUL inside a value") << QByteArray("ANT=GS232\0x\r\n", 14) << "CurrentInterface" << "-1";
+        QTest::newRow("ANT") << QByteArray("ANT=GS232\r\n") << "CurrentInterface"
+                             << "3";
+        QTest::newRow("ANT lower case") << QByteArray("ANT=gs232\r\n") << "CurrentInterface"
+                                        << "-1";
+        QTest::newRow("ANT blank before") << QByteArray("ANT= GS232\r\n") << "CurrentInterface"
+                                          << "-1";
+        QTest::newRow("ANT empty resets")
+            << QByteArray("ANT=EASYCOMM\r\nANT=\r\n") << "CurrentInterface"
+            << "-1";
+        QTest::newRow("key under another section")
+            << QByteArray("[EASYCOMM]\r\nLPT_POURSAT=2\r\n") << "LptPourSat"
+            << "1";
+        QTest::newRow("unknown header ignored")
+            << QByteArray("[NOTHING]\r\nLPT_FODTRACK=3\r\n") << "LptFodTrack"
+            << "2";
+        QTest::newRow("LPT 0 is none")
+            << QByteArray("LPT_POURSAT=2\r\nLPT_POURSAT=0\r\n") << "LptPourSat"
+            << "-1";
+        QTest::newRow("LPT not integer") << QByteArray("LPT_POURSAT=x\r\n") << "LptPourSat"
+                                         << "-1";
+        QTest::newRow("LPT int32 minimum")
+            << QByteArray("LPT_POURSAT=-2147483648\r\n") << "LptPourSat"
+            << "-1";
+        QTest::newRow("PORT") << QByteArray("PORT_GS232=2\r\n") << "ComGs232"
+                              << "1";
+        QTest::newRow("PORT not integer") << QByteArray("PORT_EASYCOMM=COM1\r\n") << "ComEasyComm"
+                                          << "-1";
+        QTest::newRow("baud in table: text") << QByteArray("BAUD_GS232=38400\r\n") << "BaudGs232"
+                                             << "38400";
+        QTest::newRow("baud in table: index")
+            << QByteArray("BAUD_GS232=38400\r\n") << "BaudIndexGs232"
+            << "9";
+        QTest::newRow("baud outside: text")
+            << QByteArray("BAUD_EASYCOMM=12345\r\n") << "BaudEasyComm"
+            << "12345";
+        QTest::newRow("baud outside: index kept")
+            << QByteArray("BAUD_EASYCOMM=9600\r\nBAUD_EASYCOMM=12345\r\n") << "BaudIndexEasyComm"
+            << "6";
+        QTest::newRow("baud empty ignored") << QByteArray("BAUD_GS232=\r\n") << "BaudGs232"
+                                            << "4800";
+        QTest::newRow("STOP N") << QByteArray("STOP_POURSAT=S\r\nSTOP_POURSAT=N\r\n")
+                                << "StopPourSat"
+                                << "0";
+        QTest::newRow("STOP lower s") << QByteArray("STOP_GS232=s\r\n") << "StopGs232"
+                                      << "1";
+        QTest::newRow("STOP lower n is south")
+            << QByteArray("STOP_FODTRACK=n\r\n") << "StopFodTrack"
+            << "1";
+        QTest::newRow("STOP empty is south") << QByteArray("STOP_ARSLINK=\r\n") << "StopArslink"
+                                             << "1";
+        QTest::newRow("STEP") << QByteArray("STEP_GS232=3\r\n") << "MinDeltaGs232"
+                              << "3";
+        QTest::newRow("STEP not integer")
+            << QByteArray("STEP_EASYCOMM=3\r\nSTEP_EASYCOMM=x\r\n") << "MinDeltaEasyComm"
+            << "1";
+        QTest::newRow("duplicate key: last wins")
+            << QByteArray("STEP_ARSLINK=2\r\nSTEP_ARSLINK=4\r\n") << "MinDeltaArslink"
+            << "4";
+        QTest::newRow("CALAZ comma file") << QByteArray("CALAZ_POURSAT=0,75\r\n") << "CalAzPourSat"
+                                          << "0.75";
+        QTest::newRow("CALAZ empty skipped") << QByteArray("CALAZ_FODTRACK=\r\n") << "CalAzFodTrack"
+                                             << "0.711";
+        QTest::newRow("ZERO negative") << QByteArray("ZERO_FODTRACK=-10\r\n") << "ZeroFodTrack"
+                                       << "-10";
+        QTest::newRow("AZIMUT_PARKING") << QByteArray("AZIMUT_PARKING=12.5\r\n") << "ParkingAzimuth"
+                                        << "12.5";
+        QTest::newRow("PARKING") << QByteArray("PARKING=GS232\r\n") << "ParkingInterface"
+                                 << "4";
+        QTest::newRow("PARKING unknown keeps")
+            << QByteArray("PARKING=ARSLINK\r\nPARKING=x\r\n") << "ParkingInterface"
+            << "3";
+        QTest::newRow("LANGUAGE") << QByteArray("LANGUAGE=FRENCH\r\n") << "language"
+                                  << "French";
+        QTest::newRow("LANGUAGE other") << QByteArray("LANGUAGE=french\r\n") << "language"
+                                        << "English";
+        QTest::newRow("window place") << QByteArray("WLEFT=-20\r\nWHEIGHT=300\r\n") << "WLEFT"
+                                      << "-20";
+        QTest::newRow("COM device") << QByteArray("COM2=/dev/ttyUSB0\r\n") << "COM2"
+                                    << "/dev/ttyUSB0";
+        QTest::newRow("COM device empty keeps") << QByteArray("COM1=\r\n") << "COM1"
+                                                << "/dev/ttyS0";
+        QTest::newRow("= first is skipped") << QByteArray("=ANT=GS232\r\n") << "CurrentInterface"
+                                            << "-1";
+        QTest::newRow("key case matters") << QByteArray("ant=GS232\r\n") << "CurrentInterface"
+                                          << "-1";
+        QTest::newRow("blank before key") << QByteArray(" ANT=GS232\r\n") << "CurrentInterface"
+                                          << "-1";
+        QTest::newRow("CR-only lines")
+            << QByteArray("ANT=ARSLINK\rSTEP_GS232=3\r") << "MinDeltaGs232"
+            << "3";
+        QTest::newRow("LF-only lines")
+            << QByteArray("ANT=ARSLINK\nSTEP_GS232=3\n") << "CurrentInterface"
+            << "2";
+        QTest::newRow("no final line end")
+            << QByteArray("ANT=ARSLINK\r\nSTEP_GS232=5") << "MinDeltaGs232"
+            << "5";
+        QTest::newRow("NUL inside a value")
+            << QByteArray("ANT=GS232\0x\r\n", 14) << "CurrentInterface"
+            << "-1";
     }
     void readRules()
     {
@@ -218,11 +316,14 @@ private slots:
         QTest::addColumn<QString>("value");
         const QByteArray before = "STEP_GS232=3\r\n";
         const QByteArray after = "\r\nSTEP_EASYCOMM=4\r\nPARKING=GS232\r\nWLEFT=5\r\n";
-        QTest::newRow("calibration with comma and dot") << before + "CALAZ_POURSAT=1,234.5" + after << 2 << "1,234.5";
+        QTest::newRow("calibration with comma and dot")
+            << before + "CALAZ_POURSAT=1,234.5" + after << 2 << "1,234.5";
         QTest::newRow("zero not a number") << before + "ZERO_FODTRACK=abc" + after << 2 << "abc";
-        QTest::newRow("calibration overflow") << before + "CALAZ_FODTRACK=1e99999" + after << 2 << "1e99999";
+        QTest::newRow("calibration overflow")
+            << before + "CALAZ_FODTRACK=1e99999" + after << 2 << "1e99999";
         QTest::newRow("parking azimuth empty") << before + "AZIMUT_PARKING=" + after << 2 << "";
-        QTest::newRow("parking azimuth wrong separator") << before + "AZIMUT_PARKING=12,5" + after << 2 << "12,5";
+        QTest::newRow("parking azimuth wrong separator")
+            << before + "AZIMUT_PARKING=12,5" + after << 2 << "12,5";
         QTest::newRow("window value") << before + "WTOP=1.5" + after << 2 << "1.5";
         QTest::newRow("window value empty") << before + "WWIDTH=" + after << 2 << "";
     }
@@ -235,8 +336,8 @@ private slots:
         const ControllerSettings s = readFrom(file, '.', &r);
         QCOMPARE(r.stoppedAtLine, line);
         QVERIFY(r.error.contains(QStringLiteral("'%1'").arg(value)));
-        QCOMPARE(s.MinDeltaGs232, 3);           // read before the error
-        QCOMPARE(s.MinDeltaEasyComm, 1);        // after it: start values
+        QCOMPARE(s.MinDeltaGs232, 3);    // read before the error
+        QCOMPARE(s.MinDeltaEasyComm, 1); // after it: start values
         QCOMPARE(s.ParkingInterface, 0);
         QCOMPARE(s.Place, WindowPlace{});
     }
@@ -270,17 +371,35 @@ private slots:
         // What was read can be written and read again.
         ControllerSettings again;
         ReadSettings(WriteSettings(s, '.'), again, '.');
-        QCOMPARE(settingsView(again).value("MinDeltaGs232"), settingsView(s).value("MinDeltaGs232"));
+        QCOMPARE(settingsView(again).value("MinDeltaGs232"),
+                 settingsView(s).value("MinDeltaGs232"));
     }
 
     void everyKeyWithAbsurdValues()
     {
-        const char *keys[] = {"LANGUAGE=", "ANT=", "LPT_POURSAT=", "LPT_FODTRACK=", "PORT_GS232=", "PORT_EASYCOMM=",
-                              "BAUD_GS232=", "BAUD_EASYCOMM=", "STOP_POURSAT=", "STEP_POURSAT=", "CALAZ_POURSAT=",
-                              "ZERO_POURSAT=", "CALAZ_FODTRACK=", "ZERO_FODTRACK=", "AZIMUT_PARKING=", "PARKING=",
-                              "WLEFT=", "WTOP=", "WWIDTH=", "WHEIGHT=", "COM1=", "COM4="};
-        const QByteArray values[] = {"", " ", "-", "+", "99999999999999999999999", "-2147483648", "2147483647",
-                                     "1e4932", "-1e4932", "1e-4950", "\xff\xfe", "NaN", "inf", "1E", "0x1F", "12,5.1"};
+        const char *keys[] = {
+            "LANGUAGE=",       "ANT=",           "LPT_POURSAT=",    "LPT_FODTRACK=",
+            "PORT_GS232=",     "PORT_EASYCOMM=", "BAUD_GS232=",     "BAUD_EASYCOMM=",
+            "STOP_POURSAT=",   "STEP_POURSAT=",  "CALAZ_POURSAT=",  "ZERO_POURSAT=",
+            "CALAZ_FODTRACK=", "ZERO_FODTRACK=", "AZIMUT_PARKING=", "PARKING=",
+            "WLEFT=",          "WTOP=",          "WWIDTH=",         "WHEIGHT=",
+            "COM1=",           "COM4="};
+        const QByteArray values[] = {"",
+                                     " ",
+                                     "-",
+                                     "+",
+                                     "99999999999999999999999",
+                                     "-2147483648",
+                                     "2147483647",
+                                     "1e4932",
+                                     "-1e4932",
+                                     "1e-4950",
+                                     "\xff\xfe",
+                                     "NaN",
+                                     "inf",
+                                     "1E",
+                                     "0x1F",
+                                     "12,5.1"};
         for (const char *key : keys)
             for (const QByteArray &value : values) {
                 ControllerSettings s;
@@ -289,7 +408,9 @@ private slots:
                 const QByteArray written = WriteSettings(s, '.');
                 ControllerSettings back;
                 const SettingsReadResult r = ReadSettings(written, back, '.');
-                QVERIFY2(r.error.isEmpty(), qPrintable(QString::fromLatin1(key) + QString::fromLatin1(value) + " -> " + r.error));
+                QVERIFY2(r.error.isEmpty(),
+                         qPrintable(QString::fromLatin1(key) + QString::fromLatin1(value) + " -> " +
+                                    r.error));
             }
     }
 
@@ -299,11 +420,14 @@ private slots:
     {
         const QByteArray expected =
             "[ROTOVIA]\r\nLANGUAGE=ENGLISH\r\nANT=\r\n"
-            "[POURSAT]\r\nLPT_POURSAT=0\r\nSTOP_POURSAT=N\r\nSTEP_POURSAT=1\r\nCALAZ_POURSAT=0.5138901\r\nZERO_POURSAT=0\r\n"
-            "[FODTRACK]\r\nLPT_FODTRACK=0\r\nSTOP_FODTRACK=N\r\nSTEP_FODTRACK=1\r\nCALAZ_FODTRACK=0.711\r\nZERO_FODTRACK=0\r\n"
+            "[POURSAT]\r\nLPT_POURSAT=0\r\nSTOP_POURSAT=N\r\nSTEP_POURSAT=1\r\nCALAZ_POURSAT=0."
+            "5138901\r\nZERO_POURSAT=0\r\n"
+            "[FODTRACK]\r\nLPT_FODTRACK=0\r\nSTOP_FODTRACK=N\r\nSTEP_FODTRACK=1\r\nCALAZ_FODTRACK="
+            "0.711\r\nZERO_FODTRACK=0\r\n"
             "[ARSLINK]\r\nSTOP_ARSLINK=N\r\nSTEP_ARSLINK=1\r\n"
             "[GS-232]\r\nPORT_GS232=0\r\nBAUD_GS232=4800\r\nSTOP_GS232=N\r\nSTEP_GS232=1\r\n"
-            "[EASYCOMM]\r\nPORT_EASYCOMM=0\r\nBAUD_EASYCOMM=4800\r\nSTOP_EASYCOMM=N\r\nSTEP_EASYCOMM=1\r\n"
+            "[EASYCOMM]\r\nPORT_EASYCOMM=0\r\nBAUD_EASYCOMM=4800\r\nSTOP_EASYCOMM=N\r\nSTEP_"
+            "EASYCOMM=1\r\n"
             "AZIMUT_PARKING=0\r\n"
             "WLEFT=288\r\nWTOP=102\r\nWWIDTH=400\r\nWHEIGHT=127\r\n"
             "COM1=/dev/ttyS0\r\nCOM2=/dev/ttyS1\r\nCOM3=/dev/ttyS2\r\nCOM4=/dev/ttyS3\r\n";
@@ -318,9 +442,12 @@ private slots:
     {
         QTest::addColumn<QString>("writeSep");
         QTest::addColumn<QString>("readSep");
-        QTest::newRow("dot to dot") << "." << ".";
-        QTest::newRow("comma file read under dot") << "," << ".";
-        QTest::newRow("dot file read under comma") << "." << ",";
+        QTest::newRow("dot to dot") << "."
+                                    << ".";
+        QTest::newRow("comma file read under dot") << ","
+                                                   << ".";
+        QTest::newRow("dot file read under comma") << "."
+                                                   << ",";
     }
     void roundTrip()
     {
@@ -357,9 +484,9 @@ private slots:
         QCOMPARE(r.error, QString());
 
         ControllerSettings expected = s;
-        expected.CalAzPourSat = 0.1234568L;  // 7 significant digits
+        expected.CalAzPourSat = 0.1234568L; // 7 significant digits
         expected.CalAzFodTrack = 1.5e-7L;
-        expected.ParkingAzimuth = 12;        // rounded, ties to even
+        expected.ParkingAzimuth = 12; // rounded, ties to even
         QCOMPARE(settingsView(back), settingsView(expected));
     }
 
@@ -374,7 +501,8 @@ private slots:
         QVERIFY(SaveSettingsFile(dir.path(), s, '.'));
         const QString path = dir.filePath(SettingsFileName);
         QVERIFY(SettingsFileExists(dir.path()));
-        struct stat st {};
+        struct stat st {
+        };
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0222, 0u); // left read-only
 
@@ -404,7 +532,7 @@ private slots:
         blocker.close();
         fake::Rig rig(dir.filePath("plain/sub"));
         if (french)
-            rig.controller.MenuFrancaisClick();
+            rig.controller.frenchTriggered();
         rig.controller.SaveSettings();
         QCOMPARE(rig.boxes.shown.size(), size_t(1));
         QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Error);
@@ -426,15 +554,16 @@ private slots:
         rotovia::RotoviaState state;
         state.SettingsFileExisted = SettingsFileExists(dir.path());
         QVERIFY(state.SettingsFileExisted);
-        rotovia::Controller c(state, {rig.io, rig.gs, rig.easy, rig.arswin}, rig.beeper, rig.boxes, dir.path(), '.');
+        rotovia::Controller c(state, {rig.io, rig.gs, rig.easy, rig.arswin}, rig.beeper, rig.boxes,
+                              dir.path(), '.');
         QSignalSpy texts(&c, &rotovia::Controller::textsChanged);
-        c.FormCreate();
+        c.startUp();
         QCOMPARE(state.Settings.MinDeltaGs232, 3);
         QCOMPARE(state.Settings.MinDeltaEasyComm, 1); // after the bad line
         QCOMPARE(rig.boxes.shown.size(), size_t(1));
         QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Error);
         QCOMPARE(texts.count(), 1);
-        QCOMPARE(c.Texts().MenuQuitter, QStringLiteral("&Quitter"));
+        QCOMPARE(c.Texts().quitAction, QStringLiteral("&Quitter"));
         QCOMPARE(rig.gs.device(), QStringLiteral("/dev/ttyUSB3"));
         QCOMPARE(rig.gs.speedCode(), 6);
         QCOMPARE(state.LptAddressPourSat, (std::array<std::uint16_t, 3>{0x378, 0x278, 0}));

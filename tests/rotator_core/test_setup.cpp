@@ -10,7 +10,8 @@
 
 using namespace rotovia;
 
-namespace {
+namespace
+{
 
 constexpr int PourSat = 0, FODTrack = 1, Arslink = 2, Gs = 3, Easy = 4;
 
@@ -21,9 +22,10 @@ struct SetupRig : fake::Rig {
 
 } // namespace
 
-class TestSetup : public QObject {
+class TestSetup : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void lptItemTexts_data()
     {
         QTest::addColumn<int>("n");
@@ -46,7 +48,8 @@ private slots:
     void lptChoice()
     {
         SetupRig rig;
-        QCOMPARE(rig.setup.LptItemTexts(PourSat), (QStringList{"LPT1 [378h]", "LPT2 [278h]", "LPT3 [000h]"}));
+        QCOMPARE(rig.setup.LptItemTexts(PourSat),
+                 (QStringList{"LPT1 [378h]", "LPT2 [278h]", "LPT3 [000h]"}));
         rig.setup.SetPortChoice(PourSat, 2); // absent
         QCOMPARE(rig.beeper.count, 1);
         QCOMPARE(rig.setup.Tab(PourSat).portChoice, -1);
@@ -107,10 +110,11 @@ private slots:
         SetupRig rig;
         rig.settings().CurrentInterface = InterfaceKind::GS232;
         rig.settings().ComGs232 = 0;
-        rig.controller.SetEditAzimut("100");
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText("100");
+        rig.controller.manClicked();
         rig.setup.SetRotorSelection(Easy);
-        QCOMPARE(rig.gs.events, (QStringList{"open /dev/ttyS0", "send W100<CR>", "send S<CR>", "close"}));
+        QCOMPARE(rig.gs.events,
+                 (QStringList{"open /dev/ttyS0", "send W100<CR>", "send S<CR>", "close"}));
         QCOMPARE(rig.settings().CurrentInterface, InterfaceKind::EasyComm);
         QCOMPARE(rig.setup.CurrentTab(), Easy);
         QCOMPARE(double(rig.state.LastSentAzimuth), -10.0);
@@ -138,11 +142,12 @@ private slots:
 
         // An open port is stopped before another port is chosen.
         rig.setup.SetRotorSelection(Gs);
-        rig.controller.SetEditAzimut("10");
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText("10");
+        rig.controller.manClicked();
         rig.setup.SetPortChoice(Gs, 0);
-        QCOMPARE(rig.gs.events.mid(2), (QStringList{"open /dev/ttyS1", "send W010<CR>", "send S<CR>", "close",
-                                                    "open /dev/ttyS0", "close"}));
+        QCOMPARE(rig.gs.events.mid(2),
+                 (QStringList{"open /dev/ttyS1", "send W010<CR>", "send S<CR>", "close",
+                              "open /dev/ttyS0", "close"}));
     }
 
     void baudChoice()
@@ -150,10 +155,11 @@ private slots:
         SetupRig rig;
         rig.settings().CurrentInterface = InterfaceKind::GS232;
         rig.settings().ComGs232 = 0;
-        rig.controller.SetEditAzimut("10");
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText("10");
+        rig.controller.manClicked();
         rig.setup.ChooseBaud(Gs, 6);
-        QCOMPARE(rig.gs.events, (QStringList{"open /dev/ttyS0", "send W010<CR>", "close"})); // no stop
+        QCOMPARE(rig.gs.events,
+                 (QStringList{"open /dev/ttyS0", "send W010<CR>", "close"})); // no stop
         QCOMPARE(rig.gs.speedCode(), 6);
         QCOMPARE(rig.settings().BaudIndexGs232, 6);
         QCOMPARE(rig.settings().BaudGs232, QStringLiteral("9600"));
@@ -173,7 +179,7 @@ private slots:
         s.CalAzPourSat = 0.123456789L;
         s.ZeroFodTrack = 120; // outside -90..90
         s.LptPourSat = 7;     // no such item
-        rig.setup.FormShow();
+        rig.setup.windowShown();
         QCOMPARE(rig.setup.RotorSelection(), Easy);
         QCOMPARE(rig.setup.CurrentTab(), Easy);
         QCOMPARE(rig.easy.events, (QStringList{"open /dev/ttyS1", "close"})); // probed
@@ -198,26 +204,26 @@ private slots:
         rig.settings().ComGs232 = 0;
         rig.setup.SetRotorSelection(PourSat);
         rig.setup.SetTestAzimuth(Gs, 90);
-        rig.setup.GoClick(Gs); // not the selected interface
+        rig.setup.goClicked(Gs); // not the selected interface
         QCOMPARE(rig.beeper.count, 1);
         QVERIFY(rig.gs.wire.isEmpty());
         QVERIFY(!rig.state.TestPending);
 
         rig.setup.SetRotorSelection(Gs);
         rig.setup.SetTestAzimuth(Gs, 180);
-        rig.setup.GoClick(Gs);
+        rig.setup.goClicked(Gs);
         QCOMPARE(rig.gs.wire, QByteArray("W180\r"));
-        QCOMPARE(rig.controller.LCDAzi(), QStringLiteral("180"));
-        rig.controller.SetEditAzimut("x"); // typed by hand, AUTO off: nothing sent
-        rig.setup.GoClick(Gs);                // 180 again passes the gate
+        QCOMPARE(rig.controller.azimuthDisplay(), QStringLiteral("180"));
+        rig.controller.SetEntryText("x"); // typed by hand, AUTO off: nothing sent
+        rig.setup.goClicked(Gs);          // 180 again passes the gate
         QCOMPARE(rig.gs.wire, QByteArray("W180\rW180\r"));
 
-        rig.setup.GoClick(Gs); // the same text: nothing sent, the test stays pending
+        rig.setup.goClicked(Gs); // the same text: nothing sent, the test stays pending
         QCOMPARE(rig.gs.wire, QByteArray("W180\rW180\r"));
         QVERIFY(rig.state.TestPending);
-        rig.controller.SetEditAzimut("200"); // the next change is sent and shown, AUTO off
+        rig.controller.SetEntryText("200"); // the next change is sent and shown, AUTO off
         QCOMPARE(rig.gs.wire, QByteArray("W180\rW180\rW200\r"));
-        QCOMPARE(rig.controller.LCDAzi(), QStringLiteral("200"));
+        QCOMPARE(rig.controller.azimuthDisplay(), QStringLiteral("200"));
         QVERIFY(!rig.state.TestPending);
     }
 
@@ -240,7 +246,7 @@ private slots:
         rig.setup.SetRotorSelection(FODTrack);
         rig.setup.SetPortChoice(FODTrack, lpt);
         rig.setup.SetTestAzimuth(FODTrack, 90);
-        rig.setup.GoClick(FODTrack);
+        rig.setup.goClicked(FODTrack);
         std::vector<std::pair<std::uint16_t, std::uint16_t>> expected;
         if (enabled)
             expected.push_back({std::uint16_t(enabled), std::uint16_t(enabled)});
@@ -271,7 +277,7 @@ private slots:
         if (untick)
             rig.setup.SetParkingChecked(tab, false);
         QCOMPARE(rig.setup.Tab(tab).parkingChecked, !untick && beeps == 0);
-        rig.setup.FormClose();
+        rig.setup.windowClosed();
         QCOMPARE(rig.settings().ParkingInterface, parking);
         if (parking)
             QCOMPARE(double(rig.settings().ParkingAzimuth), 270.0);
@@ -284,11 +290,11 @@ private slots:
         rig.settings().CurrentInterface = InterfaceKind::GS232;
         rig.settings().ParkingInterface = 4;
         rig.settings().ParkingAzimuth = 182.5L;
-        rig.setup.FormShow();
-        rig.setup.FormActivate();
+        rig.setup.windowShown();
+        rig.setup.windowActivated();
         QCOMPARE(rig.setup.Tab(Gs).testAzimuth, 182);
         QVERIFY(rig.setup.Tab(Gs).parkingChecked);
-        rig.setup.FormClose();
+        rig.setup.windowClosed();
         QCOMPARE(rig.settings().ParkingInterface, 4);
         QCOMPARE(double(rig.settings().ParkingAzimuth), 182.0);
     }
@@ -298,8 +304,10 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<QStringList>("gsEvents");
         QTest::addColumn<QStringList>("easyEvents");
-        QTest::newRow("GS-232 selected") << Gs << QStringList{"send S<CR>", "close"} << QStringList{"close"};
-        QTest::newRow("EasyComm selected") << Easy << QStringList{"close"} << QStringList{"send SA<CR>", "close"};
+        QTest::newRow("GS-232 selected")
+            << Gs << QStringList{"send S<CR>", "close"} << QStringList{"close"};
+        QTest::newRow("EasyComm selected")
+            << Easy << QStringList{"close"} << QStringList{"send SA<CR>", "close"};
     }
     void formClose()
     {
@@ -308,7 +316,9 @@ private slots:
         QFETCH(QStringList, easyEvents);
         SetupRig rig;
         QStringList hooks;
-        rig.controller.feed.setTimerDdeEnabled = [&hooks](bool on) { hooks << (on ? "timer on" : "timer off"); };
+        rig.controller.feed.setLinkRetryEnabled = [&hooks](bool on) {
+            hooks << (on ? "timer on" : "timer off");
+        };
         rig.io.winNT = true;
         rig.setup.SetPortChoice(PourSat, 0);
         rig.setup.SetPortChoice(FODTrack, 2); // absent: refused
@@ -319,12 +329,13 @@ private slots:
         rig.gs.events.clear();
         rig.easy.events.clear();
         rig.state.TestPending = true;
-        rig.setup.FormClose();
+        rig.setup.windowClosed();
         QCOMPARE(rig.gs.events, gsEvents);
         QCOMPARE(rig.easy.events, easyEvents);
         QVERIFY(!rig.state.TestPending);
         QCOMPARE(hooks, QStringList{"timer on"});
-        QCOMPARE(rig.io.disabled, (std::vector<std::pair<std::uint16_t, std::uint16_t>>{{0x378, 0x378}}));
+        QCOMPARE(rig.io.disabled,
+                 (std::vector<std::pair<std::uint16_t, std::uint16_t>>{{0x378, 0x378}}));
     }
 };
 

@@ -111,12 +111,12 @@ void TestAzimuthFeed::followsPublishedValues()
     auto feed = makeFeed();
     QSignalSpy values(feed.get(), &AzimuthFeed::valueReceived);
     QSignalSpy linkChanges(feed.get(), &AzimuthFeed::feedLinkOpenChanged);
-    QVERIFY(feed->isTimerDDEActive()); // enabled at start
+    QVERIFY(feed->isLinkRetryActive()); // enabled at start
     feed->windowActivated();
     // The immediate request after connecting brings the current value.
     QTRY_COMPARE(texts(values), QStringList{"47"});
     QVERIFY(feed->isFeedLinkOpen());
-    QVERIFY(!feed->isTimerDDEActive());
+    QVERIFY(!feed->isLinkRetryActive());
     QCOMPARE(linkChanges.count(), 1);
     QCOMPARE(feed->lastReceivedText(), QStringLiteral("47  "));
 
@@ -138,7 +138,7 @@ void TestAzimuthFeed::followsPublishedValues()
 void TestAzimuthFeed::retriesEverySecondFromStart()
 {
     m_launcher.startSucceeds = false;
-    auto feed = std::make_unique<AzimuthFeed>(m_launcher); // the real 1000 ms TimerDDE
+    auto feed = std::make_unique<AzimuthFeed>(m_launcher); // the real 1000 ms linkRetryTimer
     QSignalSpy values(feed.get(), &AzimuthFeed::valueReceived);
     // An attempt by the timer alone, no activation needed.
     QTRY_VERIFY_WITH_TIMEOUT(m_launcher.starts >= 1, 3000);
@@ -146,7 +146,7 @@ void TestAzimuthFeed::retriesEverySecondFromStart()
     auto server = serve("270");
     QVERIFY(server);
     QTRY_COMPARE_WITH_TIMEOUT(texts(values), QStringList{"270"}, 3000);
-    QVERIFY(!feed->isTimerDDEActive());
+    QVERIFY(!feed->isLinkRetryActive());
 }
 
 void TestAzimuthFeed::serverGoneAndBack()
@@ -168,12 +168,12 @@ void TestAzimuthFeed::serverGoneAndBack()
     };
     server.reset();
     QTRY_VERIFY(!feed->isFeedLinkOpen());
-    QVERIFY(feed->isTimerDDEActive()); // restarted when the link dropped
+    QVERIFY(feed->isLinkRetryActive()); // restarted when the link dropped
     QTRY_COMPARE(m_launcher.starts, 1);
     // Reopened, and the value asked for at once, without any new publication.
     QTRY_COMPARE(texts(values), (QStringList{"10", "20"}));
     QVERIFY(feed->isFeedLinkOpen());
-    QVERIFY(!feed->isTimerDDEActive());
+    QVERIFY(!feed->isLinkRetryActive());
     QCOMPARE(m_launcher.starts, 1);
     QCOMPARE(linkChanges.count(), 3); // open, closed, open
 }
@@ -187,7 +187,7 @@ void TestAzimuthFeed::noSecondKartoviaWhileOursRuns()
     QTest::qWait(1500);
     QCOMPARE(m_launcher.starts, 1);
     QVERIFY(!feed->isFeedLinkOpen());
-    QVERIFY(feed->isTimerDDEActive());
+    QVERIFY(feed->isLinkRetryActive());
     // Once it is gone, the next attempt starts one again.
     m_launcher.running = false;
     QTRY_COMPARE(m_launcher.starts, 2);
@@ -199,7 +199,7 @@ void TestAzimuthFeed::failedStartTriedAtEachAttempt()
     auto feed = makeFeed(100);
     QTRY_VERIFY(m_launcher.starts >= 3);
     QVERIFY(!feed->isFeedLinkOpen());
-    QVERIFY(feed->isTimerDDEActive());
+    QVERIFY(feed->isLinkRetryActive());
 }
 
 void TestAzimuthFeed::serverThatDoesNotAnswerIsNotRestarted()
@@ -213,7 +213,7 @@ void TestAzimuthFeed::serverThatDoesNotAnswerIsNotRestarted()
     QTest::qWait(800);
     QCOMPARE(m_launcher.starts, 0);
     QVERIFY(!feed->isFeedLinkOpen());
-    QVERIFY(feed->isTimerDDEActive());
+    QVERIFY(feed->isLinkRetryActive());
 }
 
 void TestAzimuthFeed::activationOnlyWhileDown()
@@ -233,8 +233,8 @@ void TestAzimuthFeed::activationOnlyWhileDown()
 
 void TestAzimuthFeed::timerTickWhileOpenReopens()
 {
-    // The setup window enables TimerDDE at its close even while the link is open; the tick then
-    // sets the link again, which closes and reopens it, as in the original.
+    // The setup window enables linkRetryTimer at its close even while the link is open; the tick
+    // then closes the conversation and opens a new one.
     auto server = serve("33");
     QVERIFY(server);
     QSignalSpy serverOpened(server.get(), &LinkServer::kartoviaOpen);
@@ -243,13 +243,13 @@ void TestAzimuthFeed::timerTickWhileOpenReopens()
     QSignalSpy values(feed.get(), &AzimuthFeed::valueReceived);
     feed->windowActivated();
     QTRY_COMPARE(values.count(), 1);
-    feed->enableTimerDDE();
+    feed->enableLinkRetry();
     QTRY_COMPARE(values.count(), 2);
     QCOMPARE(texts(values), (QStringList{"33", "33"}));
     QTRY_COMPARE(serverClosed.count(), 1);
     QCOMPARE(serverOpened.count(), 2);
     QVERIFY(feed->isFeedLinkOpen());
-    QVERIFY(!feed->isTimerDDEActive());
+    QVERIFY(!feed->isLinkRetryActive());
 }
 
 void TestAzimuthFeed::closeAtExit()
@@ -263,7 +263,7 @@ void TestAzimuthFeed::closeAtExit()
     QTRY_VERIFY(feed->isFeedLinkOpen());
     feed->closeAtExit();
     QVERIFY(!feed->isFeedLinkOpen());
-    QVERIFY(!feed->isTimerDDEActive());
+    QVERIFY(!feed->isLinkRetryActive());
     QCOMPARE(linkChanges.count(), 2); // the close handler ran
     QTRY_COMPARE(serverClosed.count(), 1);
     QTest::qWait(300); // no attempt follows

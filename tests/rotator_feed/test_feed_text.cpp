@@ -1,4 +1,4 @@
-// What the feed makes of a data block, byte for byte as the original's DDE client did.
+// What the feed makes of a data block, byte for byte: first line kept, its last character dropped.
 
 #include "rotator/feed/feed_text.h"
 
@@ -33,7 +33,7 @@ void TestFeedText::text_data()
                                                                 8)
                                                   << "5  "
                                                   << "5";
-    // What the client requires of the item shows when it is not met: exactly as the original.
+    // A block that breaks the item's rules (no line end) still loses its last character.
     QTest::newRow("no line end") << QByteArray("47\0", 3) << "47"
                                  << "4";
     QTest::newRow("blank before the digits") << QByteArray(" 47\r\n\0", 6) << " 47  "

@@ -23,23 +23,26 @@ using PostResult = rotovia::ArswinBridge::PostResult;
 
 Q_DECLARE_METATYPE(PostResult)
 
-namespace {
+namespace
+{
 
 // An X server of our own; -displayfd makes it pick a free display and tell us when it is ready.
-class Xvfb {
-public:
+class Xvfb
+{
+  public:
     bool start()
     {
-        server_.start(QStringLiteral("Xvfb"),
-                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                       QStringLiteral("640x480x24")});
+        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                               QStringLiteral("-screen"), QStringLiteral("0"),
+                                               QStringLiteral("640x480x24")});
         if (!server_.waitForStarted(5000))
             return false;
         QElapsedTimer timer;
         timer.start();
         QByteArray out;
-        while (!out.contains('\n') && timer.elapsed() < 20000 && server_.state() == QProcess::Running) {
+        while (!out.contains('\n') && timer.elapsed() < 20000 &&
+               server_.state() == QProcess::Running) {
             server_.waitForReadyRead(100);
             out += server_.readAllStandardOutput();
         }
@@ -63,7 +66,7 @@ public:
     }
     QByteArray display() const { return display_; }
 
-private:
+  private:
     QProcess server_;
     QByteArray display_;
 };
@@ -89,7 +92,8 @@ xcb_window_t fakeWindow(xcb_connection_t *c)
     const xcb_window_t *children = xcb_query_tree_children(tree);
     for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
         xcb_get_property_reply_t *p = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr);
+            c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64),
+            nullptr);
         if (p && xcb_get_property_value_length(p) > 0)
             found = children[i];
         std::free(p);
@@ -125,8 +129,9 @@ void waitUntilNoTopLevelWindow(const QByteArray &display)
         QThread::msleep(20);
 }
 
-class FakeArswin {
-public:
+class FakeArswin
+{
+  public:
     bool start(const QByteArray &display, const QStringList &arguments = {})
     {
         display_ = display;
@@ -134,7 +139,8 @@ public:
         env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(qEnvironmentVariable("KV_BIN_DIR") + QStringLiteral("/fake-arswin"), arguments);
+        process_.start(qEnvironmentVariable("KV_BIN_DIR") + QStringLiteral("/fake-arswin"),
+                       arguments);
         return process_.waitForStarted(5000) && waitForLine("READY", 20000);
     }
     // Waits until the line has come (true) or timeoutMs passed.
@@ -176,7 +182,7 @@ public:
             waitUntilNoTopLevelWindow(display_);
     }
 
-private:
+  private:
     QByteArray display_;
     QProcess process_;
     QList<QByteArray> lines_;
@@ -184,12 +190,13 @@ private:
 
 } // namespace
 
-class TestArswinBridge : public QObject {
+class TestArswinBridge : public QObject
+{
     Q_OBJECT
 
     Xvfb xvfb_;
 
-private slots:
+  private slots:
     void initTestCase()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
@@ -207,8 +214,8 @@ private slots:
         for (const int value : {47, -1, 0, 360})
             QCOMPARE(bridge.post(value), PostResult::Posted);
         QVERIFY(fake.waitForLine("AZIMUTH 360"));
-        QCOMPARE(fake.linesAfter(200), (QList<QByteArray>{"AZIMUTH 47", "AZIMUTH -1",
-                                                          "AZIMUTH 0", "AZIMUTH 360"}));
+        QCOMPARE(fake.linesAfter(200),
+                 (QList<QByteArray>{"AZIMUTH 47", "AZIMUTH -1", "AZIMUTH 0", "AZIMUTH 360"}));
     }
 
     void onlyTheExactWindowIsTaken_data()
@@ -216,15 +223,18 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<PostResult>("expected");
         QTest::newRow("ARSWIN") << QStringList{} << PostResult::Posted;
-        QTest::newRow("title in WM_NAME only") << QStringList{"--wm-name-only"} << PostResult::Posted;
+        QTest::newRow("title in WM_NAME only")
+            << QStringList{"--wm-name-only"} << PostResult::Posted;
         QTest::newRow("another class") << QStringList{"--class", "Other"} << PostResult::NotRunning;
         QTest::newRow("class in the instance part")
-            << QStringList{"--instance", "ThunderForm", "--class", "Other"} << PostResult::NotRunning;
-        QTest::newRow("class differs in case") << QStringList{"--class", "thunderform"}
-                                               << PostResult::NotRunning;
-        QTest::newRow("another title") << QStringList{"--title", "ARSWIN2"} << PostResult::NotRunning;
-        QTest::newRow("title differs in case") << QStringList{"--title", "Arswin"}
-                                               << PostResult::NotRunning;
+            << QStringList{"--instance", "ThunderForm", "--class", "Other"}
+            << PostResult::NotRunning;
+        QTest::newRow("class differs in case")
+            << QStringList{"--class", "thunderform"} << PostResult::NotRunning;
+        QTest::newRow("another title")
+            << QStringList{"--title", "ARSWIN2"} << PostResult::NotRunning;
+        QTest::newRow("title differs in case")
+            << QStringList{"--title", "Arswin"} << PostResult::NotRunning;
         QTest::newRow("title prefix") << QStringList{"--title", "ARSWI"} << PostResult::NotRunning;
         QTest::newRow("other title in WM_NAME only")
             << QStringList{"--wm-name-only", "--title", "ARSWIN 1.0"} << PostResult::NotRunning;
@@ -237,7 +247,8 @@ private slots:
         QVERIFY(fake.start(xvfb_.display(), arguments));
         XcbArswinBridge bridge(xvfb_.display());
         QCOMPARE(bridge.post(90), expected);
-        const QList<QByteArray> received = fake.linesAfter(expected == PostResult::Posted ? 300 : 200);
+        const QList<QByteArray> received =
+            fake.linesAfter(expected == PostResult::Posted ? 300 : 200);
         QCOMPARE(received, expected == PostResult::Posted ? QList<QByteArray>{"AZIMUTH 90"}
                                                           : QList<QByteArray>{});
     }
@@ -299,7 +310,8 @@ private slots:
         int unused = 999;
         while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(unused)))
             ++unused;
-        QCOMPARE(XcbArswinBridge(":" + QByteArray::number(unused)).post(10), PostResult::NotRunning);
+        QCOMPARE(XcbArswinBridge(":" + QByteArray::number(unused)).post(10),
+                 PostResult::NotRunning);
     }
 
     void windowsComingAndGoingDuringTheSearch()

@@ -12,13 +12,14 @@
 #include <cstring>
 #include <vector>
 
-#include <sys/ioctl.h>
 #include <linux/ppdev.h>
+#include <sys/ioctl.h>
 
 using rotovia::PpdevPortIo;
 using rotovia::SimulatedPortIo;
 
-namespace {
+namespace
+{
 
 QByteArray lastState(rotovia::PortIo &io)
 {
@@ -52,8 +53,9 @@ struct Call {
     bool operator==(const Call &) const = default;
 };
 
-class RecordingCalls final : public rotovia::PpdevCalls {
-public:
+class RecordingCalls final : public rotovia::PpdevCalls
+{
+  public:
     explicit RecordingCalls(std::vector<Call> &log) : log_(log) {}
     int open(const QByteArray &path) override
     {
@@ -84,26 +86,27 @@ public:
     }
     void close(int fd) override { log_.push_back({"close", fd, 0}); }
 
-private:
+  private:
     std::vector<Call> &log_;
     int nextFd_ = 10;
 };
 
 } // namespace
 
-namespace QTest {
-template <>
-char *toString(const Call &call)
+namespace QTest
 {
-    return qstrdup(call.what + " fd " + QByteArray::number(call.fd) + " value "
-                   + QByteArray::number(call.value));
+template <> char *toString(const Call &call)
+{
+    return qstrdup(call.what + " fd " + QByteArray::number(call.fd) + " value " +
+                   QByteArray::number(call.value));
 }
 } // namespace QTest
 
-class TestPortIo : public QObject {
+class TestPortIo : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void simulatorLogsEveryWriteInOrder()
     {
         QTemporaryDir dir;
@@ -269,20 +272,36 @@ private slots:
             PpdevPortIo io({proc.path(), QFile::decodeName(dev)},
                            std::make_unique<RecordingCalls>(calls));
             // The PourSat sequence on LPT1, then one write on LPT2.
-            for (const auto &[address, value] : std::vector<std::pair<int, int>>{
-                     {0x37A, 0}, {0x37A, 8}, {0x378, 93}, {0x37A, 10}, {0x37A, 1}, {0x378, 1},
-                     {0x37A, 3}, {0x37A, 0}, {0x278, 0x1FF}})
+            for (const auto &[address, value] : std::vector<std::pair<int, int>>{{0x37A, 0},
+                                                                                 {0x37A, 8},
+                                                                                 {0x378, 93},
+                                                                                 {0x37A, 10},
+                                                                                 {0x37A, 1},
+                                                                                 {0x378, 1},
+                                                                                 {0x37A, 3},
+                                                                                 {0x37A, 0},
+                                                                                 {0x278, 0x1FF}})
                 io.Outport(std::uint16_t(address), value);
             QCOMPARE(lastState(io), QByteArray("success"));
         }
-        const std::vector<Call> expected{
-            {"open " + dev + "/parport0", 10, 0}, {"claim", 10, 0},
-            {"control", 10, 0}, {"control", 10, 8}, {"data", 10, 93}, {"control", 10, 10},
-            {"control", 10, 1}, {"data", 10, 1}, {"control", 10, 3}, {"control", 10, 0},
-            {"open " + dev + "/parport1", 11, 0}, {"claim", 11, 0},
-            {"data", 11, 0xFF}, // a register takes the low byte
-            // The layer lets go of both ports when it ends.
-            {"release", 10, 0}, {"close", 10, 0}, {"release", 11, 0}, {"close", 11, 0}};
+        const std::vector<Call> expected{{"open " + dev + "/parport0", 10, 0},
+                                         {"claim", 10, 0},
+                                         {"control", 10, 0},
+                                         {"control", 10, 8},
+                                         {"data", 10, 93},
+                                         {"control", 10, 10},
+                                         {"control", 10, 1},
+                                         {"data", 10, 1},
+                                         {"control", 10, 3},
+                                         {"control", 10, 0},
+                                         {"open " + dev + "/parport1", 11, 0},
+                                         {"claim", 11, 0},
+                                         {"data", 11, 0xFF}, // a register takes the low byte
+                                         // The layer lets go of both ports when it ends.
+                                         {"release", 10, 0},
+                                         {"close", 10, 0},
+                                         {"release", 11, 0},
+                                         {"close", 11, 0}};
         QCOMPARE(calls, expected);
     }
 

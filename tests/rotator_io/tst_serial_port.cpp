@@ -27,21 +27,22 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(rotovia::SerialOpenError)
 Q_DECLARE_METATYPE(QSerialPort::SerialPortError)
 
-namespace {
+namespace
+{
 
 // Two linked pseudo-terminals: what is written to near() can be read from far().
-class PtyPair {
-public:
+class PtyPair
+{
+  public:
     bool start()
     {
         if (!dir_.isValid())
             return false;
         near_ = dir_.filePath(QStringLiteral("near"));
         far_ = dir_.filePath(QStringLiteral("far"));
-        socat_.start(QStringLiteral("socat"),
-                     {QStringLiteral("-d"), QStringLiteral("-d"),
-                      QStringLiteral("pty,raw,echo=0,link=") + near_,
-                      QStringLiteral("pty,raw,echo=0,link=") + far_});
+        socat_.start(QStringLiteral("socat"), {QStringLiteral("-d"), QStringLiteral("-d"),
+                                               QStringLiteral("pty,raw,echo=0,link=") + near_,
+                                               QStringLiteral("pty,raw,echo=0,link=") + far_});
         if (!socat_.waitForStarted(5000))
             return false;
         QByteArray log;
@@ -66,15 +67,16 @@ public:
     QString near() const { return near_; }
     QString far() const { return far_; }
 
-private:
+  private:
     QTemporaryDir dir_;
     QProcess socat_;
     QString near_, far_;
 };
 
 // The far end, read through a raw file descriptor.
-class FarEnd {
-public:
+class FarEnd
+{
+  public:
     explicit FarEnd(const QString &path)
         : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK))
     {
@@ -103,7 +105,7 @@ public:
         return data;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -111,8 +113,8 @@ double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // The output speed the device really got.
@@ -129,10 +131,11 @@ int deviceSpeed(const QString &path)
 
 } // namespace
 
-class TestSerialPort : public QObject {
+class TestSerialPort : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
@@ -212,10 +215,10 @@ private slots:
     {
         QTest::addColumn<QString>("device");
         QTest::addColumn<SerialOpenError>("expected");
-        QTest::newRow("missing device") << QStringLiteral("/dev/ttyRotoviaMissing0")
-                                        << SerialOpenError::NotFound;
-        QTest::newRow("missing directory") << QStringLiteral("/nonexistent/ttyUSB0")
-                                           << SerialOpenError::NotFound;
+        QTest::newRow("missing device")
+            << QStringLiteral("/dev/ttyRotoviaMissing0") << SerialOpenError::NotFound;
+        QTest::newRow("missing directory")
+            << QStringLiteral("/nonexistent/ttyUSB0") << SerialOpenError::NotFound;
         QTest::newRow("empty name") << QString() << SerialOpenError::NoDevice;
         QTest::newRow("blank name") << QStringLiteral("  ") << SerialOpenError::NoDevice;
     }
@@ -257,14 +260,14 @@ private slots:
         QTest::addColumn<QSerialPort::SerialPortError>("error");
         QTest::addColumn<bool>("accessDenied");
         QTest::addColumn<SerialOpenError>("expected");
-        QTest::newRow("not found") << QSerialPort::DeviceNotFoundError << false
-                                   << SerialOpenError::NotFound;
-        QTest::newRow("no rights on the device") << QSerialPort::PermissionError << true
-                                                 << SerialOpenError::PermissionDenied;
-        QTest::newRow("locked or busy") << QSerialPort::PermissionError << false
-                                        << SerialOpenError::Busy;
-        QTest::newRow("unsupported settings") << QSerialPort::UnsupportedOperationError << false
-                                              << SerialOpenError::Other;
+        QTest::newRow("not found")
+            << QSerialPort::DeviceNotFoundError << false << SerialOpenError::NotFound;
+        QTest::newRow("no rights on the device")
+            << QSerialPort::PermissionError << true << SerialOpenError::PermissionDenied;
+        QTest::newRow("locked or busy")
+            << QSerialPort::PermissionError << false << SerialOpenError::Busy;
+        QTest::newRow("unsupported settings")
+            << QSerialPort::UnsupportedOperationError << false << SerialOpenError::Other;
         QTest::newRow("resource") << QSerialPort::ResourceError << false << SerialOpenError::Other;
     }
     void openFailureClassification()

@@ -19,7 +19,8 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 struct Options {
     std::string instance = "fake-arswin";
@@ -30,13 +31,14 @@ struct Options {
 
 void usage(std::FILE *to)
 {
-    std::fputs("Usage: fake-arswin [--instance NAME] [--class NAME] [--title TEXT] [--wm-name-only]\n"
-               "A window standing in for ARSWIN; prints each AZIMUTH message it receives.\n"
-               "  --instance NAME  first string of WM_CLASS (default fake-arswin)\n"
-               "  --class NAME     second string of WM_CLASS (default ThunderForm)\n"
-               "  --title TEXT     window title (default ARSWIN)\n"
-               "  --wm-name-only   set the title as WM_NAME only, without _NET_WM_NAME\n",
-               to);
+    std::fputs(
+        "Usage: fake-arswin [--instance NAME] [--class NAME] [--title TEXT] [--wm-name-only]\n"
+        "A window standing in for ARSWIN; prints each AZIMUTH message it receives.\n"
+        "  --instance NAME  first string of WM_CLASS (default fake-arswin)\n"
+        "  --class NAME     second string of WM_CLASS (default ThunderForm)\n"
+        "  --title TEXT     window title (default ARSWIN)\n"
+        "  --wm-name-only   set the title as WM_NAME only, without _NET_WM_NAME\n",
+        to);
 }
 
 bool parse(int argc, char **argv, Options &options)
@@ -148,7 +150,8 @@ int main(int argc, char **argv)
     }
 
     int screenNumber = 0;
-    const std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(nullptr, &screenNumber));
+    const std::unique_ptr<xcb_connection_t, Disconnect> connection(
+        xcb_connect(nullptr, &screenNumber));
     xcb_connection_t *c = connection.get();
     if (xcb_connection_has_error(c)) {
         std::fputs("fake-arswin: cannot connect to the X display\n", stderr);
@@ -172,7 +175,8 @@ int main(int argc, char **argv)
     setText(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, wmClass);
     setText(c, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, options.title);
     if (options.netWmName)
-        setText(c, window, internAtom(c, "_NET_WM_NAME"), internAtom(c, "UTF8_STRING"), options.title);
+        setText(c, window, internAtom(c, "_NET_WM_NAME"), internAtom(c, "UTF8_STRING"),
+                options.title);
     const xcb_atom_t azimuth = internAtom(c, "AZIMUTH");
     xcb_map_window(c, window);
     xcb_flush(c);

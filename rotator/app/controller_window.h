@@ -21,8 +21,9 @@ class QPushButton;
 class QToolButton;
 
 // A seven-segment display whose value is a text, as the controller's display is.
-class LcdText : public QLCDNumber {
-public:
+class LcdText : public QLCDNumber
+{
+  public:
     using QLCDNumber::QLCDNumber;
     void setText(const QString &text)
     {
@@ -31,21 +32,22 @@ public:
     }
     QString text() const { return m_text; }
 
-private:
+  private:
     QString m_text;
 };
 
-class TForm1 : public QMainWindow {
+class ControllerWindow : public QMainWindow
+{
     Q_OBJECT
-public:
+  public:
     // programDir: where the help pages are looked for (the program's own directory).
-    TForm1(rotovia::Controller &controller, kv::MessageBoxes &boxes, QString programDir,
-           QWidget *parent = nullptr);
+    ControllerWindow(rotovia::Controller &controller, kv::MessageBoxes &boxes, QString programDir,
+                     QWidget *parent = nullptr);
 
     rotovia::Controller &Model() { return m_c; }
 
     // Start-up work of the window: LPT addresses, the settings file, then the window's place.
-    void FormCreate();
+    void startUp();
     // Moves and sizes the window as the settings say.
     void ApplyWindowPlace(const rotovia::WindowPlace &place);
     rotovia::WindowPlace CurrentWindowPlace() const;
@@ -56,29 +58,29 @@ public:
     void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_urlOpener = std::move(opener); }
 
     // The entry the setup window writes its tests into.
-    QLineEdit *EditAzimutControl() const { return EditAzimut; }
+    QLineEdit *azimuthEditControl() const { return azimuthEdit; }
 
-signals:
+  signals:
     // Menu Init: the model has stopped the rotator; show the setup window.
     void setupWindowRequested();
     // The exit sequence has run and the window is closed: the program ends.
     void exitSequenceFinished();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
-private:
+  private:
     void buildControls();
     void buildMenus();
     void bindModel();
 
     // Handlers that need the window (the rest go straight to the model).
-    void FormActivate();
-    void FormClose();
-    void MenuInitClick();
-    void MenuAideClick();
-    void EditAzimutEdited(const QString &text);
+    void windowActivated();
+    void windowClosed();
+    void setupTriggered();
+    void helpTriggered();
+    void azimuthEdited(const QString &text);
     bool openUrl(const QUrl &url);
 
     // Mirrors of the model.
@@ -95,29 +97,29 @@ private:
     bool m_activeBefore = false;
     std::function<bool(const QUrl &)> m_urlOpener;
 
-public:
+  public:
     // Controls, named as the window's design names them (also their objectName).
-    QFrame *PanelLampe = nullptr;
-    LcdText *LCDAzi = nullptr;
-    QPushButton *ButtonTrack = nullptr;
-    QToolButton *SpeedButtonAuto = nullptr;
-    QPushButton *BitBtnStop = nullptr;
-    QToolButton *SpeedButtonLP = nullptr;
-    QLabel *ImageLEDOff = nullptr;
-    QLabel *ImageLedOn = nullptr;
-    QLineEdit *EditAzimut = nullptr;
-    QWidget *SpinButtonAzi = nullptr;
-    QToolButton *SpinButtonAziUp = nullptr;
-    QToolButton *SpinButtonAziDown = nullptr;
-    QLabel *LabelEtatInterface = nullptr;
+    QFrame *lampPanel = nullptr;
+    LcdText *azimuthDisplay = nullptr;
+    QPushButton *manButton = nullptr;
+    QToolButton *autoButton = nullptr;
+    QPushButton *stopButton = nullptr;
+    QToolButton *longPathButton = nullptr;
+    QLabel *lampOffImage = nullptr;
+    QLabel *lampOnImage = nullptr;
+    QLineEdit *azimuthEdit = nullptr;
+    QWidget *azimuthStepper = nullptr;
+    QToolButton *stepUpButton = nullptr;
+    QToolButton *stepDownButton = nullptr;
+    QLabel *interfaceStatusLabel = nullptr;
 
-    QMenu *MenuLangue = nullptr;
-    QMenu *MenuHelp = nullptr;
-    QAction *MenuQuitter = nullptr;
-    QAction *MenuInit = nullptr;
-    QAction *MenuEnglish = nullptr;
-    QAction *MenuFrancais = nullptr;
-    QAction *MenuAide = nullptr;
-    QAction *MenuAPropos = nullptr;
+    QMenu *languageMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *quitAction = nullptr;
+    QAction *setupAction = nullptr;
+    QAction *englishAction = nullptr;
+    QAction *frenchAction = nullptr;
+    QAction *helpAction = nullptr;
+    QAction *aboutAction = nullptr;
     QActionGroup *LanguageGroup = nullptr;
 };

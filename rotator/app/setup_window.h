@@ -21,15 +21,16 @@ class QSpinBox;
 class QTabWidget;
 class RadioGroup;
 
-class TFormInit : public QWidget {
+class SetupWindow : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     using SerialPortLister = std::function<QList<rotovia::DetectedSerialPort>()>;
 
     // lister: the serial ports offered as devices, asked at every showing of the window.
-    explicit TFormInit(rotovia::SetupModel &model,
-                       SerialPortLister lister = &rotovia::detectedSerialPorts,
-                       QWidget *parent = nullptr);
+    explicit SetupWindow(rotovia::SetupModel &model,
+                         SerialPortLister lister = &rotovia::detectedSerialPorts,
+                         QWidget *parent = nullptr);
 
     rotovia::SetupModel &Model() { return m_model; }
 
@@ -50,19 +51,19 @@ public:
         QCheckBox *parking = nullptr;    // "use for parking"
     };
 
-    RadioGroup *RadioGroupRotor = nullptr;
-    QTabWidget *PageControlAntenne = nullptr;
+    RadioGroup *interfaceGroup = nullptr;
+    QTabWidget *interfaceTabs = nullptr;
     const TabSheet &Sheet(int tab) const { return m_sheets[std::size_t(tab)]; }
 
     // The COM port (0..3) whose device the device box of a serial tab shows and edits.
     int DeviceCom(int tab) const { return m_deviceCom[std::size_t(tab)]; }
 
-protected:
+  protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     void buildTab(int tab);
     QGroupBox *buildTestGroup(int tab, TabSheet &sheet);
     void refresh();

@@ -1,5 +1,5 @@
 #pragma once
-// ImageAzimut's bitmap: the 16-colour map with the drawing state that persists between drawings
+// mapImage's bitmap: the 16-colour map with the drawing state that persists between drawings
 // (the circles leave the brush hollow, so later captions have no background).
 
 #include "map/core/indexed_image.h"
@@ -8,12 +8,14 @@
 
 #include <memory>
 
-namespace kartovia {
+namespace kartovia
+{
 
-class AzimutCanvas {
-public:
-    explicit AzimutCanvas(const IndexedImage &initial);
-    ~AzimutCanvas();
+class AzimuthCanvas
+{
+  public:
+    explicit AzimuthCanvas(const IndexedImage &initial);
+    ~AzimuthCanvas();
 
     IndexedImage &image();
     const IndexedImage &image() const;
@@ -27,7 +29,7 @@ public:
     // " Centre : " + centreText + " " with its top-left corner at (2, 585).
     void drawCentreCaption(const QString &centreText);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };

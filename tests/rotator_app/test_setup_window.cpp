@@ -9,20 +9,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 using harness::Rig;
 
-namespace {
+namespace
+{
 
 // Opens the setup window from the Init menu, as the user does.
-TFormInit &openSetup(Rig &r)
+SetupWindow &openSetup(Rig &r)
 {
-    r.form().MenuInit->trigger();
+    r.form().setupAction->trigger();
     return r.init();
 }
 
@@ -37,10 +38,11 @@ void setTestAzimuth(Rig &r, const QString &suffix, int value)
 
 } // namespace
 
-class TestRotoviaFormInit : public QObject {
+class TestRotoviaFormInit : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QVERIFY(m_runtime.isValid());
@@ -51,22 +53,22 @@ private slots:
     {
         Rig r;
         r.start();
-        TFormInit &s = openSetup(r);
+        SetupWindow &s = openSetup(r);
         QCOMPARE(s.windowTitle(), QStringLiteral("ROTOVIA"));
         QVERIFY(s.width() >= 442 && s.height() >= 263);
-        QCOMPARE(s.RadioGroupRotor->title(), QStringLiteral("INTERFACE"));
+        QCOMPARE(s.interfaceGroup->title(), QStringLiteral("INTERFACE"));
         QStringList items;
-        for (int i = 0; i < s.RadioGroupRotor->count(); ++i)
-            items << s.RadioGroupRotor->item(i)->text();
+        for (int i = 0; i < s.interfaceGroup->count(); ++i)
+            items << s.interfaceGroup->item(i)->text();
         QCOMPARE(items, QStringList({"PourSat", "FODTrack", "ARSLINK", "GS232", "EasyComm"}));
-        QCOMPARE(s.RadioGroupRotor->itemIndex(), -1);
+        QCOMPARE(s.interfaceGroup->itemIndex(), -1);
 
         QStringList tabs;
-        for (int i = 0; i < s.PageControlAntenne->count(); ++i)
-            tabs << s.PageControlAntenne->tabText(i);
+        for (int i = 0; i < s.interfaceTabs->count(); ++i)
+            tabs << s.interfaceTabs->tabText(i);
         QCOMPARE(tabs, QStringList({"PourSat", "FODTrack", "ARSLINK", "GS-232", "EasyComm"}));
 
-        const TFormInit::TabSheet &pour = s.Sheet(0);
+        const SetupWindow::TabSheet &pour = s.Sheet(0);
         QCOMPARE(pour.port->title(), QStringLiteral("LPT port"));
         QCOMPARE(pour.port->item(0)->text(), QStringLiteral("LPT1 [378h]"));
         QCOMPARE(pour.port->item(1)->text(), QStringLiteral("LPT2 [278h]"));
@@ -83,7 +85,7 @@ private slots:
         QCOMPARE(pour.parking->text(), QStringLiteral("use for parking"));
         QVERIFY(!pour.parking->isChecked());
 
-        const TFormInit::TabSheet &gs = s.Sheet(3);
+        const SetupWindow::TabSheet &gs = s.Sheet(3);
         QCOMPARE(gs.port->title(), QStringLiteral("COM Port"));
         QCOMPARE(gs.port->item(3)->text(), QStringLiteral("COM4"));
         QCOMPARE(gs.baud->count(), 9);
@@ -101,10 +103,10 @@ private slots:
     {
         Rig r;
         r.start();
-        TFormInit &s = openSetup(r);
-        for (int tab = 0; tab < s.PageControlAntenne->count(); ++tab) {
-            s.PageControlAntenne->setCurrentIndex(tab);
-            QWidget *page = s.PageControlAntenne->widget(tab);
+        SetupWindow &s = openSetup(r);
+        for (int tab = 0; tab < s.interfaceTabs->count(); ++tab) {
+            s.interfaceTabs->setCurrentIndex(tab);
+            QWidget *page = s.interfaceTabs->widget(tab);
             const auto widgets = page->findChildren<QWidget *>();
             for (QWidget *w : widgets) {
                 if (!w->isVisibleTo(page) || w->parentWidget() != page)
@@ -114,7 +116,8 @@ private slots:
                 QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
             }
         }
-        QVERIFY(s.PageControlAntenne->tabBar()->width() >= s.PageControlAntenne->tabBar()->sizeHint().width());
+        QVERIFY(s.interfaceTabs->tabBar()->width() >=
+                s.interfaceTabs->tabBar()->sizeHint().width());
         r.init().close();
     }
 
@@ -123,14 +126,14 @@ private slots:
         Rig r;
         r.io.addresses = {0x378, 0, 0};
         r.start();
-        TFormInit &s = openSetup(r);
+        SetupWindow &s = openSetup(r);
         QCOMPARE(s.Sheet(0).port->item(1)->text(), QStringLiteral("LPT2 [000h]"));
-        r.click(s, QStringLiteral("RadioGroupLptPourSat1"));
+        r.click(s, QStringLiteral("lptGroupPourSat1"));
         QCOMPARE(r.beeper.count, 1);
         QCOMPARE(s.Sheet(0).port->itemIndex(), -1);
         QVERIFY(!s.Sheet(0).port->item(1)->isChecked());
         QCOMPARE(r.state.Settings.LptPourSat, -1);
-        r.click(s, QStringLiteral("RadioGroupLptPourSat0"));
+        r.click(s, QStringLiteral("lptGroupPourSat0"));
         QCOMPARE(r.beeper.count, 1);
         QCOMPARE(r.state.Settings.LptPourSat, 0);
         r.init().close();
@@ -140,7 +143,7 @@ private slots:
     {
         Rig r;
         r.start();
-        TFormInit &s = openSetup(r);
+        SetupWindow &s = openSetup(r);
         QLineEdit *zero = s.Sheet(1).zero;
         zero->selectAll();
         QTest::keyClicks(zero, QStringLiteral("9"));
@@ -162,15 +165,15 @@ private slots:
     {
         Rig r;
         r.start();
-        TFormInit &s = openSetup(r);
-        r.click(s, QStringLiteral("RadioGroupRotor0")); // PourSat
-        s.PageControlAntenne->setCurrentIndex(3);
+        SetupWindow &s = openSetup(r);
+        r.click(s, QStringLiteral("interfaceGroup0")); // PourSat
+        s.interfaceTabs->setCurrentIndex(3);
         setTestAzimuth(r, QStringLiteral("Gs232"), 90);
-        r.click(s, QStringLiteral("ButtonGoGs232"));
+        r.click(s, QStringLiteral("goButtonGs232"));
         QCOMPARE(r.beeper.count, 1);
         QVERIFY(r.log.isEmpty());
         // The parking box of that tab will not stay ticked either.
-        r.click(s, QStringLiteral("CheckBoxParkingGs232"));
+        r.click(s, QStringLiteral("parkingCheckGs232"));
         QCOMPARE(r.beeper.count, 2);
         QVERIFY(!s.Sheet(3).parking->isChecked());
         r.init().close();
@@ -182,32 +185,32 @@ private slots:
     {
         Rig r;
         r.start();
-        TFormInit &s = openSetup(r);
-        r.click(s, QStringLiteral("RadioGroupRotor3"));
-        QCOMPARE(s.PageControlAntenne->currentIndex(), 3);
-        r.click(s, QStringLiteral("RadioGroupComGs2320"));
+        SetupWindow &s = openSetup(r);
+        r.click(s, QStringLiteral("interfaceGroup3"));
+        QCOMPARE(s.interfaceTabs->currentIndex(), 3);
+        r.click(s, QStringLiteral("comGroupGs2320"));
         QCOMPARE(r.state.Settings.ComGs232, 0);
         QCOMPARE(r.log, QStringList({"gs open /dev/ttyS0", "gs close"})); // the probe
         r.log.clear();
         setTestAzimuth(r, QStringLiteral("Gs232"), 180);
-        r.click(s, QStringLiteral("ButtonGoGs232"));
+        r.click(s, QStringLiteral("goButtonGs232"));
         QCOMPARE(r.log, QStringList({"gs open /dev/ttyS0", "gs send W180<CR>"}));
-        QCOMPARE(r.form().LCDAzi->text(), QStringLiteral("180"));
+        QCOMPARE(r.form().azimuthDisplay->text(), QStringLiteral("180"));
         // The same test again changes nothing in the entry, so nothing goes out ...
-        r.click(s, QStringLiteral("ButtonGoGs232"));
+        r.click(s, QStringLiteral("goButtonGs232"));
         QCOMPARE(r.log.count(QStringLiteral("gs send W180<CR>")), 1);
         // ... and the test stays pending: the next azimuth of the feed goes out although AUTO
         // is up. Then GO sends 180 again past the gate.
         r.feed(QStringLiteral("90"));
         QCOMPARE(r.log.last(), QStringLiteral("gs send W090<CR>"));
-        r.click(s, QStringLiteral("ButtonGoGs232"));
+        r.click(s, QStringLiteral("goButtonGs232"));
         QCOMPARE(r.log.last(), QStringLiteral("gs send W180<CR>"));
         QCOMPARE(r.log.count(QStringLiteral("gs send W180<CR>")), 2);
         r.log.clear();
         s.close();
         QCOMPARE(r.log, QStringList({"gs send S<CR>", "gs close"}));
         QVERIFY(!s.isVisible());
-        QVERIFY(r.program->Feed().isTimerDDEActive());
+        QVERIFY(r.program->Feed().isLinkRetryActive());
     }
 
     void parkingIsDecidedAtClose_data()
@@ -224,13 +227,13 @@ private slots:
         QFETCH(int, parking);
         Rig r;
         r.start();
-        TFormInit &s = openSetup(r);
-        r.click(s, QStringLiteral("RadioGroupRotor3"));
+        SetupWindow &s = openSetup(r);
+        r.click(s, QStringLiteral("interfaceGroup3"));
         setTestAzimuth(r, QStringLiteral("Gs232"), 90);
-        r.click(s, QStringLiteral("CheckBoxParkingGs232"));
+        r.click(s, QStringLiteral("parkingCheckGs232"));
         QVERIFY(s.Sheet(3).parking->isChecked());
         if (untickBeforeClose)
-            r.click(s, QStringLiteral("CheckBoxParkingGs232"));
+            r.click(s, QStringLiteral("parkingCheckGs232"));
         s.close();
         QCOMPARE(r.state.Settings.ParkingInterface, parking);
         if (parking)
@@ -249,11 +252,11 @@ private slots:
         Rig r;
         r.gs.refused.insert(QStringLiteral("/dev/ttyS1"));
         r.start();
-        TFormInit &s = openSetup(r);
-        r.click(s, QStringLiteral("RadioGroupRotor3"));
-        const TFormInit::TabSheet &gs = s.Sheet(3);
+        SetupWindow &s = openSetup(r);
+        r.click(s, QStringLiteral("interfaceGroup3"));
+        const SetupWindow::TabSheet &gs = s.Sheet(3);
 
-        r.click(s, QStringLiteral("RadioGroupComGs2321"));
+        r.click(s, QStringLiteral("comGroupGs2321"));
         QCOMPARE(r.beeper.count, 1);
         QCOMPARE(gs.port->itemIndex(), -1);
         QCOMPARE(r.state.Settings.ComGs232, -1);
@@ -288,18 +291,18 @@ private slots:
         Rig r;
         r.io.winNT = true;
         r.start();
-        TFormInit &s = openSetup(r);
-        r.click(s, QStringLiteral("RadioGroupRotor0"));
-        r.click(s, QStringLiteral("RadioGroupLptPourSat1"));
+        SetupWindow &s = openSetup(r);
+        r.click(s, QStringLiteral("interfaceGroup0"));
+        r.click(s, QStringLiteral("lptGroupPourSat1"));
         setTestAzimuth(r, QStringLiteral("PourSat"), 90);
-        r.click(s, QStringLiteral("ButtonGoPourSat"));
+        r.click(s, QStringLiteral("goButtonPourSat"));
         QCOMPARE(r.log.first(), QStringLiteral("io enable 278"));
         QVERIFY(r.log.contains(QStringLiteral("io out 278 46")));
 
-        r.click(s, QStringLiteral("RadioGroupRotor4"));
-        r.click(s, QStringLiteral("RadioGroupComEasyComm0"));
+        r.click(s, QStringLiteral("interfaceGroup4"));
+        r.click(s, QStringLiteral("comGroupEasyComm0"));
         setTestAzimuth(r, QStringLiteral("EasyComm"), 45);
-        r.click(s, QStringLiteral("ButtonGoEasyComm"));
+        r.click(s, QStringLiteral("goButtonEasyComm"));
         QCOMPARE(r.log.last(), QStringLiteral("easy send AZ045.0<CR>"));
         r.log.clear();
         s.close();
@@ -313,7 +316,7 @@ private slots:
         r.writeSettings({QStringLiteral("BAUD_GS232=38400")});
         r.start();
         QCOMPARE(r.gs.speedCode(), 9);
-        TFormInit &s = openSetup(r);
+        SetupWindow &s = openSetup(r);
         QCOMPARE(s.Sheet(3).baud->currentIndex(), -1);
         QCOMPARE(r.state.Settings.BaudIndexGs232, -1);
         s.close();
@@ -321,9 +324,9 @@ private slots:
         QVERIFY(r.readSettings().contains(QStringLiteral("BAUD_GS232=38400\r\n")));
     }
 
-private:
+  private:
     QTemporaryDir m_runtime;
 };
 
 QTEST_MAIN(TestRotoviaFormInit)
-#include "test_rotovia_forminit.moc"
+#include "test_setup_window.moc"

@@ -10,41 +10,43 @@
 class QLineEdit;
 class QPushButton;
 
-namespace kartovia {
+namespace kartovia
+{
 
-class TFormAzimut;
-class TFormCarte;
+class AzimuthWindow;
+class GeneratorWindow;
 
-class TFormSave : public QWidget {
+class SaveMapDialog : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     // Created hidden at start-up, after the azimuth window; only shown and hidden afterwards.
-    TFormSave(KartoviaState &state, KartoviaServices &services, TFormCarte &carte,
-              TFormAzimut &azimut, QWidget *parent = nullptr);
-    ~TFormSave() override;
+    SaveMapDialog(KartoviaState &state, KartoviaServices &services, GeneratorWindow &generator,
+                  AzimuthWindow &azimuth, QWidget *parent = nullptr);
+    ~SaveMapDialog() override;
 
-    QLineEdit *EditNomFichier = nullptr;
-    QPushButton *ButtonOK = nullptr;
-    QPushButton *ButtonCancel = nullptr;
+    QLineEdit *fileNameEdit = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
 
     // The refusal of a name that does not end in ".bmp"; the language sets it at each showing.
     const QString &rejectionMessage() const { return m_rejection; }
 
-    void FormShow();
-    void ButtonOKClick();
-    void ButtonCancelClick();
+    void windowShown();
+    void okClicked();
+    void cancelClicked();
     // The dialog closes (OK, Cancel, title bar); on the quitting path the program ends.
-    void FormClose();
+    void windowClosed();
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     KartoviaState &m_state;
     KartoviaServices &m_services;
-    TFormCarte &m_carte;
-    TFormAzimut &m_azimut;
+    GeneratorWindow &m_generator;
+    AzimuthWindow &m_azimuth;
     QString m_rejection = QStringLiteral("Name must be like *.bmp");
 };
 

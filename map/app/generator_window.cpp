@@ -1,7 +1,7 @@
-#include "map/app/UnitCarte.h"
+#include "map/app/generator_window.h"
 
-#include "map/app/UnitAzimut.h"
 #include "map/app/app_fonts.h"
+#include "map/app/azimuth_window.h"
 #include "map/app/map_pictures.h"
 #include "map/app/picture_box.h"
 #include "map/paint/image_convert.h"
@@ -23,11 +23,14 @@
 #include <QStyle>
 #include <QTimer>
 
-namespace kartovia {
+namespace kartovia
+{
 
-namespace {
+namespace
+{
 
-const QString kDesignTitle = QStringLiteral("Kartovia V1.0 - Générateur de cartes azimutales par Vexlo");
+const QString kDesignTitle =
+    QStringLiteral("Kartovia V1.0 - Générateur de cartes azimutales par Vexlo");
 const QString kDesignPrompt = QStringLiteral(" Cliquez la carte ou entrer un locator >>>");
 
 // The world picture's pixels behind the logo, so the readout runs on seamlessly across it.
@@ -49,19 +52,19 @@ void makeSunkenPanel(QLabel *label, const QColor &background)
 
 } // namespace
 
-TFormCarte::TFormCarte(KartoviaState &state, KartoviaServices &services, KartoviaHooks &hooks,
-                       const QStringList &args, QWidget *parent)
+GeneratorWindow::GeneratorWindow(KartoviaState &state, KartoviaServices &services,
+                                 KartoviaHooks &hooks, const QStringList &args, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_services(services), m_hooks(hooks)
 {
     buildUi();
-    FormCreate(args);
+    startUp(args);
 }
 
-TFormCarte::~TFormCarte() = default;
+GeneratorWindow::~GeneratorWindow() = default;
 
-void TFormCarte::buildUi()
+void GeneratorWindow::buildUi()
 {
-    setObjectName(QStringLiteral("FormCarte"));
+    setObjectName(QStringLiteral("GeneratorWindow"));
     setWindowTitle(kDesignTitle);
     setWindowIcon(QIcon(QStringLiteral(":/kartovia/kartovia.png")));
     setFont(msSansSerif(11));
@@ -72,102 +75,102 @@ void TFormCarte::buildUi()
     client->installEventFilter(this);
     setCentralWidget(client);
 
-    ImageMercator = new PictureBox(client);
-    ImageMercator->setObjectName(QStringLiteral("ImageMercator"));
-    ImageMercator->setGeometry(0, 0, kWorldWidth, kWorldHeight);
+    worldImage = new PictureBox(client);
+    worldImage->setObjectName(QStringLiteral("worldImage"));
+    worldImage->setGeometry(0, 0, kWorldWidth, kWorldHeight);
     m_world = loadWorldPicture();
-    ImageMercator->setImage(toQImage(m_world.image));
-    connect(ImageMercator, &PictureBox::mouseMoved, this,
-            [this](Qt::KeyboardModifiers, int x, int y) { ImageMercatorMouseMove(x, y); });
-    connect(ImageMercator, &PictureBox::mouseReleased, this,
+    worldImage->setImage(toQImage(m_world.image));
+    connect(worldImage, &PictureBox::mouseMoved, this,
+            [this](Qt::KeyboardModifiers, int x, int y) { worldMouseMoved(x, y); });
+    connect(worldImage, &PictureBox::mouseReleased, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
                 // Only a release over the picture chooses a centre; a drag that ends outside
                 // it would name a pixel the world picture does not have.
-                if (ImageMercator->rect().contains(x, y))
-                    ImageMercatorMouseUp(button, x, y);
+                if (worldImage->rect().contains(x, y))
+                    worldClicked(button, x, y);
             });
 
-    ImageVexlo = new PictureBox(client);
-    ImageVexlo->setObjectName(QStringLiteral("ImageVexlo"));
-    ImageVexlo->setGeometry(kVexloLeft, kVexloTop, 80, 17);
-    ImageVexlo->setImage(QImage(QStringLiteral(":/kartovia/logo.png")));
-    connect(ImageVexlo, &PictureBox::mouseMoved, this,
-            [this](Qt::KeyboardModifiers, int x, int y) { ImageVexloMouseMove(x, y); });
+    logoImage = new PictureBox(client);
+    logoImage->setObjectName(QStringLiteral("logoImage"));
+    logoImage->setGeometry(kVexloLeft, kVexloTop, 80, 17);
+    logoImage->setImage(QImage(QStringLiteral(":/kartovia/logo.png")));
+    connect(logoImage, &PictureBox::mouseMoved, this,
+            [this](Qt::KeyboardModifiers, int x, int y) { logoMouseMoved(x, y); });
 
-    Label2 = new QLabel(QStringLiteral("locator="), client);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(arialPixels(12, true));
-    Label2->move(224, 520);
-    Label2->adjustSize();
+    locatorLabel = new QLabel(QStringLiteral("locator="), client);
+    locatorLabel->setObjectName(QStringLiteral("locatorLabel"));
+    locatorLabel->setFont(arialPixels(12, true));
+    locatorLabel->move(224, 520);
+    locatorLabel->adjustSize();
 
-    StaticText1 = new QLabel(kDesignPrompt, client);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    makeSunkenPanel(StaticText1, kTooltipYellow);
-    StaticText1->setGeometry(-8, 515, 217, 23);
+    promptText = new QLabel(kDesignPrompt, client);
+    promptText->setObjectName(QStringLiteral("promptText"));
+    makeSunkenPanel(promptText, kTooltipYellow);
+    promptText->setGeometry(-8, 515, 217, 23);
 
-    EditQRA = new QLineEdit(client);
-    EditQRA->setObjectName(QStringLiteral("EditQRA"));
+    locatorEdit = new QLineEdit(client);
+    locatorEdit->setObjectName(QStringLiteral("locatorEdit"));
     QFont bold = msSansSerif(11);
     bold.setBold(true);
-    EditQRA->setFont(bold);
-    EditQRA->setGeometry(272, 515, 89, 21);
-    EditQRA->installEventFilter(this);
+    locatorEdit->setFont(bold);
+    locatorEdit->setGeometry(272, 515, 89, 21);
+    locatorEdit->installEventFilter(this);
 
-    BitBtn1 = new QPushButton(client);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    BitBtn1->setGeometry(336, 517, 25, 22);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    viewButton = new QPushButton(client);
+    viewButton->setObjectName(QStringLiteral("viewButton"));
+    viewButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    viewButton->setGeometry(336, 517, 25, 22);
+    viewButton->setDefault(true);
+    connect(viewButton, &QPushButton::clicked, this, [this] { viewClicked(); });
     // The default button: Enter anywhere in the window presses it.
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto *enter = new QShortcut(QKeySequence(key), this);
-        connect(enter, &QShortcut::activated, BitBtn1, &QPushButton::click);
+        connect(enter, &QShortcut::activated, viewButton, &QPushButton::click);
     }
 
-    StaticTextPos = new QLabel(client);
-    StaticTextPos->setObjectName(QStringLiteral("StaticTextPos"));
-    makeSunkenPanel(StaticTextPos, kTooltipYellow);
-    StaticTextPos->setFont(arialPixels(12, true));
-    StaticTextPos->setGeometry(368, 515, 129, 24);
+    positionText = new QLabel(client);
+    positionText->setObjectName(QStringLiteral("positionText"));
+    makeSunkenPanel(positionText, kTooltipYellow);
+    positionText->setFont(arialPixels(12, true));
+    positionText->setGeometry(368, 515, 129, 24);
 
-    ProgressBarCalcul = new QProgressBar(client);
-    ProgressBarCalcul->setObjectName(QStringLiteral("ProgressBarCalcul"));
-    ProgressBarCalcul->setGeometry(504, 515, 289, 24);
-    ProgressBarCalcul->setRange(0, kWorldWidth);
-    ProgressBarCalcul->setValue(0);
-    ProgressBarCalcul->setTextVisible(false);
+    renderProgress = new QProgressBar(client);
+    renderProgress->setObjectName(QStringLiteral("renderProgress"));
+    renderProgress->setGeometry(504, 515, 289, 24);
+    renderProgress->setRange(0, kWorldWidth);
+    renderProgress->setValue(0);
+    renderProgress->setTextVisible(false);
 
-    TimerFinImage = new QTimer(this);
-    TimerFinImage->setObjectName(QStringLiteral("TimerFinImage"));
-    TimerFinImage->setInterval(100);
-    connect(TimerFinImage, &QTimer::timeout, this, &TFormCarte::TimerFinImageTimer);
+    pendingRenderTimer = new QTimer(this);
+    pendingRenderTimer->setObjectName(QStringLiteral("pendingRenderTimer"));
+    pendingRenderTimer->setInterval(100);
+    connect(pendingRenderTimer, &QTimer::timeout, this, &GeneratorWindow::pendingRenderTick);
 
     QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-    Menuquitter = bar->addAction(QStringLiteral("Quitter"));
-    Menuquitter->setObjectName(QStringLiteral("Menuquitter"));
-    connect(Menuquitter, &QAction::triggered, this, &TFormCarte::MenuquitterClick);
-    MenuVoir = bar->addAction(QStringLiteral("Voir la carte azimutale"));
-    MenuVoir->setObjectName(QStringLiteral("MenuVoir"));
-    MenuVoir->setEnabled(false);
-    connect(MenuVoir, &QAction::triggered, this, &TFormCarte::MenuVoirClick);
-    MenuLangue = bar->addMenu(QStringLiteral("Langue"));
-    MenuLangue->setObjectName(QStringLiteral("MenuLangue"));
-    MenuEnglish = MenuLangue->addAction(QStringLiteral("English"));
-    MenuEnglish->setObjectName(QStringLiteral("MenuEnglish"));
-    MenuEnglish->setCheckable(true);
-    connect(MenuEnglish, &QAction::triggered, this, &TFormCarte::MenuEnglishClick);
-    MenuFrancais = MenuLangue->addAction(QStringLiteral("Français"));
-    MenuFrancais->setObjectName(QStringLiteral("MenuFrancais"));
-    MenuFrancais->setCheckable(true);
-    connect(MenuFrancais, &QAction::triggered, this, &TFormCarte::MenuFrancaisClick);
-    MenuInfo = bar->addAction(QStringLiteral("Info"));
-    MenuInfo->setObjectName(QStringLiteral("MenuInfo"));
-    connect(MenuInfo, &QAction::triggered, this, &TFormCarte::MenuInfoClick);
-    MenuAide = bar->addAction(QStringLiteral("Aide"));
-    MenuAide->setObjectName(QStringLiteral("MenuAide"));
-    connect(MenuAide, &QAction::triggered, this, &TFormCarte::MenuAideClick);
+    bar->setObjectName(QStringLiteral("mainMenu"));
+    quitAction = bar->addAction(QStringLiteral("Quitter"));
+    quitAction->setObjectName(QStringLiteral("quitAction"));
+    connect(quitAction, &QAction::triggered, this, &GeneratorWindow::quitTriggered);
+    viewMapAction = bar->addAction(QStringLiteral("Voir la carte azimutale"));
+    viewMapAction->setObjectName(QStringLiteral("viewMapAction"));
+    viewMapAction->setEnabled(false);
+    connect(viewMapAction, &QAction::triggered, this, &GeneratorWindow::viewMapTriggered);
+    languageMenu = bar->addMenu(QStringLiteral("Langue"));
+    languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    englishAction = languageMenu->addAction(QStringLiteral("English"));
+    englishAction->setObjectName(QStringLiteral("englishAction"));
+    englishAction->setCheckable(true);
+    connect(englishAction, &QAction::triggered, this, &GeneratorWindow::englishTriggered);
+    frenchAction = languageMenu->addAction(QStringLiteral("Français"));
+    frenchAction->setObjectName(QStringLiteral("frenchAction"));
+    frenchAction->setCheckable(true);
+    connect(frenchAction, &QAction::triggered, this, &GeneratorWindow::frenchTriggered);
+    infoAction = bar->addAction(QStringLiteral("Info"));
+    infoAction->setObjectName(QStringLiteral("infoAction"));
+    connect(infoAction, &QAction::triggered, this, &GeneratorWindow::infoTriggered);
+    helpAction = bar->addAction(QStringLiteral("Aide"));
+    helpAction->setObjectName(QStringLiteral("helpAction"));
+    connect(helpAction, &QAction::triggered, this, &GeneratorWindow::helpTriggered);
 
     move(0, 0);
     resize(804, 541 + bar->sizeHint().height());
@@ -175,7 +178,7 @@ void TFormCarte::buildUi()
 
 // ---- creation and window turns -----------------------------------------------------------------
 
-void TFormCarte::FormCreate(const QStringList &args)
+void GeneratorWindow::startUp(const QStringList &args)
 {
     if (m_state.SettingsFileExisted && m_hooks.ReadSettings && !m_hooks.ReadSettings(*this))
         return; // a faulty settings line stops the start-up reading, locator included
@@ -190,190 +193,195 @@ void TFormCarte::FormCreate(const QStringList &args)
     }
 }
 
-void TFormCarte::FormActivate()
+void GeneratorWindow::windowActivated()
 {
-    if (!m_azimut)
+    if (!m_azimuth)
         return;
     if (m_state.FocusAzimutPending) {
         m_state.FocusAzimutPending = false;
-        m_azimut->raise();
-        m_azimut->activateWindow();
+        m_azimuth->raise();
+        m_azimuth->activateWindow();
     } else if (m_state.SavedMapLoaded) {
         m_state.SavedMapLoaded = false;
-        MenuVoir->setEnabled(true);
-        m_azimut->show();
+        viewMapAction->setEnabled(true);
+        m_azimuth->show();
         m_state.FocusAzimutPending = true;
     }
 }
 
-void TFormCarte::FormPaint()
+void GeneratorWindow::windowPainted()
 {
     // The two windows take turns: once the azimuth window is up, the generator steps aside.
     // Hiding from inside a paint is not allowed, so it happens right after.
-    if (m_azimut && m_azimut->isVisible())
+    if (m_azimuth && m_azimuth->isVisible())
         QMetaObject::invokeMethod(
-            this, [this] { if (m_azimut && m_azimut->isVisible()) hide(); }, Qt::QueuedConnection);
-    if (!TimerFinImage->isActive())
-        TimerFinImage->start();
+            this,
+            [this] {
+                if (m_azimuth && m_azimuth->isVisible())
+                    hide();
+            },
+            Qt::QueuedConnection);
+    if (!pendingRenderTimer->isActive())
+        pendingRenderTimer->start();
 }
 
-void TFormCarte::TimerFinImageTimer()
+void GeneratorWindow::pendingRenderTick()
 {
-    TimerFinImage->stop();
+    pendingRenderTimer->stop();
     if (m_state.CentreFromLocator)
-        ImageMercatorMouseUp(Qt::LeftButton, 0, 0);
+        worldClicked(Qt::LeftButton, 0, 0);
 }
 
-bool TFormCarte::event(QEvent *event)
+bool GeneratorWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        windowActivated();
     return QMainWindow::event(event);
 }
 
-bool TFormCarte::eventFilter(QObject *watched, QEvent *event)
+bool GeneratorWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Paint) {
-        FormPaint();
-    } else if (watched == EditQRA && event->type() == QEvent::FocusIn) {
+        windowPainted();
+    } else if (watched == locatorEdit && event->type() == QEvent::FocusIn) {
         // Focus moved into the entry inside the window; the window itself becoming active again
         // or a menu closing hands the focus back without entering the box anew.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            QMetaObject::invokeMethod(this, &TFormCarte::BitBtn1Click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &GeneratorWindow::viewClicked, Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 // ---- position readout and the choice of the centre ----------------------------------------------
 
-void TFormCarte::ImageMercatorMouseMove(int x, int y)
+void GeneratorWindow::worldMouseMoved(int x, int y)
 {
     long double lat = 0;
     long double lon = 0;
     PixelToPosition(x, y, lat, lon);
-    StaticTextPos->setText(PositionText(lat, lon));
+    positionText->setText(PositionText(lat, lon));
 }
 
-void TFormCarte::ImageVexloMouseMove(int x, int y)
+void GeneratorWindow::logoMouseMoved(int x, int y)
 {
-    ImageMercatorMouseMove(x + kVexloLeft, y + kVexloTop);
+    worldMouseMoved(x + kVexloLeft, y + kVexloTop);
 }
 
-void TFormCarte::BitBtn1Click()
+void GeneratorWindow::viewClicked()
 {
     long double lat = 0;
     long double lon = 0;
-    if (!LocatorToPosition(EditQRA->text().toUpper(), lat, lon))
+    if (!LocatorToPosition(locatorEdit->text().toUpper(), lat, lon))
         return;
     m_state.Geo.CentreLat = lat;
     m_state.Geo.CentreLon = lon;
     m_state.CentreFromLocator = true;
-    ImageMercatorMouseUp(Qt::LeftButton, 0, 0);
+    worldClicked(Qt::LeftButton, 0, 0);
 }
 
-void TFormCarte::ImageMercatorMouseUp(Qt::MouseButton button, int x, int y)
+void GeneratorWindow::worldClicked(Qt::MouseButton button, int x, int y)
 {
-    if (button == Qt::RightButton || m_state.Generating || !m_azimut)
+    if (button == Qt::RightButton || m_state.Generating || !m_azimuth)
         return;
 
-    m_azimut->hide();
+    m_azimuth->hide();
     m_state.MapUnsaved = false;
-    m_azimut->StartFromTemplate();
+    m_azimuth->StartFromTemplate();
     m_state.Generating = true;
-    ProgressBarCalcul->setValue(0);
-    MenuVoir->setEnabled(false);
-    StaticText1->setText(m_state.ProgressText);
+    renderProgress->setValue(0);
+    viewMapAction->setEnabled(false);
+    promptText->setText(m_state.ProgressText);
 
     if (m_state.CentreFromLocator) {
         m_state.CentreFromLocator = false;
     } else {
         PixelToPosition(x, y, m_state.Geo.CentreLat, m_state.Geo.CentreLon);
-        EditQRA->clear();
+        locatorEdit->clear();
     }
     m_state.CentreText = PositionText(m_state.Geo.CentreLat, m_state.Geo.CentreLon);
-    StaticTextPos->setText(m_state.CentreText);
+    positionText->setText(m_state.CentreText);
     // The loop below handles no events; paint what the user should read while it runs.
-    StaticText1->repaint();
-    StaticTextPos->repaint();
+    promptText->repaint();
+    positionText->repaint();
 
-    m_azimut->RenderMap(m_state.Geo, [this](int column) {
-        ProgressBarCalcul->setValue(column);
-        ProgressBarCalcul->repaint();
+    m_azimuth->RenderMap(m_state.Geo, [this](int column) {
+        renderProgress->setValue(column);
+        renderProgress->repaint();
     });
 
     m_state.Generating = false;
     m_state.MapUnsaved = true;
-    m_azimut->show();
-    MenuVoir->setEnabled(true);
-    StaticText1->setText(m_state.PromptText);
+    m_azimuth->show();
+    viewMapAction->setEnabled(true);
+    promptText->setText(m_state.PromptText);
     centralWidget()->update(); // the next paint sees the azimuth window and steps aside
 }
 
-void TFormCarte::ComputeDistanceAzimuth()
+void GeneratorWindow::ComputeDistanceAzimuth()
 {
     kartovia::ComputeDistanceAzimuth(m_state.Geo);
 }
 
 // ---- menus ------------------------------------------------------------------------------------
 
-void TFormCarte::MenuquitterClick()
+void GeneratorWindow::quitTriggered()
 {
     close();
 }
 
-void TFormCarte::MenuVoirClick()
+void GeneratorWindow::viewMapTriggered()
 {
     hide();
-    if (m_azimut)
-        m_azimut->show();
+    if (m_azimuth)
+        m_azimuth->show();
 }
 
-void TFormCarte::MenuEnglishClick()
+void GeneratorWindow::englishTriggered()
 {
     applyLanguage(true);
 }
 
-void TFormCarte::MenuFrancaisClick()
+void GeneratorWindow::frenchTriggered()
 {
     applyLanguage(false);
 }
 
-void TFormCarte::applyLanguage(bool english)
+void GeneratorWindow::applyLanguage(bool english)
 {
     if (english) {
         setWindowTitle(m_state.TitlePrefix + QStringLiteral("Kartovia Map Generator by Vexlo"));
-        Menuquitter->setText(QStringLiteral("Quit"));
-        MenuVoir->setText(QStringLiteral("Display the azimuth map"));
-        MenuLangue->setTitle(QStringLiteral("Language"));
-        MenuAide->setText(QStringLiteral("Help"));
+        quitAction->setText(QStringLiteral("Quit"));
+        viewMapAction->setText(QStringLiteral("Display the azimuth map"));
+        languageMenu->setTitle(QStringLiteral("Language"));
+        helpAction->setText(QStringLiteral("Help"));
         m_state.PromptText = QStringLiteral("Click the map or enter a locator >>>");
         m_state.ProgressText = QStringLiteral("Generation in progress. Wait please !");
         m_state.HelpFile = QStringLiteral("Kartovia_EN.hlp");
         m_state.LanguageCode = QStringLiteral("E");
     } else {
-        setWindowTitle(m_state.TitlePrefix
-                       + QStringLiteral("Générateur de cartes azimutales par Vexlo"));
-        Menuquitter->setText(QStringLiteral("Quitter"));
-        MenuVoir->setText(QStringLiteral("Afficher la carte azimutale"));
-        MenuLangue->setTitle(QStringLiteral("Langue"));
-        MenuAide->setText(QStringLiteral("Aide"));
+        setWindowTitle(m_state.TitlePrefix +
+                       QStringLiteral("Générateur de cartes azimutales par Vexlo"));
+        quitAction->setText(QStringLiteral("Quitter"));
+        viewMapAction->setText(QStringLiteral("Afficher la carte azimutale"));
+        languageMenu->setTitle(QStringLiteral("Langue"));
+        helpAction->setText(QStringLiteral("Aide"));
         m_state.PromptText = QStringLiteral("Cliquer la carte ou entrer un locator >>>");
         m_state.ProgressText = QStringLiteral("Génération en cours. Patientez S.V.P.!");
         m_state.HelpFile = QStringLiteral("Kartovia_FR.hlp");
         m_state.LanguageCode = QStringLiteral("F");
     }
-    MenuEnglish->setChecked(english);
-    MenuFrancais->setChecked(!english);
-    StaticText1->setText(m_state.Generating ? m_state.ProgressText : m_state.PromptText);
-    if (!m_state.LoadingSettings && m_azimut)
-        m_azimut->ButtonLangue->click();
+    englishAction->setChecked(english);
+    frenchAction->setChecked(!english);
+    promptText->setText(m_state.Generating ? m_state.ProgressText : m_state.PromptText);
+    if (!m_state.LoadingSettings && m_azimuth)
+        m_azimuth->languageButton->click();
 }
 
-void TFormCarte::MenuInfoClick()
+void GeneratorWindow::infoTriggered()
 {
     QStringList lines;
-    if (MenuEnglish->isChecked()) {
+    if (englishAction->isChecked()) {
         lines = {
             m_state.TitlePrefix + QStringLiteral("by the Kartovia developers"),
             QStringLiteral("A free program that generates coloured azimuthal equidistant world "
@@ -381,7 +389,7 @@ void TFormCarte::MenuInfoClick()
             QStringLiteral("New releases and the source: see the README of the Kartovia project."),
             QStringLiteral("You are welcome to link to the Kartovia project's pages."),
         };
-    } else if (MenuFrancais->isChecked()) {
+    } else if (frenchAction->isChecked()) {
         lines = {
             m_state.TitlePrefix + QStringLiteral("par les développeurs de Kartovia"),
             QStringLiteral("Un programme gratuit qui génère des cartes du monde azimutales "
@@ -395,7 +403,7 @@ void TFormCarte::MenuInfoClick()
     m_services.boxes.show(kv::BoxKind::Information, lines.join(QLatin1Char('\n')));
 }
 
-void TFormCarte::MenuAideClick()
+void GeneratorWindow::helpTriggered()
 {
     const bool english = m_state.LanguageCode == QLatin1String("E");
     const QString page = QFileInfo(m_state.HelpFile).completeBaseName() + QStringLiteral(".html");
@@ -418,7 +426,7 @@ void TFormCarte::MenuAideClick()
 
 // ---- the end ----------------------------------------------------------------------------------
 
-void TFormCarte::closeEvent(QCloseEvent *event)
+void GeneratorWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore(); // the window never closes itself: the program ends or nothing happens
     if (m_state.ClientConnected) {
@@ -430,13 +438,13 @@ void TFormCarte::closeEvent(QCloseEvent *event)
     EndProgram();
 }
 
-void TFormCarte::SaveSettings()
+void GeneratorWindow::SaveSettings()
 {
     if (m_hooks.SaveSettings)
         m_hooks.SaveSettings();
 }
 
-void TFormCarte::EndProgram()
+void GeneratorWindow::EndProgram()
 {
     if (m_services.endApplication)
         m_services.endApplication();

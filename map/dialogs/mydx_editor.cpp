@@ -1,7 +1,7 @@
-#include "map/dialogs/UnitDX.h"
+#include "map/dialogs/mydx_editor.h"
 
-#include "map/app/UnitAzimut.h"
 #include "map/app/app_fonts.h"
+#include "map/app/azimuth_window.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -18,9 +18,11 @@
 
 #include <functional>
 
-namespace kartovia {
+namespace kartovia
+{
 
-namespace {
+namespace
+{
 
 // The design size of the window less the frame the desktop adds around it.
 constexpr int kClientWidth = 459;
@@ -30,11 +32,12 @@ constexpr int kColumnWidths[kMyDxColumns] = {64, 161, 64, 25, 64, 31};
 
 // The header row as a grid's fixed row: its text at two pixels from the cell's left and top
 // edges, cut at the cell's edge rather than elided, so "N/S" reads whole in its narrow column.
-class DxHeaderView final : public QHeaderView {
-public:
+class DxHeaderView final : public QHeaderView
+{
+  public:
     explicit DxHeaderView(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
 
-protected:
+  protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
         if (!rect.isValid())
@@ -59,8 +62,9 @@ protected:
 // Knows the cell editor that is open, so OK can take a cell's text while it is still being
 // typed, and Cancel can drop it before the rows are put back. Enter and Escape typed into a cell
 // press the window's OK and Cancel buttons, as they do anywhere else in the window.
-class MyDxCellDelegate final : public QStyledItemDelegate {
-public:
+class MyDxCellDelegate final : public QStyledItemDelegate
+{
+  public:
     MyDxCellDelegate(QObject *parent, std::function<void()> enter, std::function<void()> escape)
         : QStyledItemDelegate(parent), m_enter(std::move(enter)), m_escape(std::move(escape))
     {
@@ -85,7 +89,7 @@ public:
         emit closeEditor(editor, keep ? NoHint : RevertModelCache);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress) {
@@ -103,25 +107,25 @@ protected:
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
-private:
+  private:
     mutable QPointer<QWidget> m_editor;
     std::function<void()> m_enter;
     std::function<void()> m_escape;
 };
 
-TFormListeDXCC::TFormListeDXCC(KartoviaState &state, KartoviaServices &services,
-                               TFormAzimut &azimut, QWidget *parent)
-    : QDialog(parent), m_state(state), m_services(services), m_azimut(azimut)
+MyDxEditor::MyDxEditor(KartoviaState &state, KartoviaServices &services, AzimuthWindow &azimuth,
+                       QWidget *parent)
+    : QDialog(parent), m_state(state), m_services(services), m_azimuth(azimuth)
 {
     buildUi();
-    FormCreate();
+    startUp();
 }
 
-TFormListeDXCC::~TFormListeDXCC() = default;
+MyDxEditor::~MyDxEditor() = default;
 
-void TFormListeDXCC::buildUi()
+void MyDxEditor::buildUi()
 {
-    setObjectName(QStringLiteral("FormListeDXCC"));
+    setObjectName(QStringLiteral("MyDxEditor"));
     setWindowIcon(QIcon(QStringLiteral(":/kartovia/kartovia.png")));
     setWindowTitle(m_state.MyDxCaption);
     setFont(msSansSerif(11));
@@ -129,154 +133,155 @@ void TFormListeDXCC::buildUi()
     move(212, 174);
     setFixedSize(kClientWidth, kClientHeight);
 
-    StringGridDX = new QTableWidget(kMyDxRows, kMyDxColumns, this);
-    StringGridDX->setObjectName(QStringLiteral("StringGridDX"));
-    StringGridDX->setGeometry(10, 16, 439, 153);
-    StringGridDX->setFont(arialPixels(13, true));
-    StringGridDX->setHorizontalHeader(new DxHeaderView(StringGridDX));
-    StringGridDX->horizontalHeader()->setFont(arialPixels(13, true));
-    StringGridDX->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGridDX->horizontalHeader()->setHighlightSections(false);
-    StringGridDX->horizontalHeader()->setFixedHeight(kRowHeight);
-    StringGridDX->verticalHeader()->hide(); // no fixed column
-    StringGridDX->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGridDX->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    dxGrid = new QTableWidget(kMyDxRows, kMyDxColumns, this);
+    dxGrid->setObjectName(QStringLiteral("dxGrid"));
+    dxGrid->setGeometry(10, 16, 439, 153);
+    dxGrid->setFont(arialPixels(13, true));
+    dxGrid->setHorizontalHeader(new DxHeaderView(dxGrid));
+    dxGrid->horizontalHeader()->setFont(arialPixels(13, true));
+    dxGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    dxGrid->horizontalHeader()->setHighlightSections(false);
+    dxGrid->horizontalHeader()->setFixedHeight(kRowHeight);
+    dxGrid->verticalHeader()->hide(); // no fixed column
+    dxGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    dxGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     for (int c = 0; c < kMyDxColumns; ++c)
-        StringGridDX->setColumnWidth(c, kColumnWidths[c]);
-    StringGridDX->setShowGrid(true);
-    StringGridDX->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    StringGridDX->setSelectionBehavior(QAbstractItemView::SelectItems);
-    StringGridDX->setEditTriggers(QAbstractItemView::AnyKeyPressed
-                                  | QAbstractItemView::DoubleClicked
-                                  | QAbstractItemView::EditKeyPressed
-                                  | QAbstractItemView::SelectedClicked);
-    StringGridDX->setTabKeyNavigation(true);
-    StringGridDX->setTextElideMode(Qt::ElideNone);
-    StringGridDX->setWordWrap(false);
-    StringGridDX->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGridDX->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGridDX->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        dxGrid->setColumnWidth(c, kColumnWidths[c]);
+    dxGrid->setShowGrid(true);
+    dxGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    dxGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    dxGrid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                            QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    dxGrid->setTabKeyNavigation(true);
+    dxGrid->setTextElideMode(Qt::ElideNone);
+    dxGrid->setWordWrap(false);
+    dxGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dxGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    dxGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_delegate = new MyDxCellDelegate(
-        StringGridDX, [this] { BitBtnOK->click(); }, [this] { BitBtnCancel->click(); });
-    StringGridDX->setItemDelegate(m_delegate);
+        dxGrid, [this] { okButton->click(); }, [this] { cancelButton->click(); });
+    dxGrid->setItemDelegate(m_delegate);
 
-    BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
+    okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
                                QStringLiteral("OK"), this);
-    BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
-    BitBtnOK->setGeometry(80, 184, 113, 25);
-    BitBtnOK->setDefault(true); // Enter presses it
-    connect(BitBtnOK, &QPushButton::clicked, this, &TFormListeDXCC::BitBtnOKClick);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(80, 184, 113, 25);
+    okButton->setDefault(true); // Enter presses it
+    connect(okButton, &QPushButton::clicked, this, &MyDxEditor::okClicked);
 
-    BitBtnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+    cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                                    QStringLiteral("Annuler"), this);
-    BitBtnCancel->setObjectName(QStringLiteral("BitBtnCancel"));
-    BitBtnCancel->setGeometry(256, 184, 129, 25);
-    BitBtnCancel->setAutoDefault(false);
-    connect(BitBtnCancel, &QPushButton::clicked, this, &TFormListeDXCC::BitBtnCancelClick);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setGeometry(256, 184, 129, 25);
+    cancelButton->setAutoDefault(false);
+    connect(cancelButton, &QPushButton::clicked, this, &MyDxEditor::cancelClicked);
 }
 
-// ---- the cells -------------------------------------------------------------------------------------
+// ---- the cells
+// -------------------------------------------------------------------------------------
 
-MyDxGrid TFormListeDXCC::cells() const
+MyDxGrid MyDxEditor::cells() const
 {
     MyDxGrid grid;
     for (int r = 0; r < kMyDxRows; ++r)
         for (int c = 0; c < kMyDxColumns; ++c)
-            if (const QTableWidgetItem *item = StringGridDX->item(r, c))
+            if (const QTableWidgetItem *item = dxGrid->item(r, c))
                 grid.cell(r, c) = item->text();
     return grid;
 }
 
-void TFormListeDXCC::setCellText(int row, int column, const QString &text)
+void MyDxEditor::setCellText(int row, int column, const QString &text)
 {
-    if (QTableWidgetItem *item = StringGridDX->item(row, column))
+    if (QTableWidgetItem *item = dxGrid->item(row, column))
         item->setText(text);
     else if (!text.isEmpty())
-        StringGridDX->setItem(row, column, new QTableWidgetItem(text));
+        dxGrid->setItem(row, column, new QTableWidgetItem(text));
 }
 
-void TFormListeDXCC::setCells(const MyDxGrid &grid)
+void MyDxEditor::setCells(const MyDxGrid &grid)
 {
     for (int r = 0; r < kMyDxRows; ++r)
         for (int c = 0; c < kMyDxColumns; ++c)
             setCellText(r, c, grid.cell(r, c));
 }
 
-QStringList TFormListeDXCC::settingsLines()
+QStringList MyDxEditor::settingsLines()
 {
     commitOpenEditor();
     return myDxSettingsLines(cells());
 }
 
-void TFormListeDXCC::commitOpenEditor()
+void MyDxEditor::commitOpenEditor()
 {
     m_delegate->finish(true);
 }
 
-void TFormListeDXCC::discardOpenEditor()
+void MyDxEditor::discardOpenEditor()
 {
     m_delegate->finish(false);
 }
 
-// ---- texts -------------------------------------------------------------------------------------------
+// ---- texts
+// -------------------------------------------------------------------------------------------
 
-void TFormListeDXCC::applyLanguageTexts()
+void MyDxEditor::applyLanguageTexts()
 {
     setWindowTitle(m_state.MyDxCaption);
-    StringGridDX->setHorizontalHeaderItem(DxCountry, new QTableWidgetItem(m_state.MyDxCountryHeader));
+    dxGrid->setHorizontalHeaderItem(DxCountry, new QTableWidgetItem(m_state.MyDxCountryHeader));
 }
 
-// ---- handlers ----------------------------------------------------------------------------------------
+// ---- handlers
+// ----------------------------------------------------------------------------------------
 
-void TFormListeDXCC::FormCreate()
+void MyDxEditor::startUp()
 {
-    StringGridDX->setHorizontalHeaderLabels({QStringLiteral("CALL"), m_state.MyDxCountryHeader,
-                                             QStringLiteral("LAT (dec)"), QStringLiteral("N/S"),
-                                             QStringLiteral("LON (dec)"), QStringLiteral("E/W")});
+    dxGrid->setHorizontalHeaderLabels({QStringLiteral("CALL"), m_state.MyDxCountryHeader,
+                                       QStringLiteral("LAT (dec)"), QStringLiteral("N/S"),
+                                       QStringLiteral("LON (dec)"), QStringLiteral("E/W")});
     // Lines beyond the 99th of a hand-edited file have no row to go to and are left out.
     const MyDxLoad load = loadMyDx(m_state.MemoDX, m_services.decimalSeparator);
     setCells(load.grid);
     for (const QString &item : load.workingListItems)
-        m_azimut.AddWorkingRow(item);
+        m_azimuth.AddWorkingRow(item);
 }
 
-void TFormListeDXCC::showEvent(QShowEvent *event)
+void MyDxEditor::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        windowShown();
 }
 
-void TFormListeDXCC::FormShow()
+void MyDxEditor::windowShown()
 {
-    StringGridSaveDX = cells();
+    savedCells = cells();
 }
 
-void TFormListeDXCC::BitBtnCancelClick()
+void MyDxEditor::cancelClicked()
 {
     discardOpenEditor();
-    setCells(StringGridSaveDX);
+    setCells(savedCells);
     hide();
 }
 
-void TFormListeDXCC::reject()
+void MyDxEditor::reject()
 {
-    BitBtnCancelClick();
+    cancelClicked();
 }
 
-void TFormListeDXCC::closeEvent(QCloseEvent *event)
+void MyDxEditor::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    windowClosed();
     event->accept();
 }
 
-void TFormListeDXCC::FormClose()
+void MyDxEditor::windowClosed()
 {
     discardOpenEditor();
-    setCells(StringGridSaveDX);
+    setCells(savedCells);
 }
 
-void TFormListeDXCC::BitBtnOKClick()
+void MyDxEditor::okClicked()
 {
     // The cell being typed in counts with what it shows, as when focus had left it.
     commitOpenEditor();
@@ -285,23 +290,23 @@ void TFormListeDXCC::BitBtnOKClick()
     // The rows checked so far keep their checked form (separator, capitals), even on an error.
     setCells(grid);
     if (error) {
-        StringGridDX->setCurrentCell(error->row, error->column);
-        StringGridDX->scrollTo(StringGridDX->model()->index(error->row, error->column));
-        StringGridDX->setFocus(Qt::OtherFocusReason);
+        dxGrid->setCurrentCell(error->row, error->column);
+        dxGrid->scrollTo(dxGrid->model()->index(error->row, error->column));
+        dxGrid->setFocus(Qt::OtherFocusReason);
         const MyDxTexts texts{m_state.DXMsgMissing, m_state.DXMsgNS, m_state.DXMsgEW,
                               m_state.DXMsgFormat};
         m_services.boxes.show(kv::BoxKind::Error, texts.text(error->message));
         return;
     }
 
-    m_azimut.ClearWorkingList();
-    m_azimut.RebuildWorkingList();
+    m_azimuth.ClearWorkingList();
+    m_azimuth.RebuildWorkingList();
     for (const MyDxRow &row : grid.rows)
         if (!row[DxCall].isEmpty())
-            m_azimut.AddWorkingRow(myDxWorkingListItem(row));
-    m_azimut.ShowWorkingList();
-    if (!m_azimut.EditCall->text().isEmpty())
-        m_azimut.EditCallChange();
+            m_azimuth.AddWorkingRow(myDxWorkingListItem(row));
+    m_azimuth.ShowWorkingList();
+    if (!m_azimuth.callEdit->text().isEmpty())
+        m_azimuth.callEdited();
     hide();
 }
 

@@ -1,4 +1,4 @@
-#include "rotator/app/UnitInit.h"
+#include "rotator/app/setup_window.h"
 
 #include "rotator/app/radio_group.h"
 
@@ -22,7 +22,8 @@
 using rotovia::InterfaceKind;
 using rotovia::SetupModel;
 
-namespace {
+namespace
+{
 
 // Object name suffixes of the tabs' controls, by InterfaceKind.
 const char *const kSuffix[] = {"PourSat", "FodTrack", "Arslink", "Gs232", "EasyComm"};
@@ -61,8 +62,7 @@ QSpinBox *makeSpin(const QString &name, int min, int max, int step, QWidget *par
     return spin;
 }
 
-template <typename W>
-void setSilently(W *w, const std::function<void(W *)> &apply)
+template <typename W> void setSilently(W *w, const std::function<void(W *)> &apply)
 {
     if (!w)
         return;
@@ -72,10 +72,10 @@ void setSilently(W *w, const std::function<void(W *)> &apply)
 
 } // namespace
 
-TFormInit::TFormInit(SetupModel &model, SerialPortLister lister, QWidget *parent)
+SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *parent)
     : QWidget(parent, Qt::Window), m_model(model), m_lister(std::move(lister))
 {
-    setObjectName(QStringLiteral("TFormInit"));
+    setObjectName(QStringLiteral("SetupWindow"));
     setWindowTitle(QStringLiteral("ROTOVIA"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -87,53 +87,53 @@ TFormInit::TFormInit(SetupModel &model, SerialPortLister lister, QWidget *parent
     auto *top = new QHBoxLayout(this);
     top->setContentsMargins(6, 6, 6, 6);
 
-    RadioGroupRotor = new RadioGroup(
-        QStringLiteral("RadioGroupRotor"), QStringLiteral("INTERFACE"),
-        {QStringLiteral("PourSat"), QStringLiteral("FODTrack"), QStringLiteral("ARSLINK"),
-         QStringLiteral("GS232"), QStringLiteral("EasyComm")},
-        1, this);
-    RadioGroupRotor->setAutoFillBackground(true);
+    interfaceGroup = new RadioGroup(QStringLiteral("interfaceGroup"), QStringLiteral("INTERFACE"),
+                                    {QStringLiteral("PourSat"), QStringLiteral("FODTrack"),
+                                     QStringLiteral("ARSLINK"), QStringLiteral("GS232"),
+                                     QStringLiteral("EasyComm")},
+                                    1, this);
+    interfaceGroup->setAutoFillBackground(true);
     {
-        QPalette pal = RadioGroupRotor->palette();
+        QPalette pal = interfaceGroup->palette();
         pal.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
-        RadioGroupRotor->setPalette(pal);
+        interfaceGroup->setPalette(pal);
     }
     auto *left = new QVBoxLayout;
-    left->addWidget(RadioGroupRotor);
+    left->addWidget(interfaceGroup);
     left->addStretch();
     top->addLayout(left);
 
-    PageControlAntenne = new QTabWidget(this);
-    PageControlAntenne->setObjectName(QStringLiteral("PageControlAntenne"));
-    top->addWidget(PageControlAntenne, 1);
+    interfaceTabs = new QTabWidget(this);
+    interfaceTabs->setObjectName(QStringLiteral("interfaceTabs"));
+    top->addWidget(interfaceTabs, 1);
     for (int tab = 0; tab < SetupModel::TabCount; ++tab)
         buildTab(tab);
     // All five tabs stay in sight: no scrolling tab bar.
-    PageControlAntenne->setUsesScrollButtons(false);
+    interfaceTabs->setUsesScrollButtons(false);
 
-    connect(RadioGroupRotor, &RadioGroup::itemClicked, &m_model, &SetupModel::SetRotorSelection);
-    connect(PageControlAntenne, &QTabWidget::currentChanged, &m_model, &SetupModel::SetCurrentTab);
-    connect(&m_model, &SetupModel::changed, this, &TFormInit::refresh);
+    connect(interfaceGroup, &RadioGroup::itemClicked, &m_model, &SetupModel::SetRotorSelection);
+    connect(interfaceTabs, &QTabWidget::currentChanged, &m_model, &SetupModel::SetCurrentTab);
+    connect(&m_model, &SetupModel::changed, this, &SetupWindow::refresh);
 
     refresh();
     const QSize hint = sizeHint();
     setFixedSize(std::max(hint.width(), 442), std::max(hint.height(), 263));
 }
 
-void TFormInit::buildTab(int tab)
+void SetupWindow::buildTab(int tab)
 {
     TabSheet &s = m_sheets[std::size_t(tab)];
     s.page = new QWidget;
     s.page->setObjectName(nameFor("TabSheet", tab));
-    PageControlAntenne->addTab(s.page, QString::fromLatin1(kTabCaption[tab]));
+    interfaceTabs->addTab(s.page, QString::fromLatin1(kTabCaption[tab]));
     auto *grid = new QGridLayout(s.page);
     grid->setContentsMargins(6, 6, 6, 6);
 
     if (isParallel(tab)) {
-        s.port = new RadioGroup(nameFor("RadioGroupLpt", tab), QStringLiteral("LPT port"),
+        s.port = new RadioGroup(nameFor("lptGroup", tab), QStringLiteral("LPT port"),
                                 m_model.LptItemTexts(tab), 1, s.page);
     } else if (isSerial(tab)) {
-        s.port = new RadioGroup(nameFor("RadioGroupCom", tab), QStringLiteral("COM Port"),
+        s.port = new RadioGroup(nameFor("comGroup", tab), QStringLiteral("COM Port"),
                                 {QStringLiteral("COM1"), QStringLiteral("COM2"),
                                  QStringLiteral("COM3"), QStringLiteral("COM4")},
                                 2, s.page);
@@ -147,7 +147,7 @@ void TFormInit::buildTab(int tab)
         });
     }
 
-    s.stop = new RadioGroup(nameFor("RadioGroupStop", tab), QStringLiteral("Stop"),
+    s.stop = new RadioGroup(nameFor("stopGroup", tab), QStringLiteral("Stop"),
                             {QStringLiteral("N"), QStringLiteral("S")}, 1, s.page);
     paleBackground(s.stop);
     connect(s.stop, &RadioGroup::itemClicked, this,
@@ -172,14 +172,14 @@ void TFormInit::buildTab(int tab)
         grid->addWidget(s.stop, 0, 1);
         grid->addLayout(deltaBox, 0, 2);
         auto *cal = new QGroupBox(QStringLiteral("Calibration"), s.page);
-        cal->setObjectName(nameFor("GroupBoxCalibration", tab));
+        cal->setObjectName(nameFor("calibrationGroup", tab));
         paleBackground(cal);
         auto *form = new QFormLayout(cal);
         form->setContentsMargins(6, 2, 6, 4);
         s.calAz = new QLineEdit(cal);
-        s.calAz->setObjectName(nameFor("EditCalAz", tab));
+        s.calAz->setObjectName(nameFor("calibrationEdit", tab));
         s.zero = new QLineEdit(cal);
-        s.zero->setObjectName(nameFor("EditZero", tab));
+        s.zero->setObjectName(nameFor("zeroEdit", tab));
         s.calAz->setFixedWidth(100);
         s.zero->setFixedWidth(100);
         form->addRow(QStringLiteral("Bit/°Az = "), s.calAz);
@@ -197,7 +197,7 @@ void TFormInit::buildTab(int tab)
         auto *row = new QHBoxLayout;
         auto *baudLabel = new QLabel(QStringLiteral("Bauds"), s.page);
         s.baud = new QComboBox(s.page);
-        s.baud->setObjectName(nameFor("ComboBoxBaud", tab));
+        s.baud->setObjectName(nameFor("baudCombo", tab));
         s.baud->addItems(SetupModel::BaudItems());
         baudLabel->setBuddy(s.baud);
         row->addWidget(baudLabel);
@@ -207,9 +207,9 @@ void TFormInit::buildTab(int tab)
                 [this, tab](int index) { m_model.ChooseBaud(tab, index); });
 
         s.deviceLabel = new QLabel(s.page);
-        s.deviceLabel->setObjectName(nameFor("LabelDevice", tab));
+        s.deviceLabel->setObjectName(nameFor("deviceLabel", tab));
         s.device = new QComboBox(s.page);
-        s.device->setObjectName(nameFor("ComboBoxDevice", tab));
+        s.device->setObjectName(nameFor("deviceCombo", tab));
         s.device->setEditable(true);
         s.device->setInsertPolicy(QComboBox::NoInsert);
         s.device->setMinimumContentsLength(14);
@@ -220,8 +220,9 @@ void TFormInit::buildTab(int tab)
         row->addWidget(s.device, 1);
         grid->addLayout(row, 1, 0, 1, 3);
         // A device picked from the list is tried at once; a typed one when the typing ends.
-        connect(s.device, &QComboBox::activated, this,
-                [this, tab](int index) { commitDevice(tab, m_sheets[std::size_t(tab)].device->itemText(index)); });
+        connect(s.device, &QComboBox::activated, this, [this, tab](int index) {
+            commitDevice(tab, m_sheets[std::size_t(tab)].device->itemText(index));
+        });
         connect(s.device->lineEdit(), &QLineEdit::editingFinished, this, [this, tab] {
             const QString text = m_sheets[std::size_t(tab)].device->currentText().trimmed();
             if (text != m_model.ComDevice(DeviceCom(tab)))
@@ -231,7 +232,7 @@ void TFormInit::buildTab(int tab)
         grid->addWidget(s.stop, 0, 0);
         grid->addLayout(deltaBox, 0, 1);
         s.caution = new QLabel(QStringLiteral("CAUTION : ARSWIN must be running"), s.page);
-        s.caution->setObjectName(QStringLiteral("LabelCaution"));
+        s.caution->setObjectName(QStringLiteral("cautionLabel"));
         s.caution->setAlignment(Qt::AlignCenter);
         s.caution->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         s.caution->setAutoFillBackground(true);
@@ -246,11 +247,11 @@ void TFormInit::buildTab(int tab)
     grid->setColumnStretch(2, 1);
 }
 
-QGroupBox *TFormInit::buildTestGroup(int tab, TabSheet &s)
+QGroupBox *SetupWindow::buildTestGroup(int tab, TabSheet &s)
 {
     // "&&" shows one ampersand.
     auto *group = new QGroupBox(QStringLiteral("Test && Parking"), s.page);
-    group->setObjectName(nameFor("GroupBoxTest", tab));
+    group->setObjectName(nameFor("testGroup", tab));
     paleBackground(group);
     auto *row = new QHBoxLayout(group);
     row->setContentsMargins(6, 2, 6, 4);
@@ -259,11 +260,11 @@ QGroupBox *TFormInit::buildTestGroup(int tab, TabSheet &s)
                              SetupModel::TestAzimuthStep, group);
     az->setBuddy(s.testAzimuth);
     s.go = new QPushButton(QStringLiteral("GO"), group);
-    s.go->setObjectName(nameFor("ButtonGo", tab));
+    s.go->setObjectName(nameFor("goButton", tab));
     s.go->setFixedWidth(44);
     s.testAzimuth->setFixedWidth(64);
     s.parking = new QCheckBox(QStringLiteral("use for parking"), group);
-    s.parking->setObjectName(nameFor("CheckBoxParking", tab));
+    s.parking->setObjectName(nameFor("parkingCheck", tab));
     row->addWidget(az);
     row->addWidget(s.testAzimuth);
     row->addWidget(s.go);
@@ -276,14 +277,14 @@ QGroupBox *TFormInit::buildTestGroup(int tab, TabSheet &s)
     connect(s.go, &QPushButton::clicked, this, [this, tab] {
         // A value still being typed counts.
         m_sheets[std::size_t(tab)].testAzimuth->interpretText();
-        m_model.GoClick(tab);
+        m_model.goClicked(tab);
     });
     connect(s.parking, &QCheckBox::clicked, this,
             [this, tab](bool checked) { m_model.SetParkingChecked(tab, checked); });
     return group;
 }
 
-void TFormInit::commitDevice(int tab, const QString &device)
+void SetupWindow::commitDevice(int tab, const QString &device)
 {
     if (device.trimmed().isEmpty()) {
         refresh(); // an emptied box shows the device again
@@ -294,10 +295,10 @@ void TFormInit::commitDevice(int tab, const QString &device)
 
 // ---- mirror ------------------------------------------------------------------------------------
 
-void TFormInit::refresh()
+void SetupWindow::refresh()
 {
-    RadioGroupRotor->setItemIndex(m_model.RotorSelection());
-    setSilently<QTabWidget>(PageControlAntenne,
+    interfaceGroup->setItemIndex(m_model.RotorSelection());
+    setSilently<QTabWidget>(interfaceTabs,
                             [&](QTabWidget *w) { w->setCurrentIndex(m_model.CurrentTab()); });
 
     for (int tab = 0; tab < SetupModel::TabCount; ++tab) {
@@ -339,9 +340,10 @@ void TFormInit::refresh()
     }
 }
 
-void TFormInit::refreshDevices()
+void SetupWindow::refreshDevices()
 {
-    const QList<rotovia::DetectedSerialPort> ports = m_lister ? m_lister() : QList<rotovia::DetectedSerialPort>{};
+    const QList<rotovia::DetectedSerialPort> ports =
+        m_lister ? m_lister() : QList<rotovia::DetectedSerialPort>{};
     for (int tab = 0; tab < SetupModel::TabCount; ++tab) {
         QComboBox *box = m_sheets[std::size_t(tab)].device;
         if (!box)
@@ -362,25 +364,25 @@ void TFormInit::refreshDevices()
 
 // ---- window events -----------------------------------------------------------------------------
 
-void TFormInit::showEvent(QShowEvent *e)
+void SetupWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     if (e->spontaneous())
         return; // restored from minimised: not a new showing
     refreshDevices();
-    m_model.FormShow();
+    m_model.windowShown();
     refresh();
 }
 
-bool TFormInit::event(QEvent *e)
+bool SetupWindow::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate)
-        m_model.FormActivate();
+        m_model.windowActivated();
     return QWidget::event(e);
 }
 
-void TFormInit::closeEvent(QCloseEvent *e)
+void SetupWindow::closeEvent(QCloseEvent *e)
 {
-    m_model.FormClose();
+    m_model.windowClosed();
     e->accept(); // hidden, kept for the next showing
 }

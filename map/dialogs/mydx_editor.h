@@ -14,26 +14,28 @@
 class QPushButton;
 class QTableWidget;
 
-namespace kartovia {
+namespace kartovia
+{
 
 class MyDxCellDelegate;
-class TFormAzimut;
+class AzimuthWindow;
 
-class TFormListeDXCC : public QDialog {
+class MyDxEditor : public QDialog
+{
     Q_OBJECT
-public:
+  public:
     // Created hidden at start-up, after the azimuth window: loads the stations of state.MemoDX
     // into the grid and adds them to the working list.
-    TFormListeDXCC(KartoviaState &state, KartoviaServices &services, TFormAzimut &azimut,
-                   QWidget *parent = nullptr);
-    ~TFormListeDXCC() override;
+    MyDxEditor(KartoviaState &state, KartoviaServices &services, AzimuthWindow &azimuth,
+               QWidget *parent = nullptr);
+    ~MyDxEditor() override;
 
-    QTableWidget *StringGridDX = nullptr; // 99 station rows under the header
-    MyDxGrid StringGridSaveDX;            // the rows as they were when the window was shown
-    QPushButton *BitBtnOK = nullptr;
-    QPushButton *BitBtnCancel = nullptr;
+    QTableWidget *dxGrid = nullptr; // 99 station rows under the header
+    MyDxGrid savedCells;            // the rows as they were when the window was shown
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
 
-    // The station cells of StringGridDX.
+    // The station cells of dxGrid.
     MyDxGrid cells() const;
     void setCells(const MyDxGrid &grid);
     // The values of the settings file's "DX=" lines, from the grid as it stands (a cell being
@@ -43,20 +45,20 @@ public:
     // After a language refresh: the title and the country header follow the shared texts.
     void applyLanguageTexts();
 
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void BitBtnOKClick();
-    void BitBtnCancelClick();
+    void startUp();
+    void windowShown();
+    void windowClosed();
+    void okClicked();
+    void cancelClicked();
 
     // Escape: the window's cancel button.
     void reject() override;
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     void buildUi();
     void commitOpenEditor();
     void discardOpenEditor();
@@ -64,7 +66,7 @@ private:
 
     KartoviaState &m_state;
     KartoviaServices &m_services;
-    TFormAzimut &m_azimut;
+    AzimuthWindow &m_azimuth;
     MyDxCellDelegate *m_delegate = nullptr;
 };
 

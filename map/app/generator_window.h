@@ -18,61 +18,63 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-namespace kartovia {
+namespace kartovia
+{
 
 class PictureBox;
-class TFormAzimut;
+class AzimuthWindow;
 
-class TFormCarte : public QMainWindow {
+class GeneratorWindow : public QMainWindow
+{
     Q_OBJECT
-public:
-    // Builds the window and runs FormCreate: the settings (through hooks.ReadSettings), then the
+  public:
+    // Builds the window and runs startUp: the settings (through hooks.ReadSettings), then the
     // locator of args (the program's arguments without the program name).
-    TFormCarte(KartoviaState &state, KartoviaServices &services, KartoviaHooks &hooks,
-               const QStringList &args, QWidget *parent = nullptr);
-    ~TFormCarte() override;
+    GeneratorWindow(KartoviaState &state, KartoviaServices &services, KartoviaHooks &hooks,
+                    const QStringList &args, QWidget *parent = nullptr);
+    ~GeneratorWindow() override;
 
     // The azimuth window, created right after this one.
-    void setAzimut(TFormAzimut *azimut) { m_azimut = azimut; }
-    TFormAzimut *azimut() const { return m_azimut; }
+    void setAzimuthWindow(AzimuthWindow *azimuth) { m_azimuth = azimuth; }
+    AzimuthWindow *azimuth() const { return m_azimuth; }
 
     // The world picture the maps are made from (16 colours).
     const IndexedImage &worldPicture() const { return m_world.image; }
 
     // ---- controls, reachable by the other windows --------------------------------------------
-    PictureBox *ImageMercator = nullptr;
-    PictureBox *ImageVexlo = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QLineEdit *EditQRA = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QLabel *StaticTextPos = nullptr;
-    QProgressBar *ProgressBarCalcul = nullptr;
-    QTimer *TimerFinImage = nullptr;
+    PictureBox *worldImage = nullptr;
+    PictureBox *logoImage = nullptr;
+    QLabel *locatorLabel = nullptr;
+    QLabel *promptText = nullptr;
+    QLineEdit *locatorEdit = nullptr;
+    QPushButton *viewButton = nullptr;
+    QLabel *positionText = nullptr;
+    QProgressBar *renderProgress = nullptr;
+    QTimer *pendingRenderTimer = nullptr;
 
-    QAction *Menuquitter = nullptr;
-    QAction *MenuVoir = nullptr;
-    QMenu *MenuLangue = nullptr;
-    QAction *MenuEnglish = nullptr;
-    QAction *MenuFrancais = nullptr;
-    QAction *MenuInfo = nullptr;
-    QAction *MenuAide = nullptr;
+    QAction *quitAction = nullptr;
+    QAction *viewMapAction = nullptr;
+    QMenu *languageMenu = nullptr;
+    QAction *englishAction = nullptr;
+    QAction *frenchAction = nullptr;
+    QAction *infoAction = nullptr;
+    QAction *helpAction = nullptr;
 
     // ---- handlers -------------------------------------------------------------------------------
-    void FormCreate(const QStringList &args);
-    void FormActivate();
-    void FormPaint();
-    void ImageMercatorMouseMove(int x, int y);
-    void ImageVexloMouseMove(int x, int y);
-    void ImageMercatorMouseUp(Qt::MouseButton button, int x, int y);
-    void BitBtn1Click();
-    void TimerFinImageTimer();
-    void MenuquitterClick();
-    void MenuVoirClick();
-    void MenuEnglishClick();
-    void MenuFrancaisClick();
-    void MenuInfoClick();
-    void MenuAideClick();
+    void startUp(const QStringList &args);
+    void windowActivated();
+    void windowPainted();
+    void worldMouseMoved(int x, int y);
+    void logoMouseMoved(int x, int y);
+    void worldClicked(Qt::MouseButton button, int x, int y);
+    void viewClicked();
+    void pendingRenderTick();
+    void quitTriggered();
+    void viewMapTriggered();
+    void englishTriggered();
+    void frenchTriggered();
+    void infoTriggered();
+    void helpTriggered();
 
     // Great-circle angle and azimuth from the centre to TargetLat/TargetLon of the shared state.
     void ComputeDistanceAzimuth();
@@ -82,19 +84,19 @@ public:
     // Ends the program after the settings were written; used by every window that ends it.
     void EndProgram();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void buildUi();
     void applyLanguage(bool english);
 
     KartoviaState &m_state;
     KartoviaServices &m_services;
     KartoviaHooks &m_hooks;
-    TFormAzimut *m_azimut = nullptr;
+    AzimuthWindow *m_azimuth = nullptr;
     WorldPicture m_world;
 };
 

@@ -8,14 +8,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -23,27 +23,30 @@
 
 using harness::Rig;
 
-namespace {
+namespace
+{
 
 const QStringList kGs232OnCom1 = {QStringLiteral("[ROTOVIA]"), QStringLiteral("ANT=GS232"),
-                                  QStringLiteral("PORT_GS232=1"), QStringLiteral("BAUD_GS232=9600")};
+                                  QStringLiteral("PORT_GS232=1"),
+                                  QStringLiteral("BAUD_GS232=9600")};
 
-bool lampLit(TForm1 &f)
+bool lampLit(ControllerWindow &f)
 {
-    return f.ImageLedOn->isVisibleTo(f.PanelLampe) && !f.ImageLEDOff->isVisibleTo(f.PanelLampe);
+    return f.lampOnImage->isVisibleTo(f.lampPanel) && !f.lampOffImage->isVisibleTo(f.lampPanel);
 }
 
-bool lampDark(TForm1 &f)
+bool lampDark(ControllerWindow &f)
 {
-    return !f.ImageLedOn->isVisibleTo(f.PanelLampe) && f.ImageLEDOff->isVisibleTo(f.PanelLampe);
+    return !f.lampOnImage->isVisibleTo(f.lampPanel) && f.lampOffImage->isVisibleTo(f.lampPanel);
 }
 
 } // namespace
 
-class TestRotoviaForm1 : public QObject {
+class TestRotoviaForm1 : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase()
     {
         // The feed must never meet a real Kartovia of this machine.
@@ -55,7 +58,7 @@ private slots:
     {
         Rig r;
         r.start();
-        TForm1 &f = r.form();
+        ControllerWindow &f = r.form();
         QCOMPARE(f.windowTitle(), QStringLiteral("ROTOVIA"));
         QCOMPARE(f.pos(), QPoint(288, 102));
         QCOMPARE(f.size(), QSize(400, 127));
@@ -63,53 +66,55 @@ private slots:
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
 
-        auto *lcd = r.child<LcdText>(f, QStringLiteral("LCDAzi"));
+        auto *lcd = r.child<LcdText>(f, QStringLiteral("azimuthDisplay"));
         QVERIFY(lcd);
         QCOMPARE(lcd->text(), QStringLiteral("0"));
         QCOMPARE(lcd->digitCount(), 3);
         QCOMPARE(lcd->segmentStyle(), QLCDNumber::Filled);
         QCOMPARE(lcd->palette().color(QPalette::Window), QColor(Qt::black));
 
-        auto *entry = r.child<QLineEdit>(f, QStringLiteral("EditAzimut"));
+        auto *entry = r.child<QLineEdit>(f, QStringLiteral("azimuthEdit"));
         QVERIFY(entry);
         QCOMPARE(entry->text(), QString());
         // The panel covers the entry.
-        QVERIFY(f.PanelLampe->geometry().contains(entry->geometry()));
+        QVERIFY(f.lampPanel->geometry().contains(entry->geometry()));
 
-        QCOMPARE(r.child<QAbstractButton>(f, QStringLiteral("ButtonTrack"))->text(), QStringLiteral("MAN"));
-        auto *autoButton = r.child<QToolButton>(f, QStringLiteral("SpeedButtonAuto"));
+        QCOMPARE(r.child<QAbstractButton>(f, QStringLiteral("manButton"))->text(),
+                 QStringLiteral("MAN"));
+        auto *autoButton = r.child<QToolButton>(f, QStringLiteral("autoButton"));
         QCOMPARE(autoButton->text(), QStringLiteral("AUTO"));
         QVERIFY(autoButton->isCheckable());
         QVERIFY(!autoButton->isChecked());
-        QCOMPARE(r.child<QAbstractButton>(f, QStringLiteral("BitBtnStop"))->text(), QStringLiteral("STOP"));
-        auto *lp = r.child<QToolButton>(f, QStringLiteral("SpeedButtonLP"));
+        QCOMPARE(r.child<QAbstractButton>(f, QStringLiteral("stopButton"))->text(),
+                 QStringLiteral("STOP"));
+        auto *lp = r.child<QToolButton>(f, QStringLiteral("longPathButton"));
         QCOMPARE(lp->text(), QStringLiteral("LP"));
         QVERIFY(!lp->isCheckable());
         QCOMPARE(lp->font().pixelSize(), 13);
         QVERIFY(lp->font().bold());
         QVERIFY(lampDark(f));
-        QCOMPARE(f.ImageLEDOff->pixmap().size(), QSize(31, 31));
-        QCOMPARE(f.ImageLedOn->pixmap().size(), QSize(31, 31));
-        QVERIFY(f.ImageLEDOff->pixmap().toImage() != f.ImageLedOn->pixmap().toImage());
+        QCOMPARE(f.lampOffImage->pixmap().size(), QSize(31, 31));
+        QCOMPARE(f.lampOnImage->pixmap().size(), QSize(31, 31));
+        QVERIFY(f.lampOffImage->pixmap().toImage() != f.lampOnImage->pixmap().toImage());
         QVERIFY(!f.windowIcon().isNull());
-        QVERIFY(r.child<QAbstractButton>(f, QStringLiteral("SpinButtonAziUp")));
-        QVERIFY(r.child<QAbstractButton>(f, QStringLiteral("SpinButtonAziDown")));
-        auto *label = r.child<QLabel>(f, QStringLiteral("LabelEtatInterface"));
+        QVERIFY(r.child<QAbstractButton>(f, QStringLiteral("stepUpButton")));
+        QVERIFY(r.child<QAbstractButton>(f, QStringLiteral("stepDownButton")));
+        auto *label = r.child<QLabel>(f, QStringLiteral("interfaceStatusLabel"));
         QCOMPARE(label->text(), QStringLiteral("commande"));
         QVERIFY(!label->isVisibleTo(&f));
 
-        QCOMPARE(f.MenuQuitter->text(), QStringLiteral("&Quit"));
-        QCOMPARE(f.MenuQuitter->shortcut(), QKeySequence(Qt::Key_F4));
-        QCOMPARE(f.MenuInit->text(), QStringLiteral("&Init"));
-        QCOMPARE(f.MenuLangue->title(), QStringLiteral("&Language"));
-        QCOMPARE(f.MenuEnglish->text(), QStringLiteral("&English"));
-        QCOMPARE(f.MenuFrancais->text(), QStringLiteral("&Français"));
-        QVERIFY(f.MenuEnglish->isChecked());
-        QVERIFY(!f.MenuFrancais->isChecked());
-        QCOMPARE(f.MenuHelp->title(), QStringLiteral("?"));
-        QCOMPARE(f.MenuAide->text(), QStringLiteral("Help"));
-        QCOMPARE(f.MenuAide->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(f.MenuAPropos->text(), QStringLiteral("About Rotovia"));
+        QCOMPARE(f.quitAction->text(), QStringLiteral("&Quit"));
+        QCOMPARE(f.quitAction->shortcut(), QKeySequence(Qt::Key_F4));
+        QCOMPARE(f.setupAction->text(), QStringLiteral("&Init"));
+        QCOMPARE(f.languageMenu->title(), QStringLiteral("&Language"));
+        QCOMPARE(f.englishAction->text(), QStringLiteral("&English"));
+        QCOMPARE(f.frenchAction->text(), QStringLiteral("&Français"));
+        QVERIFY(f.englishAction->isChecked());
+        QVERIFY(!f.frenchAction->isChecked());
+        QCOMPARE(f.helpMenu->title(), QStringLiteral("?"));
+        QCOMPARE(f.helpAction->text(), QStringLiteral("Help"));
+        QCOMPARE(f.helpAction->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(f.aboutAction->text(), QStringLiteral("About Rotovia"));
 
         QVERIFY(!r.init().isVisible());
         QCOMPARE(r.init().windowTitle(), QStringLiteral("ROTOVIA"));
@@ -127,8 +132,9 @@ private slots:
         r.form().move(60, 70);
         r.form().close();
         const QString ini = r.readSettings();
-        QVERIFY2(ini.contains(QStringLiteral("WLEFT=60\r\nWTOP=70\r\nWWIDTH=420\r\nWHEIGHT=140\r\n")),
-                 qPrintable(ini));
+        QVERIFY2(
+            ini.contains(QStringLiteral("WLEFT=60\r\nWTOP=70\r\nWWIDTH=420\r\nWHEIGHT=140\r\n")),
+            qPrintable(ini));
     }
 
     void autoSendsEveryEntryChange()
@@ -136,18 +142,18 @@ private slots:
         Rig r;
         r.writeSettings(kGs232OnCom1);
         r.start();
-        TForm1 &f = r.form();
+        ControllerWindow &f = r.form();
 
         // AUTO up: the feed's azimuth is shown and waits for MAN.
         r.feed(QStringLiteral("47"));
-        QCOMPARE(f.LCDAzi->text(), QStringLiteral("47"));
-        QCOMPARE(f.EditAzimut->text(), QStringLiteral("47"));
+        QCOMPARE(f.azimuthDisplay->text(), QStringLiteral("47"));
+        QCOMPARE(f.azimuthEdit->text(), QStringLiteral("47"));
         QCOMPARE(r.gs.wire, QByteArray());
-        r.click(f, QStringLiteral("ButtonTrack"));
+        r.click(f, QStringLiteral("manButton"));
         QCOMPARE(r.gs.wire, QByteArray("W047\r"));
 
-        r.click(f, QStringLiteral("SpeedButtonAuto"));
-        QVERIFY(f.SpeedButtonAuto->isChecked());
+        r.click(f, QStringLiteral("autoButton"));
+        QVERIFY(f.autoButton->isChecked());
         QCOMPARE(r.gs.wire, QByteArray("W047\r")); // AUTO sends nothing by itself
         r.feed(QStringLiteral("123"));
         QCOMPARE(r.gs.wire, QByteArray("W047\rW123\r"));
@@ -155,17 +161,17 @@ private slots:
         QCOMPARE(r.gs.wire, QByteArray("W047\rW123\r"));
 
         // Typed into the entry: sent at once, the display keeps its value.
-        f.EditAzimut->selectAll();
-        QTest::keyClicks(f.EditAzimut, QStringLiteral("200"));
+        f.azimuthEdit->selectAll();
+        QTest::keyClicks(f.azimuthEdit, QStringLiteral("200"));
         QCOMPARE(r.gs.wire, QByteArray("W047\rW123\rW002\rW020\rW200\r"));
-        QCOMPARE(f.LCDAzi->text(), QStringLiteral("123"));
-        QVERIFY(f.SpeedButtonAuto->isChecked());
+        QCOMPARE(f.azimuthDisplay->text(), QStringLiteral("123"));
+        QVERIFY(f.autoButton->isChecked());
 
         // Letters: the entry is emptied with one beep, nothing sent.
         const int beeps = r.beeper.count;
-        f.EditAzimut->selectAll();
-        QTest::keyClicks(f.EditAzimut, QStringLiteral("x"));
-        QCOMPARE(f.EditAzimut->text(), QString());
+        f.azimuthEdit->selectAll();
+        QTest::keyClicks(f.azimuthEdit, QStringLiteral("x"));
+        QCOMPARE(f.azimuthEdit->text(), QString());
         QCOMPARE(r.beeper.count, beeps + 1);
         QCOMPARE(r.gs.wire, QByteArray("W047\rW123\rW002\rW020\rW200\r"));
     }
@@ -175,7 +181,7 @@ private slots:
         Rig r;
         r.start();
         r.feed(QStringLiteral("90"));
-        r.click(r.form(), QStringLiteral("ButtonTrack"));
+        r.click(r.form(), QStringLiteral("manButton"));
         QCOMPARE(r.beeper.count, 1);
         QVERIFY(lampDark(r.form()));
         QVERIFY(r.log.isEmpty());
@@ -187,14 +193,30 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("LP 0") << "0" << "SpeedButtonLP" << "180";
-        QTest::newRow("LP 179") << "179" << "SpeedButtonLP" << "359";
-        QTest::newRow("LP 180") << "180" << "SpeedButtonLP" << "0";
-        QTest::newRow("LP 359") << "359" << "SpeedButtonLP" << "179";
-        QTest::newRow("up 358") << "358" << "SpinButtonAziUp" << "359";
-        QTest::newRow("up 359 stays") << "359" << "SpinButtonAziUp" << "359";
-        QTest::newRow("down 5") << "5" << "SpinButtonAziDown" << "4";
-        QTest::newRow("down 0 stays") << "0" << "SpinButtonAziDown" << "0";
+        QTest::newRow("LP 0") << "0"
+                              << "longPathButton"
+                              << "180";
+        QTest::newRow("LP 179") << "179"
+                                << "longPathButton"
+                                << "359";
+        QTest::newRow("LP 180") << "180"
+                                << "longPathButton"
+                                << "0";
+        QTest::newRow("LP 359") << "359"
+                                << "longPathButton"
+                                << "179";
+        QTest::newRow("up 358") << "358"
+                                << "stepUpButton"
+                                << "359";
+        QTest::newRow("up 359 stays") << "359"
+                                      << "stepUpButton"
+                                      << "359";
+        QTest::newRow("down 5") << "5"
+                                << "stepDownButton"
+                                << "4";
+        QTest::newRow("down 0 stays") << "0"
+                                      << "stepDownButton"
+                                      << "0";
     }
 
     // LP and the arrows write the display and then the entry; with AUTO down the entry is sent.
@@ -206,15 +228,17 @@ private slots:
         Rig r;
         r.writeSettings(kGs232OnCom1 + QStringList{QStringLiteral("STEP_GS232=0")});
         r.start();
-        TForm1 &f = r.form();
+        ControllerWindow &f = r.form();
         r.feed(display);
-        r.click(f, QStringLiteral("SpeedButtonAuto"));
+        r.click(f, QStringLiteral("autoButton"));
         r.click(f, button);
-        QCOMPARE(f.LCDAzi->text(), expected);
-        QCOMPARE(f.EditAzimut->text(), expected);
+        QCOMPARE(f.azimuthDisplay->text(), expected);
+        QCOMPARE(f.azimuthEdit->text(), expected);
         // A changed entry goes out at once; an unchanged one sends nothing.
-        const QByteArray sent = expected == display ? QByteArray()
-                                                    : "W" + expected.rightJustified(3, QLatin1Char('0')).toLatin1() + "\r";
+        const QByteArray sent =
+            expected == display
+                ? QByteArray()
+                : "W" + expected.rightJustified(3, QLatin1Char('0')).toLatin1() + "\r";
         QCOMPARE(r.gs.wire, sent);
         QCOMPARE(r.beeper.count, 0);
     }
@@ -224,19 +248,19 @@ private slots:
         Rig r;
         r.writeSettings(kGs232OnCom1);
         r.start();
-        TForm1 &f = r.form();
-        r.arswin.running = true;
-        r.click(f, QStringLiteral("SpeedButtonAuto"));
+        ControllerWindow &f = r.form();
+        r.arswin.result = rotovia::ArswinBridge::PostResult::Posted;
+        r.click(f, QStringLiteral("autoButton"));
         r.feed(QStringLiteral("100"));
         QVERIFY(lampLit(f));
         r.log.clear();
-        r.click(f, QStringLiteral("BitBtnStop"));
-        QVERIFY(!f.SpeedButtonAuto->isChecked());
+        r.click(f, QStringLiteral("stopButton"));
+        QVERIFY(!f.autoButton->isChecked());
         QVERIFY(lampDark(f));
         QCOMPARE(r.log, QStringList({"arswin -1", "gs send S<CR>", "gs close"}));
         // AUTO is off: the next azimuth is only shown.
         r.feed(QStringLiteral("150"));
-        QCOMPARE(f.LCDAzi->text(), QStringLiteral("150"));
+        QCOMPARE(f.azimuthDisplay->text(), QStringLiteral("150"));
         QCOMPARE(r.log.size(), 3);
     }
 
@@ -246,21 +270,21 @@ private slots:
         Rig r;
         r.writeSettings(kGs232OnCom1);
         r.start();
-        TForm1 &f = r.form();
+        ControllerWindow &f = r.form();
         r.feed(QStringLiteral("10"));
-        r.click(f, QStringLiteral("ButtonTrack"));
+        r.click(f, QStringLiteral("manButton"));
         QElapsedTimer clock;
         clock.start();
         QVERIFY(lampLit(f));
-        QTRY_VERIFY_WITH_TIMEOUT(lampDark(f), 1000);   // first blink
-        QTRY_VERIFY_WITH_TIMEOUT(lampLit(f), 1000);    // and back
+        QTRY_VERIFY_WITH_TIMEOUT(lampDark(f), 1000); // first blink
+        QTRY_VERIFY_WITH_TIMEOUT(lampLit(f), 1000);  // and back
         r.feed(QStringLiteral("20"));
-        r.click(f, QStringLiteral("ButtonTrack"));
+        r.click(f, QStringLiteral("manButton"));
         // The second command does not prolong the indication: it still ends 3.6 s after the first.
-        QVERIFY(r.model().TimerTrackOK().remainingTime() <= 3600 - clock.elapsed() + 20);
-        QTRY_VERIFY_WITH_TIMEOUT(!r.model().TimerTrackOK().isActive(), 5000);
+        QVERIFY(r.model().indicationTimer().remainingTime() <= 3600 - clock.elapsed() + 20);
+        QTRY_VERIFY_WITH_TIMEOUT(!r.model().indicationTimer().isActive(), 5000);
         QVERIFY(lampDark(f));
-        QVERIFY(!r.model().TimerBlink().isActive());
+        QVERIFY(!r.model().blinkTimer().isActive());
         QVERIFY2(clock.elapsed() >= 3500, qPrintable(QString::number(clock.elapsed())));
     }
 
@@ -273,10 +297,20 @@ private slots:
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("helpPage");
         QTest::addColumn<QString>("writeError");
-        QTest::newRow("French") << "MenuFrancais" << "&Quitter" << "&Langue" << "A &propos de Rotovia"
-                                << "&Aide" << "Rotovia_FR.html" << "Ne peut créer Rotovia.ini";
-        QTest::newRow("English") << "MenuEnglish" << "&Quit" << "&Language" << "&About Rotovia"
-                                 << "&Help" << "Rotovia_EN.html" << "Can't create Rotovia.ini";
+        QTest::newRow("French") << "frenchAction"
+                                << "&Quitter"
+                                << "&Langue"
+                                << "A &propos de Rotovia"
+                                << "&Aide"
+                                << "Rotovia_FR.html"
+                                << "Ne peut créer Rotovia.ini";
+        QTest::newRow("English") << "englishAction"
+                                 << "&Quit"
+                                 << "&Language"
+                                 << "&About Rotovia"
+                                 << "&Help"
+                                 << "Rotovia_EN.html"
+                                 << "Can't create Rotovia.ini";
     }
 
     void languageTexts()
@@ -293,31 +327,32 @@ private slots:
             QFile f(r.programDir() + QLatin1Char('/') + QLatin1String(page));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        // A settings directory that cannot be made, whatever the user's rights: its parent is a file.
+        // A settings directory that cannot be made, whatever the user's rights: its parent is a
+        // file.
         {
             QFile blocker(r.tmp.path() + QStringLiteral("/blocker"));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
         r.start(r.tmp.path() + QStringLiteral("/blocker/settings"));
-        TForm1 &f = r.form();
-        f.MenuFrancais->trigger(); // from the start texts, so English is applied as a click too
+        ControllerWindow &f = r.form();
+        f.frenchAction->trigger(); // from the start texts, so English is applied as a click too
         f.findChild<QAction *>(item)->trigger();
-        QCOMPARE(f.MenuQuitter->text(), quit);
-        QCOMPARE(f.MenuLangue->title(), language);
-        QCOMPARE(f.MenuAPropos->text(), about);
-        QCOMPARE(f.MenuAide->text(), help);
-        QCOMPARE(f.MenuEnglish->isChecked(), item == QLatin1String("MenuEnglish"));
-        QCOMPARE(f.MenuFrancais->isChecked(), item == QLatin1String("MenuFrancais"));
+        QCOMPARE(f.quitAction->text(), quit);
+        QCOMPARE(f.languageMenu->title(), language);
+        QCOMPARE(f.aboutAction->text(), about);
+        QCOMPARE(f.helpAction->text(), help);
+        QCOMPARE(f.englishAction->isChecked(), item == QLatin1String("englishAction"));
+        QCOMPARE(f.frenchAction->isChecked(), item == QLatin1String("frenchAction"));
         // Texts that never change.
-        QCOMPARE(f.MenuInit->text(), QStringLiteral("&Init"));
-        QCOMPARE(f.MenuHelp->title(), QStringLiteral("?"));
-        QCOMPARE(f.ButtonTrack->text(), QStringLiteral("MAN"));
+        QCOMPARE(f.setupAction->text(), QStringLiteral("&Init"));
+        QCOMPARE(f.helpMenu->title(), QStringLiteral("?"));
+        QCOMPARE(f.manButton->text(), QStringLiteral("MAN"));
 
-        f.MenuAide->trigger();
+        f.helpAction->trigger();
         QCOMPARE(r.openedUrls.size(), 1);
         QCOMPARE(QFileInfo(r.openedUrls.first().toLocalFile()).fileName(), helpPage);
 
-        f.MenuAPropos->trigger();
+        f.aboutAction->trigger();
         QCOMPARE(r.boxes.shown.size(), size_t(1));
         QCOMPARE(r.boxes.shown[0].kind, kv::BoxKind::Information);
         QVERIFY(r.boxes.shown[0].text.contains(QStringLiteral("1.0")));
@@ -336,8 +371,8 @@ private slots:
         Rig r;
         r.writeSettings({QStringLiteral("LANGUAGE=FRENCH")});
         r.start();
-        QVERIFY(r.form().MenuFrancais->isChecked());
-        QCOMPARE(r.form().MenuQuitter->text(), QStringLiteral("&Quitter"));
+        QVERIFY(r.form().frenchAction->isChecked());
+        QCOMPARE(r.form().quitAction->text(), QStringLiteral("&Quitter"));
         r.form().close();
         QVERIFY(r.readSettings().contains(QStringLiteral("LANGUAGE=FRENCH\r\n")));
     }
@@ -346,7 +381,7 @@ private slots:
     {
         Rig r; // no pages beside the program
         r.start();
-        r.form().MenuAide->trigger();
+        r.form().helpAction->trigger();
         QVERIFY(r.openedUrls.isEmpty());
         QCOMPARE(r.boxes.shown.size(), size_t(1));
         QCOMPARE(r.boxes.shown[0].kind, kv::BoxKind::Error);
@@ -360,11 +395,12 @@ private slots:
         r.writeSettings(kGs232OnCom1);
         r.start();
         r.feed(QStringLiteral("30"));
-        r.click(r.form(), QStringLiteral("ButtonTrack"));
+        r.click(r.form(), QStringLiteral("manButton"));
         r.log.clear();
-        r.form().MenuInit->trigger();
+        r.form().setupAction->trigger();
         // The stop, then the setup window's first showing probes the chosen COM port.
-        QCOMPARE(r.log, QStringList({"gs send S<CR>", "gs close", "gs open /dev/ttyS0", "gs close"}));
+        QCOMPARE(r.log,
+                 QStringList({"gs send S<CR>", "gs close", "gs open /dev/ttyS0", "gs close"}));
         QVERIFY(lampDark(r.form()));
         QVERIFY(r.init().isVisible());
         QVERIFY(!r.init().isModal());
@@ -378,15 +414,15 @@ private slots:
     {
         Rig r;
         r.start();
-        TForm1 &f = r.form();
+        ControllerWindow &f = r.form();
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.MenuInit->trigger();
-        TFormInit &s = r.init();
+        f.setupAction->trigger();
+        SetupWindow &s = r.init();
         QVERIFY(QTest::qWaitForWindowActive(&s));
-        r.click(s, QStringLiteral("RadioGroupRotor3"));
-        r.click(s, QStringLiteral("RadioGroupComGs2321"));
-        auto *baud = r.child<QComboBox>(s, QStringLiteral("ComboBoxBaudGs232"));
+        r.click(s, QStringLiteral("interfaceGroup3"));
+        r.click(s, QStringLiteral("comGroupGs2321"));
+        auto *baud = r.child<QComboBox>(s, QStringLiteral("baudComboGs232"));
         baud->setFocus();
         while (baud->currentText() != QLatin1String("9600")) {
             const int before = baud->currentIndex();
@@ -396,11 +432,12 @@ private slots:
         auto *test = r.child<QSpinBox>(s, QStringLiteral("SpinEditTestGs232"));
         test->selectAll();
         QTest::keyClicks(test, QStringLiteral("180"));
-        r.click(s, QStringLiteral("CheckBoxParkingGs232"));
+        r.click(s, QStringLiteral("parkingCheckGs232"));
         s.close();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QTRY_COMPARE(f.windowTitle(), QStringLiteral("ROTOVIA - GS232 / COM2 / 9600 / Parking=180°"));
+        QTRY_COMPARE(f.windowTitle(),
+                     QStringLiteral("ROTOVIA - GS232 / COM2 / 9600 / Parking=180°"));
         QCOMPARE(r.gs.device(), QStringLiteral("/dev/ttyS1"));
         QCOMPARE(r.gs.speedCode(), 6);
     }
@@ -410,23 +447,27 @@ private slots:
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("GS-232, no parking")
-            << kGs232OnCom1
-            << QStringList{"arswin -1", "gs send S<CR>", "gs close"};
+            << kGs232OnCom1 << QStringList{"arswin -1", "gs send S<CR>", "gs close"};
         QTest::newRow("GS-232, parking at 180")
             << kGs232OnCom1 + QStringList{"PARKING=GS232", "AZIMUT_PARKING=180"}
-            << QStringList{"arswin -1", "gs send S<CR>", "gs close", "gs open /dev/ttyS0", "gs send W180<CR>",
-                           "gs close"};
+            << QStringList{"arswin -1",          "gs send S<CR>",    "gs close",
+                           "gs open /dev/ttyS0", "gs send W180<CR>", "gs close"};
         QTest::newRow("EasyComm, parking for another interface")
             << QStringList{"ANT=EASYCOMM", "PORT_EASYCOMM=1", "PARKING=GS232", "AZIMUT_PARKING=90"}
-            << QStringList{"arswin -1", "easy send SA<CR>", "easy close", "easy open /dev/ttyS0",
-                           "easy send AZ090.0<CR>", "easy send SA SE<CR>", "easy close"};
+            << QStringList{"arswin -1",
+                           "easy send SA<CR>",
+                           "easy close",
+                           "easy open /dev/ttyS0",
+                           "easy send AZ090.0<CR>",
+                           "easy send SA SE<CR>",
+                           "easy close"};
         QTest::newRow("PourSat on LPT1, parking at 0")
             << QStringList{"ANT=POURSAT", "LPT_POURSAT=1", "PARKING=POURSAT", "AZIMUT_PARKING=0"}
-            << QStringList{"arswin -1", "io out 37a 0", "io out 37a 8", "io out 378 0", "io out 37a 10",
-                           "io out 37a 1", "io out 378 1", "io out 37a 3", "io out 37a 0", "io disable 378"};
+            << QStringList{"arswin -1",     "io out 37a 0",  "io out 37a 8", "io out 378 0",
+                           "io out 37a 10", "io out 37a 1",  "io out 378 1", "io out 37a 3",
+                           "io out 37a 0",  "io disable 378"};
         QTest::newRow("ARSLINK, no parking")
-            << QStringList{"ANT=ARSLINK"}
-            << QStringList{"arswin -1", "arswin -1"};
+            << QStringList{"ANT=ARSLINK"} << QStringList{"arswin -1", "arswin -1"};
     }
 
     // Quit: stop, park, release the port, closing command, then the settings file is written.
@@ -436,22 +477,22 @@ private slots:
         QFETCH(QStringList, expected);
         Rig r;
         r.io.winNT = true; // port access is withdrawn only where the layer asks for it
-        r.arswin.running = true;
+        r.arswin.result = rotovia::ArswinBridge::PostResult::Posted;
         r.writeSettings(settings);
         r.start();
-        TForm1 &f = r.form();
+        ControllerWindow &f = r.form();
         if (r.state.Settings.CurrentInterface == rotovia::InterfaceKind::GS232 ||
             r.state.Settings.CurrentInterface == rotovia::InterfaceKind::EasyComm) {
             r.feed(QStringLiteral("45")); // a command leaves the port open
-            r.click(f, QStringLiteral("ButtonTrack"));
+            r.click(f, QStringLiteral("manButton"));
         }
         r.log.clear();
         QFile::remove(r.settingsFile());
-        f.MenuQuitter->trigger();
+        f.quitAction->trigger();
         QCOMPARE(r.log, expected);
         QVERIFY(f.ExitSequenceDone());
         QVERIFY(!f.isVisible());
-        QVERIFY(!r.program->Feed().isTimerDDEActive());
+        QVERIFY(!r.program->Feed().isLinkRetryActive());
         QCOMPARE(r.finished, 1);
         QVERIFY(QFileInfo::exists(r.settingsFile()));
         QVERIFY(r.readSettings().startsWith(QStringLiteral("[ROTOVIA]\r\n")));
@@ -553,9 +594,9 @@ private slots:
         QVERIFY(lpt.readAll().contains("378 46\n"));
     }
 
-private:
+  private:
     QTemporaryDir m_runtime;
 };
 
 QTEST_MAIN(TestRotoviaForm1)
-#include "test_rotovia_form1.moc"
+#include "test_controller_window.moc"

@@ -1,0 +1,709 @@
+#include "map/app/azimuth_window.h"
+
+#include "map/app/app_fonts.h"
+#include "map/app/dx_list_box.h"
+#include "map/app/generator_window.h"
+#include "map/app/map_pictures.h"
+#include "map/app/picture_box.h"
+
+#include "link/link_server.h"
+#include "map/app/azimuth_canvas.h"
+#include "map/core/bmp.h"
+#include "map/core/catalogue.h"
+#include "map/core/dx_pointing.h"
+#include "map/core/dx_search.h"
+#include "map/core/readout.h"
+#include "map/core/render.h"
+#include "map/core/template.h"
+#include "map/paint/image_convert.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace kartovia
+{
+
+namespace
+{
+
+constexpr int kDesignWidth = 860;
+constexpr int kDesignHeight = 683;
+
+void makeReadout(QLabel *label, const QColor &background)
+{
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(pal);
+}
+
+void makeYellowBox(QWidget *w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, kTooltipYellow);
+    pal.setColor(QPalette::Text, Qt::black);
+    w->setPalette(pal);
+    w->setFont(arialPixels(12, true));
+}
+
+QImage markerPicture(const char *resource)
+{
+    QImage img(QString::fromLatin1(resource));
+    return img;
+}
+
+} // namespace
+
+AzimuthWindow::AzimuthWindow(KartoviaState &state, KartoviaServices &services, KartoviaHooks &hooks,
+                             GeneratorWindow &generator, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_services(services), m_hooks(hooks),
+      m_generator(generator), m_template(MakeBlankTemplate()),
+      m_canvas(std::make_unique<AzimuthCanvas>(m_template))
+{
+    buildUi();
+    startUp();
+}
+
+AzimuthWindow::~AzimuthWindow() = default;
+
+void AzimuthWindow::buildUi()
+{
+    setObjectName(QStringLiteral("AzimuthWindow"));
+    setWindowTitle(QStringLiteral("Carte azimutale"));
+    setWindowIcon(QIcon(QStringLiteral(":/kartovia/kartovia.png")));
+    setFont(msSansSerif(11));
+    buildMenus();
+
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(false);
+    Client = new QWidget;
+    Client->setObjectName(QStringLiteral("ClientAzimut"));
+    // The client fills the window at its design size; any smaller window scrolls it.
+    Client->setFixedSize(kDesignWidth, kDesignHeight - menuBar()->sizeHint().height());
+    scrollArea->setWidget(Client);
+    setCentralWidget(scrollArea);
+    setMaximumSize(kDesignWidth, kDesignHeight);
+
+    mapImage = new PictureBox(Client);
+    mapImage->setObjectName(QStringLiteral("mapImage"));
+    mapImage->setGeometry(0, 0, kMapSize, kMapSize);
+    mapImage->setImage(toQImage(m_canvas->image()));
+    connect(mapImage, &PictureBox::mouseMoved, this,
+            [this](Qt::KeyboardModifiers, int x, int y) { mapMouseMoved(x, y); });
+
+    shortPathText = new QLabel(Client);
+    shortPathText->setObjectName(QStringLiteral("shortPathText"));
+    makeReadout(shortPathText, kTooltipYellow);
+    shortPathText->setGeometry(8, 604, 209, 19);
+
+    longPathLabel = new QLabel(QStringLiteral("<=Direct          Long Pass =>"), Client);
+    longPathLabel->setObjectName(QStringLiteral("longPathLabel"));
+    // The caption is set a hair tighter so that "=>" ends before the long-path readout instead
+    // of running under it.
+    QFont lpFont = arialPixels(12, true);
+    lpFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    longPathLabel->setFont(lpFont);
+    longPathLabel->move(220, 604);
+    longPathLabel->adjustSize();
+
+    longPathText = new QLabel(Client);
+    longPathText->setObjectName(QStringLiteral("longPathText"));
+    makeReadout(longPathText, kLight3D);
+    longPathText->setGeometry(376, 604, 209, 19);
+
+    catalogueList = new QListWidget(Client);
+    catalogueList->setObjectName(QStringLiteral("catalogueList"));
+    catalogueList->setGeometry(608, 0, 233, 601);
+    catalogueList->hide();
+
+    dxList = new DxListBox(Client);
+    dxList->setObjectName(QStringLiteral("dxList"));
+    dxList->setGeometry(608, 0, 233, 601);
+    makeYellowBox(dxList);
+    // Rows are wider than the list: scroll sideways rather than cut them short.
+    dxList->setTextElideMode(Qt::ElideNone);
+    dxList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(dxList, &DxListBox::userClick, this, [this] {
+        m_working.select(dxList->currentRow());
+        dxListClicked();
+    });
+    connect(dxList, &DxListBox::mouseMoved, this, &AzimuthWindow::dxListMouseMoved);
+
+    callLabel = new QLabel(QStringLiteral("CALL : "), Client);
+    callLabel->setObjectName(QStringLiteral("callLabel"));
+    callLabel->setFont(arialPixels(12, true));
+    callLabel->move(611, 608);
+    callLabel->adjustSize();
+
+    callEdit = new QLineEdit(Client);
+    callEdit->setObjectName(QStringLiteral("callEdit"));
+    makeYellowBox(callEdit);
+    callEdit->setGeometry(656, 604, 73, 23);
+    connect(callEdit, &QLineEdit::textChanged, this, [this] { callEdited(); });
+
+    dxMarker = new PictureBox(Client);
+    dxMarker->setObjectName(QStringLiteral("dxMarker"));
+    dxMarker->setImage(markerPicture(":/kartovia/dx.png"));
+    dxMarker->setWhiteTransparent(true);
+    dxMarker->resize(29, 29);
+    dxMarker->hide();
+    connect(dxMarker, &PictureBox::mouseMoved, this,
+            [this](Qt::KeyboardModifiers, int x, int y) { dxMarkerMouseMoved(x, y); });
+
+    dxMarkerDiagonal = new PictureBox(Client);
+    dxMarkerDiagonal->setObjectName(QStringLiteral("dxMarkerDiagonal"));
+    dxMarkerDiagonal->setImage(markerPicture(":/kartovia/dx45.png"));
+    dxMarkerDiagonal->setWhiteTransparent(true);
+    dxMarkerDiagonal->resize(29, 29);
+    dxMarkerDiagonal->hide();
+    connect(dxMarkerDiagonal, &PictureBox::mouseMoved, this,
+            [this](Qt::KeyboardModifiers, int x, int y) { dxMarkerDiagonalMouseMoved(x, y); });
+
+    markerTimer = new QTimer(this);
+    markerTimer->setObjectName(QStringLiteral("markerTimer"));
+    markerTimer->setInterval(400);
+    connect(markerTimer, &QTimer::timeout, this, &AzimuthWindow::markerBlink);
+
+    languageButton = new QPushButton(QStringLiteral("Langue"), Client);
+    languageButton->setObjectName(QStringLiteral("languageButton"));
+    languageButton->setGeometry(8, 80, 49, 25);
+    languageButton->hide();
+    connect(languageButton, &QPushButton::clicked, this, &AzimuthWindow::refreshTexts);
+
+    linkServer = new kv::LinkServer(this);
+    linkServer->setObjectName(QStringLiteral("linkServer"));
+    connect(linkServer, &kv::LinkServer::kartoviaOpen, this, &AzimuthWindow::linkClientOpened);
+    connect(linkServer, &kv::LinkServer::kartoviaClose, this, &AzimuthWindow::linkClientClosed);
+}
+
+void AzimuthWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("mainMenu"));
+    auto action = [this](QMenu *menu, const char *name, const QString &text,
+                         void (AzimuthWindow::*handler)()) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+
+    fileMenu = bar->addMenu(QStringLiteral("Fichier"));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    saveAction = action(fileMenu, "saveAction", QStringLiteral("Enregistrer la carte azimutale"),
+                        &AzimuthWindow::saveTriggered);
+    generatorAction =
+        action(fileMenu, "generatorAction", QStringLiteral("Retour au générateur de carte"),
+               &AzimuthWindow::generatorTriggered);
+    myDxAction = action(fileMenu, "myDxAction", QStringLiteral("Gérer mes DX"),
+                        &AzimuthWindow::myDxTriggered);
+    quitAction =
+        action(fileMenu, "quitAction", QStringLiteral("Quitter"), &AzimuthWindow::quitTriggered);
+
+    optionsMenu = bar->addMenu(QStringLiteral("Options"));
+    optionsMenu->setObjectName(QStringLiteral("optionsMenu"));
+    unitMenu = optionsMenu->addMenu(QStringLiteral("Unité"));
+    unitMenu->setObjectName(QStringLiteral("unitMenu"));
+    kmAction = action(unitMenu, "kmAction", QStringLiteral("Km"), &AzimuthWindow::kmTriggered);
+    kmAction->setCheckable(true);
+    kmAction->setChecked(true);
+    milesAction =
+        action(unitMenu, "milesAction", QStringLiteral("Mile"), &AzimuthWindow::milesTriggered);
+    milesAction->setCheckable(true);
+    axesAction = action(optionsMenu, "axesAction", QStringLiteral("Ajouter ou Retirer les axes"),
+                        &AzimuthWindow::axesTriggered);
+    circlesAction = action(optionsMenu, "circlesAction",
+                           QStringLiteral("Ajouter ou Retirer les cercles équidstants"),
+                           &AzimuthWindow::circlesTriggered);
+
+    languageMenu = bar->addMenu(QStringLiteral("Langue"));
+    languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    englishAction = action(languageMenu, "englishAction", QStringLiteral("&English"),
+                           &AzimuthWindow::englishTriggered);
+    englishAction->setCheckable(true);
+    frenchAction = action(languageMenu, "frenchAction", QStringLiteral("&Français"),
+                          &AzimuthWindow::frenchTriggered);
+    frenchAction->setCheckable(true);
+
+    infoAction = bar->addAction(QStringLiteral("Info"));
+    infoAction->setObjectName(QStringLiteral("infoAction"));
+    connect(infoAction, &QAction::triggered, this, &AzimuthWindow::infoTriggered);
+    helpAction = bar->addAction(QStringLiteral("Aide"));
+    helpAction->setObjectName(QStringLiteral("helpAction"));
+    connect(helpAction, &QAction::triggered, this, &AzimuthWindow::helpTriggered);
+}
+
+// ---- creation, showing, activation
+// ---------------------------------------------------------------
+
+void AzimuthWindow::startUp()
+{
+    applyGeometry();
+    if (!m_state.ImageFileName.isEmpty() && !m_state.CentreFromLocator)
+        loadSavedMap();
+    m_catalogue = LoadCatalogue();
+    for (const QString &row : m_catalogue)
+        catalogueList->addItem(row);
+    RebuildWorkingList();
+    startLink();
+}
+
+void AzimuthWindow::loadSavedMap()
+{
+    const QString &name = m_state.ImageFileName;
+    QFile probe(name);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        m_services.boxes.show(kv::BoxKind::Plain, QStringLiteral("Bitmap error"));
+        return;
+    }
+    probe.close();
+    if (!name.endsWith(QLatin1String(".bmp"), Qt::CaseSensitive)) {
+        m_services.boxes.show(kv::BoxKind::Plain, QStringLiteral("Bitmap error"));
+        return;
+    }
+    BmpReadResult read = ReadBmpFile(name, kMapSize, kMapSize);
+    if (!read.ok) {
+        m_services.boxes.show(kv::BoxKind::Error, QStringLiteral("%1 : %2").arg(name, read.error));
+        return;
+    }
+    setMapPicture(read.image);
+    m_state.SavedMapLoaded = true;
+}
+
+void AzimuthWindow::startLink()
+{
+    if (m_services.linkService.isEmpty())
+        return;
+    const bool english = m_state.LanguageCode == QLatin1String("E");
+    switch (linkServer->start(m_services.linkService)) {
+    case kv::LinkServer::StartResult::Serving:
+        break;
+    case kv::LinkServer::StartResult::AnotherServerRunning:
+        m_services.boxes.show(
+            kv::BoxKind::Warning,
+            english ? QStringLiteral("Another Kartovia is already publishing the azimuth. "
+                                     "This one runs without publishing it.")
+                    : QStringLiteral("Un autre Kartovia publie déjà l'azimut. "
+                                     "Celui-ci fonctionne sans le publier."));
+        break;
+    case kv::LinkServer::StartResult::Failed:
+        m_services.boxes.show(kv::BoxKind::Error,
+                              (english ? QStringLiteral("The azimuth cannot be published: %1")
+                                       : QStringLiteral("L'azimut ne peut pas être publié : %1"))
+                                  .arg(linkServer->errorString()));
+        break;
+    }
+}
+
+void AzimuthWindow::applyGeometry()
+{
+    move(m_state.AzimutLeft, m_state.AzimutTop);
+    resize(m_state.AzimutWidth, m_state.AzimutHeight);
+}
+
+int AzimuthWindow::horizontalScrollPos() const
+{
+    return scrollArea->horizontalScrollBar()->value();
+}
+
+void AzimuthWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        windowShown();
+}
+
+bool AzimuthWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        windowActivated();
+    return QMainWindow::event(event);
+}
+
+void AzimuthWindow::windowShown()
+{
+    applyGeometry();
+    // The scroll range follows the new size only once the layout has run.
+    if (QLayout *l = layout())
+        l->activate();
+    scrollArea->horizontalScrollBar()->setValue(m_state.AzimutScrollPos);
+    refreshTexts();
+    if (m_state.UnitFactor != 1.0L)
+        milesTriggered();
+    drawCentreCaption();
+    if (m_working.hasSelection())
+        dxListClicked();
+}
+
+void AzimuthWindow::windowActivated()
+{
+    refreshTexts();
+    if (m_state.UnitFactor != 1.0L)
+        milesTriggered();
+    drawCentreCaption();
+}
+
+void AzimuthWindow::drawCentreCaption()
+{
+    m_canvas->drawCentreCaption(m_state.CentreText);
+    refreshMap();
+}
+
+// ---- the map picture
+// -----------------------------------------------------------------------------
+
+const IndexedImage &AzimuthWindow::mapPicture() const
+{
+    return m_canvas->image();
+}
+
+void AzimuthWindow::setMapPicture(const IndexedImage &picture)
+{
+    m_canvas->startFrom(picture);
+    refreshMap();
+}
+
+void AzimuthWindow::StartFromTemplate()
+{
+    // The template is copied onto the same picture: its drawing state (a hollow brush left by
+    // the circles) carries on, as a loaded file's new picture does not.
+    m_canvas->image() = m_template;
+    refreshMap();
+}
+
+void AzimuthWindow::RenderMap(GeoState &geo, const std::function<void(int)> &progress)
+{
+    RenderAzimuthalMap(m_generator.worldPicture(), m_template, geo, m_canvas->image(), progress);
+    refreshMap();
+}
+
+void AzimuthWindow::refreshMap()
+{
+    mapImage->setImage(toQImage(m_canvas->image()));
+}
+
+// ---- readouts, units, overlays
+// -------------------------------------------------------------------
+
+void AzimuthWindow::mapMouseMoved(int x, int y)
+{
+    const ReadoutPair r = mouseReadout(x, y, m_state.UnitFactor, m_state.Labels);
+    shortPathText->setText(r.direct);
+    longPathText->setText(r.longPath);
+    dxMarker->hide();
+    dxMarkerDiagonal->hide();
+    markerTimer->stop();
+}
+
+void AzimuthWindow::kmTriggered()
+{
+    kmAction->setChecked(true);
+    milesAction->setChecked(false);
+    m_state.UnitFactor = 1.0L;
+}
+
+void AzimuthWindow::milesTriggered()
+{
+    milesAction->setChecked(true);
+    kmAction->setChecked(false);
+    m_state.UnitFactor = kMileKm;
+}
+
+void AzimuthWindow::axesTriggered()
+{
+    m_canvas->drawAxes();
+    refreshMap();
+    refreshTexts();
+}
+
+void AzimuthWindow::circlesTriggered()
+{
+    m_canvas->drawCircles();
+    refreshMap();
+    refreshTexts();
+}
+
+// ---- languages
+// -------------------------------------------------------------------------------------
+
+void AzimuthWindow::refreshTexts()
+{
+    const QString &code = m_state.LanguageCode;
+    const bool english = code == QLatin1String("E");
+    const bool french = code == QLatin1String("F");
+    if (english || french) {
+        auto pick = [english](const char *en, const char *fr) {
+            return QString::fromUtf8(english ? en : fr);
+        };
+        languageMenu->setTitle(pick("&Language", "&Langue"));
+        helpAction->setText(pick("&Help", "&Aide"));
+        englishAction->setChecked(english);
+        frenchAction->setChecked(french);
+        fileMenu->setTitle(pick("&File", "&Fichier"));
+        unitMenu->setTitle(pick("&Unit", "&Unité"));
+        axesAction->setText(pick("Add &axis", "Ajouter les &axes"));
+        circlesAction->setText(
+            pick("Add equidistant &circles", "Ajouter les &cercles équidistants"));
+        saveAction->setText(pick("&Save this azimuth map", "&Enregister la carte azimutale"));
+        generatorAction->setText(pick("&Back to map generator", "&Retour au générateur de cartes"));
+        myDxAction->setText(pick("Mana&ge my DX", "&Gérer mes DX"));
+        m_state.SaveQuestion = pick("Do you want to save this map for the next session ?",
+                                    "Voulez-vous enregistrer la carte pour la session suivante ?");
+        m_state.Labels = readoutLabelsFor(code, m_state.Labels);
+        m_state.ConnectedWarning =
+            pick("An application is connected to Kartovia. Please, disconnect it.",
+                 "Une application est connectée à Kartovia. SVP, déconnectez-là.");
+        m_state.MyDxCaption = pick("My DX", "Mes DX");
+        m_state.MyDxCountryHeader = pick("COUNTRY", "PAYS");
+        m_state.DXMsgMissing =
+            pick("Please fill each field of a DX", "SVP, remplissez chaque champ d'un DX");
+        m_state.DXMsgNS = pick("N or S", "N ou S");
+        m_state.DXMsgEW = pick("E or W", "E ou W");
+        m_state.DXMsgFormat = pick("Wrong format!", "Format érroné!");
+    }
+    setWindowTitle(QStringLiteral("Kartovia"));
+    m_state.SaveItemCaption = saveAction->text().remove(QLatin1Char('&'));
+    if (m_hooks.LanguageRefreshed)
+        m_hooks.LanguageRefreshed();
+}
+
+void AzimuthWindow::englishTriggered()
+{
+    m_generator.englishTriggered();
+    languageButton->click();
+}
+
+void AzimuthWindow::frenchTriggered()
+{
+    m_generator.frenchTriggered();
+    languageButton->click();
+}
+
+void AzimuthWindow::infoTriggered()
+{
+    m_generator.infoTriggered();
+}
+
+void AzimuthWindow::helpTriggered()
+{
+    m_generator.helpTriggered();
+}
+
+// ---- file menu and closing
+// -------------------------------------------------------------------------
+
+void AzimuthWindow::saveTriggered()
+{
+    if (m_hooks.ShowSaveDialog)
+        m_hooks.ShowSaveDialog();
+}
+
+void AzimuthWindow::myDxTriggered()
+{
+    if (m_hooks.ShowMyDxEditor)
+        m_hooks.ShowMyDxEditor();
+}
+
+void AzimuthWindow::generatorTriggered()
+{
+    if (m_hooks.HideMyDxEditor)
+        m_hooks.HideMyDxEditor();
+    m_generator.show();
+    hide();
+    m_generator.renderProgress->setValue(0);
+    m_generator.locatorEdit->clear();
+}
+
+void AzimuthWindow::quitTriggered()
+{
+    close();
+}
+
+void AzimuthWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore(); // the window never closes itself: the program ends or nothing happens
+    if (m_state.ClientConnected) {
+        m_services.boxes.show(kv::BoxKind::Warning, m_state.ConnectedWarning);
+        return;
+    }
+    m_state.SavedMapLoaded = false;
+    // Without a save dialog there is nothing to save with: the question would lead nowhere.
+    if (m_state.MapUnsaved && m_hooks.ShowSaveDialog &&
+        m_services.boxes.show(kv::BoxKind::Confirmation, m_state.SaveQuestion,
+                              {kv::BoxButton::Yes, kv::BoxButton::No}) == kv::BoxButton::Yes) {
+        m_generator.hide();
+        m_state.QuitAfterSave = true;
+        saveTriggered(); // the save dialog ends the program when it closes
+        return;
+    }
+    m_generator.SaveSettings();
+    m_state.FocusAzimutPending = false;
+    m_generator.EndProgram();
+}
+
+// ---- the DX list and the pointing
+// ------------------------------------------------------------------
+
+void AzimuthWindow::RebuildWorkingList()
+{
+    kartovia::RebuildWorkingList(m_working, m_catalogue, m_services.decimalSeparator);
+    syncListWidget();
+}
+
+void AzimuthWindow::syncListWidget()
+{
+    dxList->clear();
+    dxList->addItems(m_working.rows());
+    if (m_working.hasSelection())
+        dxList->setCurrentRow(m_working.selectedIndex());
+}
+
+void AzimuthWindow::ClearWorkingList()
+{
+    dxList->hide();
+    m_working.clear();
+    dxList->clear();
+}
+
+void AzimuthWindow::AddWorkingRow(const QString &row)
+{
+    const int index = m_working.add(row);
+    dxList->insertItem(index, row);
+}
+
+void AzimuthWindow::ShowWorkingList()
+{
+    dxList->show();
+}
+
+void AzimuthWindow::dxListClicked()
+{
+    const int index = m_working.selectedIndex();
+    if (index < 0)
+        return;
+    const DxSelection sel = selectDx(m_working.row(index), m_state.Geo, m_state.UnitFactor,
+                                     m_services.decimalSeparator, m_state.Labels);
+    dxList->setToolTip(sel.hint);
+    if (sel.stop == DxStop::NoTab) {
+        m_services.beeper.beep();
+        return;
+    }
+    // Writing the prefix must not search again; only a change it really causes is skipped.
+    if (!SearchRunning && callEdit->text() != sel.prefix) {
+        SkipCallChange = true;
+        callEdit->setText(sel.prefix);
+    }
+    if (!sel.ok()) {
+        m_services.beeper.beep();
+        return;
+    }
+    shortPathText->setText(sel.directText);
+    longPathText->setText(sel.longPathText);
+    SavedAzimText = sel.directText;
+    SavedLPText = sel.longPathText;
+    // The markers live on the scrolled client, so map pixels are client pixels.
+    const QPoint corner =
+        mapImage->pos() + QPoint(sel.marker.x - kMarkerHotSpot, sel.marker.y - kMarkerHotSpot);
+    dxMarker->move(corner);
+    dxMarkerDiagonal->move(corner);
+    dxMarker->show();
+    dxMarker->raise();
+    dxMarkerDiagonal->hide();
+    enableMarkerTimer();
+    linkServer->setValue(sel.published.toLatin1());
+}
+
+void AzimuthWindow::callEdited()
+{
+    if (SkipCallChange) {
+        SkipCallChange = false;
+        return;
+    }
+    if (callEdit->text().isEmpty())
+        return;
+    const std::optional<int> best = searchCallSign(m_working, callEdit->text());
+    if (!best)
+        return;
+    m_working.select(*best);
+    dxList->setCurrentRow(*best);
+    dxList->scrollToItem(dxList->item(*best), QAbstractItemView::PositionAtTop);
+    SearchRunning = true;
+    dxListClicked();
+    SearchRunning = false;
+}
+
+void AzimuthWindow::enableMarkerTimer()
+{
+    // Enabling a timer that already runs leaves its rhythm alone.
+    if (!markerTimer->isActive())
+        markerTimer->start();
+}
+
+void AzimuthWindow::markerBlink()
+{
+    markerTimer->stop();
+    if (dxMarker->isVisible()) {
+        dxMarker->hide();
+        dxMarkerDiagonal->show();
+        dxMarkerDiagonal->raise();
+    } else {
+        dxMarkerDiagonal->hide();
+        dxMarker->show();
+        dxMarker->raise();
+    }
+    markerTimer->start();
+}
+
+void AzimuthWindow::dxMarkerMouseMoved(int x, int y)
+{
+    mapMouseMoved(dxMarker->x() - mapImage->x() + x, dxMarker->y() - mapImage->y() + y);
+}
+
+void AzimuthWindow::dxMarkerDiagonalMouseMoved(int, int)
+{
+    shortPathText->setText(SavedAzimText);
+    longPathText->setText(SavedLPText);
+    if (!shortPathText->text().isEmpty()) {
+        dxMarker->show();
+        dxMarker->raise();
+        enableMarkerTimer();
+    }
+}
+
+void AzimuthWindow::dxListMouseMoved(int x, int y)
+{
+    if (!markerTimer->isActive())
+        dxMarkerDiagonalMouseMoved(x, y);
+}
+
+// ---- the link
+// --------------------------------------------------------------------------------------
+
+void AzimuthWindow::linkClientOpened()
+{
+    m_state.ClientConnected = true;
+}
+
+void AzimuthWindow::linkClientClosed()
+{
+    m_state.ClientConnected = false;
+}
+
+} // namespace kartovia

@@ -1,0 +1,169 @@
+#pragma once
+// The azimuth window: the 600 x 600 azimuthal map with the direct and long-path readouts, the
+// overlays, the units, the language texts, the DX list with the call-sign search and the
+// blinking marker, and the azimuth link that publishes the selected DX's azimuth.
+
+#include "map/app/kartovia_services.h"
+#include "map/app/kartovia_state.h"
+
+#include "map/core/indexed_image.h"
+#include "map/core/working_list.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+
+namespace kv
+{
+class LinkServer;
+}
+
+namespace kartovia
+{
+
+class DxListBox;
+class AzimuthCanvas;
+class PictureBox;
+class GeneratorWindow;
+
+class AzimuthWindow : public QMainWindow
+{
+    Q_OBJECT
+  public:
+    // Builds the window and runs startUp: geometry, the saved map, the working list, the link.
+    AzimuthWindow(KartoviaState &state, KartoviaServices &services, KartoviaHooks &hooks,
+                  GeneratorWindow &generator, QWidget *parent = nullptr);
+    ~AzimuthWindow() override;
+
+    // ---- the map picture (mapImage's bitmap) and its blank template (blankTemplate) ---------
+    const IndexedImage &mapPicture() const;
+    const IndexedImage &templatePicture() const { return m_template; }
+    // Replaces the map picture (a saved map loaded by the settings work, tests).
+    void setMapPicture(const IndexedImage &picture);
+    // Copies the template onto the map: the first step of every rendering.
+    void StartFromTemplate();
+    // Renders the map around geo's centre into the map picture; progress(x) after each column.
+    void RenderMap(GeoState &geo, const std::function<void(int)> &progress);
+
+    // ---- the working list, for the My DX editor ------------------------------------------------
+    const WorkingList &workingList() const { return m_working; }
+    // Hides and empties dxList, as the editor does before refilling it.
+    void ClearWorkingList();
+    // Adds a row at its sorted place in dxList.
+    void AddWorkingRow(const QString &row);
+    // Shows dxList again after the editor refilled it.
+    void ShowWorkingList();
+
+    // The geometry the settings file stores: WTOP, WLEFT, WHEIGHT, WWIDTH, WHSB.
+    int horizontalScrollPos() const;
+
+    // ---- controls
+    // ----------------------------------------------------------------------------------
+    QScrollArea *scrollArea = nullptr; // scrolls the client when the window is made smaller
+    QWidget *Client = nullptr;
+    PictureBox *mapImage = nullptr;
+    QLabel *shortPathText = nullptr;
+    QLabel *longPathLabel = nullptr;
+    QLabel *longPathText = nullptr;
+    QListWidget *catalogueList = nullptr;
+    DxListBox *dxList = nullptr;
+    QLabel *callLabel = nullptr;
+    QLineEdit *callEdit = nullptr;
+    PictureBox *dxMarker = nullptr;
+    PictureBox *dxMarkerDiagonal = nullptr;
+    QTimer *markerTimer = nullptr;
+    QPushButton *languageButton = nullptr;
+    kv::LinkServer *linkServer = nullptr; // the azimuth publication service
+
+    QMenu *fileMenu = nullptr;
+    QAction *saveAction = nullptr;
+    QAction *generatorAction = nullptr;
+    QAction *myDxAction = nullptr;
+    QAction *quitAction = nullptr;
+    QMenu *optionsMenu = nullptr;
+    QMenu *unitMenu = nullptr;
+    QAction *kmAction = nullptr;
+    QAction *milesAction = nullptr;
+    QAction *axesAction = nullptr;
+    QAction *circlesAction = nullptr;
+    QMenu *languageMenu = nullptr;
+    QAction *englishAction = nullptr;
+    QAction *frenchAction = nullptr;
+    QAction *infoAction = nullptr;
+    QAction *helpAction = nullptr;
+
+    // ---- state of the DX pointing
+    // ------------------------------------------------------------------
+    QString SavedAzimText;
+    QString SavedLPText;
+    bool SkipCallChange = false;
+    bool SearchRunning = false;
+
+    // ---- handlers
+    // ----------------------------------------------------------------------------------
+    void startUp();
+    void windowShown();
+    void windowActivated();
+    void mapMouseMoved(int x, int y);
+    void kmTriggered();
+    void milesTriggered();
+    void axesTriggered();
+    void circlesTriggered();
+    void refreshTexts();
+    void generatorTriggered();
+    void saveTriggered();
+    void myDxTriggered();
+    void quitTriggered();
+    void englishTriggered();
+    void frenchTriggered();
+    void infoTriggered();
+    void helpTriggered();
+
+    void RebuildWorkingList();
+    void dxListClicked();
+    void dxListMouseMoved(int x, int y);
+    void callEdited();
+    void markerBlink();
+    void dxMarkerMouseMoved(int x, int y);
+    void dxMarkerDiagonalMouseMoved(int x, int y);
+
+    void linkClientOpened();
+    void linkClientClosed();
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+  private:
+    void buildUi();
+    void buildMenus();
+    void applyGeometry();
+    void drawCentreCaption();
+    void refreshMap();
+    void startLink();
+    void loadSavedMap();
+    void syncListWidget();
+    void enableMarkerTimer();
+
+    KartoviaState &m_state;
+    KartoviaServices &m_services;
+    KartoviaHooks &m_hooks;
+    GeneratorWindow &m_generator;
+    IndexedImage m_template;
+    std::unique_ptr<AzimuthCanvas> m_canvas; // mapImage's bitmap with its pen and brush
+    WorkingList m_working;
+    QStringList m_catalogue;
+};
+
+} // namespace kartovia
