@@ -15,7 +15,7 @@ AzimuthFeed::AzimuthFeed(KartoviaLauncher &launcher, QObject *parent)
     });
     connect(&m_client, &kv::LinkClient::closed, this, &AzimuthFeed::linkClosed);
     connect(&m_client, &kv::LinkClient::openFailed, this, &AzimuthFeed::onOpenFailed);
-    connect(&m_client, &kv::LinkClient::dataReceived, this, &AzimuthFeed::valueReceived);
+    connect(&m_client, &kv::LinkClient::dataReceived, this, &AzimuthFeed::blockReceived);
 
     linkRetryTimer.setInterval(kRetryMs);
     connect(&linkRetryTimer, &QTimer::timeout, this, &AzimuthFeed::linkRetryTick);
@@ -107,7 +107,7 @@ void AzimuthFeed::linkClosed()
     emit feedLinkOpenChanged(false);
 }
 
-void AzimuthFeed::valueReceived(const QByteArray &block)
+void AzimuthFeed::blockReceived(const QByteArray &block)
 {
     const QString text = itemTextOf(block);
     m_lastReceivedText = text;

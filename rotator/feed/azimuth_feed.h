@@ -74,7 +74,7 @@ class AzimuthFeed : public QObject
   private:
     void linkOpened();
     void linkClosed();
-    void valueReceived(const QByteArray &block);
+    void blockReceived(const QByteArray &block);
     void onOpenFailed(kv::LinkClient::OpenError error);
     void endAttempt();
 
