@@ -1,0 +1,29 @@
+#pragma once
+// A call sign resolved to a place for the printable maps: the catalogue row the call-sign entry
+// settles on, with its position. The one place the map export turns a call into a position.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kartovia
+{
+
+struct DxTarget {
+    QString call;   // as given, upper-cased
+    QString prefix; // the catalogue's prefix
+    QString name;   // the catalogue's country name
+    double lat = 0; // degrees, north positive
+    double lon = 0; // degrees, east positive
+};
+
+// Resolves `call` against the catalogue rows ("prefix<TAB>name<TAB>35,83N<TAB>90,8W") the way
+// the call-sign entry does. Nothing for an empty call, an empty catalogue or a row whose
+// position cannot be read.
+// The place of one catalogue row (call left empty); nothing when a field is missing or unreadable.
+std::optional<DxTarget> resolveCataloguePlace(const QString &row);
+
+std::optional<DxTarget> resolveDxCall(const QString &call, const QStringList &catalogue);
+
+} // namespace kartovia
