@@ -1,4 +1,7 @@
 #include "map/app/azimuth_window.h"
+#include "map/app/export_map_dialog.h"
+#include "map/core/azimuthal_projection.h"
+#include "map/core/dx_target.h"
 
 #include "map/app/app_fonts.h"
 #include "map/app/dx_list_box.h"
@@ -209,6 +212,8 @@ void AzimuthWindow::buildMenus()
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
     saveAction = action(fileMenu, "saveAction", QStringLiteral("Enregistrer la carte azimutale"),
                         &AzimuthWindow::saveTriggered);
+    exportAction = action(fileMenu, "exportAction", QStringLiteral("Exporter la carte…"),
+                          &AzimuthWindow::exportTriggered);
     generatorAction =
         action(fileMenu, "generatorAction", QStringLiteral("Retour au générateur de carte"),
                &AzimuthWindow::generatorTriggered);
@@ -232,6 +237,13 @@ void AzimuthWindow::buildMenus()
     circlesAction = action(optionsMenu, "circlesAction",
                            QStringLiteral("Ajouter ou Retirer les cercles équidstants"),
                            &AzimuthWindow::circlesTriggered);
+    greylineAction = action(optionsMenu, "greylineAction", QStringLiteral("Ligne grise"),
+                            &AzimuthWindow::greylineTriggered);
+    greylineAction->setCheckable(true);
+    greylineTimer = new QTimer(this);
+    greylineTimer->setObjectName(QStringLiteral("greylineTimer"));
+    greylineTimer->setInterval(60 * 1000);
+    connect(greylineTimer, &QTimer::timeout, this, &AzimuthWindow::updateGreyline);
 
     languageMenu = bar->addMenu(QStringLiteral("Langue"));
     languageMenu->setObjectName(QStringLiteral("languageMenu"));
@@ -397,6 +409,31 @@ void AzimuthWindow::RenderMap(GeoState &geo, const std::function<void(int)> &pro
 void AzimuthWindow::refreshMap()
 {
     mapImage->setImage(toQImage(m_canvas->image()));
+    updateGreyline();
+}
+
+void AzimuthWindow::greylineTriggered()
+{
+    if (greylineAction->isChecked())
+        greylineTimer->start();
+    else
+        greylineTimer->stop();
+    updateGreyline();
+}
+
+void AzimuthWindow::updateGreyline()
+{
+    if (!greylineAction || !greylineAction->isChecked()) {
+        if (mapImage)
+            mapImage->setShade({}, {});
+        return;
+    }
+    // The picture's disc: centre on pixel (300, 300), whose middle is at (300.5, 300.5).
+    const AzimuthalProjection projection(double(m_state.Geo.CentreLat),
+                                         double(m_state.Geo.CentreLon));
+    const QRectF square(0.5, 0.5, kMapSize, kMapSize);
+    mapImage->setShade(nightPath(projection, square, QDateTime::currentDateTimeUtc()),
+                       QColor(0, 0, 40, 100));
 }
 
 // ---- readouts, units, overlays
@@ -462,6 +499,8 @@ void AzimuthWindow::refreshTexts()
         circlesAction->setText(
             pick("Add equidistant &circles", "Ajouter les &cercles équidistants"));
         saveAction->setText(pick("&Save this azimuth map", "&Enregister la carte azimutale"));
+        exportAction->setText(pick("Export map…", "Exporter la carte…"));
+        greylineAction->setText(pick("Greyline", "Ligne grise"));
         generatorAction->setText(pick("&Back to map generator", "&Retour au générateur de cartes"));
         myDxAction->setText(pick("Mana&ge my DX", "&Gérer mes DX"));
         m_state.SaveQuestion = pick("Do you want to save this map for the next session ?",
@@ -513,6 +552,23 @@ void AzimuthWindow::saveTriggered()
 {
     if (m_hooks.ShowSaveDialog)
         m_hooks.ShowSaveDialog();
+}
+
+void AzimuthWindow::exportTriggered()
+{
+    VectorMapOptions base;
+    base.centreLat = double(m_state.Geo.CentreLat);
+    base.centreLon = double(m_state.Geo.CentreLon);
+    base.miles = m_state.UnitFactor != 1.0L;
+    if (m_working.hasSelection()) {
+        base.dx = resolveCataloguePlace(m_working.row(m_working.selectedIndex()));
+        if (base.dx)
+            base.dx->call = callEdit->text().trimmed().toUpper();
+        if (base.dx && base.dx->call.isEmpty())
+            base.dx->call = base.dx->prefix;
+    }
+    ExportMapDialog dialog(base, m_catalogue, this);
+    dialog.exec();
 }
 
 void AzimuthWindow::myDxTriggered()

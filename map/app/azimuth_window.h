@@ -87,6 +87,7 @@ class AzimuthWindow : public QMainWindow
 
     QMenu *fileMenu = nullptr;
     QAction *saveAction = nullptr;
+    QAction *exportAction = nullptr; // the printable map (ExportMapDialog)
     QAction *generatorAction = nullptr;
     QAction *myDxAction = nullptr;
     QAction *quitAction = nullptr;
@@ -96,6 +97,8 @@ class AzimuthWindow : public QMainWindow
     QAction *milesAction = nullptr;
     QAction *axesAction = nullptr;
     QAction *circlesAction = nullptr;
+    QAction *greylineAction = nullptr; // night shaded on the map, off at start
+    QTimer *greylineTimer = nullptr;   // moves the greyline every minute while it is on
     QMenu *languageMenu = nullptr;
     QAction *englishAction = nullptr;
     QAction *frenchAction = nullptr;
@@ -122,6 +125,10 @@ class AzimuthWindow : public QMainWindow
     void refreshTexts();
     void generatorTriggered();
     void saveTriggered();
+    void exportTriggered();
+    void greylineTriggered();
+    // Shades night for the current UTC time over the map, or removes the shade when off.
+    void updateGreyline();
     void myDxTriggered();
     void quitTriggered();
     void englishTriggered();

@@ -40,6 +40,17 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawImage(0, 0, m_image);
+    if (!m_shade.isEmpty()) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.fillPath(m_shade, m_shadeColour);
+    }
+}
+
+void PictureBox::setShade(const QPainterPath &area, const QColor &colour)
+{
+    m_shade = area;
+    m_shadeColour = colour;
+    update();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)

@@ -2,7 +2,9 @@
 // A picture control: shows an image 1:1 at its top-left corner and reports mouse moves and button
 // releases in its own pixels, as the windows' picture handlers expect them.
 
+#include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QWidget>
 
 namespace kartovia
@@ -18,6 +20,10 @@ class PictureBox : public QWidget
     const QImage &image() const { return m_image; }
     // Picture drawn with its white pixels see-through (the DX marker).
     void setWhiteTransparent(bool on);
+    // An area shaded over the picture on screen only (the picture itself is left alone); an
+    // empty path removes it.
+    void setShade(const QPainterPath &area, const QColor &colour);
+    const QPainterPath &shade() const { return m_shade; }
 
   signals:
     void mouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);
@@ -31,6 +37,8 @@ class PictureBox : public QWidget
   private:
     QImage m_image;
     bool m_whiteTransparent = false;
+    QPainterPath m_shade;
+    QColor m_shadeColour;
 };
 
 } // namespace kartovia

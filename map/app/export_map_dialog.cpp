@@ -1,0 +1,159 @@
+#include "map/app/export_map_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kartovia
+{
+
+namespace
+{
+
+constexpr int kPreviewSize = 360;
+
+} // namespace
+
+ExportMapDialog::ExportMapDialog(const VectorMapOptions &base, const QStringList &catalogue,
+                                 QWidget *parent)
+    : QDialog(parent), m_base(base), m_catalogue(catalogue)
+{
+    setWindowTitle(QStringLiteral("Export map"));
+    setObjectName(QStringLiteral("exportMapDialog"));
+
+    formatBox = new QComboBox(this);
+    formatBox->addItems(
+        {QStringLiteral("PNG picture"), QStringLiteral("PDF page"), QStringLiteral("SVG page")});
+    sizeBox = new QSpinBox(this);
+    sizeBox->setRange(kMinExportSize, kMaxExportSize);
+    sizeBox->setValue(4096);
+    sizeBox->setSuffix(QStringLiteral(" px"));
+    pageBox = new QComboBox(this);
+    pageBox->addItems({QStringLiteral("A4"), QStringLiteral("A3")});
+
+    auto check = [this](const QString &text, bool on) {
+        auto *box = new QCheckBox(text, this);
+        box->setChecked(on);
+        connect(box, &QCheckBox::toggled, this, &ExportMapDialog::optionsChanged);
+        return box;
+    };
+    ringsBox = check(QStringLiteral("Distance rings"), true);
+    spokesBox = check(QStringLiteral("Bearing spokes"), true);
+    gridBox = check(QStringLiteral("Maidenhead grid"), false);
+    labelsBox = check(QStringLiteral("Prefixes"), true);
+    legendBox = check(QStringLiteral("Legend"), true);
+    greylineBox = check(QStringLiteral("Greyline (now)"), false);
+    dxBox = check(base.dx ? QStringLiteral("Path to %1").arg(base.dx->call)
+                          : QStringLiteral("Path to the DX (none selected)"),
+                  bool(base.dx));
+    dxBox->setEnabled(bool(base.dx));
+    titleEdit = new QLineEdit(this);
+    titleEdit->setText(base.title);
+    connect(titleEdit, &QLineEdit::editingFinished, this, &ExportMapDialog::optionsChanged);
+
+    preview = new QLabel(this);
+    preview->setFixedSize(kPreviewSize, kPreviewSize);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Format"), formatBox);
+    form->addRow(QStringLiteral("Size"), sizeBox);
+    form->addRow(QStringLiteral("Page"), pageBox);
+    form->addRow(QStringLiteral("Title"), titleEdit);
+    for (QCheckBox *box : {ringsBox, spokesBox, gridBox, labelsBox, legendBox, greylineBox, dxBox})
+        form->addRow(box);
+
+    auto *buttons = new QDialogButtonBox(this);
+    exportButton = buttons->addButton(QStringLiteral("Export…"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Close);
+    connect(exportButton, &QPushButton::clicked, this, &ExportMapDialog::exportClicked);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(form);
+    top->addWidget(preview);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+
+    connect(formatBox, &QComboBox::currentIndexChanged, this, &ExportMapDialog::optionsChanged);
+    optionsChanged();
+}
+
+ExportRequest ExportMapDialog::request() const
+{
+    ExportRequest r;
+    r.map = m_base;
+    r.map.rings = ringsBox->isChecked();
+    r.map.spokes = spokesBox->isChecked();
+    r.map.grid = gridBox->isChecked();
+    r.map.labels = labelsBox->isChecked();
+    r.map.legend = legendBox->isChecked();
+    r.map.greyline.reset();
+    if (greylineBox->isChecked())
+        r.map.greyline = QDateTime::currentDateTimeUtc();
+    if (!dxBox->isChecked())
+        r.map.dx.reset();
+    r.map.title = titleEdit->text();
+    r.format = ExportFormat(formatBox->currentIndex());
+    r.size = sizeBox->value();
+    r.page = pageBox->currentIndex() == 1 ? PageFormat::A3 : PageFormat::A4;
+    return r;
+}
+
+QImage ExportMapDialog::previewImage() const
+{
+    ExportRequest r = request();
+    r.size = kPreviewSize;
+    return renderVectorImage(r, builtInVectorWorld(), m_catalogue);
+}
+
+void ExportMapDialog::optionsChanged()
+{
+    const bool png = formatBox->currentIndex() == 0;
+    sizeBox->setEnabled(png);
+    pageBox->setEnabled(!png);
+    preview->setPixmap(QPixmap::fromImage(previewImage()));
+}
+
+bool ExportMapDialog::exportTo(const QString &fileName)
+{
+    QString error;
+    const VectorWorld &world = builtInVectorWorld();
+    if (!world.ok())
+        error = world.error;
+    else if (exportVectorMap(request(), world, m_catalogue, fileName, error))
+        return true;
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("Cannot write %1: %2").arg(fileName, error));
+    return false;
+}
+
+void ExportMapDialog::exportClicked()
+{
+    static const char *const filters[] = {"PNG picture (*.png)", "PDF page (*.pdf)",
+                                          "SVG page (*.svg)"};
+    static const char *const endings[] = {".png", ".pdf", ".svg"};
+    const int format = formatBox->currentIndex();
+    const QString suggested = (m_base.locator.isEmpty() ? QStringLiteral("map") : m_base.locator) +
+                              QLatin1String(endings[format]);
+    QString fileName = QFileDialog::getSaveFileName(this, windowTitle(), suggested,
+                                                    QLatin1String(filters[format]));
+    if (fileName.isEmpty())
+        return;
+    if (!fileName.endsWith(QLatin1String(endings[format]), Qt::CaseInsensitive))
+        fileName += QLatin1String(endings[format]);
+    if (exportTo(fileName))
+        accept();
+}
+
+} // namespace kartovia

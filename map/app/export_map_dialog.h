@@ -1,0 +1,57 @@
+#pragma once
+// File > "Export map…" of the azimuth window: the printable map of the current centre as a PNG
+// of any size, or a PDF or SVG page, with the overlays chosen here and a preview. The file is
+// written beside its target and renamed over it.
+
+#include "map/vector/map_export.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace kartovia
+{
+
+class ExportMapDialog : public QDialog
+{
+    Q_OBJECT
+  public:
+    // `base` holds the centre, the locator and the unit; `dx` the selected DX, if any.
+    ExportMapDialog(const VectorMapOptions &base, const QStringList &catalogue,
+                    QWidget *parent = nullptr);
+
+    // What the controls ask for now.
+    ExportRequest request() const;
+    // Writes the map to `fileName`; false (and a message box) when it fails.
+    bool exportTo(const QString &fileName);
+    // The preview picture shown in the dialog.
+    QImage previewImage() const;
+
+    QComboBox *formatBox = nullptr; // PNG, PDF, SVG
+    QSpinBox *sizeBox = nullptr;    // PNG side, pixels
+    QComboBox *pageBox = nullptr;   // A4, A3
+    QCheckBox *ringsBox = nullptr;
+    QCheckBox *spokesBox = nullptr;
+    QCheckBox *gridBox = nullptr;
+    QCheckBox *labelsBox = nullptr;
+    QCheckBox *legendBox = nullptr;
+    QCheckBox *greylineBox = nullptr;
+    QCheckBox *dxBox = nullptr;
+    QLineEdit *titleEdit = nullptr;
+    QLabel *preview = nullptr;
+    QPushButton *exportButton = nullptr;
+
+  private:
+    void optionsChanged();
+    void exportClicked();
+
+    VectorMapOptions m_base;
+    QStringList m_catalogue;
+};
+
+} // namespace kartovia
