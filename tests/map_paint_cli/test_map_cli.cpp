@@ -93,7 +93,29 @@ class TestMapCli : public QObject
         QTest::newRow("upper-case extension")
             << QStringList{"--render", "JN18DU", "x.BMP"} << ".bmp";
         QTest::newRow("unknown option")
-            << QStringList{"--render", "JN18DU", "x.bmp", "--grid"} << "--grid";
+            << QStringList{"--render", "JN18DU", "x.bmp", "--frame"} << "--frame";
+        // The printable map's options.
+        const auto printable = [](const char *file, QStringList extra) {
+            return QStringList{"--render", "JN18DU", QString::fromLatin1(file)} + extra;
+        };
+        QTest::newRow("printable option on a bitmap")
+            << printable("x.bmp", {"--grid"}) << ".png, .pdf or .svg";
+        QTest::newRow("printable option, other extension")
+            << printable("x.jpg", {"--rings"}) << ".png, .pdf or .svg";
+        QTest::newRow("size zero") << printable("x.png", {"--size", "0"}) << "--size";
+        QTest::newRow("size too large") << printable("x.png", {"--size", "8193"}) << "8192";
+        QTest::newRow("size not a number") << printable("x.png", {"--size", "big"}) << "big";
+        QTest::newRow("size without value") << printable("x.png", {"--size"}) << "--size needs";
+        QTest::newRow("size of a PDF") << printable("x.pdf", {"--size", "800"}) << "--size is for";
+        QTest::newRow("other page") << printable("x.pdf", {"--page", "a5"}) << "a4 or a3";
+        QTest::newRow("page of a PNG") << printable("x.png", {"--page", "a4"}) << "--page is for";
+        QTest::newRow("greyline bad time")
+            << printable("x.png", {"--greyline", "2026-13-01T10:00Z"}) << "2026-13-01T10:00Z";
+        QTest::newRow("greyline time without Z")
+            << printable("x.png", {"--greyline", "2026-12-01T10:00"}) << "--greyline";
+        QTest::newRow("dx without call") << printable("x.png", {"--dx"}) << "--dx needs";
+        QTest::newRow("title without text") << printable("x.svg", {"--title"}) << "--title needs";
+        QTest::newRow("axes on a PDF") << printable("x.pdf", {"--axes"}) << "--spokes";
         QTest::newRow("twice") << QStringList{"--render", "JN18DU", "x.bmp",
                                               "--render", "JN18DU", "y.bmp"}
                                << "twice";
@@ -110,6 +132,41 @@ class TestMapCli : public QObject
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{});
         QCOMPARE(runArgv(arguments), std::optional<int>(2));
+    }
+
+    void writesPrintableMaps_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("start");
+        const QStringList every = {"--rings",  "--spokes",   "--grid",           "--labels",
+                                   "--legend", "--dx",       "VK2ABC",           "--title",
+                                   "Station",  "--greyline", "2026-12-21T18:00Z"};
+        QTest::newRow("png") << "map.png" << QStringList{"--size", "256"} + every
+                             << QByteArray("\x89PNG");
+        QTest::newRow("pdf a3") << "map.pdf" << QStringList{"--page", "A3"} + every
+                                << QByteArray("%PDF-");
+        QTest::newRow("svg") << "map.svg" << every << QByteArray("<?xml");
+        QTest::newRow("greyline now, miles")
+            << "now.png" << QStringList{"--size", "128", "--greyline", "--rings", "--miles"}
+            << QByteArray("\x89PNG");
+    }
+
+    void writesPrintableMaps()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        const Outcome o = runStreams(QStringList{"--render", "JN18DU", path} + options);
+        QVERIFY2(o.status == std::optional<int>(0), qPrintable(o.err));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.read(5).startsWith(start));
+        if (file == QLatin1String("map.png"))
+            QCOMPARE(QImage(path).size(), QSize(256, 256));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
     }
 
     void writesTheBitmap()

@@ -150,6 +150,11 @@ def ring_bytes(points):
 
 
 def closed(points):
+    """Closes an unwrapped ring. A ring that ends 360 degrees east or west of its start runs
+    around a pole (Antarctica); it stays open here and Kartovia closes it through the pole."""
+    (lon0, lat0), (lon1, lat1) = points[0], points[-1]
+    if abs(abs(lon1 - lon0) - 360) < 1e-6 and abs(lat1 - lat0) < 1e-6:
+        return points
     if points[0] != points[-1]:
         points = points + [points[0]]
     return points
