@@ -125,17 +125,14 @@ void ExportMapDialog::optionsChanged()
     preview->setPixmap(QPixmap::fromImage(previewImage()));
 }
 
-bool ExportMapDialog::exportTo(const QString &fileName)
+bool ExportMapDialog::exportTo(const QString &fileName, QString &error)
 {
-    QString error;
     const VectorWorld &world = builtInVectorWorld();
-    if (!world.ok())
+    if (!world.ok()) {
         error = world.error;
-    else if (exportVectorMap(request(), world, m_catalogue, fileName, error))
-        return true;
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("Cannot write %1: %2").arg(fileName, error));
-    return false;
+        return false;
+    }
+    return exportVectorMap(request(), world, m_catalogue, fileName, error);
 }
 
 void ExportMapDialog::exportClicked()
@@ -152,8 +149,12 @@ void ExportMapDialog::exportClicked()
         return;
     if (!fileName.endsWith(QLatin1String(endings[format]), Qt::CaseInsensitive))
         fileName += QLatin1String(endings[format]);
-    if (exportTo(fileName))
+    QString error;
+    if (exportTo(fileName, error))
         accept();
+    else
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Cannot write %1: %2").arg(fileName, error));
 }
 
 } // namespace kartovia

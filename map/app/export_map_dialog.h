@@ -27,8 +27,8 @@ class ExportMapDialog : public QDialog
 
     // What the controls ask for now.
     ExportRequest request() const;
-    // Writes the map to `fileName`; false (and a message box) when it fails.
-    bool exportTo(const QString &fileName);
+    // Writes the map to `fileName`; false with `error` set when it fails.
+    bool exportTo(const QString &fileName, QString &error);
     // The preview picture shown in the dialog.
     QImage previewImage() const;
 

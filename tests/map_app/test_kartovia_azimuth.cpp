@@ -5,14 +5,19 @@
 #include "window_harness.h"
 
 #include "map/app/dx_list_box.h"
+#include "map/app/export_map_dialog.h"
 #include "map/app/picture_box.h"
+#include "map/core/azimuthal_projection.h"
 #include "map/core/bmp.h"
 #include "map/core/palette.h"
+#include "map/core/sun_position.h"
 #include "map/core/template.h"
 
 #include "link/link_server.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <cmath>
@@ -278,6 +284,85 @@ class TestKartoviaAzimuth : public QObject
         menuAction(&a, "circlesAction")->trigger();
         QCOMPARE(a.mapPicture(), circles);
         QCOMPARE(redPixels(a.templatePicture()), 0);
+    }
+
+    // The night is shaded over the map on screen, every minute while on; the picture that is
+    // saved stays as rendered.
+    void greylineShadesTheScreenOnly()
+    {
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        k.state().Geo.CentreLat = 48.85L;
+        k.state().Geo.CentreLon = 2.29L;
+        a.englishTriggered();
+        QAction *greyline = menuAction(&a, "greylineAction");
+        QCOMPARE(greyline->text(), QStringLiteral("Greyline"));
+        QVERIFY(!greyline->isChecked());
+        QVERIFY(a.mapImage->shade().isEmpty());
+        QVERIFY(!a.greylineTimer->isActive());
+        const kartovia::IndexedImage before = a.mapPicture();
+
+        greyline->trigger();
+        QVERIFY(greyline->isChecked());
+        QVERIFY(a.greylineTimer->isActive());
+        QCOMPARE(a.greylineTimer->interval(), 60 * 1000);
+        QVERIFY(!a.mapImage->shade().isEmpty());
+        QCOMPARE(a.mapPicture(), before);
+        // Where the sun is overhead the screen shows the picture; opposite it, darker.
+        const kartovia::SubsolarPoint sun =
+            kartovia::subsolarPoint(QDateTime::currentDateTimeUtc());
+        const kartovia::AzimuthalProjection projection(48.85, 2.29);
+        const auto screenAt = [&](double lat, double lon) {
+            const kartovia::ProjectedPoint p = projection.project(lat, lon);
+            return QPoint(int(300.5 + p.x * 300), int(300.5 + p.y * 300));
+        };
+        const QImage screen = a.mapImage->grab().toImage();
+        const QImage picture = a.mapImage->image();
+        const QPoint day = screenAt(sun.lat, sun.lon);
+        const QPoint night = screenAt(-sun.lat, sun.lon > 0 ? sun.lon - 180 : sun.lon + 180);
+        QCOMPARE(screen.pixel(day), picture.pixel(day));
+        QVERIFY(qGray(screen.pixel(night)) < qGray(picture.pixel(night)) ||
+                qGray(picture.pixel(night)) == 0);
+
+        greyline->trigger();
+        QVERIFY(a.mapImage->shade().isEmpty());
+        QVERIFY(!a.greylineTimer->isActive());
+    }
+
+    void exportDialogWritesTheChosenMap()
+    {
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        a.englishTriggered();
+        QCOMPARE(menuAction(&a, "exportAction")->text(), QStringLiteral("Export map…"));
+
+        kartovia::VectorMapOptions base;
+        base.centreLat = 48.85;
+        base.centreLon = 2.29;
+        base.locator = QStringLiteral("JN18DU");
+        kartovia::ExportMapDialog dialog(base, {});
+        QCOMPARE(dialog.preview->pixmap().size(), QSize(360, 360));
+        QVERIFY(!dialog.dxBox->isEnabled()); // no DX selected
+        QTemporaryDir dir;
+        QString error;
+        dialog.sizeBox->setValue(200);
+        dialog.gridBox->setChecked(true);
+        QVERIFY2(dialog.exportTo(dir.filePath("map.png"), error), qPrintable(error));
+        QCOMPARE(QImage(dir.filePath("map.png")).size(), QSize(200, 200));
+        QVERIFY(dialog.request().map.grid);
+
+        dialog.formatBox->setCurrentIndex(1);
+        QVERIFY(!dialog.sizeBox->isEnabled());
+        QVERIFY(dialog.pageBox->isEnabled());
+        QVERIFY2(dialog.exportTo(dir.filePath("map.pdf"), error), qPrintable(error));
+        QFile pdf(dir.filePath("map.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+
+        QVERIFY(!dialog.exportTo(dir.filePath("missing/map.pdf"), error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("map.pdf"), QStringLiteral("map.png")}));
     }
 
     void centreCaptionAtEachShowing()
