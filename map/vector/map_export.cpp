@@ -1,6 +1,6 @@
 #include "map/vector/map_export.h"
+#include "map/vector/png_writer.h"
 
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,8 +18,6 @@ constexpr double kMarginMm = 12;
 constexpr double kTitleMm = 22;
 constexpr double kLegendMm = 40;
 constexpr int kPageDpi = 600;
-// Qt maps the PNG quality q to zlib level (100 - q) * 9 / 91.
-constexpr int kPngQuality = 75;
 
 QSizeF pageSizeMm(PageFormat page)
 {
@@ -85,11 +83,8 @@ bool writeVectorMap(const ExportRequest &request, const VectorWorld &world,
 {
     switch (request.format) {
     case ExportFormat::Png: {
-        QImageWriter writer(&device, "png");
-        // zlib level 2: a few per cent larger than the default level, written in half the time.
-        writer.setQuality(kPngQuality);
-        if (!writer.write(renderVectorImage(request, world, catalogue))) {
-            error = writer.errorString();
+        if (!writeQuickPng(renderVectorImage(request, world, catalogue), device)) {
+            error = device.errorString();
             return false;
         }
         return true;
