@@ -69,10 +69,11 @@ QImage renderVectorImage(const ExportRequest &request, const VectorWorld &world,
     QPainter painter(&image);
     const QRectF square(0, 0, n, n);
     paintVectorMap(painter, square, world, catalogue, request.map);
-    // The corners outside the disc hold the title and the legend.
-    paintMapTitle(painter, QRectF(n * 0.01, n * 0.01, n * 0.25, n * 0.06), request.map,
+    // The corners outside the disc hold the title and the legend; both boxes end where the
+    // rim comes closest to their inner corner.
+    paintMapTitle(painter, QRectF(n * 0.01, n * 0.01, n * 0.2, n * 0.075), request.map,
                   Qt::AlignLeft);
-    paintMapLegend(painter, QRectF(n * 0.01, n * 0.82, n * 0.3, n * 0.17), request.map,
+    paintMapLegend(painter, QRectF(n * 0.005, n * 0.905, n * 0.195, n * 0.09), request.map,
                    Qt::AlignLeft | Qt::AlignBottom);
     painter.end();
     return image;

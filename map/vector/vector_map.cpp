@@ -41,7 +41,7 @@ class PathProjector
   public:
     PathProjector(const AzimuthalProjection &projection, const QRectF &square)
         : proj_(projection), centre_(square.center()), radius_(square.width() / 2),
-          tolerance_(std::max(0.25, radius_ / 4000.0)), maxSegment_(radius_ / 20.0)
+          tolerance_(std::max(0.25, radius_ / 2000.0)), maxSegment_(radius_ / 20.0)
     {
     }
 
