@@ -82,7 +82,7 @@ row() {
     t=$(cut -d' ' -f1 "$file" | median)
     c=$(cut -d' ' -f2 "$file" | median)
     m=$(cut -d' ' -f3 "$file" | sort -n | tail -1)
-    printf '| %-28s | %8.3f s | %8.3f s | %7.1f MB |\n' "$label" "$t" "$c" "$(echo "$m / 1024" | bc -l)"
+    printf '| %-28s | %8.3f s | %8.3f s | %7.1f MB |\n' "$label" "$t" "$c" "$(awk -v m="$m" 'BEGIN {print m / 1024}')"
     echo "$t" >"$file.median"
     echo "$c" >"$file.cpu"
 }
@@ -96,10 +96,11 @@ row "GMT pscoast + psconvert PNG" g_png
 row "Kartovia PDF (A4)" k_pdf
 row "GMT pscoast + psconvert PDF" g_pdf
 echo
-png_ratio=$(echo "$(cat g_png.median) / $(cat k_png.median)" | bc -l)
-pdf_ratio=$(echo "$(cat g_pdf.median) / $(cat k_pdf.median)" | bc -l)
-png_cpu=$(echo "$(cat g_png.cpu) / $(cat k_png.cpu)" | bc -l)
-pdf_cpu=$(echo "$(cat g_pdf.cpu) / $(cat k_pdf.cpu)" | bc -l)
+ratio() { awk -v a="$(cat "$1")" -v b="$(cat "$2")" 'BEGIN {print a / b}'; }
+png_ratio=$(ratio g_png.median k_png.median)
+pdf_ratio=$(ratio g_pdf.median k_pdf.median)
+png_cpu=$(ratio g_png.cpu k_png.cpu)
+pdf_cpu=$(ratio g_pdf.cpu k_pdf.cpu)
 printf 'GMT / Kartovia, wall: PNG %.1fx, PDF %.1fx; CPU: PNG %.1fx, PDF %.1fx\n' \
     "$png_ratio" "$pdf_ratio" "$png_cpu" "$pdf_cpu"
 identify -format 'Sizes: Kartovia PNG %wx%h, ' k.png 2>/dev/null || true
