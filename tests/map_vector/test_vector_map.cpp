@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -196,8 +197,10 @@ class TestVectorMap : public QObject
         QVERIFY(buffer.data().startsWith(start));
         if (r.format == ExportFormat::Png)
             QCOMPARE(QImage::fromData(buffer.data()).size(), QSize(300, 300));
-        if (r.format == ExportFormat::Svg)
+        if (r.format == ExportFormat::Svg) {
             QVERIFY(buffer.data().contains("Station F5XYZ"));
+            QVERIFY(QSvgRenderer(buffer.data()).isValid());
+        }
     }
 
     void failedExportLeavesNothing()
