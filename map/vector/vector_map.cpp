@@ -180,10 +180,11 @@ class PathProjector
     QPointF last_;
 };
 
-// Text sizes follow the map: a 4 096-pixel map gets 29-pixel labels, small maps no less than 8.
+// Text sizes follow the map: a 4 096-pixel map gets 37-pixel labels (1.7 mm across an A4 page),
+// small maps no less than 8 pixels.
 double labelEm(const QRectF &square)
 {
-    return std::max(8.0, square.width() / 140.0);
+    return std::max(8.0, square.width() / 110.0);
 }
 
 QFont mapFont(double pixelSize, bool bold = false)
