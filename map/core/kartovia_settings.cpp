@@ -72,6 +72,16 @@ QString notAnInteger(const QString &value)
 KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSettings &settings)
 {
     KartoviaSettingsRead result;
+    // A faulty line is reported and skipped: its key keeps the value it had, and the lines after
+    // it are read, so that the file written at the end still holds everything else.
+    auto fault = [&result](int lineIndex, const QString &error) {
+        if (!result.failed) {
+            result.failed = true;
+            result.error = error;
+            result.errorLine = lineIndex + 1;
+        }
+        ++result.faultyLines;
+    };
     const QStringList lines = splitLines(kv::fromCp1252(bytes));
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
@@ -82,15 +92,10 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
         const QString value = line.mid(eq + 1);
 
         auto readInt = [&](int &target) {
-            const std::optional<int> v = parseInteger(value);
-            if (!v) {
-                result.stopped = true;
-                result.error = notAnInteger(value);
-                result.errorLine = i + 1;
-                return false;
-            }
-            target = *v;
-            return true;
+            if (const std::optional<int> v = parseInteger(value))
+                target = *v;
+            else
+                fault(i, notAnInteger(value));
         };
 
         if (key == QLatin1String("LANGUAGE=")) {
@@ -104,38 +109,29 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
         } else if (key == QLatin1String("IMAGE=")) {
             settings.ImageFileName = value;
         } else if (key == QLatin1String("CENTRE_IMAGE=")) {
-            settings.CentreText = value;
-            settings.ImageCentreText = value;
             GeoState geo;
             geo.CentreLat = settings.CentreLat;
             geo.CentreLon = settings.CentreLon;
-            const ParseCentreResult parsed = ParseCentreText(value, geo);
-            // Whatever the parse set before a faulty field stays in force.
+            if (ParseCentreText(value, geo) == ParseCentreResult::ConversionError) {
+                // The centre and its text stay as they were.
+                fault(i, QStringLiteral("'%1': a degree or minute is not a valid integer value")
+                             .arg(value));
+                continue;
+            }
+            settings.CentreText = value;
+            settings.ImageCentreText = value;
             settings.CentreLat = geo.CentreLat;
             settings.CentreLon = geo.CentreLon;
-            if (parsed == ParseCentreResult::ConversionError) {
-                result.stopped = true;
-                result.error =
-                    QStringLiteral("'%1': a degree or minute is not a valid integer value")
-                        .arg(value);
-                result.errorLine = i + 1;
-                return result;
-            }
         } else if (key == QLatin1String("WTOP=")) {
-            if (!readInt(settings.AzimutTop))
-                return result;
+            readInt(settings.AzimutTop);
         } else if (key == QLatin1String("WLEFT=")) {
-            if (!readInt(settings.AzimutLeft))
-                return result;
+            readInt(settings.AzimutLeft);
         } else if (key == QLatin1String("WHEIGHT=")) {
-            if (!readInt(settings.AzimutHeight))
-                return result;
+            readInt(settings.AzimutHeight);
         } else if (key == QLatin1String("WWIDTH=")) {
-            if (!readInt(settings.AzimutWidth))
-                return result;
+            readInt(settings.AzimutWidth);
         } else if (key == QLatin1String("WHSB=")) {
-            if (!readInt(settings.AzimutScrollPos))
-                return result;
+            readInt(settings.AzimutScrollPos);
         } else if (key == QLatin1String("DX=")) {
             settings.DxLines.append(value);
         }
@@ -193,7 +189,7 @@ KartoviaSettingsFileRead readKartoviaSettingsFile(const QString &dir, KartoviaSe
         readable = file.error() == QFileDevice::NoError;
     }
     if (!readable) {
-        out.read.stopped = true;
+        out.read.failed = true;
         out.read.error = QStringLiteral("Cannot open file \"%1\". %2")
                              .arg(QDir::toNativeSeparators(path), file.errorString());
         return out;

@@ -37,17 +37,19 @@ struct KartoviaSettings {
 };
 
 struct KartoviaSettingsRead {
-    // A line could not be converted (or the file not be read): the reading stopped there, the
-    // values read before it stay, and the error goes to the user in the standard error box.
-    // The command-line locator is then not taken.
-    bool stopped = false;
-    QString error;
-    int errorLine = 0; // 1-based line of the file that stopped the reading (0: the file itself)
+    // A line could not be converted (or the file could not be read). A faulty line is skipped:
+    // its key keeps the value it had and the lines after it are still read. The first fault goes
+    // to the user in one error box.
+    bool failed = false;
+    QString error;       // the first fault
+    int errorLine = 0;   // its 1-based line (0: the file itself could not be read)
+    int faultyLines = 0; // how many lines were skipped as faulty
 };
 
 // Reads the file's bytes into `settings`, which holds the defaults (or the program's state)
 // beforehand; keys absent from the file leave their values alone. Keys are compared exactly and
-// case-sensitively; the last value of a repeated key wins and "DX=" lines accumulate.
+// case-sensitively; the last value of a repeated key wins and "DX=" lines accumulate. A faulty
+// value leaves its key alone and the reading goes on.
 KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSettings &settings);
 
 // The bytes SaveSettings writes: "[KARTOVIA]", LANGUAGE (when chosen), UNIT, IMAGE and

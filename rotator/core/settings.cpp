@@ -289,9 +289,13 @@ SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings 
         const QString key = line.left(eq + 1);
         const QString value = line.mid(eq + 1);
         auto is = [&key](const char *k) { return key == QLatin1String(k); };
-        auto stop = [&](const QString &error) {
-            result.error = error;
-            result.stoppedAtLine = lineNo;
+        // A faulty value is reported and skipped: the key keeps its value and the reading goes on.
+        auto fault = [&](const QString &error) {
+            if (result.error.isEmpty()) {
+                result.error = error;
+                result.faultyLine = lineNo;
+            }
+            ++result.faultyLines;
         };
 
         if (is("LANGUAGE=")) {
@@ -352,22 +356,18 @@ SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings 
                 handled = true;
                 if (value.isEmpty())
                     break;
-                const auto v = ParseFloat(NormalizeDecimalSeparator(value, sep), sep);
-                if (!v) {
-                    stop(invalidFloat(value));
-                    return result;
-                }
-                s.*c.field = *v;
+                if (const auto v = ParseFloat(NormalizeDecimalSeparator(value, sep), sep))
+                    s.*c.field = *v;
+                else
+                    fault(invalidFloat(value));
             }
         if (handled)
             continue;
         if (is("AZIMUT_PARKING=")) {
-            const auto v = ParseFloat(value, sep);
-            if (!v) {
-                stop(invalidFloat(value));
-                return result;
-            }
-            s.ParkingAzimuth = *v;
+            if (const auto v = ParseFloat(value, sep))
+                s.ParkingAzimuth = *v;
+            else
+                fault(invalidFloat(value));
             continue;
         }
         if (is("PARKING=")) {
@@ -379,12 +379,10 @@ SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings 
         for (std::size_t k = 0; k < std::size(place); ++k)
             if (is(place[k].key)) {
                 handled = true;
-                const auto v = ParseInt(value);
-                if (!v) {
-                    stop(invalidInteger(value));
-                    return result;
-                }
-                s.Place.*placeFields[k] = *v;
+                if (const auto v = ParseInt(value))
+                    s.Place.*placeFields[k] = *v;
+                else
+                    fault(invalidInteger(value));
             }
         if (handled)
             continue;

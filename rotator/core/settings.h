@@ -108,16 +108,18 @@ QString RoundedText(long double value);
 // ---- the file --------------------------------------------------------------------------------
 
 struct SettingsReadResult {
-    // Empty when every line was read; otherwise the conversion error that stopped the reading,
-    // worded as the framework's standard error box words it.
+    // Empty when every line was read; otherwise the first conversion error, worded as the
+    // framework's standard error box words it (or why the file could not be loaded).
     QString error;
-    int stoppedAtLine = 0; // 1-based line of the error, 0 when none
+    int faultyLine = 0;  // 1-based line of that error, 0 when none
+    int faultyLines = 0; // how many lines were skipped as faulty
     // A LANGUAGE line named a language: the window applies it as a click on its menu item.
     bool languageRead = false;
 };
 
 // Applies the settings lines of `fileBytes` (Windows-1252, any line ends) to `settings`, first
-// line to last. A conversion error stops at that line; what was read before stays.
+// line to last. A value that does not convert is skipped: its key keeps its value, the error is
+// recorded, and the lines after it are still read.
 SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings &settings,
                                 QChar systemSeparator);
 

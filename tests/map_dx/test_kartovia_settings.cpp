@@ -86,7 +86,7 @@ void TestKartoviaSettings::reading_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("stoppedAt"); // 0: read to the end
+    QTest::addColumn<int>("faultyAt"); // first faulty line, 0: none
 
     auto with = [](const QString &change) {
         QString d = kDefaults;
@@ -141,30 +141,42 @@ void TestKartoviaSettings::reading_data()
                QStringLiteral("centreText= imageCentre="),
                QStringLiteral("centreText=10°0' Q / 2°0' E imageCentre=10°0' Q / 2°0' E"))
         << 0;
-    QTest::newRow("centre image, bad degrees stop")
+    // A faulty line is skipped: its key keeps what it had, the lines after it are read.
+    QTest::newRow("centre image, bad degrees keep the centre")
         << QByteArray("WLEFT=5\r\nCENTRE_IMAGE=4x\xB0"
                       "51' N / 2\xB0"
                       "17' E\r\nWTOP=4\r\n")
-        << with("left=5").replace(
-               QStringLiteral("centreText= imageCentre="),
-               QStringLiteral("centreText=4x°51' N / 2°17' E imageCentre=4x°51' N / 2°17' E"))
-        << 2;
-    QTest::newRow("centre image, bad longitude minutes keep the latitude")
+        << with("left=5 top=4") << 2;
+    QTest::newRow("centre image, bad longitude minutes keep the whole centre")
         << QByteArray("CENTRE_IMAGE=48\xB0"
                       "51' N / 2\xB0"
                       "1x' E\r\nWTOP=4\r\n")
-        << with("lat=48.8500")
+        << with("top=4") << 1;
+    QTest::newRow("a later good centre after a bad one")
+        << QByteArray("CENTRE_IMAGE=4x\xB0"
+                      "0' N / 2\xB0"
+                      "0' E\r\nCENTRE_IMAGE=10\xB0"
+                      "30' S / 2\xB0"
+                      "0' W\r\n")
+        << with("lat=-10.5000 lon=-2.0000")
                .replace(
                    QStringLiteral("centreText= imageCentre="),
-                   QStringLiteral("centreText=48°51' N / 2°1x' E imageCentre=48°51' N / 2°1x' E"))
+                   QStringLiteral("centreText=10°30' S / 2°0' W imageCentre=10°30' S / 2°0' W"))
         << 1;
-    QTest::newRow("WTOP=abc stops the reading")
+    QTest::newRow("WTOP=abc is skipped")
         << QByteArray("[KARTOVIA]\r\nLANGUAGE=FRENCH\r\nWLEFT=5\r\nWTOP=abc\r\nWWIDTH=700\r\nDX="
                       "A\ta\t1\tN\t1\tE\r\n")
-        << with("lang=F left=5") << 4;
+        << with("lang=F left=5 width=700")
+               .replace(QStringLiteral("dx=[]"), QStringLiteral("dx=[A\ta\t1\tN\t1\tE]"))
+        << 4;
+    QTest::newRow("WHSB=0x before the stations keeps them all")
+        << QByteArray("WHSB=0x\r\nDX=A\ta\t1\tN\t1\tE\r\nWHSB=x2\r\nDX=B\tb\t2\tS\t2\tW\r\n")
+        << with("").replace(QStringLiteral("dx=[]"),
+                            QStringLiteral("dx=[A\ta\t1\tN\t1\tE|B\tb\t2\tS\t2\tW]"))
+        << 1;
     QTest::newRow("integers with signs")
         << QByteArray("WTOP=-12\r\nWHEIGHT=+500\r\nWHSB=0\r\n") << with("top=-12 height=500") << 0;
-    QTest::newRow("empty integer") << QByteArray("WHSB=\r\nWTOP=1\r\n") << kDefaults << 1;
+    QTest::newRow("empty integer") << QByteArray("WHSB=\r\nWTOP=1\r\n") << with("top=1") << 1;
     QTest::newRow("integer with a space") << QByteArray("WTOP= 5\r\n") << kDefaults << 1;
     QTest::newRow("integer too large") << QByteArray("WWIDTH=2147483648\r\n") << kDefaults << 1;
     QTest::newRow("largest integer") << QByteArray("WWIDTH=2147483647\r\nWTOP=-2147483648\r\n")
@@ -177,23 +189,26 @@ void TestKartoviaSettings::reading()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, expected);
-    QFETCH(int, stoppedAt);
+    QFETCH(int, faultyAt);
     KartoviaSettings s;
     const KartoviaSettingsRead r = readKartoviaSettings(file, s);
     QCOMPARE(describe(s), expected);
-    QCOMPARE(r.stopped, stoppedAt != 0);
-    QCOMPARE(r.errorLine, stoppedAt);
-    QCOMPARE(r.error.isEmpty(), stoppedAt == 0);
+    QCOMPARE(r.failed, faultyAt != 0);
+    QCOMPARE(r.errorLine, faultyAt);
+    QCOMPARE(r.error.isEmpty(), faultyAt == 0);
 }
 
 void TestKartoviaSettings::readingKeepsPriorState()
 {
-    // The reader changes only what the file names; a stop keeps everything else.
+    // The reader changes only what the file names; faulty lines change nothing. The first fault
+    // is the one reported.
     KartoviaSettings s = everyValue();
     const QString before = describe(s);
-    const KartoviaSettingsRead r = readKartoviaSettings("WHSB=x\r\nWTOP=1\r\n", s);
-    QVERIFY(r.stopped);
+    const KartoviaSettingsRead r = readKartoviaSettings("WHSB=x\r\nWTOP=\r\nWLEFT=1,5\r\n", s);
+    QVERIFY(r.failed);
     QVERIFY(r.error.contains(QLatin1String("'x'")));
+    QCOMPARE(r.errorLine, 1);
+    QCOMPARE(r.faultyLines, 3);
     QCOMPARE(describe(s), before);
 }
 
@@ -235,7 +250,7 @@ void TestKartoviaSettings::roundTripOfEveryValue()
     const KartoviaSettings written = everyValue();
     KartoviaSettings read;
     const KartoviaSettingsRead r = readKartoviaSettings(writeKartoviaSettings(written), read);
-    QVERIFY(!r.stopped);
+    QVERIFY(!r.failed);
     QCOMPARE(read.Language, written.Language);
     QCOMPARE(read.UnitFactor, written.UnitFactor);
     QCOMPARE(read.ImageFileName, written.ImageFileName);
@@ -274,7 +289,7 @@ void TestKartoviaSettings::fileRoundTripAndReadOnly()
     KartoviaSettings read;
     const KartoviaSettingsFileRead r = readKartoviaSettingsFile(dir, read);
     QVERIFY(r.existed);
-    QVERIFY(!r.read.stopped);
+    QVERIFY(!r.read.failed);
     QCOMPARE(describe(read), describe([] {
                  KartoviaSettings s = everyValue();
                  s.CentreText = s.ImageCentreText;
@@ -290,7 +305,7 @@ void TestKartoviaSettings::missingFile()
     KartoviaSettings s;
     const KartoviaSettingsFileRead r = readKartoviaSettingsFile(tmp.path(), s);
     QVERIFY(!r.existed);
-    QVERIFY(!r.read.stopped);
+    QVERIFY(!r.read.failed);
     QCOMPARE(describe(s), kDefaults);
 }
 
@@ -304,7 +319,7 @@ void TestKartoviaSettings::unreadableFile()
     const QString before = describe(s);
     const KartoviaSettingsFileRead r = readKartoviaSettingsFile(tmp.path(), s);
     QVERIFY(r.existed);
-    QVERIFY(r.read.stopped);
+    QVERIFY(r.read.failed);
     QVERIFY(!r.read.error.isEmpty());
     QCOMPARE(describe(s), before);
 }
@@ -352,7 +367,7 @@ void TestKartoviaSettings::binaryJunkAndHugeLines()
     KartoviaSettings s;
     s.AzimutWidth = 123; // held before reading and not named by the file
     const KartoviaSettingsRead r = readKartoviaSettings(file, s);
-    QVERIFY(!r.stopped);
+    QVERIFY(!r.failed);
     QCOMPARE(s.AzimutLeft, 7);
     QCOMPARE(s.AzimutWidth, 123);
     QCOMPARE(s.ImageFileName.size(), qsizetype(4 << 20));

@@ -309,37 +309,69 @@ class TestSettings : public QObject
         QCOMPARE(settingsView(s).value(field), expected);
     }
 
-    void conversionErrorStopsReading_data()
+    void conversionErrorSkipsTheLine_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("field"); // the faulty key's field keeps its start value
         const QByteArray before = "STEP_GS232=3\r\n";
-        const QByteArray after = "\r\nSTEP_EASYCOMM=4\r\nPARKING=GS232\r\nWLEFT=5\r\n";
+        const QByteArray after =
+            "\r\nSTEP_EASYCOMM=4\r\nPARKING=GS232\r\nWLEFT=5\r\nCOM2=/dev/ttyUSB0\r\n";
         QTest::newRow("calibration with comma and dot")
-            << before + "CALAZ_POURSAT=1,234.5" + after << 2 << "1,234.5";
-        QTest::newRow("zero not a number") << before + "ZERO_FODTRACK=abc" + after << 2 << "abc";
+            << before + "CALAZ_POURSAT=1,234.5" + after << 2 << "1,234.5"
+            << "CalAzPourSat";
+        QTest::newRow("zero not a number") << before + "ZERO_FODTRACK=abc" + after << 2 << "abc"
+                                           << "ZeroFodTrack";
         QTest::newRow("calibration overflow")
-            << before + "CALAZ_FODTRACK=1e99999" + after << 2 << "1e99999";
-        QTest::newRow("parking azimuth empty") << before + "AZIMUT_PARKING=" + after << 2 << "";
+            << before + "CALAZ_FODTRACK=1e99999" + after << 2 << "1e99999"
+            << "CalAzFodTrack";
+        QTest::newRow("parking azimuth with a letter O")
+            << before + "AZIMUT_PARKING=1O0" + after << 2 << "1O0"
+            << "ParkingAzimuth";
+        QTest::newRow("parking azimuth empty") << before + "AZIMUT_PARKING=" + after << 2 << ""
+                                               << "ParkingAzimuth";
         QTest::newRow("parking azimuth wrong separator")
-            << before + "AZIMUT_PARKING=12,5" + after << 2 << "12,5";
-        QTest::newRow("window value") << before + "WTOP=1.5" + after << 2 << "1.5";
-        QTest::newRow("window value empty") << before + "WWIDTH=" + after << 2 << "";
+            << before + "AZIMUT_PARKING=12,5" + after << 2 << "12,5"
+            << "ParkingAzimuth";
+        QTest::newRow("window value") << before + "WTOP=1.5" + after << 2 << "1.5"
+                                      << "WTOP";
+        QTest::newRow("window value empty") << before + "WWIDTH=" + after << 2 << ""
+                                            << "WWIDTH";
     }
-    void conversionErrorStopsReading()
+    void conversionErrorSkipsTheLine()
     {
         QFETCH(QByteArray, file);
         QFETCH(int, line);
         QFETCH(QString, value);
+        QFETCH(QString, field);
         SettingsReadResult r;
         const ControllerSettings s = readFrom(file, '.', &r);
-        QCOMPARE(r.stoppedAtLine, line);
+        QCOMPARE(r.faultyLine, line);
+        QCOMPARE(r.faultyLines, 1);
         QVERIFY(r.error.contains(QStringLiteral("'%1'").arg(value)));
-        QCOMPARE(s.MinDeltaGs232, 3);    // read before the error
-        QCOMPARE(s.MinDeltaEasyComm, 1); // after it: start values
-        QCOMPARE(s.ParkingInterface, 0);
-        QCOMPARE(s.Place, WindowPlace{});
+        QVERIFY2(settingsView(s).contains(field), qPrintable(field));
+        QCOMPARE(settingsView(s).value(field), settingsView(ControllerSettings{}).value(field));
+        // Lines on both sides of the faulty one are in force.
+        QCOMPARE(s.MinDeltaGs232, 3);
+        QCOMPARE(s.MinDeltaEasyComm, 4);
+        QCOMPARE(s.ParkingInterface, 4);
+        QCOMPARE(s.Place.Left, 5);
+        QCOMPARE(s.ComDevice[1], QStringLiteral("/dev/ttyUSB0"));
+    }
+
+    void faultyLinesAreCountedAndTheFirstIsReported()
+    {
+        // A faulty key also keeps a value it was given earlier in the file.
+        SettingsReadResult r;
+        const ControllerSettings s = readFrom(
+            "WTOP=40\r\nWTOP=x\r\nAZIMUT_PARKING=1O0\r\nWLEFT=7\r\nCALAZ_POURSAT=?\r\n", '.', &r);
+        QCOMPARE(r.faultyLine, 2);
+        QCOMPARE(r.faultyLines, 3);
+        QVERIFY(r.error.contains(QLatin1String("'x'")));
+        QCOMPARE(s.Place.Top, 40);
+        QCOMPARE(s.Place.Left, 7);
+        QCOMPARE(s.CalAzPourSat, ControllerSettings{}.CalAzPourSat);
     }
 
     void badFilesNeverCrash_data()
@@ -361,13 +393,10 @@ class TestSettings : public QObject
     void badFilesNeverCrash()
     {
         QFETCH(QByteArray, file);
-        // A valid line after the bad content is still read unless a conversion error stopped.
+        // A valid line after the bad content is still read, conversion errors or not.
         SettingsReadResult r;
         const ControllerSettings s = readFrom(file + "\r\nSTEP_GS232=3\r\n", '.', &r);
-        if (r.error.isEmpty())
-            QCOMPARE(s.MinDeltaGs232, 3);
-        else
-            QCOMPARE(s.MinDeltaGs232, 1);
+        QCOMPARE(s.MinDeltaGs232, 3);
         // What was read can be written and read again.
         ControllerSettings again;
         ReadSettings(WriteSettings(s, '.'), again, '.');
@@ -544,8 +573,9 @@ class TestSettings : public QObject
         QTemporaryDir dir;
         QFile f(dir.filePath(SettingsFileName));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("LANGUAGE=FRENCH\r\nPORT_GS232=2\r\nCOM2=/dev/ttyUSB3\r\nBAUD_GS232=9600\r\n"
-                "STEP_GS232=3\r\nZERO_POURSAT=x\r\nSTEP_EASYCOMM=4\r\n");
+        f.write(
+            "LANGUAGE=FRENCH\r\nPORT_GS232=2\r\nCOM2=/dev/ttyUSB3\r\nBAUD_GS232=9600\r\n"
+            "STEP_GS232=3\r\nZERO_POURSAT=x\r\nSTEP_EASYCOMM=4\r\nWTOP=1.5\r\nPARKING=GS232\r\n");
         f.close();
 
         fake::Rig rig; // no file at start: nothing read
@@ -559,9 +589,13 @@ class TestSettings : public QObject
         QSignalSpy texts(&c, &rotovia::Controller::textsChanged);
         c.startUp();
         QCOMPARE(state.Settings.MinDeltaGs232, 3);
-        QCOMPARE(state.Settings.MinDeltaEasyComm, 1); // after the bad line
+        // The lines after the bad ones are read; the two bad lines give one box, the first error.
+        QCOMPARE(state.Settings.MinDeltaEasyComm, 4);
+        QCOMPARE(state.Settings.ParkingInterface, 4);
+        QCOMPARE(state.Settings.Place.Top, rotovia::WindowPlace{}.Top);
         QCOMPARE(rig.boxes.shown.size(), size_t(1));
         QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Error);
+        QVERIFY(rig.boxes.shown[0].text.contains(QLatin1String("'x'")));
         QCOMPARE(texts.count(), 1);
         QCOMPARE(c.Texts().quitAction, QStringLiteral("&Quitter"));
         QCOMPARE(rig.gs.device(), QStringLiteral("/dev/ttyUSB3"));
