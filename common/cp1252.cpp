@@ -10,7 +10,29 @@ constexpr char16_t kHigh[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+bool inCp1252(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return true;
+    for (char16_t h : kHigh)
+        if (h == u)
+            return true;
+    return false;
+}
 } // namespace
+
+QString charactersOutsideCp1252(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString ch(text[i]);
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ch += text[++i];
+        if ((ch.size() == 2 || !inCp1252(ch[0].unicode())) && !out.contains(ch))
+            out += ch;
+    }
+    return out;
+}
 
 QString fromCp1252(const QByteArray &bytes)
 {

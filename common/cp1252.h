@@ -12,5 +12,8 @@ namespace kv
 QString fromCp1252(const QByteArray &bytes);
 // Characters outside Windows-1252 become '?'.
 QByteArray toCp1252(const QString &text);
+// The characters of `text` that Windows-1252 cannot hold, each once, in the order they appear
+// (a character beyond U+FFFF counts as one); empty when toCp1252 keeps every character.
+QString charactersOutsideCp1252(const QString &text);
 
 } // namespace kv

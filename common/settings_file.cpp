@@ -41,7 +41,9 @@ WriteResult replaceFileAtomically(const QString &dir, const QString &tempName,
 
     // A leftover temporary file may be read-only; removing it needs only the directory's rights.
     ::unlink(tmp.constData());
-    int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Created with its final mode: read-only, less what the umask withholds. A write descriptor
+    // is still granted to the creator, and the file never exists with any other mode.
+    int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kSettingsFileMode);
     if (fd < 0) {
         r.error = QString::fromLocal8Bit(std::strerror(errno));
         return r;
@@ -72,7 +74,6 @@ WriteResult replaceFileAtomically(const QString &dir, const QString &tempName,
         ::unlink(tmp.constData());
         return r;
     }
-    ::chmod(fin.constData(), 0444);
     // Make the rename itself durable.
     int dfd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

@@ -18,10 +18,14 @@ struct WriteResult {
     QString error; // reason, for the user, when !ok
 };
 
+// The mode a settings file is created with; the process umask is taken off it.
+inline constexpr unsigned kSettingsFileMode = 0444;
+
 // Writes `bytes` to `tempName` in `dir` (replacing a read-only leftover), flushes it to disk and
-// renames it over `finalName` in one step; on success the final file is made read-only (no write
-// bits), as the programs leave their settings files. On failure the old final file is untouched and
-// no temporary file is left behind.
+// renames it over `finalName` in one step. The temporary file is created read-only (no write
+// bits) with the permissions the umask allows, so the settings file has its final mode from the
+// moment it exists under its name. On failure the old final file is untouched and no temporary
+// file is left behind.
 WriteResult replaceFileAtomically(const QString &dir, const QString &tempName,
                                   const QString &finalName, const QByteArray &bytes);
 

@@ -1,7 +1,6 @@
 #include "map/core/bmp.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "common/file_io.h"
 
 #include <algorithm>
 #include <array>
@@ -212,27 +211,40 @@ BmpReadResult DecodeBmp(const QByteArray &bytes, int requiredWidth, int required
     return r;
 }
 
+qint64 MaxBmpFileSize(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return static_cast<qint64>(kMaxDimension) * kMaxDimension + 4096;
+    // The largest header, a full 8-bit colour table and 8-bit rows.
+    return kFileHeaderSize + 124 + 256 * 4 +
+           static_cast<qint64>(strideOf(width, 8)) * static_cast<qint64>(height);
+}
+
 BmpReadResult ReadBmpFile(const QString &path, int requiredWidth, int requiredHeight)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-    // Larger than any picture of acceptable dimensions: refuse before reading it all.
-    if (file.size() > static_cast<qint64>(kMaxDimension) * kMaxDimension + 4096)
-        return failure(QStringLiteral("%1 is too large for a 16-colour bitmap").arg(path));
-    BmpReadResult r = DecodeBmp(file.readAll(), requiredWidth, requiredHeight);
+    const kv::FileReadResult file =
+        kv::readRegularFile(path, MaxBmpFileSize(requiredWidth, requiredHeight));
+    if (!file.ok) {
+        BmpReadResult r =
+            failure(path + QStringLiteral(": ") + kv::fileErrorText(file.error, false));
+        r.fileError = file.error;
+        return r;
+    }
+    BmpReadResult r = DecodeBmp(file.bytes, requiredWidth, requiredHeight);
     if (!r.ok)
         r.error = path + QStringLiteral(": ") + r.error;
     return r;
 }
 
-bool WriteBmpFile(const QString &path, const IndexedImage &image, QString *error)
+bool WriteBmpFile(const QString &path, const IndexedImage &image, QString *error, int *fileError)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = EncodeBmp16(image);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const kv::FileWriteResult w = kv::replaceFile(path, EncodeBmp16(image));
+    if (!w.ok) {
         if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+            *error =
+                QStringLiteral("cannot write %1: %2").arg(path, kv::fileErrorText(w.error, false));
+        if (fileError)
+            *fileError = w.error;
         return false;
     }
     return true;

@@ -22,6 +22,7 @@ struct BmpReadResult {
     bool ok = false;
     IndexedImage image; // valid when ok
     QString error;      // why the bytes are not a usable picture, when !ok
+    int fileError = 0;  // ReadBmpFile: the file itself could not be read (kv::FileReadResult)
 };
 
 // Reads an uncompressed 4-bit bitmap, or an 8-bit one that uses at most 16 colours (indices
@@ -30,10 +31,17 @@ struct BmpReadResult {
 // `bytes`: truncated data, a wrong signature, other depths, compression, absurd dimensions and
 // colour indices beyond the colour table are errors.
 BmpReadResult DecodeBmp(const QByteArray &bytes, int requiredWidth = 0, int requiredHeight = 0);
+// The largest file ReadBmpFile reads for a picture of that size (any size when 0).
+qint64 MaxBmpFileSize(int width, int height);
+
+// Reads a regular file of at most MaxBmpFileSize(requiredWidth, requiredHeight) bytes: a device,
+// a FIFO or a longer file is refused without reading it whole (and without blocking).
 BmpReadResult ReadBmpFile(const QString &path, int requiredWidth = 0, int requiredHeight = 0);
 
 // Writes EncodeBmp16(image) to `path` through a temporary file beside it that is renamed over the
-// target, so a failure leaves no partial file (and an existing file untouched).
-bool WriteBmpFile(const QString &path, const IndexedImage &image, QString *error = nullptr);
+// target (kv::replaceFile), so a failure leaves no partial file and an existing file untouched.
+// On failure `error` gets an English reason and `fileError` the errno.
+bool WriteBmpFile(const QString &path, const IndexedImage &image, QString *error = nullptr,
+                  int *fileError = nullptr);
 
 } // namespace kartovia

@@ -2,6 +2,7 @@
 // replacement of a settings file.
 
 #include "common/cp1252.h"
+#include "common/file_io.h"
 #include "common/help_file.h"
 #include "common/rounding.h"
 #include "common/settings_file.h"
@@ -11,8 +12,48 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
+
+namespace
+{
+
+// Sets the process umask for the lifetime of the object.
+struct UmaskScope {
+    explicit UmaskScope(mode_t mask) : old(::umask(mask)) {}
+    ~UmaskScope() { ::umask(old); }
+    mode_t old;
+};
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 07777;
+    return st.st_mode & 07777;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Moves a file's modification time into the past.
+void age(const QString &path, int seconds)
+{
+    struct timeval times[2];
+    ::gettimeofday(&times[0], nullptr);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
+}
+
+} // namespace
 
 class TestCommon : public QObject
 {
@@ -143,6 +184,151 @@ class TestCommon : public QObject
         auto r = kv::replaceFileAtomically(dir.filePath("file/sub"), "a.~in", "a.ini", "x");
         QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());
+    }
+
+    void charactersOutsideCp1252_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outside");
+        QTest::newRow("French and the euro") << QStringLiteral("Léone € 48°") << QString();
+        QTest::newRow("Polish, each once") << QStringLiteral("Łódź Łask") << QStringLiteral("Łź");
+        QTest::newRow("Cyrillic path")
+            << QStringLiteral("/home/op/карта.bmp") << QStringLiteral("карт");
+        QTest::newRow("beyond U+FFFF")
+            << QStringLiteral("map \U0001F4E1.bmp") << QStringLiteral("\U0001F4E1");
+    }
+    void charactersOutsideCp1252()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, outside);
+        QCOMPARE(kv::charactersOutsideCp1252(text), outside);
+        // Exactly the texts without such characters survive the file's encoding.
+        QCOMPARE(kv::fromCp1252(kv::toCp1252(text)) == text, outside.isEmpty());
+    }
+
+    void settingsFileModeFollowsUmask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("022") << 0022 << 0444;
+        QTest::newRow("077") << 0077 << 0400;
+        QTest::newRow("027") << 0027 << 0440;
+        QTest::newRow("000") << 0000 << 0444;
+    }
+    void settingsFileModeFollowsUmask()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const UmaskScope scope{mode_t(mask)};
+        // A first file and a replacement of it: both read-only, no more readable than the umask
+        // allows.
+        for (const char *content : {"one", "two"}) {
+            const kv::WriteResult r =
+                kv::replaceFileAtomically(dir.path(), "a.~in", "a.ini", content);
+            QVERIFY2(r.ok, qPrintable(r.error));
+            QCOMPARE(modeOf(dir.filePath("a.ini")), mode_t(mode));
+        }
+    }
+
+    void readRegularFileRefusesWhatIsNotAMapFile()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("small"), "12345");
+        kv::FileReadResult r = kv::readRegularFile(dir.filePath("small"), 5);
+        QVERIFY(r.ok);
+        QCOMPARE(r.bytes, QByteArray("12345"));
+        r = kv::readRegularFile(dir.filePath("small"), 4);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, kv::FileReadResult::TooLarge);
+
+        // A sparse 1 GiB file is refused from its size, without reading it.
+        QFile big(dir.filePath("big"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(qint64(1) << 30));
+        big.close();
+        r = kv::readRegularFile(big.fileName(), 400000);
+        QCOMPARE(r.error, kv::FileReadResult::TooLarge);
+        QVERIFY(r.bytes.isEmpty());
+
+        // A device that never ends, a FIFO without a writer (opening it would wait forever) and a
+        // folder are not regular files.
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
+        for (const QString &path :
+             {QStringLiteral("/dev/zero"), dir.filePath("fifo"), dir.path()}) {
+            r = kv::readRegularFile(path, 400000);
+            QVERIFY2(!r.ok, qPrintable(path));
+            QCOMPARE(r.error, kv::FileReadResult::NotARegularFile);
+        }
+        r = kv::readRegularFile(dir.filePath("absent"), 10);
+        QCOMPARE(r.error, ENOENT);
+    }
+
+    void replaceFileModes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("map.bmp");
+        {
+            const UmaskScope scope(0077);
+            QVERIFY(kv::replaceFile(path, "first").ok);
+            QCOMPARE(modeOf(path), mode_t(0600));
+        }
+        {
+            const UmaskScope scope(0022);
+            QVERIFY(QFile::remove(path));
+            QVERIFY(kv::replaceFile(path, "second").ok);
+            QCOMPARE(modeOf(path), mode_t(0644));
+            // A replaced file keeps the mode its owner gave it.
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+            QVERIFY(kv::replaceFile(path, "third").ok);
+            QCOMPARE(modeOf(path), mode_t(0640));
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("third"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"map.bmp"});
+    }
+
+    void replaceFileRemovesStaleTemporariesOfItsOwnNaming()
+    {
+        QTemporaryDir dir;
+        const QStringList stale = {"map.bmp.aB3xYz", "map.bmp.000000"};
+        const QStringList kept = {"map.bmp.young1",   // may belong to a writer that just began
+                                  "map.bmp.locked",   // a live writer holds it
+                                  "map.bmp.12345",    // not our naming
+                                  "map.bmp.1234567",  // not our naming
+                                  "map.bmp.ab-def",   // not our naming
+                                  "other.bmp.ABCDEF", // another file's
+                                  "map.bmpxABCDEF"};
+        for (const QString &name : stale + kept) {
+            writeFile(dir.filePath(name), "partial");
+            if (name != QLatin1String("map.bmp.young1"))
+                age(dir.filePath(name), 3600);
+        }
+        const int lockFd =
+            ::open(QFile::encodeName(dir.filePath("map.bmp.locked")).constData(), O_RDONLY);
+        QVERIFY(lockFd >= 0);
+        QCOMPARE(::flock(lockFd, LOCK_EX), 0);
+
+        QVERIFY(kv::replaceFile(dir.filePath("map.bmp"), "map").ok);
+        ::close(lockFd);
+        QStringList expected = kept;
+        expected << QStringLiteral("map.bmp");
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+    }
+
+    void replaceFileFailureLeavesNothing()
+    {
+        QTemporaryDir dir;
+        // The target is a folder: the rename fails, the temporary goes.
+        QVERIFY(QDir(dir.path()).mkdir("map.bmp"));
+        const kv::FileWriteResult r = kv::replaceFile(dir.filePath("map.bmp"), "x");
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, EISDIR);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(kv::fileErrorText(r.error, true), QStringLiteral("c'est un dossier"));
+        QCOMPARE(kv::replaceFile(dir.filePath("none/map.bmp"), "x").error, ENOENT);
     }
 
     void helpFileBesideThenShare()

@@ -1,6 +1,7 @@
 // 16-colour bitmap files: the exact layout written, reading back, and refusal of everything that
 // is not a usable 16-colour picture without reading outside the data.
 
+#include "common/file_io.h"
 #include "map/core/bmp.h"
 #include "map/core/palette.h"
 #include "map/core/template.h"
@@ -275,6 +276,29 @@ class TestBmp : public QObject
         const BmpReadResult missing = ReadBmpFile(dir.filePath(QStringLiteral("absent.bmp")));
         QVERIFY(!missing.ok);
         QVERIFY(missing.error.contains(QStringLiteral("absent.bmp")));
+    }
+
+    void mapFilesAreReadUpToWhatAMapTakes()
+    {
+        // The largest saved map the reader accepts: 8 bits per pixel, a full colour table; files
+        // of that size (trailing bytes up to the largest header) are read, one byte more is not.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("map.bmp"));
+        QByteArray file = eightBitFile(600, 600, 256, std::vector<std::uint8_t>(600 * 600, 3));
+        file += QByteArray(MaxBmpFileSize(600, 600) - file.size(), '\0');
+        for (const int extra : {0, 1}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file + QByteArray(extra, '\0'));
+            f.close();
+            const BmpReadResult r = ReadBmpFile(path, 600, 600);
+            QCOMPARE(r.ok, extra == 0);
+            QCOMPARE(r.fileError, extra == 0 ? 0 : kv::FileReadResult::TooLarge);
+        }
+        // A device that never ends is refused without reading it.
+        const BmpReadResult zero = ReadBmpFile(QStringLiteral("/dev/zero"), 600, 600);
+        QVERIFY(!zero.ok);
+        QCOMPARE(zero.fileError, kv::FileReadResult::NotARegularFile);
     }
 };
 

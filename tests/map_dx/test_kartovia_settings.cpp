@@ -3,6 +3,7 @@
 
 #include "map/core/geo.h"
 #include "map/core/kartovia_settings.h"
+#include "map/core/saved_map.h"
 
 #include <QtTest>
 
@@ -80,6 +81,8 @@ class TestKartoviaSettings : public QObject
     void unreadableFile();
     void unwritablePlaces();
     void binaryJunkAndHugeLines();
+    void savedMapLocation_data();
+    void savedMapLocation();
 };
 
 void TestKartoviaSettings::reading_data()
@@ -350,6 +353,52 @@ void TestKartoviaSettings::unwritablePlaces()
     QFile f(QDir(dir).filePath(QStringLiteral("kartovia.ini")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), oldBytes);
+}
+
+void TestKartoviaSettings::savedMapLocation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>(
+        "present");                        // folders (settings, program, current) holding the name
+    QTest::addColumn<QString>("expected"); // folder of the result, or the absolute name
+
+    const QString abs = QStringLiteral("/elsewhere/maps/paris.bmp");
+    QTest::newRow("absolute name as it is") << abs << QStringList{"settings"} << abs;
+    QTest::newRow("settings folder first")
+        << QStringLiteral("image1.bmp") << QStringList{"settings", "program", "current"}
+        << "settings";
+    QTest::newRow("then the program's folder")
+        << QStringLiteral("image1.bmp") << QStringList{"program", "current"} << "program";
+    QTest::newRow("then the current folder")
+        << QStringLiteral("image1.bmp") << QStringList{"current"} << "current";
+    QTest::newRow("nowhere: named in the current folder")
+        << QStringLiteral("image1.bmp") << QStringList{} << "current";
+    QTest::newRow("relative path with a folder")
+        << QStringLiteral("maps/a.bmp") << QStringList{"program"} << "program";
+}
+
+void TestKartoviaSettings::savedMapLocation()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, present);
+    QFETCH(QString, expected);
+    QTemporaryDir tmp;
+    const QStringList roles = {"settings", "program", "current"};
+    QStringList folders;
+    for (const QString &role : roles) {
+        const QString folder = QDir(tmp.path()).filePath(role);
+        QVERIFY(QDir().mkpath(QFileInfo(QDir(folder).filePath(name)).absolutePath()));
+        folders << folder;
+        if (present.contains(role)) {
+            QFile f(QDir(folder).filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    }
+    const QString found = locateSavedMap(name, folders);
+    if (QDir::isAbsolutePath(expected))
+        QCOMPARE(found, expected);
+    else
+        QCOMPARE(found, QDir(QDir(tmp.path()).filePath(expected)).absoluteFilePath(name));
 }
 
 void TestKartoviaSettings::binaryJunkAndHugeLines()
