@@ -9,19 +9,24 @@
 #include "map/app/map_pictures.h"
 #include "map/app/picture_box.h"
 
+#include "common/file_io.h"
+#include "common/settings_file.h"
 #include "link/link_server.h"
 #include "map/app/azimuth_canvas.h"
 #include "map/core/bmp.h"
 #include "map/core/catalogue.h"
 #include "map/core/dx_pointing.h"
 #include "map/core/dx_search.h"
+#include "map/core/kartovia_settings.h"
 #include "map/core/readout.h"
 #include "map/core/render.h"
+#include "map/core/saved_map.h"
 #include "map/core/template.h"
 #include "map/paint/image_convert.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -279,20 +284,35 @@ void AzimuthWindow::startUp()
 
 void AzimuthWindow::loadSavedMap()
 {
-    const QString &name = m_state.ImageFileName;
-    QFile probe(name);
-    if (!probe.open(QIODevice::ReadOnly)) {
-        m_services.boxes.show(kv::BoxKind::Plain, QStringLiteral("Bitmap error"));
+    // Older settings files hold the name as typed, relative to the folder the program was
+    // started from: look for it where the program keeps its files first.
+    const QString path = locateSavedMap(
+        m_state.ImageFileName,
+        {kv::settingsDirectory(m_services.programDir, QString::fromLatin1(kSettingsAppDir)),
+         m_services.programDir, QDir::currentPath()});
+    const bool english = m_state.LanguageCode == QLatin1String("E");
+    auto refuse = [&](const QString &why) {
+        m_services.boxes.show(
+            kv::BoxKind::Plain,
+            (english ? QStringLiteral("Bitmap error: the saved map \"%1\" cannot be shown (%2).")
+                     : QStringLiteral("Erreur de bitmap : la carte enregistrée « %1 » ne peut "
+                                      "pas être affichée (%2)."))
+                .arg(QDir::toNativeSeparators(path), why));
+    };
+    if (!m_state.ImageFileName.endsWith(QLatin1String(".bmp"), Qt::CaseSensitive)) {
+        refuse(english ? QStringLiteral("the name must end in .bmp")
+                       : QStringLiteral("le nom doit finir par .bmp"));
         return;
     }
-    probe.close();
-    if (!name.endsWith(QLatin1String(".bmp"), Qt::CaseSensitive)) {
-        m_services.boxes.show(kv::BoxKind::Plain, QStringLiteral("Bitmap error"));
-        return;
-    }
-    BmpReadResult read = ReadBmpFile(name, kMapSize, kMapSize);
+    // Only a regular file no larger than a map is read: the name comes from a file anyone may
+    // have edited.
+    const BmpReadResult read = ReadBmpFile(path, kMapSize, kMapSize);
     if (!read.ok) {
-        m_services.boxes.show(kv::BoxKind::Error, QStringLiteral("%1 : %2").arg(name, read.error));
+        refuse(read.fileError != 0
+                   ? kv::fileErrorText(read.fileError, !english)
+                   : (english
+                          ? QStringLiteral("not a 600 × 600 map of 16 colours")
+                          : QStringLiteral("ce n'est pas une carte de 600 × 600 en 16 couleurs")));
         return;
     }
     setMapPicture(read.image);
@@ -595,6 +615,10 @@ void AzimuthWindow::quitTriggered()
 void AzimuthWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore(); // the window never closes itself: the program ends or nothing happens
+    // Ending already, or the operator already chose to save while quitting: the save dialog ends
+    // the program when it closes.
+    if (m_state.Ending || m_state.QuitAfterSave)
+        return;
     if (m_state.ClientConnected) {
         m_services.boxes.show(kv::BoxKind::Warning, m_state.ConnectedWarning);
         return;

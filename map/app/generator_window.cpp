@@ -429,6 +429,8 @@ void GeneratorWindow::helpTriggered()
 void GeneratorWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore(); // the window never closes itself: the program ends or nothing happens
+    if (m_state.Ending)
+        return;
     if (m_state.ClientConnected) {
         m_services.boxes.show(kv::BoxKind::Warning, m_state.ConnectedWarning);
         return;
@@ -440,12 +442,13 @@ void GeneratorWindow::closeEvent(QCloseEvent *event)
 
 void GeneratorWindow::SaveSettings()
 {
-    if (m_hooks.SaveSettings)
+    if (!m_state.Ending && m_hooks.SaveSettings)
         m_hooks.SaveSettings();
 }
 
 void GeneratorWindow::EndProgram()
 {
+    m_state.Ending = true;
     if (m_services.endApplication)
         m_services.endApplication();
 }

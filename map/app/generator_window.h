@@ -78,10 +78,12 @@ class GeneratorWindow : public QMainWindow
 
     // Great-circle angle and azimuth from the centre to TargetLat/TargetLon of the shared state.
     void ComputeDistanceAzimuth();
-    // Writes the settings file (the hook the settings work provides).
+    // Writes the settings file (the hook the settings work provides); nothing once the program is
+    // ending, so that the file is written once per run.
     void SaveSettings();
 
-    // Ends the program after the settings were written; used by every window that ends it.
+    // Ends the program after the settings were written; used by every window that ends it. From
+    // then on no window asks a question or writes the settings again.
     void EndProgram();
 
   protected:

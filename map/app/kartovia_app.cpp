@@ -3,11 +3,17 @@
 #include "map/app/azimuth_window.h"
 #include "map/app/generator_window.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace kartovia
 {
+
+void endKartovia()
+{
+    QCoreApplication::exit(0);
+}
 
 bool DesktopHelpOpener::open(const QString &path)
 {

@@ -20,6 +20,11 @@ class AzimuthWindow;
 class GeneratorWindow;
 
 // Opens help pages with the desktop's browser.
+// Ends the running program: every event loop returns, the windows are left as they are.
+// QCoreApplication::quit() would not do: it first asks every visible window to close, which runs
+// the azimuth window's close handler and its question again, and a refused close cancels it.
+void endKartovia();
+
 class DesktopHelpOpener final : public HelpOpener
 {
   public:

@@ -56,6 +56,7 @@ struct KartoviaState {
     QString SaveItemCaption; // the Save item's caption without '&', the save dialog's title
 
     bool QuitAfterSave = false;   // closing the save dialog ends the program
+    bool Ending = false;          // the program is ending: no window asks or writes anything more
     bool ClientConnected = false; // an azimuth link client is connected
 
     // Texts of the My DX editor; the language refresh sets them and then calls
@@ -77,8 +78,9 @@ class GeneratorWindow;
 // an unset hook does nothing.
 struct KartoviaHooks {
     // Reads kartovia.ini inside the generator's creation, before the command-line locator. It may
-    // run the generator's language commands (with LoadingSettings set). Returns false when the
-    // reading stopped at a faulty line, in which case the command-line locator is not taken.
+    // run the generator's language commands (with LoadingSettings set). A faulty line is reported
+    // and skipped; returns false only when the file could not be read at all, in which case the
+    // command-line locator is not taken.
     std::function<bool(GeneratorWindow &)> ReadSettings;
     // Writes kartovia.ini; called once, right before the program ends.
     std::function<void()> SaveSettings;

@@ -4,6 +4,7 @@
 #include "map/app/kartovia_app.h"
 
 #include "common/locale_separator.h"
+#include "common/no_display.h"
 #include "common/widgets/qt_effects.h"
 
 #include "map/cli/cli.h"
@@ -11,11 +12,18 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char **argv)
 {
     if (std::optional<int> status = kartovia::cli::run(argc, argv))
         return *status;
-    QApplication app(argc, argv);
+    // Without a display: one clear line and the status 1 instead of Qt's abort.
+    const auto application = [&] {
+        const kv::NoDisplayGuard guard(QStringLiteral("Kartovia"));
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    QApplication &app = *application;
     QApplication::setApplicationName(QStringLiteral("Kartovia"));
     // The program ends only through a window's close or the save dialog, never because every
     // window happens to be hidden.
@@ -24,9 +32,9 @@ int main(int argc, char **argv)
     kv::QtBeeper beeper;
     kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
     kartovia::DesktopHelpOpener help;
-    kartovia::KartoviaProgram program(
-        {beeper, boxes, help, QCoreApplication::applicationDirPath(), kv::systemDecimalSeparator(),
-         [] { QCoreApplication::quit(); }, QStringLiteral("Kartovia")});
+    kartovia::KartoviaProgram program({beeper, boxes, help, QCoreApplication::applicationDirPath(),
+                                       kv::systemDecimalSeparator(), kartovia::endKartovia,
+                                       QStringLiteral("Kartovia")});
 
     // The settings file, the save dialog and the My DX editor plug in before the windows exist.
     kartovia::installKartoviaDialogsAndSettings(program);

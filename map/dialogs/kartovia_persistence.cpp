@@ -31,7 +31,6 @@ struct Persistence {
     QString dir; // where kartovia.ini lives
     QPointer<SaveMapDialog> save;
     QPointer<MyDxEditor> myDx;
-    bool ending = false; // the desktop asked the program to end; the settings are written
 };
 
 bool readSettings(Persistence &ctx, GeneratorWindow &generator)
@@ -54,7 +53,7 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
 
     const KartoviaSettingsFileRead file = readKartoviaSettingsFile(ctx.dir, s);
 
-    // What was read before a faulty line is in force, the language command included.
+    // Faulty lines were skipped; everything else is in force, the language command included.
     if (s.Language != KartoviaLanguage::None) {
         st.LoadingSettings = true;
         if (s.Language == KartoviaLanguage::English)
@@ -76,16 +75,26 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     st.AzimutScrollPos = s.AzimutScrollPos;
     st.MemoDX = s.DxLines;
 
-    if (!file.read.stopped)
+    if (!file.read.failed)
         return true;
+    // One box per reading, however many lines were faulty: the first fault and where it is.
+    const bool french = st.LanguageCode == QLatin1String("F");
     QString message = file.read.error;
-    if (file.read.errorLine > 0)
-        message += QStringLiteral("\n\n%1, line %2")
-                       .arg(QDir::toNativeSeparators(
-                           QDir(ctx.dir).filePath(QString::fromLatin1(kSettingsFileName))))
-                       .arg(file.read.errorLine);
+    if (file.read.errorLine > 0) {
+        const QString path = QDir::toNativeSeparators(
+            QDir(ctx.dir).filePath(QString::fromLatin1(kSettingsFileName)));
+        message += french ? QStringLiteral("\n\n%1, ligne %2 : cette ligne est ignorée.")
+                          : QStringLiteral("\n\n%1, line %2: this line is skipped.");
+        message = message.arg(path).arg(file.read.errorLine);
+        const int others = file.read.faultyLines - 1;
+        if (others > 0)
+            message += (french ? QStringLiteral(" %1 autre(s) ligne(s) fautive(s) aussi.")
+                               : QStringLiteral(" %1 more faulty line(s) also skipped."))
+                           .arg(others);
+    }
     ctx.program.services.boxes.show(kv::BoxKind::Error, message);
-    return false;
+    // Only a file that could not be read at all keeps the command-line locator from acting.
+    return file.read.errorLine > 0;
 }
 
 void writeSettings(Persistence &ctx)
@@ -119,19 +128,24 @@ void writeSettings(Persistence &ctx)
     s.DxLines = ctx.myDx ? ctx.myDx->settingsLines() : st.MemoDX;
 
     const KartoviaSettingsWrite written = writeKartoviaSettingsFile(ctx.dir, s);
+    // In an English session in English; in French otherwise, as before any language was chosen.
     if (!written.ok)
-        ctx.program.services.boxes.show(kv::BoxKind::Error, written.message);
+        ctx.program.services.boxes.show(kv::BoxKind::Error,
+                                        st.LanguageCode == QLatin1String("E")
+                                            ? QStringLiteral("Can't create kartovia.ini")
+                                            : written.message);
 }
 
 // The desktop ends the session: no question, no guard. The settings are written as at a normal
 // end (an unsaved map stays unsaved), clients are told the link closes, then the program ends.
 void endBySignal(Persistence &ctx)
 {
-    if (ctx.ending)
+    KartoviaState &st = ctx.program.state;
+    if (st.Ending)
         return;
     writeSettings(ctx);
-    ctx.ending = true;
-    ctx.program.state.FocusAzimutPending = false;
+    st.Ending = true;
+    st.FocusAzimutPending = false;
     if (AzimuthWindow *azimuth = ctx.program.azimuth.get())
         azimuth->linkServer->stop();
     if (ctx.program.services.endApplication)
@@ -161,9 +175,9 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
         return readSettings(*ctx, generator);
     };
     hooks.SaveSettings = [ctx] {
-        // Once a signal has ended the program, a window still finishing its own end (a message
-        // box that the quit closed) must not write a second time.
-        if (!ctx->ending)
+        // Once the program is ending (a signal, or a window's end), a window still finishing its
+        // own end (a message box that the end closed) must not write a second time.
+        if (!ctx->program.state.Ending)
             writeSettings(*ctx);
     };
     hooks.ShowSaveDialog = [ctx] { showWindow(ctx->save); };

@@ -3,6 +3,8 @@
 #include "map/app/app_fonts.h"
 #include "map/app/azimuth_window.h"
 
+#include "common/cp1252.h"
+
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QIcon>
@@ -281,18 +283,42 @@ void MyDxEditor::windowClosed()
     setCells(savedCells);
 }
 
+void MyDxEditor::focusCell(int row, int column)
+{
+    dxGrid->setCurrentCell(row, column);
+    dxGrid->scrollTo(dxGrid->model()->index(row, column));
+    dxGrid->setFocus(Qt::OtherFocusReason);
+}
+
 void MyDxEditor::okClicked()
 {
     // The cell being typed in counts with what it shows, as when focus had left it.
     commitOpenEditor();
     MyDxGrid grid = cells();
+    // The stations are kept in the Windows-1252 settings file: a character it cannot hold would
+    // be lost, so such a cell is refused as it stands.
+    for (int r = 0; r < kMyDxRows; ++r)
+        for (int c = 0; c < kMyDxColumns; ++c) {
+            const QString outside = kv::charactersOutsideCp1252(grid.cell(r, c));
+            if (outside.isEmpty())
+                continue;
+            focusCell(r, c);
+            m_services.boxes.show(
+                kv::BoxKind::Error,
+                (m_state.LanguageCode == QLatin1String("E")
+                     ? QStringLiteral("The settings file cannot hold the characters %1 of this "
+                                      "cell. Please write it with other letters.")
+                     : QStringLiteral("Le fichier de réglages ne peut pas contenir les "
+                                      "caractères %1 de cette case. Écrivez-la avec d'autres "
+                                      "lettres, svp."))
+                    .arg(outside));
+            return;
+        }
     const std::optional<MyDxError> error = checkMyDxGrid(grid, m_services.decimalSeparator);
     // The rows checked so far keep their checked form (separator, capitals), even on an error.
     setCells(grid);
     if (error) {
-        dxGrid->setCurrentCell(error->row, error->column);
-        dxGrid->scrollTo(dxGrid->model()->index(error->row, error->column));
-        dxGrid->setFocus(Qt::OtherFocusReason);
+        focusCell(error->row, error->column);
         const MyDxTexts texts{m_state.DXMsgMissing, m_state.DXMsgNS, m_state.DXMsgEW,
                               m_state.DXMsgFormat};
         m_services.boxes.show(kv::BoxKind::Error, texts.text(error->message));

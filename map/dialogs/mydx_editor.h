@@ -61,6 +61,7 @@ class MyDxEditor : public QDialog
   private:
     void buildUi();
     void commitOpenEditor();
+    void focusCell(int row, int column);
     void discardOpenEditor();
     void setCellText(int row, int column, const QString &text);
 

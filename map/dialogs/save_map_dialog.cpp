@@ -4,9 +4,13 @@
 #include "map/app/azimuth_window.h"
 #include "map/app/generator_window.h"
 
+#include "common/cp1252.h"
+#include "common/file_io.h"
 #include "map/core/bmp.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,14 +88,37 @@ void SaveMapDialog::okClicked()
         m_services.boxes.show(kv::BoxKind::Plain, m_rejection);
         return;
     }
-    // The picture goes to a temporary file beside the target that replaces it only once complete:
-    // a failed save leaves an existing map file as it was, and nothing of the state changes.
-    QString error;
-    if (!WriteBmpFile(name, m_azimuth.mapPicture(), &error)) {
-        m_services.boxes.show(kv::BoxKind::Error, error);
+    // The settings keep the full path, so that the next start finds the map wherever it is
+    // started from.
+    const QString path = QFileInfo(name).absoluteFilePath();
+    const bool english = m_state.LanguageCode == QLatin1String("E");
+    // The settings file is Windows-1252 text: a name it cannot hold could not be loaded again.
+    const QString outside = kv::charactersOutsideCp1252(path);
+    if (!outside.isEmpty()) {
+        m_services.beeper.beep();
+        m_services.boxes.show(
+            kv::BoxKind::Error,
+            (english ? QStringLiteral("The map cannot be remembered under the name \"%1\": the "
+                                      "settings file cannot hold the characters %2. Choose "
+                                      "another name or folder.")
+                     : QStringLiteral("La carte ne peut pas être retenue sous le nom « %1 » : le "
+                                      "fichier de réglages ne peut pas contenir les caractères "
+                                      "%2. Choisissez un autre nom ou dossier."))
+                .arg(QDir::toNativeSeparators(path), outside));
         return;
     }
-    m_state.ImageFileName = name;
+    // The picture goes to a temporary file beside the target that replaces it only once complete:
+    // a failed save leaves an existing map file as it was, and nothing of the state changes.
+    int fileError = 0;
+    if (!WriteBmpFile(path, m_azimuth.mapPicture(), nullptr, &fileError)) {
+        m_services.boxes.show(
+            kv::BoxKind::Error,
+            (english ? QStringLiteral("Cannot save the map to \"%1\": %2.")
+                     : QStringLiteral("Impossible d'enregistrer la carte dans « %1 » : %2."))
+                .arg(QDir::toNativeSeparators(path), kv::fileErrorText(fileError, !english)));
+        return;
+    }
+    m_state.ImageFileName = path;
     m_state.ImageCentreText = m_state.CentreText;
     m_state.MapUnsaved = false;
     close();
@@ -110,7 +137,7 @@ void SaveMapDialog::closeEvent(QCloseEvent *event)
 
 void SaveMapDialog::windowClosed()
 {
-    if (!m_state.QuitAfterSave)
+    if (!m_state.QuitAfterSave || m_state.Ending)
         return;
     // The user chose to save while quitting: saved or not, the program ends now.
     m_generator.SaveSettings();

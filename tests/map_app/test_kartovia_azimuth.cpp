@@ -429,7 +429,7 @@ class TestKartoviaAzimuth : public QObject
         QTest::newRow("missing file")
             << "gone.bmp" << QByteArray() << "" << int(kv::BoxKind::Plain);
         QTest::newRow("not a bitmap")
-            << "junk.bmp" << QByteArray("BM\x01junk") << "" << int(kv::BoxKind::Error);
+            << "junk.bmp" << QByteArray("BM\x01junk") << "" << int(kv::BoxKind::Plain);
         QTest::newRow("locator on the command line")
             << "saved.bmp" << QByteArray("map") << "JN18DU" << -1;
     }
@@ -463,8 +463,13 @@ class TestKartoviaAzimuth : public QObject
         QCOMPARE(k.boxes.shown.size(), std::size_t(box < 0 ? 0 : 1));
         if (box >= 0) {
             QCOMPARE(int(k.boxes.shown[0].kind), box);
-            if (box == int(kv::BoxKind::Plain))
-                QCOMPARE(k.boxes.shown[0].text, QStringLiteral("Bitmap error"));
+            // No language chosen: the French text, naming the file once.
+            const QString text = k.boxes.shown[0].text;
+            QVERIFY2(
+                text.startsWith(
+                    QStringLiteral("Erreur de bitmap : la carte enregistrée « %1 » ").arg(path)) &&
+                    text.count(name) == 1,
+                qPrintable(text));
         }
         QCOMPARE(k.azimuth().dxList->count(), 566); // the list is built all the same
         if (!loaded)

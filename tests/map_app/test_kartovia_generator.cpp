@@ -427,8 +427,8 @@ class TestKartoviaGenerator : public QObject
     }
 
     // The settings reader runs the language command before the azimuth window exists; that
-    // window takes the language at its first showing. A reading that stopped at a faulty line
-    // leaves the command-line locator alone.
+    // window takes the language at its first showing. A file that could not be read leaves the
+    // command-line locator alone.
     void settingsReaderHook()
     {
         Kartovia k(harness::Options()

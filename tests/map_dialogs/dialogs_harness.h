@@ -40,8 +40,14 @@ class Kartovia
                       QChar decimalSeparator = QLatin1Char(','), const QString &linkService = {})
     {
         qputenv("KV_SETTINGS_DIR", QFile::encodeName(settingsDir));
-        program = std::make_unique<kartovia::KartoviaProgram>(kartovia::KartoviaServices{
-            beeper, boxes, help, settingsDir, decimalSeparator, [this] { ++ended; }, linkService});
+        program = std::make_unique<kartovia::KartoviaProgram>(
+            kartovia::KartoviaServices{beeper, boxes, help, settingsDir, decimalSeparator,
+                                       [this] {
+                                           ++ended;
+                                           if (onEnd)
+                                               onEnd();
+                                       },
+                                       linkService});
         kartovia::installKartoviaDialogsAndSettings(*program);
         program->createWindows(args);
     }
@@ -56,6 +62,7 @@ class Kartovia
     kv::RecordingMessageBoxes boxes;
     NoHelp help;
     int ended = 0;
+    std::function<void()> onEnd; // run after counting an end (the real end, for a running loop)
     std::unique_ptr<kartovia::KartoviaProgram> program;
 
   private:

@@ -217,6 +217,58 @@ class TestDialogsMyDx : public QObject
         }
     }
 
+    // A cell the Windows-1252 settings file cannot hold is refused at OK, in the current language,
+    // with the cell in focus; nothing changes until it is written otherwise.
+    void okRefusesWhatTheFileCannotHold_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Polish country name")
+            << "" << 1 << QStringLiteral("Łódź")
+            << QStringLiteral("Le fichier de réglages ne peut pas contenir les caractères Łź de "
+                              "cette case. Écrivez-la avec d'autres lettres, svp.");
+        QTest::newRow("Cyrillic call sign, English")
+            << "E" << 0 << QStringLiteral("РА3АА")
+            << QStringLiteral("The settings file cannot hold the characters РА of this cell. "
+                              "Please write it with other letters.");
+    }
+    void okRefusesWhatTheFileCannotHold()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        auto k = start({});
+        if (language == QLatin1String("E"))
+            k->generator().englishTriggered();
+        MyDxEditor &dx = k->myDx();
+        k->azimuth().myDxTriggered();
+        QStringList cells{"SP5AA", "Lodz", "51,77", "N", "19,46", "E"};
+        cells[column] = text;
+        fillRow(dx, 1, cells);
+        dx.okButton->click();
+
+        QCOMPARE(k->boxes.shown.size(), std::size_t(1));
+        QCOMPARE(k->boxes.shown[0].kind, kv::BoxKind::Error);
+        QCOMPARE(k->boxes.shown[0].text, message);
+        QVERIFY(dx.isVisible());
+        QCOMPARE(dx.dxGrid->currentRow(), 1);
+        QCOMPARE(dx.dxGrid->currentColumn(), column);
+        QCOMPARE(rowCells(dx.cells(), 1), cells);
+        QCOMPARE(k->azimuth().workingList().size(), 566);
+
+        // Written with letters the file holds, the station is taken and reaches the file.
+        dx.dxGrid->item(1, column)->setText(column == 1 ? "Lodz" : "RA3AA");
+        dx.okButton->click();
+        QCOMPARE(k->boxes.shown.size(), std::size_t(1));
+        QVERIFY(!dx.isVisible());
+        QCOMPARE(k->azimuth().workingList().size(), 567);
+        k->program->hooks.SaveSettings();
+        QCOMPARE(dialogs::settingsLines(m_dir.path()).filter("DX=").size(), 1);
+    }
+
     // OK rebuilds the list from the catalogue and the grid, and the call-sign search follows it.
     void okRebuildsTheListAndSearchesAgain()
     {

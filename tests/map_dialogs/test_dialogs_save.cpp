@@ -11,9 +11,14 @@
 
 #include <QAction>
 #include <QDirIterator>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using dialogs::Kartovia;
 using kartovia::IndexedImage;
@@ -130,7 +135,9 @@ class TestDialogsSave : public QObject
         QCOMPARE(save.isVisible(), !accepted);
         QCOMPARE(k.beeper.count, accepted ? 0 : 1);
         QCOMPARE(k.boxes.shown.size(), std::size_t(accepted ? 0 : 1));
-        QCOMPARE(k.state().ImageFileName, accepted ? name : QStringLiteral("old.bmp"));
+        // The settings remember the full path of the file written.
+        QCOMPARE(k.state().ImageFileName,
+                 accepted ? dir.filePath(name) : QStringLiteral("old.bmp"));
         QCOMPARE(k.state().MapUnsaved, !accepted);
         QCOMPARE(filesIn(dir.path()), accepted ? QStringList{name} : QStringList{});
         if (accepted)
@@ -172,19 +179,38 @@ class TestDialogsSave : public QObject
         QCOMPARE(k.save().fileNameEdit->text(), path);
     }
 
-    // A file that cannot be written: the reason in an error box, the dialog stays, nothing changes.
+    // A file that cannot be written: the reason in an error box in the current language, the
+    // dialog stays, nothing changes.
     void failedSaveChangesNothing_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing folder") << "nofolder/map.bmp";
-        QTest::newRow("a folder of that name") << "taken.bmp";
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text"); // %1: the full path
+        QTest::newRow("missing folder")
+            << "nofolder/map.bmp"
+            << ""
+            << "Impossible d'enregistrer la carte dans « %1 » : fichier ou dossier introuvable.";
+        QTest::newRow("missing folder, English")
+            << "nofolder/map.bmp"
+            << "E"
+            << "Cannot save the map to \"%1\": no such file or folder.";
+        QTest::newRow("a folder of that name, French")
+            << "taken.bmp"
+            << "F"
+            << "Impossible d'enregistrer la carte dans « %1 » : c'est un dossier.";
     }
     void failedSaveChangesNothing()
     {
         QFETCH(QString, name);
+        QFETCH(QString, language);
+        QFETCH(QString, text);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("taken.bmp"));
         Kartovia k(dir.path());
+        if (language == QLatin1String("E"))
+            k.generator().englishTriggered();
+        else if (language == QLatin1String("F"))
+            k.generator().frenchTriggered();
         k.state().ImageFileName = QStringLiteral("old.bmp");
         k.state().ImageCentreText = QStringLiteral("old centre");
         k.state().CentreText = QStringLiteral("new centre");
@@ -195,12 +221,57 @@ class TestDialogsSave : public QObject
 
         QCOMPARE(k.boxes.shown.size(), std::size_t(1));
         QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
-        QVERIFY2(k.boxes.shown[0].text.contains(dir.filePath(name)),
-                 qPrintable(k.boxes.shown[0].text));
+        QCOMPARE(k.boxes.shown[0].text, text.arg(dir.filePath(name)));
         QCOMPARE(k.beeper.count, 0);
         QVERIFY(k.save().isVisible());
         QCOMPARE(k.state().ImageFileName, QStringLiteral("old.bmp"));
         QCOMPARE(k.state().ImageCentreText, QStringLiteral("old centre"));
+        QVERIFY(k.state().MapUnsaved);
+    }
+
+    // The settings file is Windows-1252: a path it cannot hold is refused where it is typed, in
+    // the current language, and nothing is written.
+    void nameTheSettingsCannotHold_data()
+    {
+        QTest::addColumn<QString>("folder"); // the current folder, below the test's folder
+        QTest::addColumn<QString>("name");   // as typed
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text"); // part of the box's text
+        QTest::newRow("Cyrillic name")
+            << "" << QStringLiteral("карта.bmp") << ""
+            << QStringLiteral("le fichier de réglages ne peut pas contenir les caractères карт.");
+        QTest::newRow("plain name in a Polish folder, English")
+            << QStringLiteral("Łódź") << "image1.bmp"
+            << "E" << QStringLiteral("the settings file cannot hold the characters Łź.");
+    }
+    void nameTheSettingsCannotHold()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString current = dir.filePath(folder);
+        QVERIFY(QDir().mkpath(current));
+        QVERIFY(QDir::setCurrent(current));
+        Kartovia k(dir.path());
+        if (language == QLatin1String("E"))
+            k.generator().englishTriggered();
+        k.state().ImageFileName = QStringLiteral("old.bmp");
+        k.state().MapUnsaved = true;
+        k.azimuth().saveTriggered();
+        k.save().fileNameEdit->setText(name);
+        k.save().okButton->click();
+
+        QCOMPARE(k.beeper.count, 1);
+        QCOMPARE(k.boxes.shown.size(), std::size_t(1));
+        QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
+        QVERIFY2(k.boxes.shown[0].text.contains(text), qPrintable(k.boxes.shown[0].text));
+        QVERIFY(k.boxes.shown[0].text.contains(QDir(current).filePath(name)));
+        QVERIFY(k.save().isVisible());
+        QCOMPARE(k.save().fileNameEdit->text(), name);
+        QCOMPARE(filesIn(current), QStringList{});
+        QCOMPARE(k.state().ImageFileName, QStringLiteral("old.bmp"));
         QVERIFY(k.state().MapUnsaved);
     }
 
@@ -291,6 +362,65 @@ class TestDialogsSave : public QObject
         QCOMPARE(QFile::exists(newMap), saved);
     }
 
+    // The same in a running program, ended as main() ends it: the question is asked once, the
+    // settings are written once and the event loop returns, whichever way the dialog closes.
+    void quittingEndsTheRunningProgram_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("title bar") << "close";
+        QTest::newRow("OK") << "OK";
+    }
+    void quittingEndsTheRunningProgram()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        Kartovia k(dir.path());
+        k.onEnd = kartovia::endKartovia;
+        int writes = 0;
+        const auto write = k.program->hooks.SaveSettings;
+        k.program->hooks.SaveSettings = [&] {
+            ++writes;
+            write();
+        };
+        render(k, 100, 100);
+        QVERIFY(k.state().MapUnsaved);
+        k.azimuth().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k.azimuth()));
+        // Should the question come again, it would be answered Yes again.
+        k.boxes.answers = {kv::BoxButton::Yes, kv::BoxButton::Yes, kv::BoxButton::Yes};
+
+        SaveMapDialog &save = k.save();
+        QTimer::singleShot(0, &k.azimuth(), [&] {
+            k.azimuth().quitTriggered();
+            QTimer::singleShot(0, &save, [&] {
+                QVERIFY(save.isVisible());
+                if (how == QLatin1String("Cancel")) {
+                    save.cancelButton->click();
+                } else if (how == QLatin1String("close")) {
+                    save.close();
+                } else {
+                    save.fileNameEdit->setText(dir.filePath("map.bmp"));
+                    save.okButton->click();
+                }
+            });
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
+        const int status = QCoreApplication::exec();
+        guard.stop();
+
+        QCOMPARE(status, 0);
+        QCOMPARE(k.ended, 1);
+        QCOMPARE(writes, 1);
+        QCOMPARE(std::count_if(k.boxes.shown.begin(), k.boxes.shown.end(),
+                               [](const auto &b) { return b.kind == kv::BoxKind::Confirmation; }),
+                 1);
+        QVERIFY(dialogs::settingsLines(dir.path()).contains("UNIT=KM"));
+    }
+
     void savedMapComesBackWithItsCentre()
     {
         QTemporaryDir dir;
@@ -334,41 +464,83 @@ class TestDialogsSave : public QObject
         QVERIFY(k.azimuth().isVisible());
     }
 
+    // A saved map that cannot be shown: one plain box in the current language naming the file
+    // once and saying why; the start goes on with the template. Whatever the settings name, only
+    // a regular file no larger than a map is read, and nothing waits for a writer.
     void savedMapThatCannotBeLoaded_data()
     {
         QTest::addColumn<QString>("file");     // the IMAGE= name, in the test's folder
-        QTest::addColumn<QByteArray>("bytes"); // what the file holds; empty: no file
-        QTest::addColumn<int>("box");          // kv::BoxKind of the one box shown
-        QTest::addColumn<QString>("text");     // the box's text; empty: any
+        QTest::addColumn<QByteArray>("bytes"); // what the file holds; empty: see `special`
+        QTest::addColumn<QString>("special");  // "fifo", "zero" (link to /dev/zero), "huge"
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
         const QByteArray good =
             kartovia::EncodeBmp16(IndexedImage(600, 600, kartovia::colour::Blue));
-        QTest::newRow("missing") << "none.bmp" << QByteArray() << int(kv::BoxKind::Plain)
-                                 << "Bitmap error";
-        QTest::newRow("upper-case extension")
-            << "MAP.BMP" << good << int(kv::BoxKind::Plain) << "Bitmap error";
-        QTest::newRow("not a bitmap")
-            << "text.bmp" << QByteArray("hello, world") << int(kv::BoxKind::Error) << "";
-        QTest::newRow("truncated") << "cut.bmp" << good.left(5000) << int(kv::BoxKind::Error) << "";
-        QTest::newRow("wrong size")
+        const QString notAMap =
+            QStringLiteral("ce n'est pas une carte de 600 × 600 en 16 couleurs");
+        QTest::newRow("missing") << "none.bmp" << QByteArray() << ""
+                                 << ""
+                                 << "fichier ou dossier introuvable";
+        QTest::newRow("missing, English") << "none.bmp" << QByteArray() << ""
+                                          << "E"
+                                          << "no such file or folder";
+        QTest::newRow("upper-case extension") << "MAP.BMP" << good << ""
+                                              << "F"
+                                              << "le nom doit finir par .bmp";
+        QTest::newRow("not a bitmap") << "text.bmp" << QByteArray("hello, world") << ""
+                                      << "" << notAMap;
+        QTest::newRow("truncated") << "cut.bmp" << good.left(5000) << ""
+                                   << "" << notAMap;
+        QTest::newRow("wrong size, English")
             << "small.bmp" << kartovia::EncodeBmp16(IndexedImage(100, 100, kartovia::colour::Blue))
-            << int(kv::BoxKind::Error) << "";
+            << ""
+            << "E"
+            << "not a 600 × 600 map of 16 colours";
+        QTest::newRow("FIFO") << "fifo.bmp" << QByteArray() << "fifo"
+                              << ""
+                              << "ce n'est pas un fichier ordinaire";
+        QTest::newRow("endless device") << "zero.bmp" << QByteArray() << "zero"
+                                        << "E"
+                                        << "not a regular file";
+        QTest::newRow("1 GiB file") << "huge.bmp" << QByteArray() << "huge"
+                                    << ""
+                                    << "fichier trop grand";
     }
     void savedMapThatCannotBeLoaded()
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
-        QFETCH(int, box);
-        QFETCH(QString, text);
+        QFETCH(QString, special);
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath(file);
+        const QByteArray encoded = QFile::encodeName(path);
         if (!bytes.isEmpty())
             QVERIFY(dialogs::writeAll(path, bytes));
-        QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir.path()), settingsWithMap(path)));
+        else if (special == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+        else if (special == QLatin1String("zero"))
+            QCOMPARE(::symlink("/dev/zero", encoded.constData()), 0);
+        else if (special == QLatin1String("huge")) {
+            QFile huge(path); // sparse: takes no room on the disk
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(qint64(1) << 30));
+        }
+        QByteArray settings = settingsWithMap(path);
+        if (!language.isEmpty())
+            settings +=
+                language == QLatin1String("E") ? "LANGUAGE=ENGLISH\r\n" : "LANGUAGE=FRENCH\r\n";
+        QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir.path()), settings));
         Kartovia k(dir.path());
         QCOMPARE(k.boxes.shown.size(), std::size_t(1));
-        QCOMPARE(int(k.boxes.shown[0].kind), box);
-        if (!text.isEmpty())
-            QCOMPARE(k.boxes.shown[0].text, text);
+        QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Plain);
+        const QString expected =
+            language == QLatin1String("E")
+                ? QStringLiteral("Bitmap error: the saved map \"%1\" cannot be shown (%2).")
+                : QStringLiteral("Erreur de bitmap : la carte enregistrée « %1 » ne peut pas être "
+                                 "affichée (%2).");
+        QCOMPARE(k.boxes.shown[0].text, expected.arg(path, reason));
         QVERIFY(!k.state().SavedMapLoaded);
         QVERIFY(k.azimuth().mapPicture() == k.azimuth().templatePicture());
         QCOMPARE(k.azimuth().workingList().size(), 566);
@@ -376,7 +548,23 @@ class TestDialogsSave : public QObject
         QVERIFY(!k.azimuth().isVisible());
     }
 
-    // A locator on the command line wins over the saved map, which is then not loaded at all.
+    // An older settings file names the map as it was typed, relative to the folder of that run:
+    // it is found in the settings folder whatever the current folder is now.
+    void relativeNameOfAnOlderFile()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const IndexedImage picture(600, 600, kartovia::colour::Green);
+        QVERIFY(kartovia::WriteBmpFile(dir.filePath("image1.bmp"), picture));
+        QVERIFY(
+            dialogs::writeAll(dialogs::settingsPath(dir.path()), settingsWithMap("image1.bmp")));
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        Kartovia k(dir.path());
+        QVERIFY(k.boxes.shown.empty());
+        QVERIFY(k.state().SavedMapLoaded);
+        QVERIFY(k.azimuth().mapPicture() == picture);
+    }
+
     void locatorOnTheCommandLineSkipsTheSavedMap()
     {
         QTemporaryDir dir;

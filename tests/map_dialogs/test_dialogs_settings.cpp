@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -117,8 +118,8 @@ class TestDialogsSettings : public QObject
                               "WWIDTH=860", "WHSB=0"}));
     }
 
-    // Every row starts with the locator JN18DU on the command line: it is taken only when the
-    // whole file was read.
+    // Every row starts with the locator JN18DU on the command line: it is taken whenever the file
+    // could be read. A faulty line is skipped (one box for the whole file) and the rest is read.
     void startsWithWhateverTheFileHolds_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -153,12 +154,18 @@ class TestDialogsSettings : public QObject
         QTest::newRow("centre without marks, no message")
             << QByteArray("CENTRE_IMAGE=48 51 N / 2 17 E\r\nWTOP=7\r\n") << "" << false
             << "48 51 N / 2 17 E" << 7 << 0 << 683 << 0 << "";
-        QTest::newRow("WTOP=abc stops the reading")
-            << QByteArray("WLEFT=5\r\nWTOP=abc\r\nWHEIGHT=400\r\nLANGUAGE=ENGLISH\r\n") << ""
-            << false << "" << 0 << 5 << 683 << 0 << "'abc' is not a valid integer value";
-        QTest::newRow("a number beyond an integer stops the reading")
+        QTest::newRow("WTOP=abc is skipped")
+            << QByteArray("WLEFT=5\r\nWTOP=abc\r\nWHEIGHT=400\r\nLANGUAGE=ENGLISH\r\n") << "E"
+            << false << "" << 0 << 5 << 400 << 0 << "'abc' is not a valid integer value";
+        QTest::newRow("a number beyond an integer is skipped")
             << QByteArray("WTOP=3\r\nWHEIGHT=99999999999\r\nWLEFT=9\r\n") << "" << false << "" << 3
-            << 0 << 683 << 0 << "99999999999";
+            << 9 << 683 << 0 << "99999999999";
+        QTest::newRow("WHSB=0x before the stations keeps them all")
+            << QByteArray("[KARTOVIA]\r\nLANGUAGE=FRENCH\r\nWHSB=0x\r\nDX=A1\tOne\t1\tN\t1\tE\r\n"
+                          "WTOP=x\r\nDX=B2\tTwo\t2\tS\t2\tW\r\n")
+            << "F" << false << "" << 0 << 0 << 683 << 2
+            << "'0x' is not a valid integer value\n\n" + dialogs::settingsPath("DIR") +
+                   ", ligne 3 : cette ligne est ignorée. 1 autre(s) ligne(s) fautive(s) aussi.";
         QTest::newRow("binary junk, then a good line")
             << junk(64 * 1024) + "\r\nLANGUAGE=FRENCH\r\n"
             << "F" << false << "" << 0 << 0 << 683 << 0 << "";
@@ -188,12 +195,13 @@ class TestDialogsSettings : public QObject
         } else {
             QCOMPARE(k.boxes.shown.size(), std::size_t(1));
             QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
+            error.replace(dialogs::settingsPath("DIR"), dialogs::settingsPath(dir.path()));
             QVERIFY2(k.boxes.shown[0].text.contains(error), qPrintable(k.boxes.shown[0].text));
         }
-        QCOMPARE(k.state().CentreFromLocator, error.isEmpty());
+        QVERIFY(k.state().CentreFromLocator);
         QCOMPARE(k.state().LanguageCode, language);
         QCOMPARE(k.state().UnitFactor != 1.0L, miles);
-        if (!error.isEmpty() || !centreText.isEmpty())
+        if (!centreText.isEmpty())
             QCOMPARE(k.state().CentreText, centreText);
         QCOMPARE(k.state().AzimutTop, wtop);
         QCOMPARE(k.state().AzimutLeft, wleft);
@@ -201,11 +209,13 @@ class TestDialogsSettings : public QObject
         QCOMPARE(k.azimuth().pos(), QPoint(wleft, wtop));
         QCOMPARE(filledRows(k.myDx()), stations);
 
-        // Whatever it read, the program writes a good file at its end.
+        // Whatever it read, the program writes a good file at its end, with every station.
         const std::size_t boxes = k.boxes.shown.size();
         k.program->hooks.SaveSettings();
         QCOMPARE(k.boxes.shown.size(), boxes);
-        QCOMPARE(dialogs::settingsLines(dir.path()).value(0), QStringLiteral("[KARTOVIA]"));
+        const QStringList written = dialogs::settingsLines(dir.path());
+        QCOMPARE(written.value(0), QStringLiteral("[KARTOVIA]"));
+        QCOMPARE(written.filter(QRegularExpression("^DX=")).size(), stations);
     }
 
     void centreOfTheFileIsTheCentre()
@@ -235,16 +245,23 @@ class TestDialogsSettings : public QObject
         QVERIFY(!(QFile::permissions(path) & QFileDevice::WriteOwner));
     }
 
-    // The write fails: the fixed error box, the old file as it was, and the program still ends.
+    // The write fails: the error box in the session's language, the old file as it was, and the
+    // program still ends.
     void failedWriteLosesNothing_data()
     {
         QTest::addColumn<bool>("dirIsAFile");
-        QTest::newRow("settings folder under a plain file") << true;
-        QTest::newRow("temporary name taken by a folder") << false;
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("settings folder under a plain file, English")
+            << true << true << "Can't create kartovia.ini";
+        QTest::newRow("temporary name taken by a folder, French")
+            << false << false << "Ne peut créer kartovia.ini";
     }
     void failedWriteLosesNothing()
     {
         QFETCH(bool, dirIsAFile);
+        QFETCH(bool, english);
+        QFETCH(QString, text);
         QTemporaryDir root;
         QString dir = root.path();
         const QByteArray old("[KARTOVIA]\r\nLANGUAGE=FRENCH\r\nIMAGE=old.bmp\r\n");
@@ -257,12 +274,15 @@ class TestDialogsSettings : public QObject
         }
         Kartovia k(dir);
         k.boxes.shown.clear(); // the saved map of the old file is not there: "Bitmap error"
-        k.generator().englishTriggered();
+        if (english)
+            k.generator().englishTriggered();
+        else
+            k.generator().frenchTriggered();
         k.azimuth().close();
         QCOMPARE(k.ended, 1);
         QCOMPARE(k.boxes.shown.size(), std::size_t(1));
         QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
-        QCOMPARE(k.boxes.shown[0].text, QStringLiteral("Ne peut créer kartovia.ini"));
+        QCOMPARE(k.boxes.shown[0].text, text);
         if (!dirIsAFile)
             QCOMPARE(dialogs::readAll(dialogs::settingsPath(dir)), old);
     }
