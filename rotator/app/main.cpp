@@ -1,6 +1,7 @@
 // Rotovia: follows the azimuth that Kartovia publishes and turns an antenna rotator to it.
 
 #include "common/locale_separator.h"
+#include "common/no_display.h"
 #include "common/settings_file.h"
 #include "common/widgets/qt_effects.h"
 #include "rotator/app/rotovia_program.h"
@@ -11,9 +12,16 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Without a display: one clear line and the status 1 instead of Qt's abort.
+    const auto application = [&] {
+        const kv::NoDisplayGuard guard(QStringLiteral("Rotovia"));
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    QApplication &app = *application;
     QApplication::setApplicationName(rotovia::ApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kartovia.Rotovia"));

@@ -1,0 +1,125 @@
+// Kartovia and Rotovia as the desktop runs them, as real processes: a logout's SIGTERM ends
+// Kartovia even with an unsaved map, and without a display both programs say in one line what to
+// do and exit with status 1.
+
+#include "link/link_protocol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace
+{
+
+// A private environment: settings and the link socket in `dir`, nothing from the caller's desktop.
+QProcessEnvironment privateEnvironment(const QString &dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                             "KARTOVIA_START_MINIMIZED"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("KV_SETTINGS_DIR"), dir);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
+    env.insert(QStringLiteral("HOME"), dir);
+    return env;
+}
+
+} // namespace
+
+class TestProgramEnds : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    // A logout sends SIGTERM: Kartovia writes its settings and ends, without asking whether the
+    // map it rendered from the command line should be saved.
+    void sigtermEndsKartoviaWithAnUnsavedMap()
+    {
+        QTemporaryDir dir;
+        QProcess kartovia;
+        QProcessEnvironment env = privateEnvironment(dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        kartovia.setProcessEnvironment(env);
+        kartovia.start(QStringLiteral(KARTOVIA_BIN), {QStringLiteral("JN18DU")});
+        QVERIFY(kartovia.waitForStarted(5000));
+
+        // An answer on the link shows the event loop runs: the windows exist and the signal
+        // watcher is in place.
+        const QString socket = kv::link::socketPathIn(dir.path(), QStringLiteral("Kartovia"));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000));
+        QLocalSocket client;
+        client.connectToServer(socket);
+        QVERIFY(client.waitForConnected(5000));
+        client.write("CONNECT Kartovia\nDISCONNECT\n");
+        QVERIFY(client.waitForReadyRead(5000));
+        client.waitForDisconnected(5000);
+        // The locator's map is rendered 100 ms after the first paint; give it ample time.
+        QTest::qWait(1500);
+
+        ::kill(kartovia.processId(), SIGTERM);
+        const bool ended = kartovia.waitForFinished(5000);
+        if (!ended) {
+            kartovia.kill();
+            kartovia.waitForFinished(5000);
+        }
+        QVERIFY2(ended, "Kartovia still runs 5 s after SIGTERM");
+        QCOMPARE(kartovia.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kartovia.exitCode(), 0);
+        QFile settings(QDir(dir.path()).filePath(QStringLiteral("kartovia.ini")));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray bytes = settings.readAll();
+        QVERIFY2(bytes.startsWith("[KARTOVIA]\r\n") && bytes.contains("\r\nUNIT=KM\r\n"),
+                 bytes.constData());
+        QVERIFY(!bytes.contains("IMAGE=")); // the map was never saved
+    }
+
+    void withoutADisplay_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("display"); // empty: DISPLAY not set
+        QTest::addColumn<QString>("what");    // part of the line
+        QTest::newRow("Kartovia, no DISPLAY") << KARTOVIA_BIN << ""
+                                              << "DISPLAY and WAYLAND_DISPLAY are not set";
+        QTest::newRow("Rotovia, no DISPLAY") << ROTOVIA_BIN << ""
+                                             << "DISPLAY and WAYLAND_DISPLAY are not set";
+        QTest::newRow("Kartovia, no server behind DISPLAY") << KARTOVIA_BIN << ":97"
+                                                            << "cannot open the display \":97\"";
+        QTest::newRow("Rotovia, no server behind DISPLAY") << ROTOVIA_BIN << ":97"
+                                                           << "cannot open the display \":97\"";
+    }
+    void withoutADisplay()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, display);
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        QProcessEnvironment env = privateEnvironment(dir.path());
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program, {});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1,
+                 qPrintable(err));
+        const QString name = QFileInfo(program).fileName();
+        QVERIFY2(err.startsWith(name + QStringLiteral(": ")), qPrintable(err));
+        QVERIFY2(err.contains(what), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("set DISPLAY")), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("\"Kartovia --render")), qPrintable(err));
+        // Nothing was started or written.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgramEnds)
+#include "test_program_ends.moc"
