@@ -10,9 +10,20 @@
 namespace kartovia
 {
 
+namespace
+{
+bool g_ended = false;
+} // namespace
+
 void endKartovia()
 {
+    g_ended = true;
     QCoreApplication::exit(0);
+}
+
+bool kartoviaEnded()
+{
+    return g_ended;
 }
 
 bool DesktopHelpOpener::open(const QString &path)

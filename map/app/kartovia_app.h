@@ -24,6 +24,9 @@ class GeneratorWindow;
 // QCoreApplication::quit() would not do: it first asks every visible window to close, which runs
 // the azimuth window's close handler and its question again, and a refused close cancels it.
 void endKartovia();
+// Whether endKartovia() ran: an end asked for before the main event loop started (a signal while
+// the start-up error box was open) must keep main() from entering it.
+bool kartoviaEnded();
 
 class DesktopHelpOpener final : public HelpOpener
 {

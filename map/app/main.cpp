@@ -40,6 +40,8 @@ int main(int argc, char **argv)
     kartovia::installKartoviaDialogsAndSettings(program);
 
     program.createWindows(app.arguments().mid(1));
+    if (kartovia::kartoviaEnded())
+        return 0; // a signal ended the program while its windows were being created
     program.showFirstWindow(qEnvironmentVariable("KARTOVIA_START_MINIMIZED") == QLatin1String("1"));
     return app.exec();
 }

@@ -31,6 +31,9 @@ struct Persistence {
     QString dir; // where kartovia.ini lives
     QPointer<SaveMapDialog> save;
     QPointer<MyDxEditor> myDx;
+    // Watches from before the first window: a logout while the start-up error box is open ends
+    // the program too. Handed to the generator once every window exists.
+    std::unique_ptr<kv::UnixSignalWatcher> watcher;
 };
 
 bool readSettings(Persistence &ctx, GeneratorWindow &generator)
@@ -106,6 +109,10 @@ void writeSettings(Persistence &ctx)
             s.Language = KartoviaLanguage::English;
         else if (generator->frenchAction->isChecked())
             s.Language = KartoviaLanguage::French;
+    } else if (st.LanguageCode == QLatin1String("E")) {
+        s.Language = KartoviaLanguage::English; // ended while the generator was being created
+    } else if (st.LanguageCode == QLatin1String("F")) {
+        s.Language = KartoviaLanguage::French;
     }
     s.UnitFactor = st.UnitFactor;
     s.ImageFileName = st.ImageFileName;
@@ -201,13 +208,14 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
         ctx->myDx = myDx.get();
         p.laterWindows.push_back(std::move(myDx));
     });
-    // Once every window exists, a signal can end the program in order.
-    program.createLaterWindows.push_back([ctx](KartoviaProgram &p) {
-        auto *watcher = new kv::UnixSignalWatcher(p.generator.get());
-        watcher->setObjectName(QStringLiteral("KartoviaSignalWatcher"));
-        QObject::connect(watcher, &kv::UnixSignalWatcher::terminationRequested, p.generator.get(),
-                         [ctx](int) { endBySignal(*ctx); });
-    });
+    // A signal ends the program in order from now on, even while the windows are still being
+    // created (the settings reader's error box waits for an answer).
+    ctx->watcher = std::make_unique<kv::UnixSignalWatcher>();
+    ctx->watcher->setObjectName(QStringLiteral("KartoviaSignalWatcher"));
+    QObject::connect(ctx->watcher.get(), &kv::UnixSignalWatcher::terminationRequested,
+                     ctx->watcher.get(), [ctx = ctx.get()](int) { endBySignal(*ctx); });
+    program.createLaterWindows.push_back(
+        [ctx](KartoviaProgram &p) { ctx->watcher.release()->setParent(p.generator.get()); });
 }
 
 } // namespace kartovia

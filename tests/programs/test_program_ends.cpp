@@ -78,6 +78,46 @@ class TestProgramEnds : public QObject
         QVERIFY(!bytes.contains("IMAGE=")); // the map was never saved
     }
 
+    // The settings file has a faulty line: its error box waits for an answer while the windows
+    // are being created. A logout then still ends Kartovia, and the file written keeps every
+    // station and the language.
+    void sigtermWhileTheStartUpErrorBoxIsOpen()
+    {
+        QTemporaryDir dir;
+        QFile ini(QDir(dir.path()).filePath(QStringLiteral("kartovia.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(
+            "[KARTOVIA]\r\nLANGUAGE=FRENCH\r\nWHSB=0x\r\nDX=SP5AA\tLodz\t51,77\tN\t19,46\tE\r\n"
+            "DX=VK0XX\tHeard\t53,1\tS\t73,5\tE\r\n");
+        ini.close();
+        QProcess kartovia;
+        QProcessEnvironment env = privateEnvironment(dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        kartovia.setProcessEnvironment(env);
+        kartovia.start(QStringLiteral(KARTOVIA_BIN), {});
+        QVERIFY(kartovia.waitForStarted(5000));
+        QTest::qWait(2000); // the box is up, waiting
+        QCOMPARE(kartovia.state(), QProcess::Running);
+        QVERIFY(!QFile::exists(kv::link::socketPathIn(dir.path(), QStringLiteral("Kartovia"))));
+
+        ::kill(kartovia.processId(), SIGTERM);
+        const bool ended = kartovia.waitForFinished(5000);
+        if (!ended) {
+            kartovia.kill();
+            kartovia.waitForFinished(5000);
+        }
+        QVERIFY2(ended, "Kartovia still runs 5 s after SIGTERM");
+        QCOMPARE(kartovia.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kartovia.exitCode(), 0);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(
+            ini.readAll(),
+            QByteArray(
+                "[KARTOVIA]\r\nLANGUAGE=FRENCH\r\nUNIT=KM\r\nWTOP=0\r\nWLEFT=0\r\n"
+                "WHEIGHT=683\r\nWWIDTH=860\r\nWHSB=0\r\n"
+                "DX=SP5AA\tLodz\t51,77\tN\t19,46\tE\r\nDX=VK0XX\tHeard\t53,1\tS\t73,5\tE\r\n"));
+    }
+
     void withoutADisplay_data()
     {
         QTest::addColumn<QString>("program");
