@@ -37,6 +37,7 @@ struct Verdict {
 
 struct Tally {
     long judged = 0;
+    long farFromPoint = 0; // selected position > 1000 km from cty.dat's point, whatever the country
     long other = 0;
     long off = 0;
     long largeJudged = 0;
@@ -172,6 +173,7 @@ int main(int argc, char **argv)
         const bool isLarge = large.contains(e.primaryPrefix);
         ++t.judged;
         t.largeJudged += isLarge;
+        t.farFromPoint += v.km > kOffKm;
         if (!v.otherCountry)
             return;
         ++t.other;

@@ -24,6 +24,12 @@ constexpr double kSameCountryKm = 3500.0;
 // A row that cty.dat places elsewhere than the country of its prefix.
 constexpr int kElsewhere = -2;
 
+// The catalogue's positions were taken from cty.dat: a row that lies far from the country of its
+// prefix, or whose prefix the file no longer lists, but on another country's point of the file
+// (within this distance) is that country (KC6 is Belau on Palau's point although cty.dat gives
+// KC6 to the USA; T9 lies on Bosnia's point).
+constexpr double kOnThePointKm = 150.0;
+
 bool sameLength(const QString &a, const QString &b)
 {
     return a.size() == b.size();
@@ -80,6 +86,37 @@ int PrefixPattern::matchLength(const QString &call) const
 
 int CallResolver::entityOfRow(const QString &row, const PrefixPattern &pattern) const
 {
+    long double lat = 0;
+    long double lon = 0;
+    const bool placed = dxRowPosition(row, u',', lat, lon) || dxRowPosition(row, u'.', lat, lon);
+    const int byPrefix = entityOfPrefix(pattern, placed, double(lat), double(lon));
+    if (!placed)
+        return byPrefix;
+    const std::vector<CtyEntity> &entities = m_cty->entities();
+    if (byPrefix >= 0) {
+        const CtyEntity &e = entities[std::size_t(byPrefix)];
+        if (distanceKm(double(lat), double(lon), e.latitude, e.longitude) <= kSameCountryKm)
+            return byPrefix;
+    }
+    int nearest = -1;
+    double nearestKm = kOnThePointKm;
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        // Two degrees of latitude are over 200 km: most countries are passed over cheaply.
+        if (std::fabs(entities[i].latitude - double(lat)) > 2.0)
+            continue;
+        const double km =
+            distanceKm(double(lat), double(lon), entities[i].latitude, entities[i].longitude);
+        if (km <= nearestKm) {
+            nearest = int(i);
+            nearestKm = km;
+        }
+    }
+    return nearest >= 0 ? nearest : byPrefix;
+}
+
+int CallResolver::entityOfPrefix(const PrefixPattern &pattern, bool placed, double lat,
+                                 double lon) const
+{
     const QString &head = pattern.heads().first();
     if (!pattern.tail().isEmpty()) {
         // "FR/T": the file lists such stations as whole calls (=FR5ZU/T).
@@ -101,13 +138,9 @@ int CallResolver::entityOfRow(const QString &row, const PrefixPattern &pattern) 
         return -1;
     if (m.length >= head.size())
         return m.entity;
-    long double lat = 0;
-    long double lon = 0;
-    if (!dxRowPosition(row, u',', lat, lon) && !dxRowPosition(row, u'.', lat, lon))
+    if (!placed)
         return -1;
-    return distanceKm(double(lat), double(lon), m.latitude, m.longitude) <= kSameCountryKm
-               ? m.entity
-               : kElsewhere;
+    return distanceKm(lat, lon, m.latitude, m.longitude) <= kSameCountryKm ? m.entity : kElsewhere;
 }
 
 void CallResolver::setRows(const QStringList &rows, const QStringList &catalogue)

@@ -83,6 +83,7 @@ class CallResolver
 
   private:
     int entityOfRow(const QString &row, const PrefixPattern &pattern) const;
+    int entityOfPrefix(const PrefixPattern &pattern, bool placed, double lat, double lon) const;
 
     const CtyDat *m_cty;
     QStringList m_rows;
