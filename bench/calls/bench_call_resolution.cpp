@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTextStream>
 
@@ -38,6 +39,7 @@ struct Verdict {
 struct Tally {
     long judged = 0;
     long farFromPoint = 0; // selected position > 1000 km from cty.dat's point, whatever the country
+    QHash<QString, long> farRows; // the rows those calls selected, same country only
     long other = 0;
     long off = 0;
     long largeJudged = 0;
@@ -65,10 +67,20 @@ void print(const char *title, Tally &t)
                 100.0 * t.other / t.judged);
     std::printf("  another country > 1000 km away:   %ld (%.2f%%)\n", t.off,
                 100.0 * t.off / t.judged);
+    std::printf("  > 1000 km from cty.dat's point of the call, same country or not: %ld (%.2f%%)\n",
+                t.farFromPoint, 100.0 * t.farFromPoint / t.judged);
     std::printf("  large countries, another country:  %ld of %ld (%.2f%%)\n", t.largeOther,
                 t.largeJudged, 100.0 * t.largeOther / std::max(1L, t.largeJudged));
     std::sort(t.worst.begin(), t.worst.end(),
               [](const auto &a, const auto &b) { return a.km > b.km; });
+    std::vector<std::pair<long, QString>> rows;
+    for (auto it = t.farRows.cbegin(); it != t.farRows.cend(); ++it)
+        rows.emplace_back(it.value(), it.key());
+    std::sort(rows.begin(), rows.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::printf("  of those in their own country, the rows most often taken:\n");
+    for (std::size_t i = 0; i < rows.size() && i < 25; ++i)
+        std::printf("    %6ld  %s\n", rows[i].first, qPrintable(rows[i].second));
     std::printf("  worst 20:\n");
     for (std::size_t i = 0; i < t.worst.size() && i < 20; ++i)
         std::printf("    %-12s %-28s -> %-40s %6.0f km\n", qPrintable(t.worst[i].call),
@@ -174,6 +186,8 @@ int main(int argc, char **argv)
         ++t.judged;
         t.largeJudged += isLarge;
         t.farFromPoint += v.km > kOffKm;
+        if (v.km > kOffKm && !v.otherCountry)
+            ++t.farRows[v.selected];
         if (!v.otherCountry)
             return;
         ++t.other;

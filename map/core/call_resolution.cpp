@@ -29,6 +29,9 @@ constexpr int kElsewhere = -2;
 // (within this distance) is that country (KC6 is Belau on Palau's point although cty.dat gives
 // KC6 to the USA; T9 lies on Bosnia's point).
 constexpr double kOnThePointKm = 150.0;
+// A row on a country's point to the rounding of the catalogue's two decimals is that country even
+// when its prefix names another one nearby.
+constexpr double kExactPointKm = 5.0;
 
 bool sameLength(const QString &a, const QString &b)
 {
@@ -93,24 +96,32 @@ int CallResolver::entityOfRow(const QString &row, const PrefixPattern &pattern) 
     if (!placed)
         return byPrefix;
     const std::vector<CtyEntity> &entities = m_cty->entities();
+    auto nearestWithin = [&](double limitKm) {
+        int nearest = -1;
+        double nearestKm = limitKm;
+        for (std::size_t i = 0; i < entities.size(); ++i) {
+            // Two degrees of latitude are over 200 km: most countries are passed over cheaply.
+            if (std::fabs(entities[i].latitude - double(lat)) > 2.0)
+                continue;
+            const double km =
+                distanceKm(double(lat), double(lon), entities[i].latitude, entities[i].longitude);
+            // The prefix's own country wins a tie.
+            if (km < nearestKm || (km <= nearestKm && int(i) == byPrefix)) {
+                nearest = int(i);
+                nearestKm = km;
+            }
+        }
+        return nearest;
+    };
+    // Exactly on a country's point: that country (WP7 is Desecheo, not the USA).
+    if (const int exact = nearestWithin(kExactPointKm); exact >= 0)
+        return exact;
     if (byPrefix >= 0) {
         const CtyEntity &e = entities[std::size_t(byPrefix)];
         if (distanceKm(double(lat), double(lon), e.latitude, e.longitude) <= kSameCountryKm)
             return byPrefix;
     }
-    int nearest = -1;
-    double nearestKm = kOnThePointKm;
-    for (std::size_t i = 0; i < entities.size(); ++i) {
-        // Two degrees of latitude are over 200 km: most countries are passed over cheaply.
-        if (std::fabs(entities[i].latitude - double(lat)) > 2.0)
-            continue;
-        const double km =
-            distanceKm(double(lat), double(lon), entities[i].latitude, entities[i].longitude);
-        if (km <= nearestKm) {
-            nearest = int(i);
-            nearestKm = km;
-        }
-    }
+    const int nearest = nearestWithin(kOnThePointKm);
     return nearest >= 0 ? nearest : byPrefix;
 }
 
