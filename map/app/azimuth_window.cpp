@@ -38,6 +38,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QThread>
 #include <QTimer>
 
 namespace kartovia
@@ -87,7 +88,11 @@ AzimuthWindow::AzimuthWindow(KartoviaState &state, KartoviaServices &services, K
     startUp();
 }
 
-AzimuthWindow::~AzimuthWindow() = default;
+AzimuthWindow::~AzimuthWindow()
+{
+    if (m_countryThread)
+        m_countryThread->wait();
+}
 
 void AzimuthWindow::buildUi()
 {
@@ -280,6 +285,49 @@ void AzimuthWindow::startUp()
         catalogueList->addItem(row);
     RebuildWorkingList();
     startLink();
+    startCountryFile();
+}
+
+void AzimuthWindow::startCountryFile()
+{
+    if (m_services.countryFiles.isEmpty()) {
+        m_countryTaken = true;
+        return;
+    }
+    const QStringList paths = m_services.countryFiles;
+    m_countryThread = QThread::create([this, paths] { m_countryLoad = loadCtyDat(paths); });
+    m_countryThread->setParent(this);
+    connect(m_countryThread, &QThread::finished, this, [this] { countryFileReady(); });
+    m_countryThread->start();
+}
+
+void AzimuthWindow::countryFileReady()
+{
+    if (m_countryTaken)
+        return;
+    m_countryThread->wait();
+    m_countryTaken = true;
+    m_resolver = CallResolver(m_countryLoad.cty ? &*m_countryLoad.cty : nullptr);
+    m_resolverStale = true;
+    if (m_countryLoad.problems.isEmpty())
+        return;
+    const bool english = m_state.LanguageCode == QLatin1String("E");
+    const QString text =
+        english
+            ? QStringLiteral("The country file cannot be read:\n%1\nKartovia goes on without it.")
+            : QStringLiteral(
+                  "Le fichier des pays est illisible :\n%1\nKartovia continue sans lui.");
+    m_services.boxes.show(kv::BoxKind::Warning, text.arg(m_countryLoad.problems.join(u'\n')));
+}
+
+CallResolver &AzimuthWindow::resolver()
+{
+    countryFileReady();
+    if (m_resolverStale) {
+        m_resolver.setRows(m_working.rows(), m_catalogue);
+        m_resolverStale = false;
+    }
+    return m_resolver;
 }
 
 void AzimuthWindow::loadSavedMap()
@@ -644,6 +692,7 @@ void AzimuthWindow::closeEvent(QCloseEvent *event)
 void AzimuthWindow::RebuildWorkingList()
 {
     kartovia::RebuildWorkingList(m_working, m_catalogue, m_services.decimalSeparator);
+    m_resolverStale = true;
     syncListWidget();
 }
 
@@ -659,12 +708,14 @@ void AzimuthWindow::ClearWorkingList()
 {
     dxList->hide();
     m_working.clear();
+    m_resolverStale = true;
     dxList->clear();
 }
 
 void AzimuthWindow::AddWorkingRow(const QString &row)
 {
     const int index = m_working.add(row);
+    m_resolverStale = true;
     dxList->insertItem(index, row);
 }
 
@@ -678,8 +729,13 @@ void AzimuthWindow::dxListClicked()
     const int index = m_working.selectedIndex();
     if (index < 0)
         return;
-    const DxSelection sel = selectDx(m_working.row(index), m_state.Geo, m_state.UnitFactor,
-                                     m_services.decimalSeparator, m_state.Labels);
+    pointRow(m_working.row(index));
+}
+
+void AzimuthWindow::pointRow(const QString &row)
+{
+    const DxSelection sel =
+        selectDx(row, m_state.Geo, m_state.UnitFactor, m_services.decimalSeparator, m_state.Labels);
     dxList->setToolTip(sel.hint);
     if (sel.stop == DxStop::NoTab) {
         m_services.beeper.beep();
@@ -718,14 +774,21 @@ void AzimuthWindow::callEdited()
     }
     if (callEdit->text().isEmpty())
         return;
-    const std::optional<int> best = searchCallSign(m_working, callEdit->text());
-    if (!best)
+    const CallTarget target = resolver().resolve(callEdit->text());
+    if (target.kind == CallTarget::Kind::None)
         return;
-    m_working.select(*best);
-    dxList->setCurrentRow(*best);
-    dxList->scrollToItem(dxList->item(*best), QAbstractItemView::PositionAtTop);
     SearchRunning = true;
-    dxListClicked();
+    if (target.kind == CallTarget::Kind::Row) {
+        m_working.select(target.row);
+        dxList->setCurrentRow(target.row);
+        dxList->scrollToItem(dxList->item(target.row), QAbstractItemView::PositionAtTop);
+        dxListClicked();
+    } else {
+        // A country the DX list lacks: no row is selected, its own position is pointed.
+        m_working.select(-1);
+        dxList->setCurrentRow(-1);
+        pointRow(entityRow(target, m_services.decimalSeparator));
+    }
     SearchRunning = false;
 }
 

@@ -6,6 +6,8 @@
 #include "map/app/kartovia_services.h"
 #include "map/app/kartovia_state.h"
 
+#include "map/core/call_resolution.h"
+#include "map/core/cty_dat.h"
 #include "map/core/indexed_image.h"
 #include "map/core/working_list.h"
 
@@ -21,6 +23,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QThread;
 class QTimer;
 
 namespace kv
@@ -162,6 +165,13 @@ class AzimuthWindow : public QMainWindow
     void loadSavedMap();
     void syncListWidget();
     void enableMarkerTimer();
+    // The DX selection's display part for a row (a list row or a country of cty.dat).
+    void pointRow(const QString &row);
+    // cty.dat is read on a thread of its own so that the first window is not delayed; the first
+    // search waits for it if it is not there yet.
+    void startCountryFile();
+    void countryFileReady();
+    CallResolver &resolver();
 
     KartoviaState &m_state;
     KartoviaServices &m_services;
@@ -171,6 +181,12 @@ class AzimuthWindow : public QMainWindow
     std::unique_ptr<AzimuthCanvas> m_canvas; // mapImage's bitmap with its pen and brush
     WorkingList m_working;
     QStringList m_catalogue;
+
+    QThread *m_countryThread = nullptr;
+    CtyLoad m_countryLoad; // written by m_countryThread, read after it finished
+    bool m_countryTaken = false;
+    CallResolver m_resolver;
+    bool m_resolverStale = true; // the working list changed since the resolver saw it
 };
 
 } // namespace kartovia

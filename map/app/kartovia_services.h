@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,6 +33,9 @@ struct KartoviaServices {
     std::function<void()> endApplication;
     // Name of the azimuth link service; empty runs without serving (tests of other parts).
     QString linkService = QStringLiteral("Kartovia");
+    // Where the country file cty.dat is looked for, in order; empty resolves call signs with the
+    // DX list alone.
+    QStringList countryFiles = {};
 };
 
 } // namespace kartovia

@@ -5,9 +5,11 @@
 
 #include "common/locale_separator.h"
 #include "common/no_display.h"
+#include "common/settings_file.h"
 #include "common/widgets/qt_effects.h"
 
 #include "map/cli/cli.h"
+#include "map/core/cty_dat.h"
 #include "map/dialogs/kartovia_persistence.h"
 
 #include <QApplication>
@@ -35,6 +37,10 @@ int main(int argc, char **argv)
     kartovia::KartoviaProgram program({beeper, boxes, help, QCoreApplication::applicationDirPath(),
                                        kv::systemDecimalSeparator(), kartovia::endKartovia,
                                        QStringLiteral("Kartovia")});
+
+    // An operator's fresh cty.dat in the settings folder, else the system's copy.
+    program.services.countryFiles = kartovia::ctyDatSearchPaths(
+        kv::settingsDirectory(QCoreApplication::applicationDirPath(), QStringLiteral("kartovia")));
 
     // The settings file, the save dialog and the My DX editor plug in before the windows exist.
     kartovia::installKartoviaDialogsAndSettings(program);

@@ -3,6 +3,8 @@
 #include "common/rounding.h"
 #include "map/core/decimal_text.h"
 
+#include <QStringList>
+
 #include <numbers>
 #include <optional>
 
@@ -52,6 +54,18 @@ CoordinateFault readCoordinate(QString text, QChar positive, QChar negative, QCh
 }
 
 } // namespace
+
+bool dxRowPosition(const QString &row, QChar decimalSeparator, long double &latitude,
+                   long double &longitude)
+{
+    const QStringList fields = row.split(u'\t');
+    if (fields.size() < 4)
+        return false;
+    return readCoordinate(fields[2], u'N', u'S', decimalSeparator, latitude) ==
+               CoordinateFault::None &&
+           readCoordinate(fields[3], u'E', u'W', decimalSeparator, longitude) ==
+               CoordinateFault::None;
+}
 
 DxSelection selectDx(const QString &row, const GeoState &centre, long double unitFactor,
                      QChar decimalSeparator, const ReadoutLabels &labels)
@@ -122,7 +136,8 @@ DxSelection selectDx(const QString &row, const GeoState &centre, long double uni
     s.directText = readoutText(labels, s.directAzimuth, s.directDistance, unitFactor);
     s.longPathText = readoutText(labels, s.longPathAzimuth, s.longPathDistance, unitFactor);
     s.marker = AzimuthalPlacement(A, d);
-    s.published = QString::number(s.directAzimuth);
+    // North goes out as 0: the rotator side accepts 0 up to but not including 360.
+    s.published = QString::number(s.directAzimuth == 360 ? 0 : s.directAzimuth);
     return s;
 }
 

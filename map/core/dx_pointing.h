@@ -37,7 +37,7 @@ struct DxSelection {
     QString directText;                       // shortPathText and SavedAzimText
     QString longPathText;                     // longPathText and SavedLPText
     Placement marker{DiscRadius, DiscRadius}; // target pixel of the 600 x 600 map
-    QString published;                        // value of the azimuth item, e.g. "47"
+    QString published;                        // value of the azimuth item, e.g. "47"; north is "0"
 
     bool ok() const { return stop == DxStop::None; }
 };
@@ -51,6 +51,11 @@ QString dxHintText(const QString &row);
 
 // The text before the first tab; empty when the row has no tab.
 QString dxPrefix(const QString &row);
+
+// The latitude and longitude of a row read as selectDx() reads them; false for a row it would
+// stop at with a beep.
+bool dxRowPosition(const QString &row, QChar decimalSeparator, long double &latitude,
+                   long double &longitude);
 
 // Points the row from the centre held in `centre` (its target and outputs are not used or
 // changed). The row's numbers may carry "," or "."; the first one is read as `decimalSeparator`.

@@ -133,6 +133,8 @@ std::optional<MyDxError> checkMyDxGrid(MyDxGrid &grid, QChar systemSeparator)
         auto fail = [r](int column, MyDxMessage m) { return MyDxError{r, column, m}; };
         if (row[DxCall].isEmpty())
             return fail(DxCall, MyDxMessage::DXMsgMissing);
+        // Call signs are searched in capitals.
+        row[DxCall] = upperAsciiLetters(row[DxCall]);
         if (row[DxCountry].isEmpty())
             return fail(DxCountry, MyDxMessage::DXMsgMissing);
 

@@ -70,7 +70,8 @@ struct MyDxError {
 };
 // The check of OK, rows in order: empty rows are skipped; the first faulty cell is returned.
 // Cells of the rows that passed (and of the faulty row before its faulty cell) are written back in
-// their checked form: numbers with the system's separator, hemisphere letters in capitals.
+// their checked form: numbers with the system's separator, call signs and hemisphere letters in
+// capitals.
 std::optional<MyDxError> checkMyDxGrid(MyDxGrid &grid, QChar systemSeparator);
 
 // The working-list item of a row: "ABC\tSomewhere\t45N\t5E".

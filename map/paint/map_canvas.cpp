@@ -88,8 +88,12 @@ void DrawMapText(MapCanvas &canvas, QPoint topLeft, const QString &text)
 
 void DrawCentreCaption(MapCanvas &canvas, const QString &centreText)
 {
-    DrawMapText(canvas, QPoint(2, 585),
+    // The caption lies on the black corner outside the disc: it keeps its white box even when
+    // the circles left the brush hollow.
+    MapCanvas opaque{std::move(canvas.image), false};
+    DrawMapText(opaque, QPoint(2, 585),
                 QStringLiteral(" Centre : ") + centreText + QLatin1Char(' '));
+    canvas.image = std::move(opaque.image);
 }
 
 void DrawAxes(MapCanvas &canvas)

@@ -26,7 +26,8 @@ QFont MapFont();
 // large as the text (advance width x font height) unless the brush is hollow.
 void DrawMapText(MapCanvas &canvas, QPoint topLeft, const QString &text);
 
-// " Centre : " + centreText + " " with its top-left corner at (2, 585).
+// " Centre : " + centreText + " " with its top-left corner at (2, 585), always on its white box
+// (the corner of the map is black).
 void DrawCentreCaption(MapCanvas &canvas, const QString &centreText);
 
 // Pure red lines, 1 pixel wide, each from its first point up to but not including its second:

@@ -53,6 +53,7 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
     connect(m_controllerWindow.get(), &ControllerWindow::setupWindowRequested, this, [this] {
         // Modeless: the main window stays usable meanwhile.
         m_setupWindow->show();
+        m_setupWindow->openedFromController();
         bringForward(*m_setupWindow);
     });
     connect(m_controllerWindow.get(), &ControllerWindow::exitSequenceFinished, this, [this] {

@@ -374,11 +374,9 @@ void SetupWindow::showEvent(QShowEvent *e)
     refresh();
 }
 
-bool SetupWindow::event(QEvent *e)
+void SetupWindow::openedFromController()
 {
-    if (e->type() == QEvent::WindowActivate)
-        m_model.windowActivated();
-    return QWidget::event(e);
+    m_model.openedFromController();
 }
 
 void SetupWindow::closeEvent(QCloseEvent *e)

@@ -58,8 +58,11 @@ class SetupWindow : public QWidget
     // The COM port (0..3) whose device the device box of a serial tab shows and edits.
     int DeviceCom(int tab) const { return m_deviceCom[std::size_t(tab)]; }
 
+    // Rotovia opened the window from its Init menu (shown or already open): the parking choice
+    // comes back into its tab.
+    void openedFromController();
+
   protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

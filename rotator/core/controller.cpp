@@ -209,9 +209,13 @@ void Controller::manClicked()
     }
     m_state.CommandAzimuth = m_state.EnteredAzimuth;
     m_state.NothingSent = false;
+    // A command that could not go out (no port, port absent, open failed) does not count for the
+    // minimum-delta gate: the same azimuth is sent once the port is back.
+    const long double lastSent = m_state.LastSentAzimuth;
     driver->Send(m_state);
     if (m_state.NothingSent) {
         m_state.NothingSent = false;
+        m_state.LastSentAzimuth = lastSent;
         return;
     }
     StartIndication();
@@ -355,6 +359,9 @@ void Controller::windowClosed(const WindowPlace &windowPlace)
     HaltRotator();
 
     if (s.ParkingInterface != 0) {
+        // Parking always goes out: the stop above may have halted the rotator short of the
+        // azimuth sent last, so the gate must not hold the parking command back.
+        m_state.LastSentAzimuth = LastSentReset;
         m_state.EnteredAzimuth = s.ParkingAzimuth;
         SetEntryText(FormatGeneral(s.ParkingAzimuth, 15, m_sep));
         SetDisplayText(m_entry);

@@ -59,8 +59,8 @@ struct ControllerSettings {
     QString BaudGs232 = QStringLiteral("4800");
     QString BaudEasyComm = QStringLiteral("4800");
     // Index into BaudTable = the port's speed code; -1: no speed is applied at activation.
-    int BaudIndexGs232 = 0;
-    int BaudIndexEasyComm = 0;
+    int BaudIndexGs232 = 5; // "4800", the rate the texts show until a BAUD_ line says otherwise
+    int BaudIndexEasyComm = 5;
     int StopPourSat = StopNorth;
     int StopFodTrack = StopNorth;
     int StopArslink = StopNorth;

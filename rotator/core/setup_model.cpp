@@ -133,7 +133,7 @@ void SetupModel::windowShown()
     emit changed();
 }
 
-void SetupModel::windowActivated()
+void SetupModel::openedFromController()
 {
     const ControllerSettings &s = m_state.Settings;
     if (s.ParkingInterface < 1 || s.ParkingInterface > 5)

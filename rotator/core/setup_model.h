@@ -55,7 +55,9 @@ class SetupModel : public QObject
 
     // ---- window events ---------------------------------------------------------------------
     void windowShown();
-    void windowActivated();
+    // Opened from the Init menu: the parking azimuth into its tab's test field, its box ticked.
+    // Not run when the desktop merely hands focus back to the window.
+    void openedFromController();
     void windowClosed();
 
     // ---- controls; a handler runs when the value changes -----------------------------------

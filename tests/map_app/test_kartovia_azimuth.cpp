@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cmath>
@@ -529,12 +531,86 @@ class TestKartoviaAzimuth : public QObject
 
         // Further characters move the selection only while a longer prefix matches.
         QTest::keyClicks(a.callEdit, QStringLiteral("VK9"));
-        QVERIFY(a.dxList->currentItem()->text().startsWith(QStringLiteral("VK9C\t")));
+        QVERIFY(a.dxList->currentItem()->text().startsWith(QStringLiteral("VK\t")));
         QTest::keyClicks(a.callEdit, QStringLiteral("X"));
         QVERIFY(a.dxList->currentItem()->text().startsWith(QStringLiteral("VK9X\t")));
         QCOMPARE(peer.takeChanged(), 4);
         QCOMPARE(k.beeper.count, 0);
         peer.leave();
+    }
+
+    // A DX just west of north reads 360 but goes out as 0, which the rotator side accepts.
+    void northIsPublishedAsZero()
+    {
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        menuAction(&a, "englishAction")->trigger();
+        a.show();
+        a.AddWorkingRow(QStringLiteral("QQ1\tNorth\t10N\t0,05W")); // 359.7 degrees from (0, 0)
+        harness::LinkPeer peer;
+        QVERIFY(peer.connectTo());
+        QCOMPARE(peer.command("ADVISE azimuth TEXT"), QByteArray("OK"));
+        QTest::keyClicks(a.callEdit, QStringLiteral("qq1"));
+        QCOMPARE(peer.takeChanged(), 3);
+        QVERIFY(a.dxList->currentItem()->text().startsWith(QStringLiteral("QQ1\t")));
+        QCOMPARE(a.shortPathText->text(), QStringLiteral(" Azimuth = 360° /  Range = 1111 km"));
+        QCOMPARE(peer.request(), QByteArray("0\r\n\0", 4));
+        peer.leave();
+    }
+
+    // With a country file, a call whose country has no row points at the country itself; a
+    // country file that cannot be read is said once and the DX list alone serves.
+    void countryFile()
+    {
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("good.dat"));
+        const QString broken = dir.filePath(QStringLiteral("cty.dat"));
+        QFile g(good);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write("Conway Reef: 32: 56: OC: -22.00: -175.00: -12.0: 3D2/c:\n    =3D2CR;\n"
+                "Fiji: 32: 56: OC: -17.78: -177.92: -12.0: 3D2:\n    3D2;\n");
+        g.close();
+        QFile b(broken);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write("Fiji: 32: 56\n");
+        b.close();
+
+        {
+            harness::Options o;
+            o.withBefore([&](kartovia::KartoviaProgram &p) {
+                p.services.countryFiles = {broken, good};
+            });
+            Kartovia k(o);
+            AzimuthWindow &a = k.azimuth();
+            a.show();
+            harness::LinkPeer peer;
+            QVERIFY(peer.connectTo());
+            QTest::keyClicks(a.callEdit, QStringLiteral("3D2CR"));
+            QCOMPARE(k.boxes.shown.size(), size_t(1));
+            QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Warning);
+            QVERIFY(k.boxes.shown[0].text.contains(broken + QStringLiteral(": line 1:")));
+            QCOMPARE(a.dxList->currentRow(), -1);
+            QCOMPARE(a.workingList().selectedIndex(), -1);
+            QVERIFY(a.dxList->toolTip().contains(QStringLiteral("Conway Reef")));
+            const Bearing bc = bearing(0, 0, -22, 175);
+            QCOMPARE(peer.request(), QByteArray::number(qlonglong(std::lround(bc.azimuthDeg))) +
+                                         QByteArray("\r\n\0", 3));
+            QVERIFY(a.dxMarker->isVisible());
+            // One more character: 3D2CRX is no whole call any more, Fiji's row takes it.
+            QTest::keyClicks(a.callEdit, QStringLiteral("X"));
+            QVERIFY(a.dxList->currentItem()->text().startsWith(QStringLiteral("3D2\t")));
+            QCOMPARE(k.boxes.shown.size(), size_t(1));
+            peer.leave();
+        }
+
+        // Only the broken file: the message, and the DX list alone places the call.
+        harness::Options only;
+        only.withBefore([&](kartovia::KartoviaProgram &p) { p.services.countryFiles = {broken}; });
+        Kartovia k2(only);
+        k2.azimuth().show();
+        QTest::keyClicks(k2.azimuth().callEdit, QStringLiteral("F5"));
+        QCOMPARE(k2.boxes.shown.size(), size_t(1));
+        QVERIFY(k2.azimuth().dxList->currentItem()->text().startsWith(QStringLiteral("F\t")));
     }
 
     // A row chosen in the list writes its prefix into the entry without searching; the next key

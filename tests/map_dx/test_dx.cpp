@@ -445,12 +445,13 @@ void TestMapDx::selection()
 
 void TestMapDx::selectionNearNorth()
 {
-    // Just west of north: 359.7 degrees shows and publishes 360; its long path is 180.
+    // Just west of north: 359.7 degrees shows 360 but is published as 0 (a rotator takes 0 up
+    // to but not including 360); its long path is 180.
     const DxSelection s =
         selectDx(QStringLiteral("N\tNorth\t10N\t0,05W"), centreAt(0, 0), 1.0L, u',', kNoLanguage);
     QVERIFY(s.ok());
     QCOMPARE(s.directAzimuth, 360LL);
-    QCOMPARE(s.published, QStringLiteral("360"));
+    QCOMPARE(s.published, QStringLiteral("0"));
     QCOMPARE(s.longPathAzimuth, 180LL);
     QCOMPARE(s.directText, QStringLiteral("360° / 1111 km"));
     QCOMPARE(s.marker.x, 300);

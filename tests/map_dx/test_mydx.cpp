@@ -136,9 +136,9 @@ void TestMyDx::okCheck_data()
     QTest::addColumn<QStringList>("after"); // row 7 after the check
 
     const MyDxMessage none = MyDxMessage::DXMsgMissing;
-    QTest::newRow("dot typed, comma system")
-        << QStringList{"a", "B", "48.85", "n", "2,35", "w"} << QChar(',') << -1 << none
-        << QStringList{"a", "B", "48,85", "N", "2,35", "W"};
+    QTest::newRow("dot typed, comma system, lower-case call")
+        << QStringList{"f6abc/p", "B", "48.85", "n", "2,35", "w"} << QChar(',') << -1 << none
+        << QStringList{"F6ABC/P", "B", "48,85", "N", "2,35", "W"};
     QTest::newRow("comma typed, dot system")
         << QStringList{"A", "B", "48,85", "s", "2.35", "E"} << QChar('.') << -1 << none
         << QStringList{"A", "B", "48.85", "S", "2.35", "E"};
@@ -196,13 +196,13 @@ void TestMyDx::okCheck()
 
     const std::optional<MyDxError> error = checkMyDxGrid(grid, sep);
     const QString s(sep);
-    // Rows checked before keep their written-back values; CALL stays as typed.
+    // Rows checked before keep their written-back values, the call in capitals.
     QCOMPARE(cellsOf(grid.rows[2]),
-             QStringList({"p", "q", "1" + s + "5", "N", "2" + s + "5", "E"}));
+             QStringList({"P", "q", "1" + s + "5", "N", "2" + s + "5", "E"}));
     QCOMPARE(cellsOf(grid.rows[7]), after);
     if (column < 0) {
         QVERIFY(!error);
-        QCOMPARE(cellsOf(grid.rows[9]), QStringList({"r", "s", "3" + s + "5", "N", "4", "E"}));
+        QCOMPARE(cellsOf(grid.rows[9]), QStringList({"R", "s", "3" + s + "5", "N", "4", "E"}));
         return;
     }
     QVERIFY(error);

@@ -180,6 +180,24 @@ class TestMapPaint : public QObject
                 count(opaque.image, box90, colour::White));
     }
 
+    void centreCaptionAfterCircles()
+    {
+        // The circles leave the brush hollow; the caption on the black corner keeps its box.
+        const QString centre = QStringLiteral("48°51' N / 2°21' E");
+        const QRect box =
+            textBox({2, 585}, QStringLiteral(" Centre : ") + centre + QLatin1Char(' '));
+        MapCanvas plain = blankCanvas();
+        DrawCentreCaption(plain, centre);
+        MapCanvas circles = blankCanvas();
+        DrawCircles(circles);
+        DrawCentreCaption(circles, centre);
+        QVERIFY(count(circles.image, box, colour::White) > 200);
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                QCOMPARE(circles.image.at(x, y), plain.image.at(x, y));
+        QVERIFY(circles.brushHollow); // the axis labels after it still go without a box
+    }
+
     void circles_data()
     {
         QTest::addColumn<int>("x");

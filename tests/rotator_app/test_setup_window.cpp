@@ -245,6 +245,30 @@ class TestRotoviaFormInit : public QObject
         s.close();
     }
 
+    // The parking azimuth comes back into its test field when Rotovia opens the window, not when
+    // the desktop hands focus back to it after another program.
+    void parkingComesBackOnOpeningOnly()
+    {
+        Rig r;
+        r.start();
+        r.state.Settings.CurrentInterface = rotovia::InterfaceKind::GS232;
+        r.state.Settings.ParkingInterface = 4;
+        r.state.Settings.ParkingAzimuth = 90;
+        SetupWindow &s = openSetup(r);
+        QCOMPARE(s.Sheet(3).testAzimuth->value(), 90);
+        QVERIFY(s.Sheet(3).parking->isChecked());
+        setTestAzimuth(r, QStringLiteral("Gs232"), 180);
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&s, &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&s, &activate);
+        QCOMPARE(s.Sheet(3).testAzimuth->value(), 180);
+        // Init again while the window is open: the parking choice is shown again.
+        openSetup(r);
+        QCOMPARE(s.Sheet(3).testAzimuth->value(), 90);
+        s.close();
+    }
+
     // The device of a COM port: picked from the detected ports or typed; a device that does not
     // open beeps and leaves no port chosen.
     void comDeviceChoice()

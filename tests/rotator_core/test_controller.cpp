@@ -171,19 +171,18 @@ class TestController : public QObject
                  (QStringList{"W000<CR>", "S<CR>", "W000<CR>", "W005<CR>", "W000<CR>"}));
     }
 
-    void gateMovedBeforeAFailure()
+    void failedCommandLeavesTheGate()
     {
         GsRig rig;
         rig.gs.refused.insert("/dev/ttyS0");
         rig.controller.SetEntryText("100");
         rig.controller.manClicked();
         QCOMPARE(rig.beeper.count, 1);
-        rig.controller.manClicked(); // same azimuth: suppressed, no beep
-        QCOMPARE(rig.beeper.count, 1);
-        rig.gs.refused.clear(); // the adapter is back: the next azimuth that passes opens the port
-        rig.controller.SetEntryText("101");
+        rig.controller.manClicked(); // not sent before, so tried again: the port still refuses
+        QCOMPARE(rig.beeper.count, 2);
+        rig.gs.refused.clear(); // the adapter is back: the same azimuth goes out
         rig.controller.manClicked();
-        QCOMPARE(rig.sent(), QStringList{"W101<CR>"});
+        QCOMPARE(rig.sent(), QStringList{"W100<CR>"});
         QVERIFY(rig.controller.LampOn());
     }
 

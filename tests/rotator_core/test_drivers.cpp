@@ -174,7 +174,8 @@ class TestDrivers : public QObject
         QCOMPARE(rig.io.writes.size(), size_t(8)); // the bytes went out either way
         QCOMPARE(rig.beeper.count, sent ? 0 : 1);
         QCOMPARE(rig.controller.LampOn(), sent);
-        QCOMPARE(double(rig.state.LastSentAzimuth), 90.0);
+        // A command whose completion check failed does not count for the gate.
+        QCOMPARE(double(rig.state.LastSentAzimuth), sent ? 90.0 : double(rotovia::LastSentReset));
         QVERIFY(!rig.state.NothingSent);
     }
 
@@ -348,15 +349,15 @@ class TestDrivers : public QObject
         QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Warning);
         QCOMPARE(rig.boxes.shown[0].text, QStringLiteral("ARSWIN must be running !"));
         QCOMPARE(rig.beeper.count, 1); // the warning sound
-        rig.controller.manClicked();   // the same azimuth: the gate keeps it quiet
-        QCOMPARE(rig.boxes.shown.size(), size_t(1));
+        rig.controller.manClicked();   // nothing went out: the same azimuth is tried again
+        QCOMPARE(rig.boxes.shown.size(), size_t(2));
         rig.controller.frenchTriggered();
         dispatch(rig, "110");
         QCOMPARE(rig.boxes.shown.back().text, QString::fromUtf8("ARSWIN doit s'exécuter !"));
         QVERIFY(!rig.controller.LampOn());
         rig.controller.HaltRotator(); // stop while ARSWIN is absent: silent
-        QCOMPARE(rig.beeper.count, 2);
-        QCOMPARE(rig.boxes.shown.size(), size_t(2));
+        QCOMPARE(rig.beeper.count, 3);
+        QCOMPARE(rig.boxes.shown.size(), size_t(3));
     }
 
     void arswinRefusesThePost()

@@ -291,7 +291,7 @@ class TestSetup : public QObject
         rig.settings().ParkingInterface = 4;
         rig.settings().ParkingAzimuth = 182.5L;
         rig.setup.windowShown();
-        rig.setup.windowActivated();
+        rig.setup.openedFromController();
         QCOMPARE(rig.setup.Tab(Gs).testAzimuth, 182);
         QVERIFY(rig.setup.Tab(Gs).parkingChecked);
         rig.setup.windowClosed();
