@@ -1,7 +1,9 @@
 #include "map/cli/cli.h"
 
+#include "common/settings_file.h"
 #include "map/core/bmp.h"
 #include "map/core/catalogue.h"
+#include "map/core/cty_dat.h"
 #include "map/core/dx_target.h"
 #include "map/core/geo.h"
 #include "map/core/render.h"
@@ -238,7 +240,11 @@ int renderVector(Request &request, QTextStream &err)
     request.map.locator = request.locator.toUpper();
     const QStringList catalogue = LoadCatalogue();
     if (!request.dxCall.isEmpty()) {
-        request.map.dx = resolveDxCall(request.dxCall, catalogue);
+        // Resolved like the call-sign entry: an operator's cty.dat in the settings folder, else
+        // the system's copy, else the catalogue alone.
+        const CtyLoad cty = loadCtyDat(ctyDatSearchPaths(kv::settingsDirectory(
+            QCoreApplication::applicationDirPath(), QStringLiteral("kartovia"))));
+        request.map.dx = resolveDxCall(request.dxCall, catalogue, cty.cty ? &*cty.cty : nullptr);
         if (!request.map.dx) {
             err << "Kartovia: no catalogue entry for the call sign \"" << request.dxCall << "\"\n";
             return kExitBadArguments;

@@ -1,6 +1,6 @@
 #include "map/core/dx_target.h"
 
-#include "map/core/dx_search.h"
+#include "map/core/call_resolution.h"
 #include "map/core/working_list.h"
 
 namespace kartovia
@@ -29,14 +29,21 @@ std::optional<double> readCoordinate(QString text, QChar positive, QChar negativ
 
 } // namespace
 
-std::optional<DxTarget> resolveDxCall(const QString &call, const QStringList &catalogue)
+std::optional<DxTarget> resolveDxCall(const QString &call, const QStringList &catalogue,
+                                      const CtyDat *cty)
 {
+    if (call.trimmed().isEmpty())
+        return std::nullopt;
     WorkingList list;
     RebuildWorkingList(list, catalogue, u',');
-    const std::optional<int> index = searchCallSign(list, call);
-    if (!index)
-        return std::nullopt;
-    std::optional<DxTarget> place = resolveCataloguePlace(list.row(*index));
+    CallResolver resolver(cty);
+    resolver.setRows(list.rows(), catalogue);
+    const CallTarget target = resolver.resolve(call);
+    std::optional<DxTarget> place;
+    if (target.kind == CallTarget::Kind::Row)
+        place = resolveCataloguePlace(list.row(target.row));
+    else if (target.kind == CallTarget::Kind::Entity)
+        place = DxTarget{QString(), target.prefix, target.name, target.latitude, target.longitude};
     if (place)
         place->call = call.toUpper();
     return place;

@@ -18,12 +18,16 @@ struct DxTarget {
     double lon = 0; // degrees, east positive
 };
 
-// Resolves `call` against the catalogue rows ("prefix<TAB>name<TAB>35,83N<TAB>90,8W") the way
-// the call-sign entry does. Nothing for an empty call, an empty catalogue or a row whose
-// position cannot be read.
+class CtyDat;
+
 // The place of one catalogue row (call left empty); nothing when a field is missing or unreadable.
 std::optional<DxTarget> resolveCataloguePlace(const QString &row);
 
-std::optional<DxTarget> resolveDxCall(const QString &call, const QStringList &catalogue);
+// Resolves `call` against the catalogue rows ("prefix<TAB>name<TAB>35,83N<TAB>90,8W") the way
+// the call-sign entry does (CallResolver: longest prefix, judged by cty.dat when `cty` is given;
+// a country that the catalogue lacks is placed at cty.dat's position). Nothing for an empty
+// call, a call that nothing fits or a row whose position cannot be read.
+std::optional<DxTarget> resolveDxCall(const QString &call, const QStringList &catalogue,
+                                      const CtyDat *cty = nullptr);
 
 } // namespace kartovia

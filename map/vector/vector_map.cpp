@@ -272,7 +272,23 @@ void paintCountries(QPainter &painter, PathProjector &projector, const VectorWor
         for (const Ring &ring : world.countries[i].rings)
             projector.addLonLat(path, ring, true);
         painter.fillPath(path, kLandPalette[world.colourSlot[i]]);
-        borders.addPath(path);
+        // The outline without the edges that close a ring through a pole: those edges bound the
+        // fill, not a coast or a border (Antarctica would show a line from its coast to the pole).
+        for (const Ring &ring : world.countries[i].rings) {
+            Ring run;
+            for (const LonLat &p : ring) {
+                if (std::abs(p.lat) >= 90.0) {
+                    projector.addLonLat(borders, run, false);
+                    run.clear();
+                } else {
+                    run.push_back(p);
+                }
+            }
+            const bool closed = run.size() == ring.size();
+            if (closed)
+                run.push_back(ring.front());
+            projector.addLonLat(borders, run, false);
+        }
     }
     painter.strokePath(borders, hairline(painter, kBorder, lineWidth));
 }
