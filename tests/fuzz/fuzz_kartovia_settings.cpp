@@ -1,0 +1,24 @@
+// Kartovia's settings reader on arbitrary bytes. What it read, written back, must read again
+// without an error and give the same file (the exit rewrites the file from what was read).
+
+#include "map/core/kartovia_settings.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    kartovia::KartoviaSettings settings;
+    kartovia::readKartoviaSettings(bytes, settings);
+    const QByteArray written = kartovia::writeKartoviaSettings(settings);
+    kartovia::KartoviaSettings reread;
+    const kartovia::KartoviaSettingsRead second = kartovia::readKartoviaSettings(written, reread);
+    if (second.stopped || !second.error.isEmpty())
+        std::abort();
+    if (kartovia::writeKartoviaSettings(reread) != written)
+        std::abort();
+    return 0;
+}
