@@ -553,10 +553,19 @@ class TestRotoviaForm1 : public QObject
         QVERIFY(ini.contains("PARKING=GS232\r\n"));
     }
 
+    void programEndsOnSigterm_data()
+    {
+        QTest::addColumn<QByteArray>("extraLines");
+        QTest::newRow("running") << QByteArray();
+        // The start-up error box is open, waiting for OK, when the signal comes.
+        QTest::newRow("start-up error box open") << QByteArray("CALAZ_POURSAT=1,2.3\r\n");
+    }
+
     // The program itself: started as a user starts it, ended by the desktop's SIGTERM, it writes
     // its settings and exits normally.
     void programEndsOnSigterm()
     {
+        QFETCH(QByteArray, extraLines);
         const QString bin = qEnvironmentVariable("KV_BIN_DIR") + QStringLiteral("/Rotovia");
         if (!QFileInfo(bin).isExecutable())
             QSKIP("the Rotovia program is not built");
@@ -575,7 +584,8 @@ class TestRotoviaForm1 : public QObject
         {
             QFile ini(dir.path() + QStringLiteral("/Rotovia.ini"));
             QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("ANT=POURSAT\r\nLPT_POURSAT=1\r\nPARKING=POURSAT\r\nAZIMUT_PARKING=90\r\n");
+            ini.write("ANT=POURSAT\r\nLPT_POURSAT=1\r\nPARKING=POURSAT\r\nAZIMUT_PARKING=90\r\n" +
+                      extraLines);
         }
         p.start(copy, {});
         QVERIFY(p.waitForStarted());
