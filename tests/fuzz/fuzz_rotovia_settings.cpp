@@ -1,6 +1,6 @@
-// Rotovia's settings reader on arbitrary bytes, with either decimal separator. When it read a
-// file without an error, what it read, written back, reads again without an error and gives the
-// same file.
+// Rotovia's settings reader on arbitrary bytes, with either decimal separator. A faulty line is
+// skipped and the rest still read, so what was read, written back, reads again without an error
+// and gives the same file.
 
 #include "rotator/core/settings.h"
 
@@ -17,12 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QChar separator = (data[0] & 1) ? QLatin1Char(',') : QLatin1Char('.');
     const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
     rotovia::ControllerSettings settings;
-    const rotovia::SettingsReadResult first = rotovia::ReadSettings(bytes, settings, separator);
+    rotovia::ReadSettings(bytes, settings, separator);
     const QByteArray written = rotovia::WriteSettings(settings, separator);
     rotovia::ControllerSettings reread;
     const rotovia::SettingsReadResult second = rotovia::ReadSettings(written, reread, separator);
-    if (!first.error.isEmpty())
-        return 0; // reading stopped at a bad line: the rest of the file is not known
     if (!second.error.isEmpty())
         std::abort();
     if (rotovia::WriteSettings(reread, separator) != written)
