@@ -10,8 +10,9 @@ LineReader::Status LineReader::next(QByteArray &line)
     const qsizetype lf = m_buffer.indexOf('\n', m_pos);
     const qsizetype end = lf < 0 ? m_buffer.size() : lf;
     qsizetype length = end - m_pos;
-    const bool cr = lf >= 0 && length > 0 && m_buffer[lf - 1] == '\r';
-    if (cr)
+    // The line end is not counted: neither the CR before the LF, nor a CR that came at the end of
+    // one read while its LF is still on the way.
+    if (length > 0 && m_buffer[end - 1] == '\r')
         --length;
     if (length > m_max) {
         m_tooLong = true;

@@ -220,6 +220,12 @@ void LinkServer::acceptPending()
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
         connect(socket, &QLocalSocket::errorOccurred, this, [this, socket] { drop(socket); });
+        // Only a confirmed conversation may hold its place for long.
+        QTimer::singleShot(m_connectTimeoutMs, this, [this, guard = QPointer(socket)] {
+            const Client *c = guard ? find(guard) : nullptr;
+            if (c && !c->confirmed)
+                drop(guard);
+        });
         if (socket->bytesAvailable() > 0)
             readFrom(socket);
     }

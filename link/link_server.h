@@ -4,7 +4,10 @@
 //
 // The server never blocks the thread it lives on and treats every client as possibly hostile: a
 // line longer than 256 bytes, a client whose unsent output grows past a bound (it never reads),
-// or a client beyond the client limit is dropped alone; junk lines get "NO". Everything runs on
+// a client that has not completed CONNECT within a few seconds, or a client beyond the client
+// limit is dropped alone; junk lines get "NO". Silent connections therefore cannot hold the
+// places of real clients for long, and a full server refuses newcomers instead of giving up
+// conversations it has confirmed. Everything runs on
 // the owning thread's event loop; no locking.
 //
 // Window integration: keep the program's `ClientConnected` flag from the two signals,
@@ -40,6 +43,7 @@ class LinkServer : public QObject
     // Defaults of the limits below.
     static constexpr int kDefaultMaxClients = 256;
     static constexpr qint64 kDefaultMaxUnsentBytes = 64 * 1024;
+    static constexpr int kDefaultConnectTimeoutMs = 5000;
 
     explicit LinkServer(QObject *parent = nullptr);
     ~LinkServer() override; // closes without emitting signals
@@ -69,9 +73,11 @@ class LinkServer : public QObject
     int clientCount() const { return int(m_clients.size()); }
 
     // Limits. A new client beyond maxClients is closed at once; a client whose output waiting to
-    // be sent exceeds maxUnsentBytes is dropped.
+    // be sent exceeds maxUnsentBytes is dropped; a client not confirmed connectTimeoutMs after it
+    // came is dropped (the time applies to clients accepted afterwards).
     void setMaxClients(int n) { m_maxClients = n; }
     void setMaxUnsentBytes(qint64 n) { m_maxUnsent = n; }
+    void setConnectTimeout(int ms) { m_connectTimeoutMs = ms; }
 
   signals:
     // A client conversation was confirmed (OK to CONNECT). Emitted after the OK was queued.
@@ -99,6 +105,7 @@ class LinkServer : public QObject
     quint64 m_inode = 0; // of the socket file we made, so we remove only our own
     int m_maxClients = kDefaultMaxClients;
     qint64 m_maxUnsent = kDefaultMaxUnsentBytes;
+    int m_connectTimeoutMs = kDefaultConnectTimeoutMs;
 };
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything, checks the formatting and runs every test; then builds the display-free
-# libraries with AddressSanitizer and UndefinedBehaviorSanitizer and runs their tests once more.
+# libraries with AddressSanitizer and UndefinedBehaviorSanitizer and runs their tests once more;
+# then runs every fuzz target for a short bounded time (KV_FUZZ_SECONDS, default 10 s each).
 # Usage: scripts/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,4 +22,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-asan -L core --output-on-failure -j"$jobs" || status=1
 echo "== All tests =="
 ctest --test-dir build --output-on-failure -j"$jobs" || status=1
+echo "== Fuzzing, a short bounded run per target (scripts/fuzz.sh for longer) =="
+scripts/fuzz.sh "${KV_FUZZ_SECONDS:-10}" || status=1
 exit $status

@@ -1,6 +1,7 @@
 #include "rotator/app/controller_window.h"
 
 #include "common/help_file.h"
+#include "rotator/core/window_place.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
@@ -248,8 +250,14 @@ void ControllerWindow::startUp()
 void ControllerWindow::ApplyWindowPlace(const rotovia::WindowPlace &place)
 {
     const int minHeight = menuBar()->sizeHint().height() + kMinClientHeight;
-    move(place.Left, place.Top);
-    setFixedSize(std::max(place.Width, kMinClientWidth), std::max(place.Height, minHeight));
+    // On the screen under the remembered corner, else the main one; never beyond its area.
+    const QScreen *screen = QGuiApplication::screenAt(QPoint(place.Left, place.Top));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const rotovia::WindowPlace fitted = rotovia::FitWindowPlace(
+        place, screen ? screen->availableGeometry() : QRect(), QSize(kMinClientWidth, minHeight));
+    move(fitted.Left, fitted.Top);
+    setFixedSize(fitted.Width, fitted.Height);
 }
 
 rotovia::WindowPlace ControllerWindow::CurrentWindowPlace() const

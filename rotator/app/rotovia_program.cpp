@@ -1,5 +1,7 @@
 #include "rotator/app/rotovia_program.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 
 namespace rotovia
@@ -45,10 +47,18 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
     m_state.SettingsFileExisted = SettingsFileExists(parts.settingsDir);
     BindFeed(m_controller, m_feed);
 
+    // A logout, a shutdown or Ctrl+C ends the program like its Quit command, also while the
+    // start-up still waits on a message box.
+    connect(&m_signals, &kv::UnixSignalWatcher::terminationRequested, this,
+            &RotoviaProgram::endRequested);
+
     m_controllerWindow =
         std::make_unique<ControllerWindow>(m_controller, parts.boxes, parts.programDir);
     m_controllerWindow->startUp();
     m_setupWindow = std::make_unique<SetupWindow>(m_setup, parts.serialPorts);
+    m_started = true;
+    if (m_endRequested)
+        QMetaObject::invokeMethod(m_controllerWindow.get(), &QWidget::close, Qt::QueuedConnection);
 
     connect(m_controllerWindow.get(), &ControllerWindow::setupWindowRequested, this, [this] {
         // Modeless: the main window stays usable meanwhile.
@@ -60,15 +70,34 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
         m_setupWindow->hide(); // the program ends: no setup close steps
         emit finished();
     });
-    // A logout, a shutdown or Ctrl+C ends the program like its Quit command.
-    connect(&m_signals, &kv::UnixSignalWatcher::terminationRequested, m_controllerWindow.get(),
-            &QWidget::close);
+}
+
+void RotoviaProgram::endRequested()
+{
+    m_endRequested = true;
+    // A box waiting for an answer (the start-up error box, for one) would hold the end back: it
+    // is dismissed as if the user had closed it.
+    QWidget *last = nullptr;
+    while (QWidget *modal = QApplication::activeModalWidget()) {
+        if (modal == last)
+            break;
+        last = modal;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    // During the start-up the window is closed once the start-up is over.
+    if (m_started)
+        m_controllerWindow->close();
 }
 
 RotoviaProgram::~RotoviaProgram() = default;
 
 void RotoviaProgram::Show()
 {
+    if (m_endRequested)
+        return; // the end is on its way
     m_controllerWindow->show();
     bringForward(*m_controllerWindow);
 }

@@ -53,6 +53,9 @@ class RotoviaProgram : public QObject
     void finished();
 
   private:
+    // SIGTERM, SIGHUP or SIGINT: dismisses open boxes and runs the exit sequence.
+    void endRequested();
+
     RotoviaState &m_state;
     Controller m_controller;
     AzimuthFeed m_feed;
@@ -60,6 +63,8 @@ class RotoviaProgram : public QObject
     std::unique_ptr<ControllerWindow> m_controllerWindow;
     std::unique_ptr<SetupWindow> m_setupWindow;
     kv::UnixSignalWatcher m_signals;
+    bool m_started = false;      // the constructor has finished
+    bool m_endRequested = false; // a termination signal came
 };
 
 } // namespace rotovia

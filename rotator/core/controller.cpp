@@ -385,7 +385,7 @@ void Controller::windowClosed(const WindowPlace &windowPlace)
     // A port already closed receives nothing; a parked rotator gets no stop after its command.
     auto closeSerial = [](SerialPort &port, bool sendStop, const QByteArray &stop) {
         if (port.isOpen() && sendStop)
-            port.send(stop);
+            port.sendStop(stop);
         port.close();
     };
     if (s.CurrentInterface == InterfaceKind::GS232)

@@ -31,11 +31,17 @@ class SerialPort
     // True on success; on failure lastOpenError() says why.
     virtual bool open() = 0;
     virtual SerialOpenError lastOpenError() const = 0;
+    // Bytes already sent still go out (within the same give-up rule) before the device is let go.
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
-    // Sends all bytes, waiting while they drain; gives up silently after 4000 ms without
-    // progress. The result is not reported: commands are sent blind.
+    // Sends all bytes after those sent before; gives up silently on a command after 4000 ms
+    // without progress. The result is not reported: commands are sent blind. A port may return
+    // before the bytes have gone out (the real one never makes the caller wait).
     virtual void send(const QByteArray &bytes) = 0;
+    // Sends a stop command at once: commands still waiting to go out are dropped, except one
+    // that is partly out already (cutting it would garble the stop). A port that does not queue
+    // has nothing to drop, so this is send().
+    virtual void sendStop(const QByteArray &bytes) { send(bytes); }
 };
 
 // The port I/O layer of the parallel-port boards: six functions, named as the boards' library

@@ -53,7 +53,7 @@ void SerialChannel::Halt(const QByteArray &stopCommand)
 {
     if (!m_port.isOpen())
         return;
-    m_port.send(stopCommand);
+    m_port.sendStop(stopCommand);
     m_port.close();
 }
 

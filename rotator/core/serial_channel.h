@@ -33,7 +33,8 @@ class SerialChannel
     // interfaceStatusLabel as ddd, then command(n) sent blind.
     void SendPoint(RotoviaState &state, int minDelta, int stopSide, int comIndex,
                    kv::Beeper &beeper, QByteArray (*command)(int n));
-    // Sends the stop command and closes the port when it is open; nothing otherwise.
+    // Sends the stop command at once (dropping points still waiting) and closes the port when it
+    // is open; nothing otherwise.
     void Halt(const QByteArray &stopCommand);
 
   private:

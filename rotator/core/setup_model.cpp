@@ -157,13 +157,13 @@ void SetupModel::windowClosed()
     SerialPort &gs = m_c.Gs232Channel().Port();
     if (gs.isOpen()) {
         if (m_rotor == int(InterfaceKind::GS232))
-            gs.send(Gs232StopCommand);
+            gs.sendStop(Gs232StopCommand);
         gs.close();
     }
     SerialPort &easy = m_c.EasyCommChannel().Port();
     if (easy.isOpen()) {
         if (m_rotor == int(InterfaceKind::EasyComm))
-            easy.send(EasyCommStopCommand);
+            easy.sendStop(EasyCommStopCommand);
         easy.close();
     }
     m_state.TestPending = false;

@@ -2,11 +2,15 @@
 
 #include <QCollator>
 #include <QSerialPortInfo>
+#include <QSocketNotifier>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace rotovia
@@ -53,13 +57,31 @@ QtSerialPortDevice::QtSerialPortDevice(std::chrono::milliseconds writeLimit)
                      [this](QSerialPort::SerialPortError error) { handleError(error); });
     // Nothing is read back; drop what arrives so that no buffer grows.
     QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { port_.readAll(); });
+    giveUpTimer_.setSingleShot(true);
+    giveUpTimer_.setInterval(writeLimit_);
+    QObject::connect(&giveUpTimer_, &QTimer::timeout, &port_, [this] { giveUpCurrent(); });
 }
 
-QtSerialPortDevice::~QtSerialPortDevice() = default;
+QtSerialPortDevice::~QtSerialPortDevice()
+{
+    while (port_.isOpen() && !queue_.empty()) {
+        pollfd p{int(port_.handle()), POLLOUT, 0};
+        const int ready = ::poll(&p, 1, int(writeLimit_.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready > 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL)))
+            pump();
+        else if (ready == 0)
+            giveUpCurrent();
+        else
+            break;
+    }
+    closeNow();
+}
 
 void QtSerialPortDevice::setDevice(const QString &device)
 {
-    if (!port_.isOpen())
+    if (!isOpen())
         device_ = device;
 }
 
@@ -84,8 +106,18 @@ int QtSerialPortDevice::speedCode() const
 
 bool QtSerialPortDevice::open()
 {
-    if (port_.isOpen())
-        return true;
+    if (port_.isOpen()) {
+        if (!closing_)
+            return true;
+        // Closed, but still sending its last bytes: the same device is simply kept; for another
+        // one the rest is dropped.
+        if (device_ == openDevice_) {
+            closing_ = false;
+            port_.setBaudRate(baudRateForSpeedCode(speedCode_));
+            return true;
+        }
+        closeNow();
+    }
     lastOpenError_ = SerialOpenError::None;
     if (device_.trimmed().isEmpty()) {
         lastOpenError_ = SerialOpenError::NoDevice;
@@ -106,6 +138,13 @@ bool QtSerialPortDevice::open()
     port_.setDataTerminalReady(true);
     port_.setRequestToSend(false);
     port_.clearError();
+    openDevice_ = device_;
+    // Our own writes go straight to the descriptor, which must never block.
+    const int fd = int(port_.handle());
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    writable_ = std::make_unique<QSocketNotifier>(qintptr(fd), QSocketNotifier::Write);
+    writable_->setEnabled(false);
+    QObject::connect(writable_.get(), &QSocketNotifier::activated, &port_, [this] { pump(); });
     return true;
 }
 
@@ -116,31 +155,108 @@ SerialOpenError QtSerialPortDevice::lastOpenError() const
 
 void QtSerialPortDevice::close()
 {
-    if (port_.isOpen())
-        port_.close();
+    if (!port_.isOpen())
+        return;
+    if (queue_.empty())
+        closeNow();
+    else
+        closing_ = true;
 }
 
 bool QtSerialPortDevice::isOpen() const
 {
-    return port_.isOpen();
+    return port_.isOpen() && !closing_;
 }
 
 void QtSerialPortDevice::send(const QByteArray &bytes)
 {
-    if (!port_.isOpen() || bytes.isEmpty())
+    if (!isOpen() || bytes.isEmpty())
         return;
-    if (port_.write(bytes) < 0)
+    queue_.push_back(bytes);
+    pump();
+}
+
+void QtSerialPortDevice::sendStop(const QByteArray &bytes)
+{
+    if (!isOpen() || bytes.isEmpty())
         return;
-    // Every chunk handed to the device restarts the limit; the error handler may close the port
-    // while we wait.
-    const int limit = static_cast<int>(writeLimit_.count());
-    while (port_.isOpen() && port_.bytesToWrite() > 0) {
-        if (!port_.waitForBytesWritten(limit))
+    const bool partlyOut = !queue_.empty() && frontWritten_ > 0;
+    queue_.erase(partlyOut ? queue_.begin() + 1 : queue_.begin(), queue_.end());
+    if (!partlyOut)
+        frontWritten_ = 0;
+    queue_.push_back(bytes);
+    pump();
+}
+
+qint64 QtSerialPortDevice::pendingBytes() const
+{
+    qint64 total = -frontWritten_;
+    for (const QByteArray &command : queue_)
+        total += command.size();
+    return total;
+}
+
+void QtSerialPortDevice::pump()
+{
+    if (!port_.isOpen())
+        return;
+    const int fd = int(port_.handle());
+    bool progress = false;
+    while (!queue_.empty()) {
+        const QByteArray &front = queue_.front();
+        const ssize_t n =
+            ::write(fd, front.constData() + frontWritten_, size_t(front.size() - frontWritten_));
+        if (n > 0) {
+            progress = true;
+            frontWritten_ += n;
+            if (frontWritten_ == front.size()) {
+                queue_.pop_front();
+                frontWritten_ = 0;
+            }
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             break;
+        // The device failed (unplugged, the far end of a pty gone): as for the errors below.
+        closeNow();
+        return;
     }
-    // Abandoned: drop the rest rather than let it trail into the next command.
-    if (port_.isOpen() && port_.bytesToWrite() > 0)
-        port_.clear(QSerialPort::Output);
+    if (queue_.empty()) {
+        giveUpTimer_.stop();
+        writable_->setEnabled(false);
+        if (closing_)
+            closeNow();
+        return;
+    }
+    // Every chunk the device takes restarts the limit.
+    if (progress || !giveUpTimer_.isActive())
+        giveUpTimer_.start();
+    writable_->setEnabled(true);
+}
+
+void QtSerialPortDevice::giveUpCurrent()
+{
+    if (queue_.empty() || !port_.isOpen())
+        return;
+    // Drop the rest, also what the device still holds of it, rather than let it trail into the
+    // next command.
+    queue_.pop_front();
+    frontWritten_ = 0;
+    ::tcflush(int(port_.handle()), TCOFLUSH);
+    pump();
+}
+
+void QtSerialPortDevice::closeNow()
+{
+    giveUpTimer_.stop();
+    writable_.reset();
+    queue_.clear();
+    frontWritten_ = 0;
+    closing_ = false;
+    if (port_.isOpen())
+        port_.close();
 }
 
 void QtSerialPortDevice::handleError(QSerialPort::SerialPortError error)
@@ -152,8 +268,7 @@ void QtSerialPortDevice::handleError(QSerialPort::SerialPortError error)
     case QSerialPort::ReadError:
     case QSerialPort::WriteError:
     case QSerialPort::ResourceError:
-        if (port_.isOpen())
-            port_.close();
+        closeNow();
         break;
     default:
         break;

@@ -1,13 +1,22 @@
 #pragma once
 // Serial ports of the GS-232 and EasyComm interfaces over QSerialPort.
+//
+// Writing never makes the caller wait: send() queues the command and writes what the device takes
+// at once; the rest goes out from the event loop as the device drains. So a device that never
+// drains cannot freeze the window, and STOP can always be pressed.
 
 #include "rotator/core/ports.h"
 
 #include <QList>
 #include <QSerialPort>
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
+#include <deque>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace rotovia
 {
@@ -26,8 +35,10 @@ class QtSerialPortDevice final : public SerialPort
   public:
     static constexpr std::chrono::milliseconds DefaultWriteLimit{4000};
 
-    // writeLimit: how long a send waits without progress before it gives up.
+    // writeLimit: how long a command may go without progress before it is given up.
     explicit QtSerialPortDevice(std::chrono::milliseconds writeLimit = DefaultWriteLimit);
+    // Bytes still waiting go out first, waiting here under the same give-up rule (the program is
+    // ending: its windows are gone).
     ~QtSerialPortDevice() override;
 
     QtSerialPortDevice(const QtSerialPortDevice &) = delete;
@@ -42,12 +53,30 @@ class QtSerialPortDevice final : public SerialPort
     SerialOpenError lastOpenError() const override;
     void close() override;
     bool isOpen() const override;
+    // Queues the bytes behind what waits and writes what the device takes now; the rest follows
+    // from the event loop. Each command is given up (the rest of it dropped, the device's output
+    // queue flushed) after writeLimit without progress, and the next one starts afresh.
     void send(const QByteArray &bytes) override;
+    // Drops the commands still waiting (but finishes one partly written) and sends bytes next.
+    void sendStop(const QByteArray &bytes) override;
+    // Bytes of sent commands that have not been handed to the device yet.
+    qint64 pendingBytes() const;
 
   private:
     void handleError(QSerialPort::SerialPortError error);
+    // Writes what the device takes now; keeps the notifier and the give-up timer in step.
+    void pump();
+    void giveUpCurrent();
+    // Lets go of the device at once, dropping whatever still waits.
+    void closeNow();
 
     QSerialPort port_;
+    std::unique_ptr<QSocketNotifier> writable_;
+    QTimer giveUpTimer_;
+    std::deque<QByteArray> queue_; // the front one is going out
+    qsizetype frontWritten_ = 0;   // bytes of the front one already handed to the device
+    bool closing_ = false;         // closed by the caller; let go once the queue is empty
+    QString openDevice_;
     QString device_;
     int speedCode_ = 6; // 9600, the port's own default
     SerialOpenError lastOpenError_ = SerialOpenError::None;

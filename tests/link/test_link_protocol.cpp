@@ -164,32 +164,46 @@ void TestLinkProtocol::lineReaderAnySplit()
 
 void TestLinkProtocol::lineReaderLimit_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
+    // Each part is handed over as one read.
+    QTest::addColumn<QByteArrayList>("parts");
     QTest::addColumn<bool>("tooLong");
     const QByteArray max(kv::link::kMaxLineLength, 'x');
-    QTest::newRow("256 and LF") << max + '\n' << false;
-    QTest::newRow("256, CR, LF") << max + "\r\n" << false;
-    QTest::newRow("256, no LF yet") << max << false;
-    QTest::newRow("257, no LF yet") << max + 'x' << true;
-    QTest::newRow("257 and LF") << max + "x\n" << true;
-    QTest::newRow("short line, then 300 bytes") << "OK\n" + QByteArray(300, '\0') << true;
+    QTest::newRow("256 and LF") << QByteArrayList{max + '\n'} << false;
+    QTest::newRow("256, CR, LF") << QByteArrayList{max + "\r\n"} << false;
+    QTest::newRow("256, no LF yet") << QByteArrayList{max} << false;
+    QTest::newRow("256 and CR, LF in the next read") << QByteArrayList{max + '\r', "\n"} << false;
+    QTest::newRow("256, then CR, then LF") << QByteArrayList{max, "\r", "\n"} << false;
+    QTest::newRow("257, no LF yet") << QByteArrayList{max + 'x'} << true;
+    QTest::newRow("257 and LF") << QByteArrayList{max + "x\n"} << true;
+    QTest::newRow("256, CR, then more text") << QByteArrayList{max + '\r', "x\n"} << true;
+    QTest::newRow("short line, then 300 bytes")
+        << QByteArrayList{"OK\n" + QByteArray(300, '\0')} << true;
 }
 
 void TestLinkProtocol::lineReaderLimit()
 {
-    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, parts);
     QFETCH(bool, tooLong);
     kv::link::LineReader reader;
-    reader.append(bytes);
     QByteArray line;
-    auto status = reader.next(line);
-    while (status == kv::link::LineReader::Status::Line)
+    auto status = kv::link::LineReader::Status::NeedMore;
+    for (const QByteArray &part : parts) {
+        reader.append(part);
         status = reader.next(line);
+        while (status == kv::link::LineReader::Status::Line)
+            status = reader.next(line);
+        if (status == kv::link::LineReader::Status::TooLong)
+            break;
+    }
     QCOMPARE(status == kv::link::LineReader::Status::TooLong, tooLong);
     if (tooLong) {
         // It stays so: nothing after an overlong line is trusted.
         reader.append("OK\n");
         QCOMPARE(reader.next(line), kv::link::LineReader::Status::TooLong);
+    } else if (parts.last().endsWith('\n')) {
+        // The line came whole, without its line end.
+        QCOMPARE(line.size(), kv::link::kMaxLineLength);
+        QVERIFY(!line.endsWith('\r'));
     }
 }
 

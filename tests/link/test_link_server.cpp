@@ -51,6 +51,8 @@ class TestLinkServer : public QObject
     void hostileInput_data();
     void hostileInput();
     void halfLines();
+    void lineEndInSeparateReads();
+    void silentClientsTimeOut();
     void clientThatNeverReads();
     void hundredsOfClients();
     void socketPathAndPermissions();
@@ -318,6 +320,62 @@ void TestLinkServer::halfLines()
     QTRY_COMPARE(m_server->clientCount(), 1);
     QCOMPARE(opened.count(), 1);
     QCOMPARE(closedSpy.count(), 0);
+}
+
+void TestLinkServer::lineEndInSeparateReads()
+{
+    // A line of the longest legal length whose CR and LF come in separate reads is still a line.
+    auto c = linkedClient();
+    QVERIFY(c);
+    const QByteArray longest(kv::link::kMaxLineLength, 'A');
+    c->send(longest + '\r');
+    QTest::qWait(50);
+    QVERIFY(c->pending().isEmpty());
+    QVERIFY(c->ask("\n", kNo));
+    c->send(longest);
+    QTest::qWait(50);
+    c->send("\r");
+    QTest::qWait(50);
+    QVERIFY(c->ask("\n", kNo));
+    QCOMPARE(m_server->connectedCount(), 1);
+    QVERIFY(c->ask("REQUEST azimuth TEXT\n", kEmptyData));
+}
+
+void TestLinkServer::silentClientsTimeOut()
+{
+    const int places = 8;
+    m_server->setMaxClients(places);
+    m_server->setConnectTimeout(500);
+    QSignalSpy closedSpy(m_server.get(), &LinkServer::kartoviaClose);
+    auto confirmed = linkedClient();
+    QVERIFY(confirmed);
+
+    // Connections that never send a byte take every other place.
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 1; i < places; ++i)
+        silent.push_back(std::make_unique<RawClient>(m_server->socketPath()));
+    QTRY_COMPARE(m_server->clientCount(), places);
+    // One that connects and then completes CONNECT within the time keeps its place.
+    QVERIFY(silent.back()->ask("CONNECT Kartovia\n", kOk));
+
+    // Full: a newcomer is refused at once, the confirmed conversations go on.
+    RawClient refused(m_server->socketPath());
+    QVERIFY(refused.waitDisconnected());
+    m_server->setValue("12");
+    QVERIFY(confirmed->expect(kChanged));
+    QCOMPARE(m_server->connectedCount(), 2);
+
+    // After the time the silent ones are closed, and only they.
+    for (auto it = silent.begin(); it != silent.end() - 1; ++it)
+        QVERIFY((*it)->waitDisconnected(3000));
+    QCOMPARE(m_server->clientCount(), 2);
+    QCOMPARE(closedSpy.count(), 0);
+    QVERIFY(confirmed->ask("REQUEST azimuth TEXT\n", dataOf("12")));
+    QVERIFY(silent.back()->ask("REQUEST azimuth TEXT\n", dataOf("12")));
+    // Their places are free again.
+    auto late = linkedClient();
+    QVERIFY(late);
+    QCOMPARE(m_server->connectedCount(), 3);
 }
 
 void TestLinkServer::clientThatNeverReads()

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -135,6 +136,43 @@ class TestRotoviaForm1 : public QObject
         QVERIFY2(
             ini.contains(QStringLiteral("WLEFT=60\r\nWTOP=70\r\nWWIDTH=420\r\nWHEIGHT=140\r\n")),
             qPrintable(ini));
+    }
+
+    // A place beyond the screen (a hand-edited or foreign file) is brought onto its available
+    // area, and that is what the exit writes back.
+    void windowPlaceKeptOnTheScreen_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("huge size")
+            << QStringList{"WLEFT=10", "WTOP=10", "WWIDTH=100000", "WHEIGHT=100000"};
+        QTest::newRow("far away") << QStringList{"WLEFT=-40000", "WTOP=90000", "WWIDTH=420",
+                                                 "WHEIGHT=140"};
+        QTest::newRow("largest integers") << QStringList{"WLEFT=2147483647", "WTOP=2147483647",
+                                                         "WWIDTH=2147483647", "WHEIGHT=2147483647"};
+    }
+    void windowPlaceKeptOnTheScreen()
+    {
+        QFETCH(QStringList, lines);
+        Rig r;
+        r.writeSettings(lines);
+        r.start();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(area.contains(QRect(r.form().pos(), r.form().size())),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(r.form().x())
+                                .arg(r.form().y())
+                                .arg(r.form().width())
+                                .arg(r.form().height())));
+        const QPoint pos = r.form().pos();
+        const QSize size = r.form().size();
+        r.form().close();
+        const QString ini = r.readSettings();
+        QVERIFY2(ini.contains(QStringLiteral("WLEFT=%1\r\nWTOP=%2\r\nWWIDTH=%3\r\nWHEIGHT=%4\r\n")
+                                  .arg(pos.x())
+                                  .arg(pos.y())
+                                  .arg(size.width())
+                                  .arg(size.height())),
+                 qPrintable(ini));
     }
 
     void autoSendsEveryEntryChange()
@@ -553,10 +591,19 @@ class TestRotoviaForm1 : public QObject
         QVERIFY(ini.contains("PARKING=GS232\r\n"));
     }
 
+    void programEndsOnSigterm_data()
+    {
+        QTest::addColumn<QByteArray>("extraLines");
+        QTest::newRow("running") << QByteArray();
+        // The start-up error box is open, waiting for OK, when the signal comes.
+        QTest::newRow("start-up error box open") << QByteArray("CALAZ_POURSAT=1,2.3\r\n");
+    }
+
     // The program itself: started as a user starts it, ended by the desktop's SIGTERM, it writes
     // its settings and exits normally.
     void programEndsOnSigterm()
     {
+        QFETCH(QByteArray, extraLines);
         const QString bin = qEnvironmentVariable("KV_BIN_DIR") + QStringLiteral("/Rotovia");
         if (!QFileInfo(bin).isExecutable())
             QSKIP("the Rotovia program is not built");
@@ -575,7 +622,8 @@ class TestRotoviaForm1 : public QObject
         {
             QFile ini(dir.path() + QStringLiteral("/Rotovia.ini"));
             QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("ANT=POURSAT\r\nLPT_POURSAT=1\r\nPARKING=POURSAT\r\nAZIMUT_PARKING=90\r\n");
+            ini.write("ANT=POURSAT\r\nLPT_POURSAT=1\r\nPARKING=POURSAT\r\nAZIMUT_PARKING=90\r\n" +
+                      extraLines);
         }
         p.start(copy, {});
         QVERIFY(p.waitForStarted());

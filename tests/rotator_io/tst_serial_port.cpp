@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include <asm/termbits.h> // termios2: the speed as a number, not as a Bxxx code
@@ -107,6 +108,48 @@ class FarEnd
 
   private:
     int fd_;
+};
+
+// Reads the far end on a thread of its own, pausing between reads, so that the near end drains
+// slowly while the test's event loop keeps running.
+class SlowReader
+{
+  public:
+    SlowReader(int fd, std::chrono::milliseconds pause) : fd_(fd), pause_(pause) {}
+    ~SlowReader() { stop(); }
+    void start()
+    {
+        thread_ = std::thread([this] {
+            char chunk[4096];
+            while (!stop_) {
+                std::this_thread::sleep_for(pause_);
+                const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+                if (n > 0) {
+                    const std::lock_guard<std::mutex> lock(mutex_);
+                    received_.append(chunk, n);
+                }
+            }
+        });
+    }
+    void stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    QByteArray received() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return received_;
+    }
+
+  private:
+    int fd_;
+    std::chrono::milliseconds pause_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    QByteArray received_;
 };
 
 double cpuSeconds()
@@ -366,62 +409,154 @@ class TestSerialPort : public QObject
         QVERIFY(cpuSeconds() - before < 0.3);
     }
 
-    void sendGivesUpWithoutProgress()
+    void sendNeverWaitsOnAStalledLine()
     {
         PtyPair pty;
         QVERIFY(pty.start());
-        FarEnd far(pty.far()); // open, but nobody reads: the line fills up and stalls
+        FarEnd far(pty.far()); // open, but nobody reads yet: the line fills up and stalls
+        QVERIFY(far.isOpen());
+        QtSerialPortDevice port;
+        port.setDevice(pty.near());
+        QVERIFY(port.open());
+        QByteArray expected(1 << 20, 'x');
+        QElapsedTimer timer;
+        timer.start();
+        port.send(expected);
+        for (int n = 0; n < 20; ++n) {
+            const QByteArray point = "W" + QByteArray::number(100 + n) + "\r";
+            port.send(point);
+            expected += point;
+        }
+        // The caller never waited for the line, far less the 4000 ms limit.
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(port.pendingBytes() > 0);
+
+        // Once the far end reads, everything arrives, in order, from the event loop.
+        SlowReader reader(far.fd(), 1ms);
+        reader.start();
+        QTRY_COMPARE_WITH_TIMEOUT(port.pendingBytes(), qint64(0), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(reader.received().size(), expected.size(), 10000);
+        reader.stop();
+        QCOMPARE(reader.received(), expected);
+        QVERIFY(port.isOpen());
+    }
+
+    void commandGivenUpWithoutProgress()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        FarEnd far(pty.far()); // never read while the limit runs
         QtSerialPortDevice port(300ms);
         port.setDevice(pty.near());
         QVERIFY(port.open());
+        const QByteArray big(1 << 20, 'x');
         QElapsedTimer timer;
         timer.start();
-        port.send(QByteArray(1 << 20, 'x'));
-        const qint64 elapsed = timer.elapsed();
-        QVERIFY2(elapsed >= 300 && elapsed < 5000, qPrintable(QString::number(elapsed)));
+        port.send(big);
+        QVERIFY(port.pendingBytes() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(port.pendingBytes(), qint64(0), 5000);
+        QVERIFY2(timer.elapsed() >= 300, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(port.isOpen()); // a slow line is no reason to close the port
+
+        // The rest of the given-up command does not trail into the next one.
+        SlowReader reader(far.fd(), 1ms);
+        reader.start();
+        port.send("W001\r");
+        QTRY_VERIFY_WITH_TIMEOUT(reader.received().endsWith("W001\r"), 10000);
+        QTest::qWait(200);
+        reader.stop();
+        QVERIFY(reader.received().size() < big.size());
     }
 
-    void progressRestartsTheLimit()
+    void stopGoesOutAtOnce()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        FarEnd far(pty.far());
+        QVERIFY(far.isOpen());
+        QtSerialPortDevice port;
+        port.setDevice(pty.near());
+        QVERIFY(port.open());
+        // A command partly out on a stalled line, two points waiting behind it.
+        const QByteArray big(1 << 20, 'x');
+        port.send(big);
+        port.send("W010\r");
+        port.send("W020\r");
+        const qint64 restOfBig = port.pendingBytes() - 10;
+        QVERIFY(restOfBig > 0 && restOfBig < big.size());
+
+        QElapsedTimer timer;
+        timer.start();
+        port.sendStop("S\r");
+        port.close();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!port.isOpen());
+        // The points are dropped; the partly sent command is finished so the stop arrives whole.
+        QCOMPARE(port.pendingBytes(), restOfBig + 2);
+        port.send("W030\r"); // closed: nothing more is taken
+        QCOMPARE(port.pendingBytes(), restOfBig + 2);
+
+        SlowReader reader(far.fd(), 1ms);
+        reader.start();
+        QTRY_COMPARE_WITH_TIMEOUT(port.pendingBytes(), qint64(0), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(reader.received().size(), big.size() + 2, 10000);
+        QTest::qWait(100);
+        reader.stop();
+        QCOMPARE(reader.received(), big + "S\r");
+        // Once drained, the device is let go: another port can have it.
+        QtSerialPortDevice other;
+        other.setDevice(pty.near());
+        QVERIFY(other.open());
+    }
+
+    void reopenWhileTheLastBytesDrain()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        FarEnd far(pty.far());
+        QtSerialPortDevice port;
+        port.setDevice(pty.near());
+        QVERIFY(port.open());
+        const QByteArray big(1 << 20, 'x');
+        port.send(big);
+        port.close();
+        QVERIFY(!port.isOpen());
+        // The same device again: the port is kept and the bytes go on in order.
+        QVERIFY(port.open());
+        port.send("W090\r");
+        SlowReader reader(far.fd(), 1ms);
+        reader.start();
+        QTRY_COMPARE_WITH_TIMEOUT(reader.received().size(), big.size() + 5, 20000);
+        reader.stop();
+        QCOMPARE(reader.received(), big + "W090\r");
+    }
+
+    void endingWaitsForTheLastBytes()
     {
         PtyPair pty;
         QVERIFY(pty.start());
         FarEnd far(pty.far());
         QVERIFY(far.isOpen());
         // The far end drains slowly: each chunk comes well within the limit, the whole takes far
-        // longer than it.
-        std::atomic<bool> stop{false};
-        std::atomic<qsizetype> count{0};
-        QByteArray received; // the reader's until it has been joined
-        std::thread reader([&] {
-            char chunk[4096];
-            while (!stop) {
-                std::this_thread::sleep_for(20ms);
-                const ssize_t n = ::read(far.fd(), chunk, sizeof chunk);
-                if (n > 0) {
-                    received.append(chunk, n);
-                    count += n;
-                }
-            }
-        });
+        // longer than it. The program's end (the port's destruction) waits for all of it.
+        SlowReader reader(far.fd(), 20ms);
         const QByteArray bytes(400 * 1024, 'y');
-        QtSerialPortDevice port(400ms);
-        port.setDevice(pty.near());
-        QVERIFY(port.open());
         QElapsedTimer timer;
-        timer.start();
-        port.send(bytes);
+        {
+            QtSerialPortDevice port(400ms);
+            port.setDevice(pty.near());
+            QVERIFY(port.open());
+            port.send(bytes);
+            port.sendStop("S\r");
+            port.close();
+            reader.start();
+            timer.start();
+        }
         const qint64 elapsed = timer.elapsed();
-        // The rest is still in the line's buffers.
-        QElapsedTimer drain;
-        drain.start();
-        while (count < bytes.size() && drain.elapsed() < 10000)
-            std::this_thread::sleep_for(50ms);
-        stop = true;
-        reader.join();
+        QTRY_COMPARE_WITH_TIMEOUT(reader.received().size(), bytes.size() + 2, 10000);
+        reader.stop();
         QVERIFY2(elapsed > 800, qPrintable(QString::number(elapsed)));
-        QCOMPARE(received.size(), bytes.size());
-        QCOMPARE(received, bytes);
+        QCOMPARE(reader.received(), bytes + "S\r");
     }
 };
 
