@@ -16,7 +16,7 @@ namespace rotovia
 enum class SerialOpenError { None, NoDevice, NotFound, Busy, PermissionDenied, Other };
 
 // One serial port of a serial interface. 8 data bits, no parity, 1 stop bit, no flow control,
-// DTR raised and RTS low on opening. Nothing is ever read back.
+// DTR raised and RTS low on opening. Only the heading answers are read back.
 class SerialPort
 {
   public:
@@ -36,6 +36,9 @@ class SerialPort
     // Sends all bytes, waiting while they drain; gives up silently after 4000 ms without
     // progress. The result is not reported: commands are sent blind.
     virtual void send(const QByteArray &bytes) = 0;
+    // What the controller sent back since the last call, without waiting (only asked for when
+    // its heading is polled; a port that keeps nothing returns nothing).
+    virtual QByteArray receive() { return {}; }
 };
 
 // The port I/O layer of the parallel-port boards: six functions, named as the boards' library
