@@ -43,12 +43,15 @@ class QtSerialPortDevice final : public SerialPort
     void close() override;
     bool isOpen() const override;
     void send(const QByteArray &bytes) override;
+    QByteArray receive() override;
 
-  private:
+private:
+    static constexpr qsizetype ReceiveKeep = 256;
     void handleError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
     QString device_;
+    QByteArray received_;
     int speedCode_ = 6; // 9600, the port's own default
     SerialOpenError lastOpenError_ = SerialOpenError::None;
     std::chrono::milliseconds writeLimit_;
