@@ -27,7 +27,7 @@ void HamlibDriver::Send(RotoviaState &state)
         m_beeper.beep();
         return;
     }
-    state.LabelEtatInterface = QString::number(*target, 'f', 1);
+    state.interfaceStatusLabel = QString::number(*target, 'f', 1);
     m_link->point(*target);
 }
 

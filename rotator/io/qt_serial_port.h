@@ -45,7 +45,7 @@ class QtSerialPortDevice final : public SerialPort
     void send(const QByteArray &bytes) override;
     QByteArray receive() override;
 
-private:
+  private:
     static constexpr qsizetype ReceiveKeep = 256;
     void handleError(QSerialPort::SerialPortError error);
 

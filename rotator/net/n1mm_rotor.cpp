@@ -6,9 +6,11 @@
 
 #include <cmath>
 
-namespace rotovia {
+namespace rotovia
+{
 
-namespace {
+namespace
+{
 
 // The text between <tag> and </tag> at the first <tag> of `xml` from `from`; nullopt when the
 // element is missing or not closed. No nesting is needed for these messages.
@@ -72,7 +74,8 @@ std::optional<N1mmRotorCommand> ParseN1mmRotor(const QByteArray &datagram)
         offset = *v;
     }
     double target = normalised(*az - offset);
-    if (const auto bi = element(*body, "bidirectional"); bi && bi->trimmed() == "1" && target >= 180)
+    if (const auto bi = element(*body, "bidirectional");
+        bi && bi->trimmed() == "1" && target >= 180)
         target -= 180;
     cmd.azimuth = target;
     if (const auto rotor = element(*body, "rotor"))

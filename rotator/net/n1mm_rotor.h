@@ -17,7 +17,8 @@
 #include <functional>
 #include <optional>
 
-namespace rotovia {
+namespace rotovia
+{
 
 struct N1mmRotorCommand {
     enum class Kind { Turn, Stop } kind = Kind::Turn;
@@ -39,9 +40,10 @@ QByteArray N1mmHeadingReport(const QString &rotor, double heading);
 
 // Listens for the commands on a UDP port and reports the heading to the program that sent the
 // last one, on its status port.
-class N1mmRotorListener final : public QObject {
+class N1mmRotorListener final : public QObject
+{
     Q_OBJECT
-public:
+  public:
     static constexpr quint16 DefaultStatusPort = 13010;
 
     explicit N1mmRotorListener(QObject *parent = nullptr);
@@ -54,7 +56,7 @@ public:
 
     std::function<void(const N1mmRotorCommand &)> onCommand;
 
-private:
+  private:
     void read();
 
     QUdpSocket m_socket;

@@ -1,6 +1,7 @@
 #include "rotator/net/network_services.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 NetworkServices::NetworkServices(Controller &controller, RotctlClient &hamlib, QObject *parent)
     : QObject(parent), m_controller(controller), m_hamlib(hamlib)

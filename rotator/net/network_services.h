@@ -14,11 +14,13 @@
 
 #include <memory>
 
-namespace rotovia {
+namespace rotovia
+{
 
-class NetworkServices final : public QObject {
+class NetworkServices final : public QObject
+{
     Q_OBJECT
-public:
+  public:
     // `hamlib` is the link the controller's Hamlib driver was given (RotatorPorts::hamlib).
     NetworkServices(Controller &controller, RotctlClient &hamlib, QObject *parent = nullptr);
     ~NetworkServices() override;
@@ -32,7 +34,7 @@ public:
     RotctlServer *server() const { return m_server.get(); }
     N1mmRotorListener *udp() const { return m_udp.get(); }
 
-private:
+  private:
     RotatorServerBackend backend();
 
     Controller &m_controller;

@@ -1,6 +1,7 @@
 #include "rotator/net/rotctl_client.h"
 
-namespace rotovia {
+namespace rotovia
+{
 
 RotctlClient::RotctlClient(QObject *parent) : QObject(parent)
 {
@@ -19,7 +20,8 @@ RotctlClient::RotctlClient(QObject *parent) : QObject(parent)
     });
     connect(&m_socket, &QTcpSocket::readyRead, this, &RotctlClient::onReadyRead);
     connect(&m_socket, &QTcpSocket::disconnected, this, &RotctlClient::dropAndRetry);
-    connect(&m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) { dropAndRetry(); });
+    connect(&m_socket, &QTcpSocket::errorOccurred, this,
+            [this](QAbstractSocket::SocketError) { dropAndRetry(); });
 }
 
 RotctlClient::~RotctlClient()

@@ -17,11 +17,13 @@
 #include <functional>
 #include <optional>
 
-namespace rotovia {
+namespace rotovia
+{
 
-class RotctlClient final : public QObject, public HamlibLink {
+class RotctlClient final : public QObject, public HamlibLink
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int RetryIntervalMs = 1000;
     static constexpr int PollIntervalMs = 1000;
     // An answer later than this: the link is dropped and made again.
@@ -48,7 +50,7 @@ public:
     std::function<void(std::optional<double> heading)> onHeading;
     std::function<void(int code)> onPointFailed;
 
-private:
+  private:
     enum class Awaiting { DumpState, PointAck, StopAck, Position };
     void connectNow();
     void send(const QByteArray &line, Awaiting what);

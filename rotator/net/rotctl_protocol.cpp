@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace rotovia {
+namespace rotovia
+{
 
 std::optional<double> ParseHamlibNumber(const QByteArray &text)
 {
@@ -50,18 +51,33 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine)
         rest = space < 0 ? QByteArray() : line.mid(space + 1);
     } else {
         switch (line[0]) {
-        case 'P': name = "set_pos"; break;
-        case 'p': name = "get_pos"; break;
-        case 'S': name = "stop"; break;
-        case 'K': name = "park"; break;
-        case '_': name = "get_info"; break;
+        case 'P':
+            name = "set_pos";
+            break;
+        case 'p':
+            name = "get_pos";
+            break;
+        case 'S':
+            name = "stop";
+            break;
+        case 'K':
+            name = "park";
+            break;
+        case '_':
+            name = "get_info";
+            break;
         case 'q':
-        case 'Q': name = "quit"; break;
-        default: name = line.left(1); break;
+        case 'Q':
+            name = "quit";
+            break;
+        default:
+            name = line.left(1);
+            break;
         }
         rest = line.mid(1);
     }
-    const QList<QByteArray> args = rest.simplified().isEmpty() ? QList<QByteArray>() : rest.simplified().split(' ');
+    const QList<QByteArray> args =
+        rest.simplified().isEmpty() ? QList<QByteArray>() : rest.simplified().split(' ');
 
     auto rprt = [](int code) { return "RPRT " + QByteArray::number(code); };
     // Plain: the values one per line, or "RPRT n" alone for a command without values or on
@@ -80,7 +96,8 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine)
         QList<QByteArray> parts{name + ':' + (echo.isEmpty() ? QByteArray() : ' ' + echo)};
         if (code == RprtOk)
             for (qsizetype i = 0; i < values.size(); ++i)
-                parts << (i < keys.size() && !keys[i].isEmpty() ? keys[i] + ": " + values[i] : values[i]);
+                parts << (i < keys.size() && !keys[i].isEmpty() ? keys[i] + ": " + values[i]
+                                                                : values[i]);
         parts << rprt(code);
         a.bytes = parts.join(sep) + '\n';
         return a;
@@ -105,7 +122,8 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine)
         return answer({}, {}, RprtInvalid);
     if (name == "get_pos") {
         const double az = m_backend.azimuth ? m_backend.azimuth() : 0;
-        return answer({QByteArray::number(az, 'f', 2), QByteArrayLiteral("0.00")}, {"Azimuth", "Elevation"}, RprtOk);
+        return answer({QByteArray::number(az, 'f', 2), QByteArrayLiteral("0.00")},
+                      {"Azimuth", "Elevation"}, RprtOk);
     }
     if (name == "stop")
         return answer({}, {}, m_backend.stop ? m_backend.stop() : RprtNotAvailable);
@@ -117,14 +135,16 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine)
         auto f = [](double v) { return QByteArray::number(v, 'f', 6); };
         if (!sep) {
             Answer a;
-            a.bytes = "1\n1\nmin_az=" + f(Range.min) + "\nmax_az=" + f(Range.max) + "\nmin_el=" + f(0) +
-                      "\nmax_el=" + f(0) + "\nsouth_zero=0\nrot_type=Az\ndone\n";
+            a.bytes = "1\n1\nmin_az=" + f(Range.min) + "\nmax_az=" + f(Range.max) +
+                      "\nmin_el=" + f(0) + "\nmax_el=" + f(0) +
+                      "\nsouth_zero=0\nrot_type=Az\ndone\n";
             return a;
         }
-        return answer({"1", "1", f(Range.min), f(Range.max), f(0), f(0), "0", "rot_type=Az", "done"},
-                      {"rotctld Protocol Ver", "Rotor Model", "Minimum Azimuth", "Maximum Azimuth",
-                       "Minimum Elevation", "Maximum Elevation", "South Zero", "", ""},
-                      RprtOk);
+        return answer(
+            {"1", "1", f(Range.min), f(Range.max), f(0), f(0), "0", "rot_type=Az", "done"},
+            {"rotctld Protocol Ver", "Rotor Model", "Minimum Azimuth", "Maximum Azimuth",
+             "Minimum Elevation", "Maximum Elevation", "South Zero", "", ""},
+            RprtOk);
     }
     return answer({}, {}, RprtInvalid);
 }

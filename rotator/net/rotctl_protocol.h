@@ -15,7 +15,8 @@
 #include <functional>
 #include <optional>
 
-namespace rotovia {
+namespace rotovia
+{
 
 // Hamlib's result codes that Rotovia gives.
 inline constexpr int RprtOk = 0;
@@ -31,8 +32,9 @@ struct RotatorServerBackend {
 };
 
 // One client's conversation. Stateless apart from the backend: each line gets its answer.
-class RotctlSession {
-public:
+class RotctlSession
+{
+  public:
     // The range announced by \dump_state; set_pos refuses azimuths outside it.
     static constexpr AzimuthRange Range{0, 360};
     static inline const QByteArray Info = QByteArrayLiteral("Rotovia");
@@ -40,25 +42,26 @@ public:
     explicit RotctlSession(RotatorServerBackend backend) : m_backend(std::move(backend)) {}
 
     struct Answer {
-        QByteArray bytes; // to send back (may be empty)
+        QByteArray bytes;   // to send back (may be empty)
         bool close = false; // q / Q: end the conversation
     };
     // One line without its line end.
     Answer handle(const QByteArray &line);
 
-private:
+  private:
     RotatorServerBackend m_backend;
 };
 
 // \dump_state as rotctld sends it, read line by line. Protocol 1 (Hamlib 4) ends with "done";
 // protocol 0 is six lines: version, model, min_az, max_az, min_el, max_el.
-class DumpStateReader {
-public:
+class DumpStateReader
+{
+  public:
     enum class Status { NeedMore, Done, Failed };
     Status feed(const QByteArray &line);
     AzimuthRange range() const { return m_range; }
 
-private:
+  private:
     int m_lines = 0;
     int m_version = -1;
     bool m_haveMin = false;

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace rotovia {
+namespace rotovia
+{
 
 struct RotctlServer::Client {
     QTcpSocket *socket = nullptr;
@@ -67,7 +68,8 @@ void RotctlServer::accept()
         c->idle.setSingleShot(true);
         c->idle.setInterval(m_limits.idleMs);
         c->idle.start();
-        connect(&c->partialLine, &QTimer::timeout, this, [this, c] { drop(c, QStringLiteral("line not ended")); });
+        connect(&c->partialLine, &QTimer::timeout, this,
+                [this, c] { drop(c, QStringLiteral("line not ended")); });
         connect(&c->idle, &QTimer::timeout, this, [this, c] { drop(c, QStringLiteral("silent")); });
         connect(socket, &QTcpSocket::readyRead, this, [this, c] { readFrom(c); });
         connect(socket, &QTcpSocket::disconnected, this, [this, c] { drop(c, QString()); });
@@ -119,7 +121,8 @@ void RotctlServer::readFrom(Client *c)
 
 void RotctlServer::drop(Client *c, const QString &reason)
 {
-    const auto it = std::find_if(m_clients.begin(), m_clients.end(), [c](const auto &p) { return p.get() == c; });
+    const auto it = std::find_if(m_clients.begin(), m_clients.end(),
+                                 [c](const auto &p) { return p.get() == c; });
     if (it == m_clients.end())
         return;
     Client *owned = it->release();
@@ -135,7 +138,8 @@ void RotctlServer::drop(Client *c, const QString &reason)
         owned->socket->abort();
     owned->socket->deleteLater();
     // Not deleted here: this may run inside one of the client's own timer signals.
-    QMetaObject::invokeMethod(this, [owned] { delete owned; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [owned] { delete owned; }, Qt::QueuedConnection);
     if (!reason.isEmpty())
         emit clientDropped(reason);
 }

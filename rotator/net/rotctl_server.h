@@ -17,11 +17,13 @@
 class QTcpSocket;
 class QTimer;
 
-namespace rotovia {
+namespace rotovia
+{
 
-class RotctlServer final : public QObject {
+class RotctlServer final : public QObject
+{
     Q_OBJECT
-public:
+  public:
     struct Limits {
         int maxClients = 16;
         int maxLineBytes = 256;
@@ -42,10 +44,10 @@ public:
     QString errorString() const { return m_server.errorString(); }
     int clientCount() const { return int(m_clients.size()); }
 
-signals:
+  signals:
     void clientDropped(const QString &reason);
 
-private:
+  private:
     struct Client;
     void accept();
     void readFrom(Client *client);

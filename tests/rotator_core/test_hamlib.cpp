@@ -22,8 +22,8 @@ struct HamlibRig : fake::Rig {
     }
     void man(const QString &entry)
     {
-        controller.SetEditAzimut(entry);
-        controller.ButtonTrackClick();
+        controller.SetEntryText(entry);
+        controller.manClicked();
     }
 };
 
@@ -57,13 +57,20 @@ class TestHamlib : public QObject
         QTest::addColumn<double>("min");
         QTest::addColumn<double>("max");
         QTest::addColumn<std::optional<double>>("expected");
-        QTest::newRow("north, wide range") << 200.0 << StopNorth << -180.0 << 450.0 << std::optional(200.0);
-        QTest::newRow("south, wide range") << 200.0 << StopSouth << -180.0 << 450.0 << std::optional(-160.0);
-        QTest::newRow("south below 180 unchanged") << 90.0 << StopSouth << -180.0 << 450.0 << std::optional(90.0);
-        QTest::newRow("south, rotator 0..360") << 200.0 << StopSouth << 0.0 << 360.0 << std::optional(200.0);
-        QTest::newRow("north, rotator -180..180") << 200.0 << StopNorth << -180.0 << 180.0 << std::optional(-160.0);
-        QTest::newRow("north, overlap 0..450 keeps low") << 30.0 << StopNorth << 0.0 << 450.0 << std::optional(30.0);
-        QTest::newRow("south 180 is -180") << 180.0 << StopSouth << -180.0 << 180.0 << std::optional(-180.0);
+        QTest::newRow("north, wide range")
+            << 200.0 << StopNorth << -180.0 << 450.0 << std::optional(200.0);
+        QTest::newRow("south, wide range")
+            << 200.0 << StopSouth << -180.0 << 450.0 << std::optional(-160.0);
+        QTest::newRow("south below 180 unchanged")
+            << 90.0 << StopSouth << -180.0 << 450.0 << std::optional(90.0);
+        QTest::newRow("south, rotator 0..360")
+            << 200.0 << StopSouth << 0.0 << 360.0 << std::optional(200.0);
+        QTest::newRow("north, rotator -180..180")
+            << 200.0 << StopNorth << -180.0 << 180.0 << std::optional(-160.0);
+        QTest::newRow("north, overlap 0..450 keeps low")
+            << 30.0 << StopNorth << 0.0 << 450.0 << std::optional(30.0);
+        QTest::newRow("south 180 is -180")
+            << 180.0 << StopSouth << -180.0 << 180.0 << std::optional(-180.0);
         QTest::newRow("outside a partial range") << 200.0 << StopNorth << 0.0 << 90.0 << none();
         QTest::newRow("range edge") << 90.0 << StopNorth << 0.0 << 90.0 << std::optional(90.0);
     }
@@ -86,7 +93,7 @@ class TestHamlib : public QObject
         QVERIFY(rig.controller.LampOn());
         rig.man("200.4"); // below the minimum step
         QCOMPARE(rig.hamlib.commands.size(), 1);
-        rig.controller.BitBtnStopClick();
+        rig.controller.stopClicked();
         QCOMPARE(rig.hamlib.commands.last(), "S");
         QVERIFY(!rig.controller.LampOn());
         QCOMPARE(rig.beeper.count, 0);
@@ -113,7 +120,7 @@ class TestHamlib : public QObject
         // The gate did not take the azimuth: once possible, the same command goes out.
         rig.hamlib.ready = true;
         rig.hamlib.azRange = {0, 360};
-        rig.controller.ButtonTrackClick();
+        rig.controller.manClicked();
         QCOMPARE(rig.hamlib.commands, QStringList{"P 200"});
     }
 
@@ -127,7 +134,7 @@ class TestHamlib : public QObject
         QVERIFY(!rig.controller.LampOn());
         QCOMPARE(rig.controller.Status(), "Hamlib: RPRT -5");
         QCOMPARE(status.size(), 1);
-        rig.controller.ButtonTrackClick(); // same azimuth: the gate lets it through again
+        rig.controller.manClicked(); // same azimuth: the gate lets it through again
         QCOMPARE(rig.hamlib.commands, (QStringList{"P 120", "P 120"}));
         rig.controller.HamlibConnectionChanged(true);
         QCOMPARE(rig.controller.Status(), QString());
@@ -147,7 +154,8 @@ class TestHamlib : public QObject
         rig.settings().ParkingInterface = 6;
         rig.settings().ParkingAzimuth = 45;
         rig.controller.UpdateCaption();
-        QCOMPARE(rig.controller.Caption(), QString("ROTOVIA - Hamlib / shack-pi:4599 / Parking=45") + QChar(0xB0));
+        QCOMPARE(rig.controller.Caption(),
+                 QString("ROTOVIA - Hamlib / shack-pi:4599 / Parking=45") + QChar(0xB0));
     }
 
     void parkingAtExitHasNoStopAfterIt()
@@ -158,7 +166,7 @@ class TestHamlib : public QObject
         rig.settings().ParkingAzimuth = 270;
         rig.man("100");
         rig.hamlib.commands.clear();
-        rig.controller.FormClose({});
+        rig.controller.windowClosed({});
         QCOMPARE(rig.hamlib.commands, (QStringList{"S", "P 270"}));
     }
 
@@ -199,14 +207,14 @@ class TestHamlib : public QObject
         HamlibRig rig;
         rig.man("100");
         rig.controller.HeadingReported(headingAtTimeout);
-        rig.controller.TimerTrackOKTimer();
-        QCOMPARE(rig.controller.TimerBlink().isActive(), blinkingAfterTimeout);
+        rig.controller.indicationElapsed();
+        QCOMPARE(rig.controller.blinkTimer().isActive(), blinkingAfterTimeout);
         if (!blinkingAfterTimeout)
             return;
         rig.controller.HeadingReported(60.0);
-        QVERIFY(rig.controller.TimerBlink().isActive());
+        QVERIFY(rig.controller.blinkTimer().isActive());
         rig.controller.HeadingReported(102.5); // within the tolerance
-        QVERIFY(!rig.controller.TimerBlink().isActive());
+        QVERIFY(!rig.controller.blinkTimer().isActive());
         QVERIFY(!rig.controller.LampOn());
     }
 
@@ -215,8 +223,8 @@ class TestHamlib : public QObject
         HamlibRig rig;
         rig.man("359");
         rig.controller.HeadingReported(1.0);
-        rig.controller.TimerTrackOKTimer();
-        QVERIFY(!rig.controller.TimerBlink().isActive());
+        rig.controller.indicationElapsed();
+        QVERIFY(!rig.controller.blinkTimer().isActive());
     }
 
     void serialPoll_data()
@@ -228,13 +236,23 @@ class TestHamlib : public QObject
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("heading");
         const int gs = int(InterfaceKind::GS232), ec = int(InterfaceKind::EasyComm);
-        QTest::newRow("GS-232 off: today's bytes only") << gs << false << StopNorth << QByteArray("+0123\r\n") << "" << "---";
-        QTest::newRow("GS-232A") << gs << true << StopNorth << QByteArray("+0123\r\n") << "C<CR>" << "123";
-        QTest::newRow("GS-232B") << gs << true << StopNorth << QByteArray("AZ=045\r") << "C<CR>" << "45";
-        QTest::newRow("GS-232 south stop") << gs << true << StopSouth << QByteArray("+0010\r\n") << "C<CR>" << "190";
-        QTest::newRow("GS-232 no answer yet") << gs << true << StopNorth << QByteArray() << "C<CR>" << "---";
-        QTest::newRow("EasyComm") << ec << true << StopNorth << QByteArray("AZ271.5\r\n") << "AZ<CR>" << "272";
-        QTest::newRow("EasyComm off") << ec << false << StopNorth << QByteArray("AZ271.5\r\n") << "" << "---";
+        QTest::newRow("GS-232 off: today's bytes only")
+            << gs << false << StopNorth << QByteArray("+0123\r\n") << ""
+            << "---";
+        QTest::newRow("GS-232A") << gs << true << StopNorth << QByteArray("+0123\r\n") << "C<CR>"
+                                 << "123";
+        QTest::newRow("GS-232B") << gs << true << StopNorth << QByteArray("AZ=045\r") << "C<CR>"
+                                 << "45";
+        QTest::newRow("GS-232 south stop")
+            << gs << true << StopSouth << QByteArray("+0010\r\n") << "C<CR>"
+            << "190";
+        QTest::newRow("GS-232 no answer yet") << gs << true << StopNorth << QByteArray() << "C<CR>"
+                                              << "---";
+        QTest::newRow("EasyComm") << ec << true << StopNorth << QByteArray("AZ271.5\r\n")
+                                  << "AZ<CR>"
+                                  << "272";
+        QTest::newRow("EasyComm off") << ec << false << StopNorth << QByteArray("AZ271.5\r\n") << ""
+                                      << "---";
     }
     void serialPoll()
     {
@@ -251,13 +269,13 @@ class TestHamlib : public QObject
         s.PollGs232 = s.PollEasyComm = poll;
         s.StopGs232 = s.StopEasyComm = stop;
         fake::SerialPort &port = kind == int(InterfaceKind::GS232) ? rig.gs : rig.easy;
-        rig.controller.TimerHeadingTimer(); // port closed: asks nothing
+        rig.controller.headingPollTick(); // port closed: asks nothing
         QCOMPARE(port.events, QStringList{});
-        rig.controller.SetEditAzimut("200");
-        rig.controller.ButtonTrackClick();
+        rig.controller.SetEntryText("200");
+        rig.controller.manClicked();
         port.events.clear();
         port.incoming = answer;
-        rig.controller.TimerHeadingTimer();
+        rig.controller.headingPollTick();
         QCOMPARE(port.events, query.isEmpty() ? QStringList{} : QStringList{"send " + query});
         QCOMPARE(rig.controller.HeadingText(), heading);
     }
@@ -267,14 +285,17 @@ class TestHamlib : public QObject
         QTest::addColumn<bool>("gs232");
         QTest::addColumn<QByteArray>("received");
         QTest::addColumn<std::optional<double>>("heading");
-        QTest::newRow("last complete answer wins") << true << QByteArray("+0100\r\n+0105\r\n+01") << std::optional(105.0);
+        QTest::newRow("last complete answer wins")
+            << true << QByteArray("+0100\r\n+0105\r\n+01") << std::optional(105.0);
         QTest::newRow("incomplete only") << true << QByteArray("+012") << none();
         QTest::newRow("junk") << true << QByteArray("?>\r\n\xff\xfe\r\n") << none();
         QTest::newRow("too large") << true << QByteArray("+0999\r\n") << none();
         QTest::newRow("450 overlap") << true << QByteArray("AZ=450\r\n") << std::optional(450.0);
-        QTest::newRow("EasyComm fraction") << false << QByteArray("AZ12.3\r") << std::optional(12.3);
+        QTest::newRow("EasyComm fraction")
+            << false << QByteArray("AZ12.3\r") << std::optional(12.3);
         QTest::newRow("EasyComm junk number") << false << QByteArray("AZx\r") << none();
-        QTest::newRow("EasyComm with elevation") << false << QByteArray("AZ90.0 EL0.0\r") << std::optional(90.0);
+        QTest::newRow("EasyComm with elevation")
+            << false << QByteArray("AZ90.0 EL0.0\r") << std::optional(90.0);
     }
     void serialAnswers()
     {
@@ -297,12 +318,12 @@ class TestHamlib : public QObject
         QFETCH(bool, autoDown);
         GsRig rig;
         if (autoDown)
-            rig.controller.SpeedButtonAutoClick();
+            rig.controller.autoToggled();
         QCOMPARE(rig.controller.PointFromClient(123), 0);
         QCOMPARE(rig.gs.wire, QByteArray("W123\r")); // once, whatever AUTO shows
         QCOMPARE(rig.controller.AutoDown(), autoDown);
-        QCOMPARE(rig.controller.LCDAzi(), "123");
-        QCOMPARE(rig.controller.EditAzimut(), "123");
+        QCOMPARE(rig.controller.azimuthDisplay(), "123");
+        QCOMPARE(rig.controller.azimuthEdit(), "123");
         QCOMPARE(rig.controller.ClientPosition(), 123.0);
         QCOMPARE(rig.controller.PointFromClient(123.4), 0); // the gate holds it back
         QCOMPARE(rig.gs.wire, QByteArray("W123\r"));
@@ -332,7 +353,7 @@ class TestHamlib : public QObject
             rig.settings().CurrentInterface = InterfaceKind::None;
         QCOMPARE(rig.controller.PointFromClient(azimuth), code);
         QCOMPARE(rig.gs.wire, QByteArray());
-        QCOMPARE(rig.controller.LCDAzi(), "0");
+        QCOMPARE(rig.controller.azimuthDisplay(), "0");
     }
 
     void pointFromClient360IsNorth()
