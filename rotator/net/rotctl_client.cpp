@@ -175,8 +175,12 @@ void RotctlClient::handleLine(const QByteArray &rawLine)
             dropAndRetry();
             return;
         }
-        if (*code != RprtOk && what == Awaiting::PointAck && onPointFailed)
-            onPointFailed(*code);
+        if (what == Awaiting::PointAck) {
+            if (*code != RprtOk && onPointFailed)
+                onPointFailed(*code);
+            else if (*code == RprtOk && onPointDone)
+                onPointDone();
+        }
         break;
     }
     case Awaiting::Position:

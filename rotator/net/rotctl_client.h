@@ -49,6 +49,7 @@ class RotctlClient final : public QObject, public HamlibLink
     std::function<void(bool ready)> onReadyChanged;
     std::function<void(std::optional<double> heading)> onHeading;
     std::function<void(int code)> onPointFailed;
+    std::function<void()> onPointDone; // rotctld took a point command (RPRT 0)
 
   private:
     enum class Awaiting { DumpState, PointAck, StopAck, Position };
