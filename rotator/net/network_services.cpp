@@ -59,6 +59,12 @@ void NetworkServices::apply()
                                             .arg(m_serverPort)
                                             .arg(m_server->errorString()));
                 m_server.reset();
+            } else if (!IsLoopbackBind(m_serverBind)) {
+                m_controller.ShowStatus(
+                    QStringLiteral("Rotator server open on %1:%2: whoever reaches it can turn "
+                                   "the antenna")
+                        .arg(m_serverBind)
+                        .arg(m_serverPort));
             }
         }
     }
