@@ -175,6 +175,34 @@ void ControllerWindow::buildControls()
     interfaceStatusLabel->setFont(QFont(QStringLiteral("Arial")));
     interfaceStatusLabel->setGeometry(16, 63, 52, 14);
     interfaceStatusLabel->hide();
+
+    // The antenna's heading as the interface reports it, and the interface's last error.
+    headingLabel = new QLabel(QStringLiteral("Heading"), central);
+    headingLabel->setObjectName(QStringLiteral("headingLabel"));
+    headingLabel->setFont(bf);
+    headingLabel->setGeometry(12, 62, 56, 22);
+    headingDisplay = new LcdText(3, central);
+    headingDisplay->setObjectName(QStringLiteral("headingDisplay"));
+    headingDisplay->setGeometry(68, 60, 62, 26);
+    headingDisplay->setSegmentStyle(QLCDNumber::Filled);
+    headingDisplay->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    headingDisplay->setAutoFillBackground(true);
+    {
+        QPalette pal = headingDisplay->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, QColor(255, 190, 0));
+        pal.setColor(QPalette::Light, QColor(255, 190, 0));
+        pal.setColor(QPalette::Dark, QColor(120, 90, 0));
+        headingDisplay->setPalette(pal);
+    }
+    statusLabel = new QLabel(central);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setGeometry(140, 62, 231, 22);
+    {
+        QPalette pal = statusLabel->palette();
+        pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
+        statusLabel->setPalette(pal);
+    }
 }
 
 void ControllerWindow::buildMenus()
@@ -238,6 +266,13 @@ void ControllerWindow::bindModel()
     connect(&m_c, &Controller::lampChanged, this, &ControllerWindow::showLamp);
     connect(&m_c, &Controller::captionChanged, this, &QWidget::setWindowTitle);
     connect(&m_c, &Controller::textsChanged, this, &ControllerWindow::showTexts);
+    connect(&m_c, &Controller::headingChanged, headingDisplay, &LcdText::setText);
+    connect(&m_c, &Controller::statusChanged, this, [this](const QString &text) {
+        statusLabel->setText(text);
+        statusLabel->setToolTip(text);
+    });
+    headingDisplay->setText(m_c.HeadingText());
+    statusLabel->setText(m_c.Status());
 }
 
 void ControllerWindow::startUp()

@@ -112,6 +112,9 @@ class ControllerWindow : public QMainWindow
     QToolButton *stepUpButton = nullptr;
     QToolButton *stepDownButton = nullptr;
     QLabel *interfaceStatusLabel = nullptr;
+    QLabel *headingLabel = nullptr;
+    LcdText *headingDisplay = nullptr; // "---" while the heading is unknown
+    QLabel *statusLabel = nullptr;     // the interface's last error
 
     QMenu *languageMenu = nullptr;
     QMenu *helpMenu = nullptr;

@@ -17,6 +17,13 @@ void bringForward(QWidget &w)
     w.activateWindow();
 }
 
+RotatorPorts withHamlib(RotatorPorts ports, HamlibLink &link)
+{
+    if (!ports.hamlib)
+        ports.hamlib = &link;
+    return ports;
+}
+
 } // namespace
 
 void BindFeed(Controller &controller, AzimuthFeed &feed)
@@ -40,9 +47,10 @@ void BindFeed(Controller &controller, AzimuthFeed &feed)
 }
 
 RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent)
-    : QObject(parent), m_state(state), m_controller(state, parts.ports, parts.beeper, parts.boxes,
-                                                    parts.settingsDir, parts.decimalSeparator),
-      m_feed(parts.launcher), m_setup(m_controller)
+    : QObject(parent), m_state(state),
+      m_controller(state, withHamlib(parts.ports, m_hamlib), parts.beeper, parts.boxes,
+                   parts.settingsDir, parts.decimalSeparator),
+      m_network(m_controller, m_hamlib), m_feed(parts.launcher), m_setup(m_controller)
 {
     m_state.SettingsFileExisted = SettingsFileExists(parts.settingsDir);
     BindFeed(m_controller, m_feed);
@@ -56,6 +64,9 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
         std::make_unique<ControllerWindow>(m_controller, parts.boxes, parts.programDir);
     m_controllerWindow->startUp();
     m_setupWindow = std::make_unique<SetupWindow>(m_setup, parts.serialPorts);
+    // The network side follows the settings read at start and every change of the setup.
+    m_network.apply();
+    connect(&m_setup, &SetupModel::changed, &m_network, &NetworkServices::apply);
     m_started = true;
     if (m_endRequested)
         QMetaObject::invokeMethod(m_controllerWindow.get(), &QWidget::close, Qt::QueuedConnection);
@@ -68,6 +79,7 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
     });
     connect(m_controllerWindow.get(), &ControllerWindow::exitSequenceFinished, this, [this] {
         m_setupWindow->hide(); // the program ends: no setup close steps
+        m_network.finish();    // the parking command leaves before the program ends
         emit finished();
     });
 }

@@ -9,6 +9,7 @@
 #include "rotator/core/controller.h"
 #include "rotator/core/setup_model.h"
 #include "rotator/feed/azimuth_feed.h"
+#include "rotator/net/network_services.h"
 
 #include <QObject>
 
@@ -44,6 +45,7 @@ class RotoviaProgram : public QObject
     ControllerWindow &controllerWindow() { return *m_controllerWindow; }
     SetupWindow &setupWindow() { return *m_setupWindow; }
     SetupModel &Setup() { return m_setup; }
+    NetworkServices &Network() { return m_network; }
 
     // Shows the main window; its activation then runs windowActivated.
     void Show();
@@ -57,7 +59,10 @@ class RotoviaProgram : public QObject
     void endRequested();
 
     RotoviaState &m_state;
+    // The Hamlib interface's link; the one of Parts::ports when given (tests), else this one.
+    RotctlClient m_hamlib;
     Controller m_controller;
+    NetworkServices m_network;
     AzimuthFeed m_feed;
     SetupModel m_setup;
     std::unique_ptr<ControllerWindow> m_controllerWindow;

@@ -26,8 +26,9 @@ namespace
 {
 
 // Object name suffixes of the tabs' controls, by InterfaceKind.
-const char *const kSuffix[] = {"PourSat", "FodTrack", "Arslink", "Gs232", "EasyComm"};
-const char *const kTabCaption[] = {"PourSat", "FODTrack", "ARSLINK", "GS-232", "EasyComm"};
+const char *const kSuffix[] = {"PourSat", "FodTrack", "Arslink", "Gs232", "EasyComm", "Hamlib"};
+const char *const kTabCaption[] = {"PourSat", "FODTrack", "ARSLINK",
+                                   "GS-232",  "EasyComm", "Hamlib"};
 
 QString nameFor(const char *role, int tab)
 {
@@ -90,7 +91,7 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     interfaceGroup = new RadioGroup(QStringLiteral("interfaceGroup"), QStringLiteral("INTERFACE"),
                                     {QStringLiteral("PourSat"), QStringLiteral("FODTrack"),
                                      QStringLiteral("ARSLINK"), QStringLiteral("GS232"),
-                                     QStringLiteral("EasyComm")},
+                                     QStringLiteral("EasyComm"), QStringLiteral("Hamlib")},
                                     1, this);
     interfaceGroup->setAutoFillBackground(true);
     {
@@ -108,7 +109,7 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     top->addWidget(interfaceTabs, 1);
     for (int tab = 0; tab < SetupModel::TabCount; ++tab)
         buildTab(tab);
-    // All five tabs stay in sight: no scrolling tab bar.
+    // All tabs stay in sight: no scrolling tab bar.
     interfaceTabs->setUsesScrollButtons(false);
 
     connect(interfaceGroup, &RadioGroup::itemClicked, &m_model, &SetupModel::SetRotorSelection);
@@ -228,6 +229,29 @@ void SetupWindow::buildTab(int tab)
             if (text != m_model.ComDevice(DeviceCom(tab)))
                 commitDevice(tab, text);
         });
+    } else if (tab == int(InterfaceKind::Hamlib)) {
+        auto *server = new QGroupBox(QStringLiteral("rotctld"), s.page);
+        server->setObjectName(QStringLiteral("serverGroupHamlib"));
+        paleBackground(server);
+        auto *form = new QFormLayout(server);
+        form->setContentsMargins(6, 2, 6, 4);
+        s.host = new QLineEdit(server);
+        s.host->setObjectName(QStringLiteral("hostEditHamlib"));
+        s.host->setFixedWidth(120);
+        s.hamlibPort = makeSpin(QStringLiteral("portSpinHamlib"), 1, 65535, 1, server);
+        s.hamlibPort->setFixedWidth(72);
+        form->addRow(QStringLiteral("Host"), s.host);
+        form->addRow(QStringLiteral("Port"), s.hamlibPort);
+        grid->addWidget(server, 0, 0);
+        grid->addWidget(s.stop, 0, 1);
+        grid->addLayout(deltaBox, 0, 2);
+        connect(s.host, &QLineEdit::editingFinished, this, [this, tab] {
+            const TabSheet &sheet = m_sheets[std::size_t(tab)];
+            m_model.SetHamlibHost(sheet.host->text());
+            refresh(); // a blank host shows the one kept
+        });
+        connect(s.hamlibPort, &QSpinBox::valueChanged, this,
+                [this](int port) { m_model.SetHamlibPort(port); });
     } else {
         grid->addWidget(s.stop, 0, 0);
         grid->addLayout(deltaBox, 0, 1);
@@ -327,6 +351,12 @@ void SetupWindow::refresh()
                 w->setValue(t.testAzimuth);
         });
         setSilently<QCheckBox>(s.parking, [&](QCheckBox *w) { w->setChecked(t.parkingChecked); });
+        setSilently<QLineEdit>(s.host, [&](QLineEdit *w) {
+            if (!w->hasFocus() && w->text() != m_model.HamlibHost())
+                w->setText(m_model.HamlibHost());
+        });
+        setSilently<QSpinBox>(s.hamlibPort,
+                              [&](QSpinBox *w) { w->setValue(m_model.HamlibPort()); });
         if (s.device) {
             if (t.portChoice >= 0)
                 m_deviceCom[std::size_t(tab)] = t.portChoice;

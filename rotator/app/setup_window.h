@@ -46,6 +46,8 @@ class SetupWindow : public QWidget
         QLabel *deviceLabel = nullptr;   // "COMn device"
         QComboBox *device = nullptr;     // detected ports, or a typed path
         QLabel *caution = nullptr;       // ARSLINK
+        QLineEdit *host = nullptr;       // Hamlib: rotctld's host
+        QSpinBox *hamlibPort = nullptr;  // Hamlib: rotctld's port
         QSpinBox *testAzimuth = nullptr; // 0..450 by 5
         QPushButton *go = nullptr;       // "GO"
         QCheckBox *parking = nullptr;    // "use for parking"

@@ -1,6 +1,10 @@
 #include "rotator/core/controller.h"
 
+#include "rotator/core/heading_poll.h"
+
 #include "common/rounding.h"
+
+#include <cmath>
 
 namespace rotovia
 {
@@ -39,6 +43,9 @@ QString UpdatedCaption(const ControllerSettings &s, const QString &current)
                                    .arg(s.BaudEasyComm)
                              : QStringLiteral("ROTOVIA - EasyComm / no COM");
         break;
+    case InterfaceKind::Hamlib:
+        caption = QStringLiteral("ROTOVIA - Hamlib / %1:%2").arg(s.HamlibHost).arg(s.HamlibPort);
+        break;
     default:
         return current;
     }
@@ -55,7 +62,7 @@ Controller::Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beep
       m_gs232Channel(ports.gs232, state, boxes), m_easyCommChannel(ports.easyComm, state, boxes),
       m_pourSat(ports.portIo, beeper), m_fodTrack(ports.portIo, beeper),
       m_arslink(ports.arswin, beeper, boxes), m_gs232(m_gs232Channel, beeper),
-      m_easyComm(m_easyCommChannel, beeper)
+      m_easyComm(m_easyCommChannel, beeper), m_hamlib(ports.hamlib, beeper)
 {
     m_timerBlink.setInterval(BlinkIntervalMs);
     m_timerTrackOK.setInterval(TrackOKIntervalMs);
@@ -64,6 +71,9 @@ Controller::Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beep
     m_timerTrackOK.setTimerType(Qt::PreciseTimer);
     connect(&m_timerBlink, &QTimer::timeout, this, &Controller::blinkTick);
     connect(&m_timerTrackOK, &QTimer::timeout, this, &Controller::indicationElapsed);
+    m_timerHeading.setInterval(HeadingPollIntervalMs);
+    connect(&m_timerHeading, &QTimer::timeout, this, &Controller::headingPollTick);
+    m_timerHeading.start();
 }
 
 // ---- start -------------------------------------------------------------------------------------
@@ -179,6 +189,8 @@ RotatorDriver *Controller::DriverFor(InterfaceKind kind)
         return &m_gs232;
     case InterfaceKind::EasyComm:
         return &m_easyComm;
+    case InterfaceKind::Hamlib:
+        return &m_hamlib;
     default:
         return nullptr;
     }
@@ -218,6 +230,7 @@ void Controller::manClicked()
         m_state.LastSentAzimuth = lastSent;
         return;
     }
+    m_headingTarget = double(m_state.EnteredAzimuth);
     StartIndication();
 }
 
@@ -226,7 +239,7 @@ void Controller::StartIndication()
     // A running timer is not restarted: further commands do not prolong the blinking.
     if (!m_timerBlink.isActive())
         m_timerBlink.start();
-    if (!m_timerTrackOK.isActive())
+    if (!m_timerTrackOK.isActive() && !m_trackOkElapsed)
         m_timerTrackOK.start();
     SetLamp(true);
 }
@@ -235,6 +248,7 @@ void Controller::EndIndication()
 {
     m_timerBlink.stop();
     m_timerTrackOK.stop();
+    m_trackOkElapsed = false;
     SetLamp(false);
 }
 
@@ -245,7 +259,115 @@ void Controller::blinkTick()
 
 void Controller::indicationElapsed()
 {
+    if (m_heading && !withinTolerance(*m_heading, m_headingTarget)) {
+        // The antenna is not there yet: blink on until it is.
+        m_timerTrackOK.stop();
+        m_trackOkElapsed = true;
+        return;
+    }
     EndIndication();
+}
+
+// ---- heading -----------------------------------------------------------------------------------
+
+bool Controller::withinTolerance(double heading, double target)
+{
+    const double d = std::fabs(std::fmod(heading - target + 540.0, 360.0) - 180.0);
+    return d <= HeadingToleranceDeg;
+}
+
+void Controller::HeadingReported(std::optional<double> heading)
+{
+    if (heading) {
+        double az = std::fmod(*heading, 360.0);
+        if (az < 0)
+            az += 360;
+        heading = az;
+    }
+    const QString before = HeadingText();
+    m_heading = heading;
+    if (HeadingText() != before)
+        emit headingChanged(HeadingText());
+    if (m_trackOkElapsed && (!m_heading || withinTolerance(*m_heading, m_headingTarget)))
+        EndIndication();
+}
+
+QString Controller::HeadingText() const
+{
+    if (!m_heading)
+        return QStringLiteral("---");
+    const long long n = kv::roundHalfEvenToInt((long double)*m_heading);
+    return QString::number(n >= 360 ? n - 360 : n);
+}
+
+void Controller::ShowStatus(const QString &text)
+{
+    if (text == m_status)
+        return;
+    m_status = text;
+    emit statusChanged(m_status);
+}
+
+void Controller::HamlibCommandFailed(int code)
+{
+    m_state.LastSentAzimuth = LastSentReset;
+    EndIndication();
+    ShowStatus(QStringLiteral("Hamlib: RPRT %1").arg(code));
+}
+
+void Controller::HamlibConnectionChanged(bool connected)
+{
+    if (!connected && m_state.Settings.CurrentInterface == InterfaceKind::Hamlib)
+        HeadingReported(std::nullopt);
+    if (connected && m_status.startsWith(QLatin1String("Hamlib")))
+        ShowStatus(QString());
+    UpdateCaption();
+}
+
+void Controller::headingPollTick()
+{
+    const ControllerSettings &s = m_state.Settings;
+    auto poll = [this](SerialPort &port, const QByteArray &query, auto parse, int stopSide) {
+        if (!port.isOpen()) {
+            HeadingReported(std::nullopt);
+            return;
+        }
+        if (const auto reported = parse(port.receive()))
+            HeadingReported(HeadingFromRotatorScale(*reported, stopSide));
+        port.send(query);
+    };
+    if (s.CurrentInterface == InterfaceKind::GS232 && s.PollGs232)
+        poll(m_ports.gs232, Gs232HeadingQuery, ParseGs232Heading, s.StopGs232);
+    else if (s.CurrentInterface == InterfaceKind::EasyComm && s.PollEasyComm)
+        poll(m_ports.easyComm, EasyCommHeadingQuery, ParseEasyCommHeading, s.StopEasyComm);
+}
+
+// ---- other programs ----------------------------------------------------------------------------
+
+int Controller::PointFromClient(double azimuth)
+{
+    if (!std::isfinite(azimuth) || azimuth < 0 || azimuth > 360)
+        return -1;
+    if (azimuth >= 360)
+        azimuth = 0;
+    if (!DriverFor(m_state.Settings.CurrentInterface))
+        return -11;
+    SetDisplayText(RoundedText(azimuth));
+    // Written without the entry's change handler: the command goes out once, here, whatever
+    // AUTO shows, and AUTO stays as it is.
+    const QString text = FormatGeneral(azimuth, 15, m_sep);
+    if (text != m_entry) {
+        m_entry = text;
+        emit entryTextChanged(m_entry);
+    }
+    m_state.EntryDrivenClick = true;
+    manClicked();
+    return 0;
+}
+
+double Controller::ClientPosition() const
+{
+    return m_heading ? *m_heading : m_headingTarget;
 }
 
 void Controller::HaltRotator()
@@ -253,6 +375,7 @@ void Controller::HaltRotator()
     m_arslink.Halt(m_state);
     m_gs232.Halt(m_state);
     m_easyComm.Halt(m_state);
+    m_hamlib.Halt(m_state);
     EndIndication();
 }
 
@@ -337,7 +460,10 @@ void Controller::aboutTriggered()
 
 void Controller::UpdateCaption()
 {
-    const QString caption = UpdatedCaption(m_state.Settings, m_caption);
+    QString caption = UpdatedCaption(m_state.Settings, m_caption);
+    if (m_state.Settings.CurrentInterface == InterfaceKind::Hamlib &&
+        !(m_ports.hamlib && m_ports.hamlib->isReady()))
+        caption += QStringLiteral(" / unreachable");
     if (caption == m_caption)
         return;
     m_caption = caption;
@@ -397,6 +523,7 @@ void Controller::windowClosed(const WindowPlace &windowPlace)
         feed.closeLink();
     if (feed.setLinkRetryEnabled)
         feed.setLinkRetryEnabled(false);
+    m_timerHeading.stop();
 
     s.Place = windowPlace;
     SaveSettings();

@@ -9,6 +9,7 @@
 #include "rotator/core/easycomm.h"
 #include "rotator/core/fodtrack.h"
 #include "rotator/core/gs232.h"
+#include "rotator/core/hamlib.h"
 #include "rotator/core/ports.h"
 #include "rotator/core/poursat.h"
 #include "rotator/core/serial_channel.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace rotovia
 {
@@ -30,6 +32,7 @@ struct RotatorPorts {
     SerialPort &gs232;
     SerialPort &easyComm;
     ArswinBridge &arswin;
+    HamlibLink *hamlib = nullptr; // none: the Hamlib interface sends nothing
 };
 
 // The azimuth feed client belongs to the window; the controller reaches it through these. Unset
@@ -49,6 +52,9 @@ class Controller : public QObject
   public:
     static constexpr int BlinkIntervalMs = 300;
     static constexpr int TrackOKIntervalMs = 3600;
+    static constexpr int HeadingPollIntervalMs = 1000;
+    // The lamp keeps blinking while a known heading is farther than this from the command.
+    static constexpr double HeadingToleranceDeg = 3;
 
     Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beeper, kv::MessageBoxes &boxes,
                QString settingsDir, QChar decimalSeparator, QObject *parent = nullptr);
@@ -103,6 +109,34 @@ class Controller : public QObject
     void HaltGs232() { m_gs232.Halt(m_state); }
     void HaltEasyComm() { m_easyComm.Halt(m_state); }
 
+    // ---- the antenna's heading, other programs ----------------------------------------------
+    // The heading the interface reported (nullopt: unknown). Within the tolerance of the last
+    // command it ends the lamp's blinking once the 3.6 s are over.
+    void HeadingReported(std::optional<double> heading);
+    std::optional<double> Heading() const { return m_heading; }
+    // "---" while unknown, else the whole degrees 0..359.
+    QString HeadingText() const;
+    // A line for the status readout: an interface error, or empty.
+    QString Status() const { return m_status; }
+    void ShowStatus(const QString &text);
+    // Hamlib answered a point command with an error: it counts as not sent.
+    void HamlibCommandFailed(int code);
+    // The Hamlib link came up or went down: caption, heading.
+    void HamlibConnectionChanged(bool connected);
+    // A point command from a client of Rotovia's servers: shown on the display and sent at once
+    // whatever AUTO shows, through the gate and end stop of the chosen interface. Returns a
+    // Hamlib result code: 0, -1 (azimuth outside 0..360), -11 (no interface chosen).
+    int PointFromClient(double azimuth);
+    // The known heading, else the azimuth of the last command sent.
+    double ClientPosition() const;
+    void StopFromClient() { HaltRotator(); }
+    // Points to the parking azimuth.
+    int ParkFromClient() { return PointFromClient(double(m_state.Settings.ParkingAzimuth)); }
+    HamlibLink *HamlibLinkPort() const { return m_ports.hamlib; }
+    const QTimer &headingTimer() const { return m_timerHeading; }
+    // One tick of the serial heading poll: reads the last answer, asks again.
+    void headingPollTick();
+
     // ---- for the setup window -------------------------------------------------------------
     // A test: the gate is reset, TestPending raised, the azimuth written into the entry.
     void RequestTest(int azimuth);
@@ -126,6 +160,8 @@ class Controller : public QObject
     void lampChanged(bool on);
     void captionChanged(const QString &caption);
     void textsChanged(); // a language item was applied
+    void headingChanged(const QString &text);
+    void statusChanged(const QString &text);
 
   private:
     void handleEntryChange();
@@ -136,6 +172,7 @@ class Controller : public QObject
     void ApplyLanguage(Language language);
     void Spin(int step, const char *limit);
     RotatorDriver *DriverFor(InterfaceKind kind);
+    static bool withinTolerance(double heading, double target);
 
     RotoviaState &m_state;
     RotatorPorts m_ports;
@@ -151,6 +188,7 @@ class Controller : public QObject
     ArslinkDriver m_arslink;
     Gs232Driver m_gs232;
     EasyCommDriver m_easyComm;
+    HamlibDriver m_hamlib;
 
     QString m_entry;
     QString m_display = QStringLiteral("0");
@@ -160,6 +198,11 @@ class Controller : public QObject
     QString m_caption = MainCaption;
     QTimer m_timerBlink;
     QTimer m_timerTrackOK;
+    QTimer m_timerHeading;
+    std::optional<double> m_heading;
+    double m_headingTarget = 0;    // unshifted azimuth of the last command sent
+    bool m_trackOkElapsed = false; // the 3.6 s are over, the antenna is not there yet
+    QString m_status;
 };
 
 } // namespace rotovia

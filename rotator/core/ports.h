@@ -16,7 +16,7 @@ namespace rotovia
 enum class SerialOpenError { None, NoDevice, NotFound, Busy, PermissionDenied, Other };
 
 // One serial port of a serial interface. 8 data bits, no parity, 1 stop bit, no flow control,
-// DTR raised and RTS low on opening. Nothing is ever read back.
+// DTR raised and RTS low on opening. Only the heading answers are read back.
 class SerialPort
 {
   public:
@@ -42,6 +42,9 @@ class SerialPort
     // that is partly out already (cutting it would garble the stop). A port that does not queue
     // has nothing to drop, so this is send().
     virtual void sendStop(const QByteArray &bytes) { send(bytes); }
+    // What the controller sent back since the last call, without waiting (only asked for when
+    // its heading is polled; a port that keeps nothing returns nothing).
+    virtual QByteArray receive() { return {}; }
 };
 
 // The port I/O layer of the parallel-port boards: six functions, named as the boards' library

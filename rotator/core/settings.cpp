@@ -246,6 +246,42 @@ int indexFromFile(const QString &value)
     return index < std::numeric_limits<int>::min() ? -1 : int(index);
 }
 
+// A TCP or UDP port number, 0 included; anything else leaves the setting as it was.
+void readPort(const QString &value, int &port)
+{
+    const auto v = ParseInt(value);
+    if (v && *v >= 0 && *v <= 65535)
+        port = *v;
+}
+
+// The keys of the [HAMLIB] and [SERVER] sections. Their values never stop the reading: a file
+// of an older version lacks them, and a bad value keeps the default.
+void readNetworkSetting(const QString &key, const QString &value, ControllerSettings &s)
+{
+    auto is = [&key](const char *k) { return key == QLatin1String(k); };
+    auto flag = [&value](bool &field) {
+        if (value == QLatin1String("0") || value == QLatin1String("1"))
+            field = value == QLatin1String("1");
+    };
+    if (is("HAMLIB_HOST=") && !value.trimmed().isEmpty())
+        s.HamlibHost = value.trimmed();
+    else if (is("HAMLIB_PORT=")) {
+        int port = s.HamlibPort;
+        readPort(value, port);
+        if (port != 0)
+            s.HamlibPort = port;
+    } else if (is("POLL_GS232="))
+        flag(s.PollGs232);
+    else if (is("POLL_EASYCOMM="))
+        flag(s.PollEasyComm);
+    else if (is("SERVER_PORT="))
+        readPort(value, s.ServerPort);
+    else if (is("SERVER_BIND=") && !value.trimmed().isEmpty())
+        s.ServerBind = value.trimmed();
+    else if (is("UDP_PORT="))
+        readPort(value, s.UdpPort);
+}
+
 } // namespace
 
 SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings &s, QChar sep)
@@ -262,12 +298,14 @@ SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings 
                                      {"STOP_FODTRACK=", &ControllerSettings::StopFodTrack},
                                      {"STOP_ARSLINK=", &ControllerSettings::StopArslink},
                                      {"STOP_GS232=", &ControllerSettings::StopGs232},
-                                     {"STOP_EASYCOMM=", &ControllerSettings::StopEasyComm}};
+                                     {"STOP_EASYCOMM=", &ControllerSettings::StopEasyComm},
+                                     {"STOP_HAMLIB=", &ControllerSettings::StopHamlib}};
     static constexpr Stop steps[] = {{"STEP_POURSAT=", &ControllerSettings::MinDeltaPourSat},
                                      {"STEP_FODTRACK=", &ControllerSettings::MinDeltaFodTrack},
                                      {"STEP_ARSLINK=", &ControllerSettings::MinDeltaArslink},
                                      {"STEP_GS232=", &ControllerSettings::MinDeltaGs232},
-                                     {"STEP_EASYCOMM=", &ControllerSettings::MinDeltaEasyComm}};
+                                     {"STEP_EASYCOMM=", &ControllerSettings::MinDeltaEasyComm},
+                                     {"STEP_HAMLIB=", &ControllerSettings::MinDeltaHamlib}};
     struct Cal {
         const char *key;
         long double ControllerSettings::*field;
@@ -389,6 +427,7 @@ SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings 
         for (int k = 0; k < ComPortCount; ++k)
             if (key == QStringLiteral("COM%1=").arg(k + 1) && !value.isEmpty())
                 s.ComDevice[std::size_t(k)] = value;
+        readNetworkSetting(key, value, s);
     }
     return result;
 }
@@ -444,7 +483,7 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
     kv("STOP_EASYCOMM=", stop(s.StopEasyComm));
     kv("STEP_EASYCOMM=", num(s.MinDeltaEasyComm));
     kv("AZIMUT_PARKING=", RoundedText(s.ParkingAzimuth));
-    if (s.ParkingInterface >= 1 && s.ParkingInterface <= 5)
+    if (s.ParkingInterface >= 1 && s.ParkingInterface <= int(InterfaceFileNames.size()))
         kv("PARKING=", name(s.ParkingInterface - 1));
     kv("WLEFT=", num(s.Place.Left));
     kv("WTOP=", num(s.Place.Top));
@@ -452,6 +491,17 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
     kv("WHEIGHT=", num(s.Place.Height));
     for (int k = 0; k < ComPortCount; ++k)
         line(QStringLiteral("COM%1=").arg(k + 1) + s.ComDevice[std::size_t(k)]);
+    line(QStringLiteral("[HAMLIB]"));
+    kv("HAMLIB_HOST=", s.HamlibHost);
+    kv("HAMLIB_PORT=", num(s.HamlibPort));
+    kv("STOP_HAMLIB=", stop(s.StopHamlib));
+    kv("STEP_HAMLIB=", num(s.MinDeltaHamlib));
+    kv("POLL_GS232=", num(s.PollGs232 ? 1 : 0));
+    kv("POLL_EASYCOMM=", num(s.PollEasyComm ? 1 : 0));
+    line(QStringLiteral("[SERVER]"));
+    kv("SERVER_PORT=", num(s.ServerPort));
+    kv("SERVER_BIND=", s.ServerBind);
+    kv("UDP_PORT=", num(s.UdpPort));
     return kv::toCp1252(out);
 }
 

@@ -12,14 +12,15 @@
 namespace rotovia
 {
 
-// The order of the setup window's radio items; parking numbers them 1..5 (0 = off).
+// The order of the setup window's radio items; parking numbers them 1..6 (0 = off).
 enum class InterfaceKind : int {
     None = -1,
     PourSat = 0,
     FODTrack = 1,
     ARSLINK = 2,
     GS232 = 3,
-    EasyComm = 4
+    EasyComm = 4,
+    Hamlib = 5
 };
 
 enum class Language { English, French };
@@ -35,9 +36,9 @@ inline constexpr std::array<const char *, 13> BaudTable = {
 // Position of text in BaudTable, -1 when absent.
 int BaudIndexOf(const QString &text);
 
-// Names of the interfaces in the file (ANT and PARKING), by InterfaceKind 0..4.
-inline constexpr std::array<const char *, 5> InterfaceFileNames = {"POURSAT", "FODTRACK", "ARSLINK",
-                                                                   "GS232", "EASYCOMM"};
+// Names of the interfaces in the file (ANT and PARKING), by InterfaceKind 0..5.
+inline constexpr std::array<const char *, 6> InterfaceFileNames = {"POURSAT", "FODTRACK", "ARSLINK",
+                                                                   "GS232",   "EASYCOMM", "HAMLIB"};
 
 struct WindowPlace {
     int Left = 288;
@@ -76,12 +77,27 @@ struct ControllerSettings {
     long double CalAzFodTrack = 0.711L;
     long double ZeroFodTrack = 0;
     long double ParkingAzimuth = 0;
-    int ParkingInterface = 0; // 0 off, 1 PourSat .. 5 EasyComm
+    int ParkingInterface = 0; // 0 off, 1 PourSat .. 5 EasyComm, 6 Hamlib
     WindowPlace Place;
     // The device behind COM1..COM4 (Linux has no COM names; USB adapters need other paths).
     std::array<QString, ComPortCount> ComDevice = {
         QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS1"), QStringLiteral("/dev/ttyS2"),
         QStringLiteral("/dev/ttyS3")};
+
+    // A rotator served by Hamlib's rotctld.
+    QString HamlibHost = QStringLiteral("127.0.0.1");
+    int HamlibPort = 4533;
+    int StopHamlib = StopNorth;
+    int MinDeltaHamlib = 1;
+    // Ask the serial controllers for their heading once a second (off: the wire carries only
+    // the point and stop commands).
+    bool PollGs232 = false;
+    bool PollEasyComm = false;
+    // Rotovia's own rotator server (0 = off) and the address it listens on.
+    int ServerPort = 0;
+    QString ServerBind = QStringLiteral("127.0.0.1");
+    // Contest loggers' UDP rotor commands (0 = off).
+    int UdpPort = 0;
 };
 
 inline const QString SettingsFileName = QStringLiteral("Rotovia.ini");

@@ -13,15 +13,15 @@ namespace
 
 int &stopField(ControllerSettings &s, int tab)
 {
-    int *fields[] = {&s.StopPourSat, &s.StopFodTrack, &s.StopArslink, &s.StopGs232,
-                     &s.StopEasyComm};
+    int *fields[] = {&s.StopPourSat, &s.StopFodTrack, &s.StopArslink,
+                     &s.StopGs232,   &s.StopEasyComm, &s.StopHamlib};
     return *fields[tab];
 }
 
 int &minDeltaField(ControllerSettings &s, int tab)
 {
-    int *fields[] = {&s.MinDeltaPourSat, &s.MinDeltaFodTrack, &s.MinDeltaArslink, &s.MinDeltaGs232,
-                     &s.MinDeltaEasyComm};
+    int *fields[] = {&s.MinDeltaPourSat, &s.MinDeltaFodTrack, &s.MinDeltaArslink,
+                     &s.MinDeltaGs232,   &s.MinDeltaEasyComm, &s.MinDeltaHamlib};
     return *fields[tab];
 }
 
@@ -136,7 +136,7 @@ void SetupModel::windowShown()
 void SetupModel::openedFromController()
 {
     const ControllerSettings &s = m_state.Settings;
-    if (s.ParkingInterface < 1 || s.ParkingInterface > 5)
+    if (s.ParkingInterface < 1 || s.ParkingInterface > TabCount)
         return;
     const int tab = s.ParkingInterface - 1;
     const long double rounded =
@@ -382,6 +382,39 @@ void SetupModel::parkingClicked(int tab)
     // Every click records the tab's values; windowClosed decides from the box's final state.
     m_state.Settings.ParkingInterface = tab + 1;
     m_state.Settings.ParkingAzimuth = Tab(tab).testAzimuth;
+}
+
+} // namespace rotovia
+
+namespace rotovia
+{
+
+void SetupModel::SetHamlibHost(const QString &host)
+{
+    const QString h = host.trimmed();
+    if (h.isEmpty() || h == m_state.Settings.HamlibHost)
+        return;
+    m_state.Settings.HamlibHost = h;
+    hamlibAddressChanged();
+    emit changed();
+}
+
+void SetupModel::SetHamlibPort(int port)
+{
+    if (port < 1 || port > 65535 || port == m_state.Settings.HamlibPort)
+        return;
+    m_state.Settings.HamlibPort = port;
+    hamlibAddressChanged();
+    emit changed();
+}
+
+void SetupModel::hamlibAddressChanged()
+{
+    if (m_rotor != int(InterfaceKind::Hamlib))
+        return;
+    m_c.HaltRotator();
+    m_state.LastSentAzimuth = LastSentReset;
+    m_c.UpdateCaption();
 }
 
 } // namespace rotovia

@@ -24,7 +24,7 @@ class SetupModel : public QObject
     Q_OBJECT
   public:
     // Tab n belongs to InterfaceKind n; its parking number is n + 1.
-    static constexpr int TabCount = 5;
+    static constexpr int TabCount = 6;
     static constexpr int MinDeltaMax = 5;
     static constexpr int TestAzimuthMax = 450;
     static constexpr int TestAzimuthStep = 5; // the spin arrows' step
@@ -53,6 +53,10 @@ class SetupModel : public QObject
     // The device behind COM comIndex + 1.
     QString ComDevice(int comIndex) const;
 
+    // The Hamlib tab's rotctld address.
+    QString HamlibHost() const { return m_state.Settings.HamlibHost; }
+    int HamlibPort() const { return m_state.Settings.HamlibPort; }
+
     // ---- window events ---------------------------------------------------------------------
     void windowShown();
     // Opened from the Init menu: the parking azimuth into its tab's test field, its box ticked.
@@ -75,6 +79,10 @@ class SetupModel : public QObject
     // The operator names the device of COM comIndex + 1 on a serial tab; that COM port is then
     // chosen again, with its probe.
     void SetComDevice(int tab, int comIndex, const QString &device);
+    // rotctld's host (blank: kept as it was) and port (1..65535). A change while Hamlib is the
+    // chosen interface stops the rotator and resets the gate, as choosing the interface does.
+    void SetHamlibHost(const QString &host);
+    void SetHamlibPort(int port);
 
   signals:
     void changed();
@@ -98,6 +106,7 @@ class SetupModel : public QObject
     void comChoiceClicked(int tab);
     void parkingClicked(int tab);
     void stopChoiceClicked(int tab);
+    void hamlibAddressChanged();
 
     Controller &m_c;
     RotoviaState &m_state;

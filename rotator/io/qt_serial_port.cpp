@@ -55,11 +55,16 @@ QtSerialPortDevice::QtSerialPortDevice(std::chrono::milliseconds writeLimit)
 {
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { handleError(error); });
-    // Nothing is read back; drop what arrives so that no buffer grows.
-    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { port_.readAll(); });
     giveUpTimer_.setSingleShot(true);
     giveUpTimer_.setInterval(writeLimit_);
     QObject::connect(&giveUpTimer_, &QTimer::timeout, &port_, [this] { giveUpCurrent(); });
+    // Only the answers to heading queries are read back: the last ReceiveKeep bytes are kept
+    // for receive(), older ones dropped, so that no buffer grows.
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] {
+        received_ += port_.readAll();
+        if (received_.size() > ReceiveKeep)
+            received_.remove(0, received_.size() - ReceiveKeep);
+    });
 }
 
 QtSerialPortDevice::~QtSerialPortDevice()
@@ -161,6 +166,15 @@ void QtSerialPortDevice::close()
         closeNow();
     else
         closing_ = true;
+}
+
+QByteArray QtSerialPortDevice::receive()
+{
+    if (port_.isOpen() && port_.bytesAvailable() > 0)
+        received_ += port_.readAll();
+    QByteArray out;
+    out.swap(received_);
+    return out.right(ReceiveKeep);
 }
 
 bool QtSerialPortDevice::isOpen() const

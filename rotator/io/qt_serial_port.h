@@ -61,8 +61,10 @@ class QtSerialPortDevice final : public SerialPort
     void sendStop(const QByteArray &bytes) override;
     // Bytes of sent commands that have not been handed to the device yet.
     qint64 pendingBytes() const;
+    QByteArray receive() override;
 
   private:
+    static constexpr qsizetype ReceiveKeep = 256;
     void handleError(QSerialPort::SerialPortError error);
     // Writes what the device takes now; keeps the notifier and the give-up timer in step.
     void pump();
@@ -78,6 +80,7 @@ class QtSerialPortDevice final : public SerialPort
     bool closing_ = false;         // closed by the caller; let go once the queue is empty
     QString openDevice_;
     QString device_;
+    QByteArray received_;
     int speedCode_ = 6; // 9600, the port's own default
     SerialOpenError lastOpenError_ = SerialOpenError::None;
     std::chrono::milliseconds writeLimit_;

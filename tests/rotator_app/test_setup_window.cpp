@@ -60,13 +60,15 @@ class TestRotoviaFormInit : public QObject
         QStringList items;
         for (int i = 0; i < s.interfaceGroup->count(); ++i)
             items << s.interfaceGroup->item(i)->text();
-        QCOMPARE(items, QStringList({"PourSat", "FODTrack", "ARSLINK", "GS232", "EasyComm"}));
+        QCOMPARE(items,
+                 QStringList({"PourSat", "FODTrack", "ARSLINK", "GS232", "EasyComm", "Hamlib"}));
         QCOMPARE(s.interfaceGroup->itemIndex(), -1);
 
         QStringList tabs;
         for (int i = 0; i < s.interfaceTabs->count(); ++i)
             tabs << s.interfaceTabs->tabText(i);
-        QCOMPARE(tabs, QStringList({"PourSat", "FODTrack", "ARSLINK", "GS-232", "EasyComm"}));
+        QCOMPARE(tabs,
+                 QStringList({"PourSat", "FODTrack", "ARSLINK", "GS-232", "EasyComm", "Hamlib"}));
 
         const SetupWindow::TabSheet &pour = s.Sheet(0);
         QCOMPARE(pour.port->title(), QStringLiteral("LPT port"));
@@ -95,6 +97,31 @@ class TestRotoviaFormInit : public QObject
         QCOMPARE(gs.device->itemText(0), QStringLiteral("/dev/ttyUSB0"));
         QVERIFY(!s.Sheet(2).port);
         QCOMPARE(s.Sheet(2).caution->text(), QStringLiteral("CAUTION : ARSWIN must be running"));
+        QCOMPARE(s.Sheet(5).host->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(s.Sheet(5).hamlibPort->value(), 4533);
+        r.init().close();
+    }
+
+    // The Hamlib tab edits rotctld's address; a blank host keeps the one before.
+    void hamlibTab()
+    {
+        Rig r;
+        r.start();
+        SetupWindow &s = openSetup(r);
+        const SetupWindow::TabSheet &hamlib = s.Sheet(5);
+        rotovia::ControllerSettings &settings = r.program->Model().Settings();
+        hamlib.host->setText(QStringLiteral(" shack-pi "));
+        emit hamlib.host->editingFinished();
+        QCOMPARE(settings.HamlibHost, QStringLiteral("shack-pi"));
+        hamlib.host->clear();
+        emit hamlib.host->editingFinished();
+        QCOMPARE(settings.HamlibHost, QStringLiteral("shack-pi"));
+        QCOMPARE(hamlib.host->text(), QStringLiteral("shack-pi"));
+        hamlib.hamlibPort->setValue(4599);
+        QCOMPARE(settings.HamlibPort, 4599);
+        s.interfaceGroup->item(5)->click();
+        QCOMPARE(settings.CurrentInterface, rotovia::InterfaceKind::Hamlib);
+        QCOMPARE(s.interfaceTabs->currentIndex(), 5);
         r.init().close();
     }
 

@@ -77,6 +77,9 @@ class SerialPort final : public rotovia::SerialPort
         wire += bytes;
     }
 
+    QByteArray receive() override { return std::exchange(incoming, QByteArray()); }
+
+    QByteArray incoming;   // what the controller "answers", handed out by receive()
     QStringList events;    // "open <device>", "send <bytes>", "close"
     QByteArray wire;       // every byte sent
     QSet<QString> refused; // devices that do not open
@@ -161,10 +164,24 @@ class ArswinBridge final : public rotovia::ArswinBridge
     SharedLog m_shared;
 };
 
+// A Hamlib link that records the commands; ready with the range given.
+class HamlibLink final : public rotovia::HamlibLink
+{
+  public:
+    bool isReady() const override { return ready; }
+    rotovia::AzimuthRange range() const override { return azRange; }
+    void point(double azimuth) override { commands << QStringLiteral("P %1").arg(azimuth); }
+    void stop() override { commands << QStringLiteral("S"); }
+
+    bool ready = true;
+    rotovia::AzimuthRange azRange{-180, 450};
+    QStringList commands; // "P <az>", "S"
+};
+
 // A controller wired to fakes, with the settings file in `dir`.
 struct Rig {
     explicit Rig(const QString &dir = QString(), QChar sep = QLatin1Char('.'))
-        : controller(state, {io, gs, easy, arswin}, beeper, boxes, dir, sep)
+        : controller(state, {io, gs, easy, arswin, &hamlib}, beeper, boxes, dir, sep)
     {
         controller.startUp();
     }
@@ -173,6 +190,7 @@ struct Rig {
     SerialPort gs;
     SerialPort easy;
     ArswinBridge arswin;
+    HamlibLink hamlib;
     kv::CountingBeeper beeper;
     kv::RecordingMessageBoxes boxes;
     rotovia::Controller controller;

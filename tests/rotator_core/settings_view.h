@@ -43,5 +43,14 @@ inline QMap<QString, QString> settingsView(const rotovia::ControllerSettings &s)
     m["WHEIGHT"] = n(s.Place.Height);
     for (int k = 0; k < rotovia::ComPortCount; ++k)
         m[QStringLiteral("COM%1").arg(k + 1)] = s.ComDevice[std::size_t(k)];
+    m["HamlibHost"] = s.HamlibHost;
+    m["HamlibPort"] = n(s.HamlibPort);
+    m["StopHamlib"] = n(s.StopHamlib);
+    m["MinDeltaHamlib"] = n(s.MinDeltaHamlib);
+    m["PollGs232"] = n(s.PollGs232);
+    m["PollEasyComm"] = n(s.PollEasyComm);
+    m["ServerPort"] = n(s.ServerPort);
+    m["ServerBind"] = s.ServerBind;
+    m["UdpPort"] = n(s.UdpPort);
     return m;
 }

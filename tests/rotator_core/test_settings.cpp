@@ -294,6 +294,41 @@ class TestSettings : public QObject
         QTest::newRow("no final line end")
             << QByteArray("ANT=ARSLINK\r\nSTEP_GS232=5") << "MinDeltaGs232"
             << "5";
+        QTest::newRow("ANT HAMLIB") << QByteArray("ANT=HAMLIB\r\n") << "CurrentInterface"
+                                    << "5";
+        QTest::newRow("PARKING HAMLIB") << QByteArray("PARKING=HAMLIB\r\n") << "ParkingInterface"
+                                        << "6";
+        QTest::newRow("HAMLIB_HOST") << QByteArray("HAMLIB_HOST=rotor.lan\r\n") << "HamlibHost"
+                                     << "rotor.lan";
+        QTest::newRow("HAMLIB_HOST empty keeps") << QByteArray("HAMLIB_HOST=\r\n") << "HamlibHost"
+                                                 << "127.0.0.1";
+        QTest::newRow("HAMLIB_PORT") << QByteArray("HAMLIB_PORT=4599\r\n") << "HamlibPort"
+                                     << "4599";
+        QTest::newRow("HAMLIB_PORT 0 keeps") << QByteArray("HAMLIB_PORT=0\r\n") << "HamlibPort"
+                                             << "4533";
+        QTest::newRow("HAMLIB_PORT too large keeps")
+            << QByteArray("HAMLIB_PORT=65536\r\n") << "HamlibPort"
+            << "4533";
+        QTest::newRow("STOP_HAMLIB") << QByteArray("STOP_HAMLIB=S\r\n") << "StopHamlib"
+                                     << "1";
+        QTest::newRow("STEP_HAMLIB") << QByteArray("STEP_HAMLIB=5\r\n") << "MinDeltaHamlib"
+                                     << "5";
+        QTest::newRow("POLL_GS232") << QByteArray("POLL_GS232=1\r\n") << "PollGs232"
+                                    << "1";
+        QTest::newRow("POLL_EASYCOMM other keeps")
+            << QByteArray("POLL_EASYCOMM=yes\r\n") << "PollEasyComm"
+            << "0";
+        QTest::newRow("SERVER_PORT") << QByteArray("SERVER_PORT=4533\r\n") << "ServerPort"
+                                     << "4533";
+        QTest::newRow("SERVER_PORT negative keeps")
+            << QByteArray("SERVER_PORT=-1\r\n") << "ServerPort"
+            << "0";
+        QTest::newRow("SERVER_BIND") << QByteArray("SERVER_BIND=0.0.0.0\r\n") << "ServerBind"
+                                     << "0.0.0.0";
+        QTest::newRow("UDP_PORT") << QByteArray("UDP_PORT=12040\r\n") << "UdpPort"
+                                  << "12040";
+        QTest::newRow("UDP_PORT junk keeps") << QByteArray("UDP_PORT=12040x\r\n") << "UdpPort"
+                                             << "0";
         QTest::newRow("NUL inside a value")
             << QByteArray("ANT=GS232\0x\r\n", 14) << "CurrentInterface"
             << "-1";
@@ -412,7 +447,9 @@ class TestSettings : public QObject
             "STOP_POURSAT=",   "STEP_POURSAT=",  "CALAZ_POURSAT=",  "ZERO_POURSAT=",
             "CALAZ_FODTRACK=", "ZERO_FODTRACK=", "AZIMUT_PARKING=", "PARKING=",
             "WLEFT=",          "WTOP=",          "WWIDTH=",         "WHEIGHT=",
-            "COM1=",           "COM4="};
+            "COM1=",           "COM4=",          "HAMLIB_HOST=",    "HAMLIB_PORT=",
+            "STOP_HAMLIB=",    "STEP_HAMLIB=",   "POLL_GS232=",     "SERVER_PORT=",
+            "SERVER_BIND=",    "UDP_PORT="};
         const QByteArray values[] = {"",
                                      " ",
                                      "-",
@@ -459,7 +496,11 @@ class TestSettings : public QObject
             "EASYCOMM=1\r\n"
             "AZIMUT_PARKING=0\r\n"
             "WLEFT=288\r\nWTOP=102\r\nWWIDTH=400\r\nWHEIGHT=127\r\n"
-            "COM1=/dev/ttyS0\r\nCOM2=/dev/ttyS1\r\nCOM3=/dev/ttyS2\r\nCOM4=/dev/ttyS3\r\n";
+            "COM1=/dev/ttyS0\r\nCOM2=/dev/ttyS1\r\nCOM3=/dev/ttyS2\r\nCOM4=/dev/ttyS3\r\n"
+            "[HAMLIB]\r\nHAMLIB_HOST=127.0.0.1\r\nHAMLIB_PORT=4533\r\nSTOP_HAMLIB=N\r\nSTEP_HAMLIB="
+            "1\r\n"
+            "POLL_GS232=0\r\nPOLL_EASYCOMM=0\r\n"
+            "[SERVER]\r\nSERVER_PORT=0\r\nSERVER_BIND=127.0.0.1\r\nUDP_PORT=0\r\n";
         QCOMPARE(WriteSettings(ControllerSettings{}, '.'), expected);
         // Under a comma locale only the calibration lines differ.
         QByteArray comma = expected;
@@ -507,6 +548,14 @@ class TestSettings : public QObject
         s.ParkingInterface = 5;
         s.Place = {-3, 40, 500, 160};
         s.ComDevice[1] = "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0";
+        s.HamlibHost = "shack-pi.local";
+        s.HamlibPort = 4599;
+        s.StopHamlib = StopSouth;
+        s.MinDeltaHamlib = 2;
+        s.PollGs232 = true;
+        s.ServerPort = 4533;
+        s.ServerBind = "0.0.0.0";
+        s.UdpPort = 12040;
 
         ControllerSettings back;
         const SettingsReadResult r = ReadSettings(WriteSettings(s, writeSep[0]), back, readSep[0]);

@@ -1,0 +1,54 @@
+#pragma once
+// A rotator served by Hamlib's rotctld: the link the driver talks through, and the driver.
+// The link is asynchronous: answers, errors and the heading come back later through the
+// controller's hooks (rotator/net has the TCP implementation, tests use fakes).
+
+#include "common/effects.h"
+#include "rotator/core/driver.h"
+
+#include <optional>
+
+namespace rotovia
+{
+
+// The azimuths a rotator accepts, as rotctld reports them (\dump_state).
+struct AzimuthRange {
+    double min = 0;
+    double max = 360;
+};
+
+// Which of the equivalent azimuths (az, az - 360, az + 360) goes to the rotator. Hamlib speaks
+// true azimuths, so the end stop moves nothing by 180: it picks the scale, north 0..360 or
+// south -180..180 (az 180 and more sent as az - 360). When that value lies outside the range
+// the rotator reports, the other turns are tried; the rotator's range always wins. Nothing fits:
+// nullopt.
+std::optional<double> HamlibTarget(double azimuth, int endStopSide, AzimuthRange range);
+
+class HamlibLink
+{
+  public:
+    virtual ~HamlibLink() = default;
+    // True once connected and the rotator's range is known.
+    virtual bool isReady() const = 0;
+    virtual AzimuthRange range() const = 0;
+    // "P <az> 0"; an error answer comes back later through the controller's hooks.
+    virtual void point(double azimuth) = 0;
+    virtual void stop() = 0;
+};
+
+class HamlibDriver final : public RotatorDriver
+{
+  public:
+    HamlibDriver(HamlibLink *link, kv::Beeper &beeper) : m_link(link), m_beeper(beeper) {}
+    void setLink(HamlibLink *link) { m_link = link; }
+    // Minimum-delta gate, then the azimuth mapped into the rotator's range. Not connected or
+    // no turn within the range: a beep, NothingSent, and the gate as before the command.
+    void Send(RotoviaState &state) override;
+    void Halt(RotoviaState &state) override;
+
+  private:
+    HamlibLink *m_link;
+    kv::Beeper &m_beeper;
+};
+
+} // namespace rotovia

@@ -1,0 +1,51 @@
+#pragma once
+// Rotovia's network side put together for the controller: the Hamlib interface's link to
+// rotctld, the rotator server for other programs, and the loggers' UDP rotor commands. Each
+// follows the settings when apply() runs (at start and whenever the controller window is
+// activated, e.g. after the setup window).
+
+#include "rotator/core/controller.h"
+#include "rotator/net/n1mm_rotor.h"
+#include "rotator/net/rotctl_client.h"
+#include "rotator/net/rotctl_server.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+namespace rotovia
+{
+
+class NetworkServices final : public QObject
+{
+    Q_OBJECT
+  public:
+    // `hamlib` is the link the controller's Hamlib driver was given (RotatorPorts::hamlib).
+    NetworkServices(Controller &controller, RotctlClient &hamlib, QObject *parent = nullptr);
+    ~NetworkServices() override;
+
+    // Connects, listens or stops each part as the settings now say. Failures to listen show in
+    // the controller's status.
+    void apply();
+    // At the program's end: the commands written so far leave, then everything closes.
+    void finish();
+
+    RotctlServer *server() const { return m_server.get(); }
+    N1mmRotorListener *udp() const { return m_udp.get(); }
+
+  private:
+    RotatorServerBackend backend();
+
+    Controller &m_controller;
+    RotctlClient &m_hamlib;
+    std::unique_ptr<RotctlServer> m_server;
+    QString m_serverBind;
+    int m_serverPort = 0;
+    std::unique_ptr<N1mmRotorListener> m_udp;
+    QString m_udpBind;
+    int m_udpPort = 0;
+    QTimer m_report; // the heading report to the logger
+};
+
+} // namespace rotovia

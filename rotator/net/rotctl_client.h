@@ -1,0 +1,79 @@
+#pragma once
+// Rotovia's Hamlib interface over TCP: talks to rotctld, learns the rotator's range from
+// \dump_state, sends P and S, asks for the heading (p) once a second, and reconnects every
+// second after a failure. Everything is asynchronous: nothing here waits on the network, except
+// finish() at the program's end.
+
+#include "rotator/core/hamlib.h"
+#include "rotator/net/rotctl_protocol.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace rotovia
+{
+
+class RotctlClient final : public QObject, public HamlibLink
+{
+    Q_OBJECT
+  public:
+    static constexpr int RetryIntervalMs = 1000;
+    static constexpr int PollIntervalMs = 1000;
+    // An answer later than this: the link is dropped and made again.
+    static constexpr int AnswerTimeoutMs = 5000;
+    static constexpr int MaxLineBytes = 1024;
+
+    explicit RotctlClient(QObject *parent = nullptr);
+    ~RotctlClient() override;
+
+    // Where rotctld listens; (re)connects at once when it changed or when not connected.
+    void setServer(const QString &host, quint16 port);
+    // No more connections; the socket is closed.
+    void disable();
+    // At the program's end: waits up to `ms` for the commands written so far to leave.
+    void finish(int ms = 500);
+
+    bool isReady() const override { return m_ready; }
+    AzimuthRange range() const override { return m_range; }
+    void point(double azimuth) override;
+    void stop() override;
+
+    // Hooks for the controller.
+    std::function<void(bool ready)> onReadyChanged;
+    std::function<void(std::optional<double> heading)> onHeading;
+    std::function<void(int code)> onPointFailed;
+    std::function<void()> onPointDone; // rotctld took a point command (RPRT 0)
+
+  private:
+    enum class Awaiting { DumpState, PointAck, StopAck, Position };
+    void connectNow();
+    void send(const QByteArray &line, Awaiting what);
+    void onReadyRead();
+    void handleLine(const QByteArray &line);
+    void dropAndRetry();
+    void setReady(bool ready);
+    void poll();
+
+    QTcpSocket m_socket;
+    QTimer m_retry;
+    QTimer m_poll;
+    QTimer m_answerTimeout;
+    QString m_host;
+    quint16 m_port = 0;
+    bool m_enabled = false;
+    bool m_ready = false;
+    AzimuthRange m_range;
+    QByteArray m_buffer;
+    std::deque<Awaiting> m_awaiting;
+    DumpStateReader m_dump;
+    std::optional<double> m_pendingAzimuth; // first line of a p answer
+};
+
+} // namespace rotovia

@@ -1,0 +1,194 @@
+#include "rotator/net/rotctl_protocol.h"
+
+#include <QList>
+
+#include <cmath>
+
+namespace rotovia
+{
+
+std::optional<double> ParseHamlibNumber(const QByteArray &text)
+{
+    const QByteArray t = text.trimmed();
+    if (t.isEmpty() || t.size() > 32)
+        return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<int> ParseRprt(const QByteArray &line)
+{
+    if (!line.startsWith("RPRT "))
+        return std::nullopt;
+    bool ok = false;
+    const int code = line.mid(5).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(code) : std::nullopt;
+}
+
+RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine)
+{
+    QByteArray line = rawLine;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    char sep = 0; // 0: the plain answers
+    if (!line.isEmpty() && (line[0] == '+' || line[0] == ';' || line[0] == '|' || line[0] == ',')) {
+        sep = line[0] == '+' ? '\n' : line[0];
+        line.remove(0, 1);
+    }
+    line = line.trimmed();
+    if (line.isEmpty())
+        return {};
+
+    // The command's long name and its arguments.
+    QByteArray name;
+    QByteArray rest;
+    if (line[0] == '\\') {
+        const qsizetype space = line.indexOf(' ');
+        name = space < 0 ? line.mid(1) : line.mid(1, space - 1);
+        rest = space < 0 ? QByteArray() : line.mid(space + 1);
+    } else {
+        switch (line[0]) {
+        case 'P':
+            name = "set_pos";
+            break;
+        case 'p':
+            name = "get_pos";
+            break;
+        case 'S':
+            name = "stop";
+            break;
+        case 'K':
+            name = "park";
+            break;
+        case '_':
+            name = "get_info";
+            break;
+        case 'q':
+        case 'Q':
+            name = "quit";
+            break;
+        default:
+            name = line.left(1);
+            break;
+        }
+        rest = line.mid(1);
+    }
+    const QList<QByteArray> args =
+        rest.simplified().isEmpty() ? QList<QByteArray>() : rest.simplified().split(' ');
+
+    auto rprt = [](int code) { return "RPRT " + QByteArray::number(code); };
+    // Plain: the values one per line, or "RPRT n" alone for a command without values or on
+    // error. Extended: header, "Key: value" lines, RPRT, joined by the separator.
+    auto answer = [&](const QList<QByteArray> &values, const QList<QByteArray> &keys, int code,
+                      const QByteArray &echo = QByteArray()) {
+        Answer a;
+        if (!sep) {
+            if (code != RprtOk || values.isEmpty())
+                a.bytes = rprt(code) + '\n';
+            else
+                for (const QByteArray &v : values)
+                    a.bytes += v + '\n';
+            return a;
+        }
+        QList<QByteArray> parts{name + ':' + (echo.isEmpty() ? QByteArray() : ' ' + echo)};
+        if (code == RprtOk)
+            for (qsizetype i = 0; i < values.size(); ++i)
+                parts << (i < keys.size() && !keys[i].isEmpty() ? keys[i] + ": " + values[i]
+                                                                : values[i]);
+        parts << rprt(code);
+        a.bytes = parts.join(sep) + '\n';
+        return a;
+    };
+
+    if (name == "quit") {
+        Answer a;
+        a.close = true;
+        return a;
+    }
+    if (name == "set_pos") {
+        if (args.size() != 2)
+            return answer({}, {}, RprtInvalid, args.join(' '));
+        const auto az = ParseHamlibNumber(args[0]);
+        const auto el = ParseHamlibNumber(args[1]);
+        int code = RprtInvalid;
+        if (az && el && *az >= Range.min && *az <= Range.max)
+            code = m_backend.setPosition ? m_backend.setPosition(*az, *el) : RprtNotAvailable;
+        return answer({}, {}, code, args.join(' '));
+    }
+    if (!args.isEmpty() && name != "dump_state")
+        return answer({}, {}, RprtInvalid);
+    if (name == "get_pos") {
+        const double az = m_backend.azimuth ? m_backend.azimuth() : 0;
+        return answer({QByteArray::number(az, 'f', 2), QByteArrayLiteral("0.00")},
+                      {"Azimuth", "Elevation"}, RprtOk);
+    }
+    if (name == "stop")
+        return answer({}, {}, m_backend.stop ? m_backend.stop() : RprtNotAvailable);
+    if (name == "park")
+        return answer({}, {}, m_backend.park ? m_backend.park() : RprtNotAvailable);
+    if (name == "get_info")
+        return answer({Info}, {"Info"}, RprtOk);
+    if (name == "dump_state") {
+        auto f = [](double v) { return QByteArray::number(v, 'f', 6); };
+        if (!sep) {
+            Answer a;
+            a.bytes = "1\n1\nmin_az=" + f(Range.min) + "\nmax_az=" + f(Range.max) +
+                      "\nmin_el=" + f(0) + "\nmax_el=" + f(0) +
+                      "\nsouth_zero=0\nrot_type=Az\ndone\n";
+            return a;
+        }
+        return answer(
+            {"1", "1", f(Range.min), f(Range.max), f(0), f(0), "0", "rot_type=Az", "done"},
+            {"rotctld Protocol Ver", "Rotor Model", "Minimum Azimuth", "Maximum Azimuth",
+             "Minimum Elevation", "Maximum Elevation", "South Zero", "", ""},
+            RprtOk);
+    }
+    return answer({}, {}, RprtInvalid);
+}
+
+DumpStateReader::Status DumpStateReader::feed(const QByteArray &rawLine)
+{
+    const QByteArray line = rawLine.trimmed();
+    ++m_lines;
+    if (m_lines > 64 || ParseRprt(line))
+        return Status::Failed;
+    if (m_lines == 1) {
+        const auto v = ParseHamlibNumber(line);
+        if (!v || (*v != 0 && *v != 1))
+            return Status::Failed;
+        m_version = int(*v);
+        return Status::NeedMore;
+    }
+    if (m_version == 0) {
+        // version, model, min_az, max_az, min_el, max_el
+        if (m_lines == 3 || m_lines == 4) {
+            const auto v = ParseHamlibNumber(line);
+            if (!v)
+                return Status::Failed;
+            (m_lines == 3 ? m_range.min : m_range.max) = *v;
+        }
+        if (m_lines < 6)
+            return Status::NeedMore;
+        return m_range.min < m_range.max ? Status::Done : Status::Failed;
+    }
+    if (line == "done")
+        return m_haveMin && m_haveMax && m_range.min < m_range.max ? Status::Done : Status::Failed;
+    if (line.startsWith("min_az=") || line.startsWith("max_az=")) {
+        const auto v = ParseHamlibNumber(line.mid(7));
+        if (!v)
+            return Status::Failed;
+        if (line.startsWith("min_az=")) {
+            m_range.min = *v;
+            m_haveMin = true;
+        } else {
+            m_range.max = *v;
+            m_haveMax = true;
+        }
+    }
+    return Status::NeedMore;
+}
+
+} // namespace rotovia

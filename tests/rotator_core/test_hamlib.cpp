@@ -1,0 +1,368 @@
+// The Hamlib interface in the controller (range rule, gate, errors, caption), the antenna's
+// heading (readout, lamp, serial polling and its answers), and point commands from other
+// programs.
+
+#include "fakes.h"
+
+#include "rotator/core/hamlib.h"
+#include "rotator/core/heading_poll.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace rotovia;
+
+namespace
+{
+
+struct HamlibRig : fake::Rig {
+    explicit HamlibRig(const QString &dir = QString()) : fake::Rig(dir)
+    {
+        settings().CurrentInterface = InterfaceKind::Hamlib;
+    }
+    void man(const QString &entry)
+    {
+        controller.SetEntryText(entry);
+        controller.manClicked();
+    }
+};
+
+struct GsRig : fake::Rig {
+    GsRig()
+    {
+        settings().CurrentInterface = InterfaceKind::GS232;
+        settings().ComGs232 = 0;
+    }
+};
+
+std::optional<double> none()
+{
+    return std::nullopt;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+class TestHamlib : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void target_data()
+    {
+        QTest::addColumn<double>("azimuth");
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<std::optional<double>>("expected");
+        QTest::newRow("north, wide range")
+            << 200.0 << StopNorth << -180.0 << 450.0 << std::optional(200.0);
+        QTest::newRow("south, wide range")
+            << 200.0 << StopSouth << -180.0 << 450.0 << std::optional(-160.0);
+        QTest::newRow("south below 180 unchanged")
+            << 90.0 << StopSouth << -180.0 << 450.0 << std::optional(90.0);
+        QTest::newRow("south, rotator 0..360")
+            << 200.0 << StopSouth << 0.0 << 360.0 << std::optional(200.0);
+        QTest::newRow("north, rotator -180..180")
+            << 200.0 << StopNorth << -180.0 << 180.0 << std::optional(-160.0);
+        QTest::newRow("north, overlap 0..450 keeps low")
+            << 30.0 << StopNorth << 0.0 << 450.0 << std::optional(30.0);
+        QTest::newRow("south 180 is -180")
+            << 180.0 << StopSouth << -180.0 << 180.0 << std::optional(-180.0);
+        QTest::newRow("outside a partial range") << 200.0 << StopNorth << 0.0 << 90.0 << none();
+        QTest::newRow("range edge") << 90.0 << StopNorth << 0.0 << 90.0 << std::optional(90.0);
+    }
+    void target()
+    {
+        QFETCH(double, azimuth);
+        QFETCH(int, stop);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(std::optional<double>, expected);
+        QCOMPARE(HamlibTarget(azimuth, stop, {min, max}), expected);
+    }
+
+    void pointAndStop()
+    {
+        HamlibRig rig;
+        rig.settings().StopHamlib = StopSouth;
+        rig.man("200");
+        QCOMPARE(rig.hamlib.commands, QStringList{"P -160"});
+        QVERIFY(rig.controller.LampOn());
+        rig.man("200.4"); // below the minimum step
+        QCOMPARE(rig.hamlib.commands.size(), 1);
+        rig.controller.stopClicked();
+        QCOMPARE(rig.hamlib.commands.last(), "S");
+        QVERIFY(!rig.controller.LampOn());
+        QCOMPARE(rig.beeper.count, 0);
+    }
+
+    void notSentCountsNothing_data()
+    {
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<double>("max");
+        QTest::newRow("not connected") << false << 450.0;
+        QTest::newRow("outside the rotator's range") << true << 90.0;
+    }
+    void notSentCountsNothing()
+    {
+        QFETCH(bool, ready);
+        QFETCH(double, max);
+        HamlibRig rig;
+        rig.hamlib.ready = ready;
+        rig.hamlib.azRange = {0, max};
+        rig.man("200");
+        QCOMPARE(rig.hamlib.commands, QStringList{});
+        QCOMPARE(rig.beeper.count, 1);
+        QVERIFY(!rig.controller.LampOn());
+        // The gate did not take the azimuth: once possible, the same command goes out.
+        rig.hamlib.ready = true;
+        rig.hamlib.azRange = {0, 360};
+        rig.controller.manClicked();
+        QCOMPARE(rig.hamlib.commands, QStringList{"P 200"});
+    }
+
+    void errorAnswerCountsAsNotSent()
+    {
+        HamlibRig rig;
+        QSignalSpy status(&rig.controller, &Controller::statusChanged);
+        rig.man("120");
+        QVERIFY(rig.controller.LampOn());
+        rig.controller.HamlibCommandFailed(-5);
+        QVERIFY(!rig.controller.LampOn());
+        QCOMPARE(rig.controller.Status(), "Hamlib: RPRT -5");
+        QCOMPARE(status.size(), 1);
+        rig.controller.manClicked(); // same azimuth: the gate lets it through again
+        QCOMPARE(rig.hamlib.commands, (QStringList{"P 120", "P 120"}));
+        rig.controller.HamlibConnectionChanged(true);
+        QCOMPARE(rig.controller.Status(), QString());
+    }
+
+    void caption()
+    {
+        HamlibRig rig;
+        rig.settings().HamlibHost = "shack-pi";
+        rig.settings().HamlibPort = 4599;
+        rig.hamlib.ready = false;
+        rig.controller.UpdateCaption();
+        QCOMPARE(rig.controller.Caption(), "ROTOVIA - Hamlib / shack-pi:4599 / unreachable");
+        rig.hamlib.ready = true;
+        rig.controller.HamlibConnectionChanged(true);
+        QCOMPARE(rig.controller.Caption(), "ROTOVIA - Hamlib / shack-pi:4599");
+        rig.settings().ParkingInterface = 6;
+        rig.settings().ParkingAzimuth = 45;
+        rig.controller.UpdateCaption();
+        QCOMPARE(rig.controller.Caption(),
+                 QString("ROTOVIA - Hamlib / shack-pi:4599 / Parking=45") + QChar(0xB0));
+    }
+
+    void parkingAtExitHasNoStopAfterIt()
+    {
+        QTemporaryDir dir;
+        HamlibRig rig(dir.path());
+        rig.settings().ParkingInterface = 6;
+        rig.settings().ParkingAzimuth = 270;
+        rig.man("100");
+        rig.hamlib.commands.clear();
+        rig.controller.windowClosed({});
+        QCOMPARE(rig.hamlib.commands, (QStringList{"S", "P 270"}));
+    }
+
+    // ---- heading ---------------------------------------------------------------------------
+
+    void headingText_data()
+    {
+        QTest::addColumn<std::optional<double>>("heading");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unknown") << none() << "---";
+        QTest::newRow("whole") << std::optional(123.0) << "123";
+        QTest::newRow("rounds up to north") << std::optional(359.6) << "0";
+        QTest::newRow("negative from a south-stop rotator") << std::optional(-10.0) << "350";
+        QTest::newRow("beyond 360") << std::optional(450.0) << "90";
+    }
+    void headingText()
+    {
+        QFETCH(std::optional<double>, heading);
+        QFETCH(QString, text);
+        HamlibRig rig;
+        rig.controller.HeadingReported(heading);
+        QCOMPARE(rig.controller.HeadingText(), text);
+    }
+
+    void lampBlinksUntilTheAntennaArrives_data()
+    {
+        QTest::addColumn<std::optional<double>>("headingAtTimeout");
+        QTest::addColumn<bool>("blinkingAfterTimeout");
+        QTest::newRow("heading unknown: 3.6 s as before") << none() << false;
+        QTest::newRow("already there") << std::optional(98.0) << false;
+        QTest::newRow("far away") << std::optional(200.0) << true;
+        QTest::newRow("still turning") << std::optional(40.0) << true;
+    }
+    void lampBlinksUntilTheAntennaArrives()
+    {
+        QFETCH(std::optional<double>, headingAtTimeout);
+        QFETCH(bool, blinkingAfterTimeout);
+        HamlibRig rig;
+        rig.man("100");
+        rig.controller.HeadingReported(headingAtTimeout);
+        rig.controller.indicationElapsed();
+        QCOMPARE(rig.controller.blinkTimer().isActive(), blinkingAfterTimeout);
+        if (!blinkingAfterTimeout)
+            return;
+        rig.controller.HeadingReported(60.0);
+        QVERIFY(rig.controller.blinkTimer().isActive());
+        rig.controller.HeadingReported(102.5); // within the tolerance
+        QVERIFY(!rig.controller.blinkTimer().isActive());
+        QVERIFY(!rig.controller.LampOn());
+    }
+
+    void lampNearNorth()
+    {
+        HamlibRig rig;
+        rig.man("359");
+        rig.controller.HeadingReported(1.0);
+        rig.controller.indicationElapsed();
+        QVERIFY(!rig.controller.blinkTimer().isActive());
+    }
+
+    void serialPoll_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("poll");
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("heading");
+        const int gs = int(InterfaceKind::GS232), ec = int(InterfaceKind::EasyComm);
+        QTest::newRow("GS-232 off: today's bytes only")
+            << gs << false << StopNorth << QByteArray("+0123\r\n") << ""
+            << "---";
+        QTest::newRow("GS-232A") << gs << true << StopNorth << QByteArray("+0123\r\n") << "C<CR>"
+                                 << "123";
+        QTest::newRow("GS-232B") << gs << true << StopNorth << QByteArray("AZ=045\r") << "C<CR>"
+                                 << "45";
+        QTest::newRow("GS-232 south stop")
+            << gs << true << StopSouth << QByteArray("+0010\r\n") << "C<CR>"
+            << "190";
+        QTest::newRow("GS-232 no answer yet") << gs << true << StopNorth << QByteArray() << "C<CR>"
+                                              << "---";
+        QTest::newRow("EasyComm") << ec << true << StopNorth << QByteArray("AZ271.5\r\n")
+                                  << "AZ<CR>"
+                                  << "272";
+        QTest::newRow("EasyComm off") << ec << false << StopNorth << QByteArray("AZ271.5\r\n") << ""
+                                      << "---";
+    }
+    void serialPoll()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, poll);
+        QFETCH(int, stop);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, query);
+        QFETCH(QString, heading);
+        fake::Rig rig;
+        ControllerSettings &s = rig.settings();
+        s.CurrentInterface = InterfaceKind(kind);
+        s.ComGs232 = s.ComEasyComm = 0;
+        s.PollGs232 = s.PollEasyComm = poll;
+        s.StopGs232 = s.StopEasyComm = stop;
+        fake::SerialPort &port = kind == int(InterfaceKind::GS232) ? rig.gs : rig.easy;
+        rig.controller.headingPollTick(); // port closed: asks nothing
+        QCOMPARE(port.events, QStringList{});
+        rig.controller.SetEntryText("200");
+        rig.controller.manClicked();
+        port.events.clear();
+        port.incoming = answer;
+        rig.controller.headingPollTick();
+        QCOMPARE(port.events, query.isEmpty() ? QStringList{} : QStringList{"send " + query});
+        QCOMPARE(rig.controller.HeadingText(), heading);
+    }
+
+    void serialAnswers_data()
+    {
+        QTest::addColumn<bool>("gs232");
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<std::optional<double>>("heading");
+        QTest::newRow("last complete answer wins")
+            << true << QByteArray("+0100\r\n+0105\r\n+01") << std::optional(105.0);
+        QTest::newRow("incomplete only") << true << QByteArray("+012") << none();
+        QTest::newRow("junk") << true << QByteArray("?>\r\n\xff\xfe\r\n") << none();
+        QTest::newRow("too large") << true << QByteArray("+0999\r\n") << none();
+        QTest::newRow("450 overlap") << true << QByteArray("AZ=450\r\n") << std::optional(450.0);
+        QTest::newRow("EasyComm fraction")
+            << false << QByteArray("AZ12.3\r") << std::optional(12.3);
+        QTest::newRow("EasyComm junk number") << false << QByteArray("AZx\r") << none();
+        QTest::newRow("EasyComm with elevation")
+            << false << QByteArray("AZ90.0 EL0.0\r") << std::optional(90.0);
+    }
+    void serialAnswers()
+    {
+        QFETCH(bool, gs232);
+        QFETCH(QByteArray, received);
+        QFETCH(std::optional<double>, heading);
+        QCOMPARE(gs232 ? ParseGs232Heading(received) : ParseEasyCommHeading(received), heading);
+    }
+
+    // ---- other programs --------------------------------------------------------------------
+
+    void pointFromClient_data()
+    {
+        QTest::addColumn<bool>("autoDown");
+        QTest::newRow("AUTO off") << false;
+        QTest::newRow("AUTO on") << true;
+    }
+    void pointFromClient()
+    {
+        QFETCH(bool, autoDown);
+        GsRig rig;
+        if (autoDown)
+            rig.controller.autoToggled();
+        QCOMPARE(rig.controller.PointFromClient(123), 0);
+        QCOMPARE(rig.gs.wire, QByteArray("W123\r")); // once, whatever AUTO shows
+        QCOMPARE(rig.controller.AutoDown(), autoDown);
+        QCOMPARE(rig.controller.azimuthDisplay(), "123");
+        QCOMPARE(rig.controller.azimuthEdit(), "123");
+        QCOMPARE(rig.controller.ClientPosition(), 123.0);
+        QCOMPARE(rig.controller.PointFromClient(123.4), 0); // the gate holds it back
+        QCOMPARE(rig.gs.wire, QByteArray("W123\r"));
+        rig.controller.HeadingReported(80.0);
+        QCOMPARE(rig.controller.ClientPosition(), 80.0);
+        QCOMPARE(rig.controller.ParkFromClient(), 0);
+        QCOMPARE(rig.gs.wire, QByteArray("W123\rW000\r"));
+    }
+
+    void pointFromClientRefused_data()
+    {
+        QTest::addColumn<bool>("interfaceChosen");
+        QTest::addColumn<double>("azimuth");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no interface") << false << 100.0 << -11;
+        QTest::newRow("negative") << true << -1.0 << -1;
+        QTest::newRow("beyond 360") << true << 360.5 << -1;
+        QTest::newRow("not a number") << true << std::nan("") << -1;
+    }
+    void pointFromClientRefused()
+    {
+        QFETCH(bool, interfaceChosen);
+        QFETCH(double, azimuth);
+        QFETCH(int, code);
+        GsRig rig;
+        if (!interfaceChosen)
+            rig.settings().CurrentInterface = InterfaceKind::None;
+        QCOMPARE(rig.controller.PointFromClient(azimuth), code);
+        QCOMPARE(rig.gs.wire, QByteArray());
+        QCOMPARE(rig.controller.azimuthDisplay(), "0");
+    }
+
+    void pointFromClient360IsNorth()
+    {
+        GsRig rig;
+        QCOMPARE(rig.controller.PointFromClient(360), 0);
+        QCOMPARE(rig.gs.wire, QByteArray("W000\r"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHamlib)
+#include "test_hamlib.moc"

@@ -1,0 +1,273 @@
+// Against Hamlib's own programs on loopback: Rotovia's Hamlib interface driving rotctld -m 1
+// (point, stop, park at exit, the heading read back while the dummy rotator turns, rotctld killed
+// and started again), and rotctl -m 2 driving Rotovia's rotator server down to a GS-232 rotator
+// on a pseudo-terminal.
+
+#include "net_test_support.h"
+
+#include "rotator/io/qt_serial_port.h"
+#include "rotator/net/network_services.h"
+#include "tests/rotator_core/fakes.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace rotovia;
+
+namespace
+{
+
+// A controller whose Hamlib interface is the real client, the other ports fakes.
+struct HamlibController {
+    explicit HamlibController(const QString &dir)
+        : controller(state, {io, gs, easy, arswin, &client}, beeper, boxes, dir, '.'),
+          services(controller, client)
+    {
+        controller.startUp();
+    }
+    RotoviaState state;
+    fake::PortIo io;
+    fake::SerialPort gs, easy;
+    fake::ArswinBridge arswin;
+    kv::CountingBeeper beeper;
+    kv::RecordingMessageBoxes boxes;
+    RotctlClient client;
+    Controller controller;
+    NetworkServices services;
+};
+
+// A second connection to rotctld: where the dummy rotator points now.
+double rotctldAzimuth(quint16 port)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, port);
+    if (!s.waitForConnected(2000))
+        return -1000;
+    s.write("p\n");
+    QByteArray answer;
+    while (answer.count('\n') < 2 && s.waitForReadyRead(2000))
+        answer += s.readAll();
+    return answer.split('\n').value(0).toDouble();
+}
+
+} // namespace
+
+class TestHamlibLive : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void init()
+    {
+        if (!nettest::haveHamlib())
+            QSKIP("rotctld / rotctl are not installed (Debian package libhamlib-utils)");
+    }
+
+    void clientAgainstRotctld()
+    {
+        nettest::Rotctld rotctld(nettest::freeTcpPort());
+        QVERIFY(rotctld.start());
+        RotctlClient client;
+        QList<std::optional<double>> headings;
+        QList<int> errors;
+        client.onHeading = [&](std::optional<double> h) { headings << h; };
+        client.onPointFailed = [&](int code) { errors << code; };
+        client.setServer("127.0.0.1", rotctld.port());
+        QVERIFY(QTest::qWaitFor([&] { return client.isReady(); }, 5000));
+        QCOMPARE(client.range().min, -180.0);
+        QCOMPARE(client.range().max, 450.0);
+
+        // The heading is read back while the dummy rotator turns.
+        client.point(40);
+        QVERIFY(
+            QTest::qWaitFor([&] { return !headings.isEmpty() && headings.last() > 2.0; }, 10000));
+        const double moving = *headings.last();
+        QVERIFY(QTest::qWaitFor([&] { return *headings.last() > moving; }, 5000));
+        QVERIFY(errors.isEmpty());
+
+        // STOP: the heading no longer changes.
+        client.stop();
+        QTest::qWait(1500);
+        const double stopped = *headings.last();
+        QTest::qWait(2200);
+        QCOMPARE(*headings.last(), stopped);
+        QVERIFY(stopped < 40);
+
+        // rotctld refuses an azimuth outside its range: reported as failed.
+        client.point(500);
+        QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 3000));
+        QCOMPARE(errors, QList<int>{-1});
+        QVERIFY(client.isReady());
+    }
+
+    void rotctldKilledAndStartedAgain()
+    {
+        const quint16 port = nettest::freeTcpPort();
+        auto rotctld = std::make_unique<nettest::Rotctld>(port);
+        QVERIFY(rotctld->start());
+        RotctlClient client;
+        QList<bool> readiness;
+        client.onReadyChanged = [&](bool r) { readiness << r; };
+        client.setServer("127.0.0.1", port);
+        QVERIFY(QTest::qWaitFor([&] { return client.isReady(); }, 5000));
+
+        rotctld.reset(); // killed
+        QVERIFY(QTest::qWaitFor([&] { return !client.isReady(); }, 4000));
+        QTest::qWait(1500); // a few failed attempts
+        QVERIFY(!client.isReady());
+
+        rotctld = std::make_unique<nettest::Rotctld>(port);
+        QVERIFY(rotctld->start());
+        QVERIFY(QTest::qWaitFor([&] { return client.isReady(); }, 5000));
+        QCOMPARE(readiness, (QList<bool>{true, false, true}));
+    }
+
+    void reconnectsOnceASecond()
+    {
+        // A server that closes every connection at once: each attempt shows up as one accept.
+        QTcpServer closer;
+        QVERIFY(closer.listen(QHostAddress::LocalHost, 0));
+        int accepted = 0;
+        connect(&closer, &QTcpServer::newConnection, &closer, [&] {
+            while (QTcpSocket *s = closer.nextPendingConnection()) {
+                ++accepted;
+                s->close();
+                s->deleteLater();
+            }
+        });
+        RotctlClient client;
+        client.setServer("127.0.0.1", closer.serverPort());
+        QTest::qWait(3500);
+        QVERIFY2(accepted >= 3 && accepted <= 5, qPrintable(QString::number(accepted)));
+        QVERIFY(!client.isReady());
+    }
+
+    void controllerDrivesRotctldAndParksAtExit()
+    {
+        nettest::Rotctld rotctld(nettest::freeTcpPort());
+        QVERIFY(rotctld.start());
+        QTemporaryDir dir;
+        HamlibController rig(dir.path());
+        ControllerSettings &s = rig.state.Settings;
+        s.CurrentInterface = InterfaceKind::Hamlib;
+        s.HamlibPort = rotctld.port();
+        s.ParkingInterface = int(InterfaceKind::Hamlib) + 1;
+        s.ParkingAzimuth = 300;
+        QSignalSpy headings(&rig.controller, &Controller::headingChanged);
+
+        rig.controller.UpdateCaption();
+        QVERIFY(rig.controller.Caption().endsWith(" / unreachable"));
+        rig.services.apply();
+        QVERIFY(QTest::qWaitFor([&] { return rig.client.isReady(); }, 5000));
+        QVERIFY(!rig.controller.Caption().endsWith(" / unreachable"));
+
+        rig.controller.SetEntryText("20");
+        rig.controller.manClicked();
+        QVERIFY(rig.controller.LampOn() || rig.controller.blinkTimer().isActive());
+        // The readout follows the turning rotator; the lamp blinks until it is there.
+        QVERIFY(QTest::qWaitFor([&] { return rig.controller.HeadingText().toInt() >= 17; }, 15000));
+        QVERIFY(headings.size() >= 1);
+        QVERIFY(QTest::qWaitFor([&] { return !rig.controller.blinkTimer().isActive(); }, 6000));
+        QVERIFY(rig.controller.HeadingText().toInt() >= 17);
+        QCOMPARE(rig.beeper.count, 0);
+
+        // The exit: stop, then the parking command, written before the program ends.
+        rig.controller.windowClosed({});
+        rig.services.finish();
+        const double first = rotctldAzimuth(rotctld.port());
+        QTest::qWait(1200);
+        const double second = rotctldAzimuth(rotctld.port());
+        // Parking at 300 from below 20 turns westwards: through 0 downwards on the dummy's
+        // scale or upwards towards 300, but never staying put.
+        QVERIFY2(second != first, qPrintable(QStringLiteral("%1 %2").arg(first).arg(second)));
+    }
+
+    void rotctlDrivesRotoviaDownToGs232()
+    {
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair pty;
+        QVERIFY(pty.start());
+        QTemporaryDir dir;
+        RoadRig rig(dir.path(), pty.near());
+        const quint16 port = nettest::freeTcpPort();
+        rig.state.Settings.ServerPort = port;
+        rig.services.apply();
+        QVERIFY(rig.services.server());
+
+        int code = -1;
+        nettest::rotctl(port, {"P", "123", "0"}, &code);
+        QCOMPARE(code, 0);
+        QCOMPARE(pty.readFar("\r"), QByteArray("W123\r"));
+        QCOMPARE(rig.controller.azimuthDisplay(), "123");
+        QVERIFY(!rig.controller.AutoDown());
+
+        // No heading known (polling off): the last command.
+        const QByteArray position = nettest::rotctl(port, {"p"});
+        QVERIFY2(position.startsWith("123.0"), position.constData());
+
+        nettest::rotctl(port, {"K"});
+        QCOMPARE(pty.readFar("\r"), QByteArray("W000\r"));
+        nettest::rotctl(port, {"S"});
+        QCOMPARE(pty.readFar("\r"), QByteArray("S\r"));
+
+        const QByteArray info = nettest::rotctl(port, {"_"});
+        QVERIFY2(info.contains("Rotovia"), info.constData());
+
+        // Outside the announced range rotctl refuses by itself or we do: nothing on the wire.
+        nettest::rotctl(port, {"P", "400", "0"});
+        QCOMPARE(pty.readFar("\r", 300), QByteArray());
+    }
+
+    void pollsGs232HeadingWhenAsked()
+    {
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair pty;
+        QVERIFY(pty.start());
+        QTemporaryDir dir;
+        RoadRig rig(dir.path(), pty.near());
+        rig.state.Settings.PollGs232 = true;
+        rig.controller.SetEntryText("200");
+        rig.controller.manClicked();
+        QCOMPARE(pty.readFar("\r"), QByteArray("W200\r"));
+        rig.controller.headingPollTick();
+        QCOMPARE(pty.readFar("\r"), QByteArray("C\r"));
+        pty.writeFar("+0187\r\n");
+        QTest::qWait(200);
+        rig.controller.headingPollTick();
+        QCOMPARE(rig.controller.HeadingText(), "187");
+        const quint16 port = nettest::freeTcpPort();
+        rig.state.Settings.ServerPort = port;
+        rig.services.apply();
+        QVERIFY(nettest::rotctl(port, {"p"}).startsWith("187.0"));
+    }
+
+  private:
+    // GS-232 on a pseudo-terminal through the real serial port.
+    struct RoadRig {
+        RoadRig(const QString &dir, const QString &device)
+            : controller(state, {io, gs232, easy, arswin, &client}, beeper, boxes, dir, '.'),
+              services(controller, client)
+        {
+            controller.startUp();
+            ControllerSettings &s = state.Settings;
+            s.CurrentInterface = InterfaceKind::GS232;
+            s.ComGs232 = 0;
+            s.ComDevice[0] = device;
+            controller.Gs232Channel().SelectCom(0);
+        }
+        RotoviaState state;
+        fake::PortIo io;
+        QtSerialPortDevice gs232;
+        fake::SerialPort easy;
+        fake::ArswinBridge arswin;
+        kv::CountingBeeper beeper;
+        kv::RecordingMessageBoxes boxes;
+        RotctlClient client;
+        Controller controller;
+        NetworkServices services;
+    };
+};
+
+QTEST_GUILESS_MAIN(TestHamlibLive)
+#include "test_hamlib_live.moc"
