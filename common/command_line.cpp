@@ -62,10 +62,19 @@ CommandLine parseCommandLine(const ProgramCommandLine &program, const QStringLis
 
     const bool parsed = parser.parse(arguments);
     // Help and version win over everything else, errors included, as usual on the command line.
-    if (parser.isSet(helpOption)) {
+    const bool helpAll = parser.isSet(QStringLiteral("help-all"));
+    if (parser.isSet(helpOption) || helpAll) {
         CommandLine line;
         line.exitStatus = 0;
         line.out = helpText(program, parser);
+        if (helpAll)
+            line.out += QStringLiteral(
+                "\nQt's own options, taken before the others:\n"
+                "  -platform NAME        Window system plugin: xcb, wayland, offscreen, ...\n"
+                "  -display DISPLAY      X display to use (xcb).\n"
+                "  -style NAME           Widget style (e.g. Fusion).\n"
+                "  -geometry WxH+X+Y     Place and size of the first window (xcb).\n"
+                "  -reverse              Right-to-left layout.\n");
         return line;
     }
     if (parser.isSet(versionOption)) {

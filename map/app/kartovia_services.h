@@ -32,6 +32,8 @@ struct KartoviaServices {
     std::function<void()> endApplication;
     // Name of the azimuth link service; empty runs without serving (tests of other parts).
     QString linkService = QStringLiteral("Kartovia");
+    // Where kartovia.ini lives when given on the command line; empty: the usual place.
+    QString settingsDir;
 };
 
 } // namespace kartovia

@@ -3,7 +3,10 @@
 #include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
 
+#include "common/command_line.h"
+#include "common/desktop_language.h"
 #include "common/locale_separator.h"
+#include "common/version.h"
 #include "common/widgets/qt_effects.h"
 
 #include "map/cli/cli.h"
@@ -11,27 +14,69 @@
 
 #include <QApplication>
 
+namespace
+{
+
+kv::ProgramCommandLine kartoviaCommandLine()
+{
+    return {QStringLiteral("Kartovia"),
+            QStringLiteral("Azimuthal equidistant world map centred on your station: azimuth and "
+                           "distance\nof any point, DX search by call sign, the selected DX's "
+                           "azimuth published\nto Rotovia and other programs."),
+            QStringLiteral("LOCATOR"),
+            QStringLiteral("Six-character QRA locator (e.g. JN18DU): the map centred there is "
+                           "drawn right after start-up."),
+            QStringLiteral("Without a window or a display:\n"
+                           "  Kartovia --render LOCATOR FILE [export options]\n"
+                           "                        Write the map centred on LOCATOR to FILE "
+                           "(.bmp or .png).\n"
+                           "  Kartovia --render --help\n"
+                           "                        List the export options.\n")};
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    const kv::ProgramCommandLine commandLine = kartoviaCommandLine();
+    const QStringList arguments = kv::argumentList(argc, argv);
+    // The export has a command line of its own; everything else is answered here first, without
+    // a display when it is --help or --version.
+    if (!arguments.contains(QLatin1String("--render"))) {
+        const kv::CommandLine early =
+            kv::parseCommandLine(commandLine, arguments, kv::ParseStage::BeforeApplication);
+        if (early.exitStatus)
+            return kv::finishCommandLine(early);
+    }
     if (std::optional<int> status = kartovia::cli::run(argc, argv))
         return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kartovia"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kv::kVersion));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.kartovia.Kartovia"));
     // The program ends only through a window's close or the save dialog, never because every
     // window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt has taken its own options (-platform, -style, …) out of the arguments by now.
+    const kv::CommandLine line =
+        kv::parseCommandLine(commandLine, app.arguments(), kv::ParseStage::Final);
+    if (line.exitStatus)
+        return kv::finishCommandLine(line);
 
     kv::QtBeeper beeper;
     kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
     kartovia::DesktopHelpOpener help;
     kartovia::KartoviaProgram program(
         {beeper, boxes, help, QCoreApplication::applicationDirPath(), kv::systemDecimalSeparator(),
-         [] { QCoreApplication::quit(); }, QStringLiteral("Kartovia")});
+         [] { QCoreApplication::quit(); }, QStringLiteral("Kartovia"), line.settingsDir});
+    program.state.FirstStartLanguage = kv::desktopLanguage();
 
     // The settings file, the save dialog and the My DX editor plug in before the windows exist.
     kartovia::installKartoviaDialogsAndSettings(program);
 
-    program.createWindows(app.arguments().mid(1));
+    program.createWindows(line.positional);
     program.showFirstWindow(qEnvironmentVariable("KARTOVIA_START_MINIMIZED") == QLatin1String("1"));
     return app.exec();
 }

@@ -42,6 +42,8 @@ class TestCommandLine : public QObject
             << "";
         QTest::newRow("-h") << QStringList{"-h"} << before << 0 << "Usage: Kartovia"
                             << "";
+        QTest::newRow("--help-all") << QStringList{"--help-all"} << before << 0 << "Usage: Kartovia"
+                                    << "";
         QTest::newRow("help wins over an unknown option")
             << QStringList{"--bogus", "--help"} << final << 0 << "Usage: Kartovia"
             << "";
