@@ -155,6 +155,8 @@ class TestProgramCommandLine : public QObject
         // there, and Rotovia finds no Kartovia to start.
         QVERIFY(QDir(tmp.path()).mkpath(QStringLiteral("prog")));
         QVERIFY(QDir(tmp.path()).mkpath(QStringLiteral("run")));
+        QVERIFY(QFile::setPermissions(tmp.filePath(QStringLiteral("run")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QString copy = tmp.filePath(QStringLiteral("prog/") + name);
         QVERIFY(QFile::copy(program(name), copy));
         const QString settingsDir = tmp.filePath(QStringLiteral("stations/f5xyz")); // not there yet
@@ -175,11 +177,11 @@ class TestProgramCommandLine : public QObject
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(copy, {QStringLiteral("--settings-dir"), settingsDir});
         QVERIFY(p.waitForStarted());
-        if (name == QLatin1String("Kartovia"))
+        if (name == QLatin1String("Kartovia")) // the link starts while the windows are made
             QTRY_VERIFY_WITH_TIMEOUT(
                 QFile::exists(tmp.filePath(QStringLiteral("run/kartovia.dde"))), 15000);
-        else
-            QTest::qWait(1500); // up and running its loop
+        // Up and running its loop, the signal handling in place.
+        QTest::qWait(1500);
         QCOMPARE(p.state(), QProcess::Running);
         p.terminate(); // ended as at logout: the settings file is written
         QVERIFY(p.waitForFinished(15000));
