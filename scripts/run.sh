@@ -10,7 +10,7 @@ scripts/deps.sh run
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target Kartovia Rotovia
+cmake --build "$build" -j"$(nproc)" --target programs
 # Kartovia first, as a normal window (Rotovia would otherwise start it minimised).
 "$build/bin/Kartovia" ${2:+"$2"} &
 for _ in $(seq 50); do
