@@ -6,8 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 scripts/deps.sh run
-# Configured once; later builds re-run CMake by themselves when a CMakeLists.txt changed.
-if [ ! -f "$build/CMakeCache.txt" ]; then
+# Configured once (and again when the build tree predates the "programs" target); later builds
+# re-run CMake by themselves when a CMakeLists.txt changed.
+if [ ! -f "$build/CMakeCache.txt" ] ||
+   ! grep -qsE '^(build )?programs:' "$build/Makefile" "$build/build.ninja"; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" --target programs
