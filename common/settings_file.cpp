@@ -15,17 +15,48 @@
 namespace kv
 {
 
-QString settingsDirectory(const QString &programDir, const QString &appDirName)
+namespace
 {
-    const QByteArray forced = qgetenv("KV_SETTINGS_DIR");
-    if (!forced.isEmpty())
-        return QString::fromLocal8Bit(forced);
-    if (!programDir.isEmpty() && ::access(QFile::encodeName(programDir).constData(), W_OK) == 0)
-        return programDir;
+
+// Two names of one directory (symbolic links, "..", a trailing slash) compare equal.
+bool sameDirectory(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    return !ca.isEmpty() && ca == cb;
+}
+
+} // namespace
+
+QString chooseSettingsDirectory(const SettingsPlace &place)
+{
+    if (!place.chosenDir.isEmpty())
+        return place.chosenDir;
+    if (!place.environmentDir.isEmpty())
+        return place.environmentDir;
+    if (sameDirectory(place.programDir, place.installedBinDir))
+        return place.configDir;
+    if (!place.programDir.isEmpty() &&
+        ::access(QFile::encodeName(place.programDir).constData(), W_OK) == 0)
+        return place.programDir;
+    return place.configDir;
+}
+
+QString settingsDirectory(const QString &programDir, const QString &appDirName,
+                          const QString &chosenDir)
+{
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QLatin1Char('/') + appDirName;
+    SettingsPlace place;
+    place.chosenDir = chosenDir;
+    place.environmentDir = QString::fromLocal8Bit(qgetenv("KV_SETTINGS_DIR"));
+    place.programDir = programDir;
+    place.installedBinDir = QStringLiteral(KV_INSTALL_BINDIR);
+    place.configDir = base + QLatin1Char('/') + appDirName;
+    return chooseSettingsDirectory(place);
 }
 
 WriteResult replaceFileAtomically(const QString &dir, const QString &tempName,

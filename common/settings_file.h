@@ -8,10 +8,25 @@
 namespace kv
 {
 
-// The directory for a settings file: the program's own directory when it is writable (a portable
-// install or the build tree), otherwise $XDG_CONFIG_HOME/<appDirName>/ (created on first write).
-// The environment variable KV_SETTINGS_DIR, when set, overrides both (tests, end-to-end runs).
-QString settingsDirectory(const QString &programDir, const QString &appDirName);
+// What decides where a settings file lives.
+struct SettingsPlace {
+    QString chosenDir;       // --settings-dir on the command line; empty when not given
+    QString environmentDir;  // $KV_SETTINGS_DIR (tests, end-to-end runs); empty when unset
+    QString programDir;      // the directory of the running executable
+    QString installedBinDir; // <install prefix>/bin of this build
+    QString configDir;       // $XDG_CONFIG_HOME/<program>
+};
+
+// The first that applies: the chosen directory; the environment's; the user's configuration
+// folder for an installed program (its directory is the install prefix's bin, even when it could
+// write there, as root can); the program's own directory when it is writable (the build tree, an
+// unpacked portable copy); the user's configuration folder.
+QString chooseSettingsDirectory(const SettingsPlace &place);
+
+// chooseSettingsDirectory() with the environment, the install prefix of this build and
+// $XDG_CONFIG_HOME/<appDirName>/ (created on first write).
+QString settingsDirectory(const QString &programDir, const QString &appDirName,
+                          const QString &chosenDir = QString());
 
 struct WriteResult {
     bool ok = false;

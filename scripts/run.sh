@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Builds both programs and starts them: Kartovia's map window, then Rotovia, which links to it.
+# Builds both programs (nothing else: no tests, benchmarks or test tools) and starts them:
+# Kartovia's map window, then Rotovia, which links to it.
 # Usage: scripts/run.sh [build dir] [locator]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 scripts/deps.sh run
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# Configured once (and again when the build tree predates the "programs" target); later builds
+# re-run CMake by themselves when a CMakeLists.txt changed.
+if [ ! -f "$build/CMakeCache.txt" ] ||
+   ! grep -qsE '^(build )?programs:' "$build/Makefile" "$build/build.ninja"; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j"$(nproc)" --target programs
 # Kartovia first, as a normal window (Rotovia would otherwise start it minimised).
 "$build/bin/Kartovia" ${2:+"$2"} &
 for _ in $(seq 50); do

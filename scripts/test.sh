@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Builds everything, checks the formatting and runs every test; then builds the display-free
-# libraries with AddressSanitizer and UndefinedBehaviorSanitizer and runs their tests once more;
-# then runs every fuzz target for a short bounded time (KV_FUZZ_SECONDS, default 10 s each).
+# Builds everything, tests, benchmarks and test tools included, checks the formatting and runs
+# every test (the Debian package among them: built, installed, started and removed when run as
+# root); then builds the display-free libraries with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs their tests once more; then runs every fuzz target for a
+# short bounded time (KV_FUZZ_SECONDS, default 10 s each).
 # Usage: scripts/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Prefix /usr: the package made from this build installs there.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_TESTS=ON -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j"$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_CORE_ONLY=ON -DKV_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_CORE_ONLY=ON -DKV_SANITIZE=ON \
+  -DKV_BUILD_TESTS=ON
 cmake --build build-asan -j"$jobs"
 
 status=0

@@ -182,6 +182,16 @@ void GeneratorWindow::startUp(const QStringList &args)
 {
     if (m_state.SettingsFileExisted && m_hooks.ReadSettings && !m_hooks.ReadSettings(*this))
         return; // a faulty settings line stops the start-up reading, locator included
+    if (!m_state.SettingsFileExisted && m_state.FirstStartLanguage) {
+        // A first start speaks the desktop's language, as if the operator had chosen it; the
+        // azimuth window, created next, takes it from the state like a language read from file.
+        m_state.LoadingSettings = true;
+        if (*m_state.FirstStartLanguage == kv::DesktopLanguage::French)
+            frenchTriggered();
+        else
+            englishTriggered();
+        m_state.LoadingSettings = false;
+    }
     if (args.isEmpty())
         return;
     long double lat = 0;

@@ -33,6 +33,8 @@ struct KartoviaServices {
     std::function<void()> endApplication;
     // Name of the azimuth link service; empty runs without serving (tests of other parts).
     QString linkService = QStringLiteral("Kartovia");
+    // Where kartovia.ini lives when given on the command line; empty: the usual place.
+    QString settingsDir;
     // Where the country file cty.dat is looked for, in order; empty resolves call signs with the
     // DX list alone.
     QStringList countryFiles = {};

@@ -3,6 +3,8 @@
 // window. The generator window owns most of it; the azimuth window, the save dialog and the
 // My DX editor read and set the fields as their windows need.
 
+#include "common/desktop_language.h"
+#include "common/version.h"
 #include "map/core/geo.h"
 #include "map/core/readout.h"
 
@@ -10,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace kartovia
 {
@@ -22,7 +25,7 @@ struct KartoviaState {
     QString PromptText;   // prompt panel when idle (empty until a language is chosen)
     QString ProgressText; // prompt panel while rendering
     QString LanguageCode; // "E", "F", or empty while no language was chosen
-    QString TitlePrefix = QStringLiteral("KARTOVIA V1.7 - ");
+    QString TitlePrefix = QStringLiteral("KARTOVIA V%1 - ").arg(QLatin1String(kv::kShortVersion));
     // The help file of the current language, as the language commands name it; the HTML page
     // shown is the one of the same base name.
     QString HelpFile = QStringLiteral("Kartovia_EN.HLP");
@@ -32,8 +35,11 @@ struct KartoviaState {
     bool MapUnsaved = false;          // a rendered map has not been saved
     bool SettingsFileExisted = false; // kartovia.ini existed at start-up
     bool LoadingSettings = false;     // the settings reader is running a language command
-    bool SavedMapLoaded = false;      // the azimuth window loaded the saved map at creation
-    bool FocusAzimutPending = false;  // the generator's next activation hands focus over
+    // The desktop's language, set by main: on a first start (no kartovia.ini) the generator runs
+    // its language command. Unset: the French design texts stay until a language is chosen.
+    std::optional<kv::DesktopLanguage> FirstStartLanguage;
+    bool SavedMapLoaded = false;     // the azimuth window loaded the saved map at creation
+    bool FocusAzimutPending = false; // the generator's next activation hands focus over
 
     long double UnitFactor = 1.0L; // km per displayed unit: 1.0 or 1.609344
 

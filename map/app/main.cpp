@@ -3,9 +3,12 @@
 #include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
 
+#include "common/command_line.h"
+#include "common/desktop_language.h"
 #include "common/locale_separator.h"
 #include "common/no_display.h"
 #include "common/settings_file.h"
+#include "common/version.h"
 #include "common/widgets/qt_effects.h"
 
 #include "map/cli/cli.h"
@@ -16,10 +19,43 @@
 
 #include <memory>
 
+namespace
+{
+
+kv::ProgramCommandLine kartoviaCommandLine()
+{
+    return {QStringLiteral("Kartovia"),
+            QStringLiteral("Azimuthal equidistant world map centred on your station: azimuth and "
+                           "distance\nof any point, DX search by call sign, the selected DX's "
+                           "azimuth published\nto Rotovia and other programs."),
+            QStringLiteral("LOCATOR"),
+            QStringLiteral("Six-character QRA locator (e.g. JN18DU): the map centred there is "
+                           "drawn right after start-up."),
+            QStringLiteral("Without a window or a display:\n"
+                           "  Kartovia --render LOCATOR FILE [export options]\n"
+                           "                        Write the map centred on LOCATOR to FILE "
+                           "(.bmp or .png).\n"
+                           "  Kartovia --render --help\n"
+                           "                        List the export options.\n")};
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    const kv::ProgramCommandLine commandLine = kartoviaCommandLine();
+    const QStringList arguments = kv::argumentList(argc, argv);
+    // The export has a command line of its own; everything else is answered here first, without
+    // a display when it is --help or --version.
+    if (!arguments.contains(QLatin1String("--render"))) {
+        const kv::CommandLine early =
+            kv::parseCommandLine(commandLine, arguments, kv::ParseStage::BeforeApplication);
+        if (early.exitStatus)
+            return kv::finishCommandLine(early);
+    }
     if (std::optional<int> status = kartovia::cli::run(argc, argv))
         return *status;
+
     // Without a display: one clear line and the status 1 instead of Qt's abort.
     const auto application = [&] {
         const kv::NoDisplayGuard guard(QStringLiteral("Kartovia"));
@@ -27,25 +63,34 @@ int main(int argc, char **argv)
     }();
     QApplication &app = *application;
     QApplication::setApplicationName(QStringLiteral("Kartovia"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kv::kVersion));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.kartovia.Kartovia"));
     // The program ends only through a window's close or the save dialog, never because every
     // window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt has taken its own options (-platform, -style, …) out of the arguments by now.
+    const kv::CommandLine line =
+        kv::parseCommandLine(commandLine, app.arguments(), kv::ParseStage::Final);
+    if (line.exitStatus)
+        return kv::finishCommandLine(line);
 
     kv::QtBeeper beeper;
     kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
     kartovia::DesktopHelpOpener help;
     kartovia::KartoviaProgram program({beeper, boxes, help, QCoreApplication::applicationDirPath(),
                                        kv::systemDecimalSeparator(), kartovia::endKartovia,
-                                       QStringLiteral("Kartovia")});
+                                       QStringLiteral("Kartovia"), line.settingsDir});
+    program.state.FirstStartLanguage = kv::desktopLanguage();
 
     // An operator's fresh cty.dat in the settings folder, else the system's copy.
-    program.services.countryFiles = kartovia::ctyDatSearchPaths(
-        kv::settingsDirectory(QCoreApplication::applicationDirPath(), QStringLiteral("kartovia")));
+    program.services.countryFiles = kartovia::ctyDatSearchPaths(kv::settingsDirectory(
+        QCoreApplication::applicationDirPath(), QStringLiteral("kartovia"), line.settingsDir));
 
     // The settings file, the save dialog and the My DX editor plug in before the windows exist.
     kartovia::installKartoviaDialogsAndSettings(program);
 
-    program.createWindows(app.arguments().mid(1));
+    program.createWindows(line.positional);
     if (kartovia::kartoviaEnded())
         return 0; // a signal ended the program while its windows were being created
     program.showFirstWindow(qEnvironmentVariable("KARTOVIA_START_MINIMIZED") == QLatin1String("1"));

@@ -174,7 +174,8 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
 {
     auto ctx = std::make_shared<Persistence>(program);
     ctx->dir =
-        kv::settingsDirectory(program.services.programDir, QString::fromLatin1(kSettingsAppDir));
+        kv::settingsDirectory(program.services.programDir, QString::fromLatin1(kSettingsAppDir),
+                              program.services.settingsDir);
     program.state.SettingsFileExisted = kartoviaSettingsFileExists(ctx->dir);
 
     KartoviaHooks &hooks = program.hooks;

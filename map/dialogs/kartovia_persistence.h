@@ -11,7 +11,7 @@ class KartoviaProgram;
 // Plugs all of it into a program whose windows are not created yet: records whether the
 // settings file exists, sets the program's hooks and appends the creators of the save dialog
 // and the My DX editor (in that order) to program.createLaterWindows. The settings file lives in
-// kv::settingsDirectory(program.services.programDir, "kartovia").
+// kv::settingsDirectory(program.services.programDir, "kartovia", program.services.settingsDir).
 void installKartoviaDialogsAndSettings(KartoviaProgram &program);
 
 } // namespace kartovia

@@ -1,8 +1,11 @@
 // Rotovia: follows the azimuth that Kartovia publishes and turns an antenna rotator to it.
 
+#include "common/command_line.h"
+#include "common/desktop_language.h"
 #include "common/locale_separator.h"
 #include "common/no_display.h"
 #include "common/settings_file.h"
+#include "common/version.h"
 #include "common/widgets/qt_effects.h"
 #include "rotator/app/rotovia_program.h"
 #include "rotator/feed/process_kartovia_launcher.h"
@@ -16,6 +19,18 @@
 
 int main(int argc, char *argv[])
 {
+    const kv::ProgramCommandLine commandLine{
+        QStringLiteral("Rotovia"),
+        QStringLiteral("Turns an antenna rotator to the azimuth chosen in Kartovia (PourSat, "
+                       "FODTrack,\nARSWIN, GS-232, EasyComm); starts Kartovia when it is not "
+                       "running."),
+        QString(), QString(), QString()};
+    // --help and --version are answered without a display.
+    const kv::CommandLine early = kv::parseCommandLine(commandLine, kv::argumentList(argc, argv),
+                                                       kv::ParseStage::BeforeApplication);
+    if (early.exitStatus)
+        return kv::finishCommandLine(early);
+
     // Without a display: one clear line and the status 1 instead of Qt's abort.
     const auto application = [&] {
         const kv::NoDisplayGuard guard(QStringLiteral("Rotovia"));
@@ -23,13 +38,20 @@ int main(int argc, char *argv[])
     }();
     QApplication &app = *application;
     QApplication::setApplicationName(rotovia::ApplicationTitle);
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kv::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kartovia.Rotovia"));
     // The program ends only through its exit sequence, never because a window was hidden.
     app.setQuitOnLastWindowClosed(false);
 
+    // Qt has taken its own options (-platform, -style, …) out of the arguments by now.
+    const kv::CommandLine line =
+        kv::parseCommandLine(commandLine, app.arguments(), kv::ParseStage::Final);
+    if (line.exitStatus)
+        return kv::finishCommandLine(line);
+
     const QString programDir = QCoreApplication::applicationDirPath();
-    const QString settingsDir = kv::settingsDirectory(programDir, QStringLiteral("rotovia"));
+    const QString settingsDir =
+        kv::settingsDirectory(programDir, QStringLiteral("rotovia"), line.settingsDir);
 
     kv::QtBeeper beeper;
     kv::QtMessageBoxes boxes(rotovia::ApplicationTitle);
@@ -40,6 +62,9 @@ int main(int argc, char *argv[])
     rotovia::ProcessKartoviaLauncher launcher(programDir);
 
     rotovia::RotoviaState state;
+    state.FirstStartLanguage = kv::desktopLanguage() == kv::DesktopLanguage::French
+                                   ? rotovia::Language::French
+                                   : rotovia::Language::English;
     rotovia::RotoviaProgram program(state, {rotovia::RotatorPorts{*portIo, gs232, easyComm, arswin},
                                             launcher, beeper, boxes, programDir, settingsDir,
                                             kv::systemDecimalSeparator()});

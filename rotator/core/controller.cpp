@@ -85,8 +85,11 @@ void Controller::startUp()
         m_state.LptAddressPourSat[std::size_t(n - 1)] = address;
         m_state.LptAddressFodTrack[std::size_t(n - 1)] = address;
     }
-    if (!m_state.SettingsFileExisted)
+    if (!m_state.SettingsFileExisted) {
+        if (m_state.FirstStartLanguage)
+            ApplyLanguage(*m_state.FirstStartLanguage);
         return;
+    }
     ControllerSettings &s = m_state.Settings;
     const SettingsReadResult read = LoadSettingsFile(m_settingsDir, s, m_sep);
     // What the reading applies at once to the serial ports and the menu.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace rotovia
 {
@@ -25,6 +26,9 @@ struct RotoviaState {
     bool FeedLinkOpen = false;
     // Whether Rotovia.ini existed when the program started; never updated afterwards.
     bool SettingsFileExisted = false;
+    // The desktop's language, set by main: on a first start (no Rotovia.ini) it is applied as a
+    // click on its menu item. Unset: the start texts stay until the operator picks a language.
+    std::optional<Language> FirstStartLanguage;
 
     long double EnteredAzimuth = 0; // parsed from the entry
     long double CommandAzimuth = 0; // handed to the driver, possibly shifted by the end stop

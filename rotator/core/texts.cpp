@@ -1,5 +1,7 @@
 #include "rotator/core/texts.h"
 
+#include "common/version.h"
+
 namespace rotovia
 {
 
@@ -7,7 +9,7 @@ namespace
 {
 
 const QString aboutEnglish =
-    QStringLiteral("            ROTOVIA  version 1.0\n"
+    QStringLiteral("            ROTOVIA  version %1\n"
                    "      by the Kartovia & Rotovia developers\n"
                    "\n"
                    "  Rotovia is free and comes with the map program Kartovia.\n"
@@ -15,18 +17,21 @@ const QString aboutEnglish =
                    "\n"
                    "  New releases are published with the program's source code.\n"
                    "  The same authors also wrote Kartovia, the azimuthal map generator.\n"
-                   "  You are welcome to link the download page from your own web site.");
+                   "  You are welcome to link the download page from your own web site.")
+        .arg(QLatin1String(kv::kVersion));
 
-const QString aboutFrench = QStringLiteral(
-    "            ROTOVIA  version 1.0\n"
-    "      par les développeurs de Kartovia et Rotovia\n"
-    "\n"
-    "  Rotovia est gratuit et accompagne le programme de cartes Kartovia.\n"
-    "  Il oriente votre antenne vers l'azimut calculé par Kartovia.\n"
-    "\n"
-    "  Les nouvelles versions sont publiées avec le code source du programme.\n"
-    "  Les mêmes auteurs ont aussi écrit Kartovia, le générateur de cartes azimutales.\n"
-    "  N'hésitez pas à faire un lien vers la page de téléchargement depuis votre site.");
+const QString aboutFrench =
+    QStringLiteral(
+        "            ROTOVIA  version %1\n"
+        "      par les développeurs de Kartovia et Rotovia\n"
+        "\n"
+        "  Rotovia est gratuit et accompagne le programme de cartes Kartovia.\n"
+        "  Il oriente votre antenne vers l'azimut calculé par Kartovia.\n"
+        "\n"
+        "  Les nouvelles versions sont publiées avec le code source du programme.\n"
+        "  Les mêmes auteurs ont aussi écrit Kartovia, le générateur de cartes azimutales.\n"
+        "  N'hésitez pas à faire un lien vers la page de téléchargement depuis votre site.")
+        .arg(QLatin1String(kv::kVersion));
 
 } // namespace
 

@@ -109,23 +109,80 @@ class TestCommon : public QObject
         QCOMPARE(double(kv::roundHalfEven(value)), rounded);
     }
 
-    void settingsDirectoryPrefersProgramDir()
+    void settingsDirectory_data()
     {
-        QTemporaryDir dir;
-        qunsetenv("KV_SETTINGS_DIR");
-        QCOMPARE(kv::settingsDirectory(dir.path(), "kartovia"), dir.path());
-        qputenv("KV_SETTINGS_DIR", "/tmp/forced");
-        QCOMPARE(kv::settingsDirectory(dir.path(), "kartovia"), QStringLiteral("/tmp/forced"));
-        qunsetenv("KV_SETTINGS_DIR");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("program");  // "writable", "read-only", "installed", "link"
+        QTest::addColumn<QString>("expected"); // "chosen", "environment", "program", "config"
+        QTest::newRow("build tree") << ""
+                                    << ""
+                                    << "writable"
+                                    << "program";
+        QTest::newRow("unwritable program folder") << ""
+                                                   << ""
+                                                   << "read-only"
+                                                   << "config";
+        QTest::newRow("installed, even when writable") << ""
+                                                       << ""
+                                                       << "installed"
+                                                       << "config";
+        QTest::newRow("installed, reached by a link") << ""
+                                                      << ""
+                                                      << "link"
+                                                      << "config";
+        QTest::newRow("environment over the program folder") << ""
+                                                             << "env"
+                                                             << "writable"
+                                                             << "environment";
+        QTest::newRow("chosen over all") << "chosen"
+                                         << "env"
+                                         << "installed"
+                                         << "chosen";
+    }
+    void settingsDirectory()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, environment);
+        QFETCH(QString, program);
+        QFETCH(QString, expected);
+        QTemporaryDir tmp;
+        QVERIFY(QDir(tmp.path()).mkpath("prefix/bin"));
+        QVERIFY(QDir(tmp.path()).mkpath("portable"));
+        QVERIFY(QFile::link(tmp.filePath("prefix/bin"), tmp.filePath("bin-link")));
+        kv::SettingsPlace place;
+        place.chosenDir = chosen.isEmpty() ? QString() : tmp.filePath(chosen);
+        place.environmentDir = environment.isEmpty() ? QString() : tmp.filePath(environment);
+        place.installedBinDir = tmp.filePath("prefix/bin");
+        place.configDir = tmp.filePath("config/rotovia");
+        if (program == QLatin1String("writable"))
+            place.programDir = tmp.filePath("portable");
+        else if (program == QLatin1String("read-only"))
+            place.programDir = tmp.filePath("missing"); // not writable, for root too
+        else if (program == QLatin1String("installed"))
+            place.programDir = tmp.filePath("prefix/bin"); // writable: the rule must not care
+        else
+            place.programDir = tmp.filePath("bin-link");
+        const QString want = expected == QLatin1String("chosen")        ? place.chosenDir
+                             : expected == QLatin1String("environment") ? place.environmentDir
+                             : expected == QLatin1String("program")     ? place.programDir
+                                                                        : place.configDir;
+        QCOMPARE(kv::chooseSettingsDirectory(place), want);
     }
 
-    void settingsDirectoryFallsBackToConfig()
+    void settingsDirectoryOfThisBuild()
     {
+        // The convenience function reads the environment and ends in the program's name.
         qunsetenv("KV_SETTINGS_DIR");
-        // A program directory that cannot be written (here: one that does not exist).
         const QString d = kv::settingsDirectory("/nonexistent/bin", "rotovia");
         QVERIFY2(d.endsWith("/rotovia"), qPrintable(d));
         QVERIFY(!d.startsWith("/nonexistent"));
+        qputenv("KV_SETTINGS_DIR", "/tmp/forced");
+        QCOMPARE(kv::settingsDirectory("/nonexistent/bin", "rotovia"),
+                 QStringLiteral("/tmp/forced"));
+        QCOMPARE(kv::settingsDirectory("/nonexistent/bin", "rotovia", "/tmp/chosen"),
+                 QStringLiteral("/tmp/chosen"));
+        qunsetenv("KV_SETTINGS_DIR");
     }
 
     void replaceWritesAndLeavesReadOnly()

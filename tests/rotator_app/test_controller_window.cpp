@@ -4,6 +4,7 @@
 #include "harness.h"
 
 #include "common/settings_file.h"
+#include "common/version.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -393,7 +394,8 @@ class TestRotoviaForm1 : public QObject
         f.aboutAction->trigger();
         QCOMPARE(r.boxes.shown.size(), size_t(1));
         QCOMPARE(r.boxes.shown[0].kind, kv::BoxKind::Information);
-        QVERIFY(r.boxes.shown[0].text.contains(QStringLiteral("1.0")));
+        QVERIFY(r.boxes.shown[0].text.contains(
+            QStringLiteral("ROTOVIA  version %1\n").arg(QLatin1String(kv::kVersion))));
         QVERIFY(r.boxes.shown[0].text.contains(QStringLiteral("Kartovia")));
 
         // The settings write error comes in the chosen language; closing goes on regardless.

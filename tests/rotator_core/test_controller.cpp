@@ -473,6 +473,48 @@ class TestController : public QObject
         QVERIFY(rig.boxes.shown[0].text != rig.boxes.shown[1].text);
     }
 
+    void firstStartLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("settingsFile"); // empty: no Rotovia.ini
+        QTest::addColumn<int>("desktop");             // -1 unset, 0 English, 1 French
+        QTest::addColumn<QString>("about");
+        QTest::addColumn<bool>("englishChecked");
+        QTest::newRow("first start, no desktop language: start texts")
+            << QByteArray() << -1 << "About Rotovia" << true;
+        QTest::newRow("first start, French desktop")
+            << QByteArray() << 1 << "A &propos de Rotovia" << false;
+        QTest::newRow("first start, English desktop: applied as a click")
+            << QByteArray() << 0 << "&About Rotovia" << true;
+        QTest::newRow("the file's language decides")
+            << QByteArray("[ROTOVIA]\r\nLANGUAGE=ENGLISH\r\n") << 1 << "&About Rotovia" << true;
+        QTest::newRow("a file without language keeps the start texts")
+            << QByteArray("[ROTOVIA]\r\nANT=\r\n") << 1 << "About Rotovia" << true;
+    }
+    void firstStartLanguage()
+    {
+        QFETCH(QByteArray, settingsFile);
+        QFETCH(int, desktop);
+        QFETCH(QString, about);
+        QFETCH(bool, englishChecked);
+        QTemporaryDir dir;
+        RotoviaState state;
+        if (!settingsFile.isEmpty()) {
+            QFile f(dir.filePath("Rotovia.ini"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(settingsFile);
+            state.SettingsFileExisted = true;
+        }
+        if (desktop >= 0)
+            state.FirstStartLanguage = desktop == 1 ? Language::French : Language::English;
+        fake::Rig rig; // its fake ports and effects
+        Controller c(state, {rig.io, rig.gs, rig.easy, rig.arswin}, rig.beeper, rig.boxes,
+                     dir.path(), QLatin1Char('.'));
+        c.startUp();
+        QCOMPARE(c.Texts().aboutAction, about);
+        QCOMPARE(c.EnglishChecked(), englishChecked);
+        QVERIFY(rig.boxes.shown.empty());
+    }
+
     // ---- exit ------------------------------------------------------------------------------
 
     void exitSequenceSerial_data()

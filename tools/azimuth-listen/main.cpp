@@ -2,6 +2,7 @@
 // line, flushed at once, so that other tools can read it from a pipe. Reconnects every second
 // while Kartovia is away; ends cleanly on SIGINT or SIGTERM.
 
+#include "common/version.h"
 #include "link/link_client.h"
 #include "link/link_protocol.h"
 
@@ -108,7 +109,7 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("azimuth-listen"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.7"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kv::kVersion));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

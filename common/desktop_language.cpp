@@ -1,0 +1,27 @@
+#include "common/desktop_language.h"
+
+#include <QLocale>
+
+namespace kv
+{
+
+DesktopLanguage languageOfLocale(const QStringList &uiLanguages)
+{
+    if (uiLanguages.isEmpty())
+        return DesktopLanguage::English;
+    const QString first = uiLanguages.first();
+    // "fr", "fr-FR", "fr_BE.UTF-8"; not "fra…" or "frr" (North Frisian).
+    const bool french = first.compare(QLatin1String("fr"), Qt::CaseInsensitive) == 0 ||
+                        first.startsWith(QLatin1String("fr-"), Qt::CaseInsensitive) ||
+                        first.startsWith(QLatin1String("fr_"), Qt::CaseInsensitive) ||
+                        first.startsWith(QLatin1String("fr."), Qt::CaseInsensitive) ||
+                        first.startsWith(QLatin1String("fr@"), Qt::CaseInsensitive);
+    return french ? DesktopLanguage::French : DesktopLanguage::English;
+}
+
+DesktopLanguage desktopLanguage()
+{
+    return languageOfLocale(QLocale::system().uiLanguages());
+}
+
+} // namespace kv

@@ -1,0 +1,150 @@
+// The shared command line (--help, --version, --settings-dir, Qt's own options left to Qt) and the
+// choice of the first-start language from the locale.
+
+#include "common/command_line.h"
+#include "common/desktop_language.h"
+#include "common/version.h"
+
+#include <QDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(kv::ParseStage)
+
+namespace
+{
+
+const kv::ProgramCommandLine kProgram{QStringLiteral("Kartovia"), QStringLiteral("Maps."),
+                                      QStringLiteral("LOCATOR"), QStringLiteral("A locator."),
+                                      QStringLiteral("Kartovia --render LOCATOR FILE\n")};
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void endsHere_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<kv::ParseStage>("stage");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const auto before = kv::ParseStage::BeforeApplication;
+        const auto final = kv::ParseStage::Final;
+        const QString version = QStringLiteral("Kartovia %1\n").arg(QLatin1String(kv::kVersion));
+        QTest::newRow("--version") << QStringList{"--version"} << before << 0 << version << "";
+        QTest::newRow("-v") << QStringList{"-v"} << before << 0 << version << "";
+        QTest::newRow("--version among Qt options")
+            << QStringList{"-platform", "xcb", "--version"} << before << 0 << version << "";
+        QTest::newRow("help wins over version")
+            << QStringList{"--version", "--help"} << before << 0 << "Usage: Kartovia"
+            << "";
+        QTest::newRow("-h") << QStringList{"-h"} << before << 0 << "Usage: Kartovia"
+                            << "";
+        QTest::newRow("--help-all") << QStringList{"--help-all"} << before << 0 << "Usage: Kartovia"
+                                    << "";
+        QTest::newRow("help wins over an unknown option")
+            << QStringList{"--bogus", "--help"} << final << 0 << "Usage: Kartovia"
+            << "";
+        QTest::newRow("settings dir without a value")
+            << QStringList{"--settings-dir"} << before << 2 << ""
+            << "Kartovia: Missing value after '--settings-dir'.";
+        QTest::newRow("settings dir empty") << QStringList{"--settings-dir="} << final << 2 << ""
+                                            << "Kartovia: --settings-dir needs a directory";
+        QTest::newRow("unknown option after Qt took its own")
+            << QStringList{"--bogus"} << final << 2 << ""
+            << "Try \"Kartovia --help\"";
+    }
+    void endsHere()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(kv::ParseStage, stage);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const kv::CommandLine line =
+            kv::parseCommandLine(kProgram, QStringList{"/usr/bin/Kartovia"} + arguments, stage);
+        QCOMPARE(line.exitStatus, std::optional<int>(status));
+        if (out.isEmpty())
+            QVERIFY(line.out.isEmpty());
+        else
+            QVERIFY2(line.out.startsWith(out), qPrintable(line.out));
+        if (err.isEmpty())
+            QVERIFY(line.err.isEmpty());
+        else
+            QVERIFY2(line.err.contains(err), qPrintable(line.err));
+    }
+
+    void helpTellsEveryOption()
+    {
+        const kv::CommandLine line = kv::parseCommandLine(kProgram, {"/usr/bin/Kartovia", "--help"},
+                                                          kv::ParseStage::BeforeApplication);
+        const QStringList lines = line.out.split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), QStringLiteral("Usage: Kartovia [options] [LOCATOR]"));
+        for (const char *part : {"Maps.", "--help", "--version", "--settings-dir <DIR>", "LOCATOR",
+                                 "A locator.", "Kartovia --render LOCATOR FILE"})
+            QVERIFY2(line.out.contains(QLatin1String(part)), part);
+        QVERIFY(!line.out.contains(QLatin1String("executable_name")));
+    }
+
+    void goesOn_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<kv::ParseStage>("stage");
+        QTest::addColumn<QString>("settingsDir");
+        QTest::addColumn<QStringList>("positional");
+        const auto before = kv::ParseStage::BeforeApplication;
+        const auto final = kv::ParseStage::Final;
+        const QString cwd = QDir::currentPath();
+        QTest::newRow("nothing") << QStringList{} << final << "" << QStringList{};
+        QTest::newRow("locator") << QStringList{"JN18DU"} << final << "" << QStringList{"JN18DU"};
+        QTest::newRow("settings dir, absolute") << QStringList{"--settings-dir", "/srv/f5xyz/"}
+                                                << final << "/srv/f5xyz" << QStringList{};
+        QTest::newRow("settings dir with =, relative, and a locator")
+            << QStringList{"--settings-dir=stations/f5xyz", "IO91WM"} << final
+            << cwd + "/stations/f5xyz" << QStringList{"IO91WM"};
+        QTest::newRow("extra arguments are handed on")
+            << QStringList{"JN18DU", "more"} << final << "" << QStringList{"JN18DU", "more"};
+        // Qt's options are still there before the application takes them: no decision yet.
+        QTest::newRow("Qt options before the application")
+            << QStringList{"-platform", "offscreen", "--settings-dir", "/x"} << before << ""
+            << QStringList{};
+    }
+    void goesOn()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(kv::ParseStage, stage);
+        QFETCH(QString, settingsDir);
+        QFETCH(QStringList, positional);
+        const kv::CommandLine line =
+            kv::parseCommandLine(kProgram, QStringList{"Kartovia"} + arguments, stage);
+        QVERIFY2(!line.exitStatus, qPrintable(line.err));
+        QCOMPARE(line.settingsDir, settingsDir);
+        QCOMPARE(line.positional, positional);
+    }
+
+    void languageOfLocale_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<bool>("french");
+        QTest::newRow("fr-FR") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << true;
+        QTest::newRow("fr-CA") << QStringList{"fr-CA"} << true;
+        QTest::newRow("fr") << QStringList{"fr"} << true;
+        QTest::newRow("FR_be.UTF-8") << QStringList{"FR_be.UTF-8"} << true;
+        QTest::newRow("French second") << QStringList{"de-DE", "fr-FR"} << false;
+        QTest::newRow("en-GB") << QStringList{"en-GB", "en"} << false;
+        QTest::newRow("C") << QStringList{"C"} << false;
+        QTest::newRow("frr (North Frisian)") << QStringList{"frr-DE"} << false;
+        QTest::newRow("none") << QStringList{} << false;
+    }
+    void languageOfLocale()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(bool, french);
+        QCOMPARE(kv::languageOfLocale(uiLanguages) == kv::DesktopLanguage::French, french);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"
