@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Adds every direct subfolder of the current folder that holds a CMakeLists.txt, in name order.
 # Each area owns its folder and its own CMakeLists.txt.
 macro(kv_add_all_subdirectories)

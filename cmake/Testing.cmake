@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kv_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [GUI] [LABELS <labels...>] [ENV <VAR=value...>])
 #
 # CORE tests (the default) need no display and also run under the sanitizers.

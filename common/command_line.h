@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options both programs share: --help, --version and --settings-dir DIR, parsed with
 // QCommandLineParser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 text, as the settings files and the DX catalogue store it. Inside the programs text
 // is QString; these convert at the edges. Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character

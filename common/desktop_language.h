@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the desktop, for a program's first start: French for a French locale, English
 // for every other one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Effects that both programs trigger and that tests must observe: the refusal beep and the
 // standard message boxes. Windows and drivers get them by reference; the programs pass the real

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file named by a settings file without trusting it, and replacing a file through a
 // temporary beside it that leaves nothing behind when the program is killed half-way.

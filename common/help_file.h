@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Help pages are HTML files beside the program (a portable install or the build tree) or, when
 // installed, in <prefix>/share/kartovia-rotovia/help.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A desktop program started where no window can be shown (ssh without X forwarding, a service,
 // a cron job): Qt gives up with a plugin message and an abort. NoDisplayGuard turns that into one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Both programs round to the nearest integer with halves to the even neighbour wherever a value
 // becomes an integer for display, publication or a command.

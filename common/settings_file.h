@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a program keeps its settings file, and how the file is replaced without ever leaving a
 // moment without settings.

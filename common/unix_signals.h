@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns SIGTERM, SIGHUP and SIGINT into a Qt signal on the event loop, so that a logout, a
 // shutdown or Ctrl+C in a terminal ends the program through its normal exit sequence. The signal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits a byte stream into LF-terminated lines, with a bound on the line length so that a peer
 // cannot make the reader hold an endless half line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A client of the azimuth link: connects to a service's socket, confirms the conversation
 // (CONNECT <topic>), holds a warm link on the item (ADVISE), requests the value at once and again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The azimuth link's wire protocol: names, socket path, data block and the command and reply lines.
 // Pure functions, no I/O; the server (link_server.h) and the client (link_client.h) build on them.

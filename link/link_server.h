@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kartovia's azimuth publication service over a local stream socket: one topic ("Kartovia",
 // without regard to case), one item ("azimuth", exact), text format only, warm links.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The client's side of the stream: splits what the server sends into replies (OK, NO,
 // DATA <n> with its block, CHANGED <item>). Anything else is a protocol error, after which the

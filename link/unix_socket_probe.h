@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a path of a local stream socket holds, found without blocking: the server's start-up uses
 // it to tell a live server from a file left by a crashed one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang's libFuzzer (AddressSanitizer and UndefinedBehaviorSanitizer
 # on) and runs each for a bounded time, starting from its seed corpus in tests/fuzz/corpus.
 # Inputs found along the way go to build-fuzz/corpus/<target>, crashes to build-fuzz/crashes/.

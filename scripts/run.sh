@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds both programs (nothing else: no tests, benchmarks or test tools) and starts them:
 # Kartovia's map window, then Rotovia, which links to it.
 # Usage: scripts/run.sh [build dir] [locator]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything, tests, benchmarks and test tools included, checks the formatting and runs
 # every test (the Debian package among them: built, installed, started and removed when run as
 # root); then builds the display-free libraries with AddressSanitizer and

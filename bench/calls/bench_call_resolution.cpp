@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resolves every call of a call list (Debian's MASTER.SCP) as Kartovia's call-sign entry does and
 // judges the result with cty.dat: the share of calls that land in another country, the share of
 // those more than 1000 km from where cty.dat places them, the same for the large countries, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures both programs as they run together on a private X server (no window manager):
 #   - each program's start-up time to its first painted window, and its resident memory then;
 #   - the latency from a keystroke in Kartovia's call-sign entry to the last byte of the rotator

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latency of Rotovia's Hamlib paths, measured side by side with Hamlib's own path in one run.
 //
 //   server:    "P az 0" written to Rotovia's rotator server (GS-232 interface on a socat pty) until

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latency from a keystroke in Kartovia's call-sign entry to the data block in the hands of a
 // client linked to the azimuth item: the search, the DX selection, the publication, the socket
 // and the client's request, all on one event loop as in the program. Prints the median, p90, p99

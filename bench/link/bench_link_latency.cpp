@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latency of the azimuth link: from LinkServer::setValue() to the data block in the hands of a
 // linked LinkClient (CHANGED, REQUEST, DATA over a real local socket). The server runs its own
 // event loop in a second thread, as Kartovia and Rotovia each run theirs.

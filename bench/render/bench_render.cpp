@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the azimuthal map for a table of centres with the quick renderer, the literal
 // long-double renderer and (when PROJ is there) PROJ's spherical azimuthal equidistant projection
 // of the same 405 960 points, then prints nanoseconds per pixel and the ratios.

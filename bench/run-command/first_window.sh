@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time from starting the run command (scripts/run.sh) to Kartovia's first window, on a private
 # X server. Run it twice on a fresh clone: the first run builds, the second finds nothing to do.
 #

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kartovia's printable map against GMT's own azimuthal equidistant map, side by side in one run.
 #
 #   bench/vector/compare_gmt.sh [BUILD_DIR] [RUNS] [LOCATOR]

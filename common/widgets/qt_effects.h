@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real effects of a desktop program: QApplication::beep and QMessageBox with the fixed French
 // titles and button captions.

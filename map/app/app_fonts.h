@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fonts and colours the windows were designed with. Fonts are asked for by their design
 // names; where Arial is missing fontconfig maps it to Liberation Sans (same metrics), and

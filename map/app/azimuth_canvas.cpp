@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/app/azimuth_canvas.h"
 
 #include "map/paint/map_canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // mapImage's bitmap: the 16-colour map with the drawing state that persists between drawings
 // (the circles leave the brush hollow, so later captions have no background).

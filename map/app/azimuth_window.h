@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The azimuth window: the 600 x 600 azimuthal map with the direct and long-path readouts, the
 // overlays, the units, the language texts, the DX list with the call-sign search and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The working DX list as a list box: fixed 15-pixel rows, a click (mouse or keyboard move) that
 // the window turns into the DX selection, and mouse moves reported to the window.

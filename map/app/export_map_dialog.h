@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File > "Export map…" of the azimuth window: the printable map of the current centre as a PNG
 // of any size, or a PDF or SVG page, with the overlays chosen here and a preview. The file is

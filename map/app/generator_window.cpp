@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/app/generator_window.h"
 
 #include "map/app/app_fonts.h"

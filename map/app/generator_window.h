@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generator window: the world picture with the position readout, the choice of the centre
 // by click or locator, the rendering of the azimuthal map, the language switch of the whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/app/kartovia_app.h"
 
 #include "map/app/azimuth_window.h"

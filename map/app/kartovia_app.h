@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kartovia's start-up: the shared state, the effects and the windows, created once and in order.
 // The generator reads the settings while it is created, and each later window consumes at its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Kartovia's windows need from the world outside them: the beep, the message boxes, the
 // help viewer, where the program lives, the system's decimal separator and the end of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kartovia's program-wide state: one instance, owned by main() and handed by reference to every
 // window. The generator window owns most of it; the azimuth window, the save dialog and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kartovia: the command-line export first, otherwise the desktop program.
 
 #include "map/app/generator_window.h"

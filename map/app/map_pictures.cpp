@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/app/map_pictures.h"
 
 #include "map/core/bmp.h"

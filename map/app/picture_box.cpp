@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/app/picture_box.h"
 
 #include <QMouseEvent>

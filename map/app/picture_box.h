@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture control: shows an image 1:1 at its top-left corner and reports mouse moves and button
 // releases in its own pixels, as the windows' picture handlers expect them.

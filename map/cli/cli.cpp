@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/cli/cli.h"
 
 #include "common/settings_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kartovia's command line beyond the locator of the windows:
 //   Kartovia --render LOCATOR FILE [--axes] [--circles]   writes the map without any window

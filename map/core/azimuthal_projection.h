@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The azimuthal equidistant projection in double precision for maps of any size: the same sphere
 // and the same placement as the 600 x 600 picture (AzimuthalPlacement), without rounding to

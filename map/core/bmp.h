@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 16-colour Windows bitmap files: the world picture and the saved azimuthal maps.
 

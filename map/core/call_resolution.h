@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // From a typed call sign to the DX it names: a row of the working list (catalogue and My DX
 // rows), or, when no row fits, the country that cty.dat gives the call.

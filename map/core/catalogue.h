@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in DX catalogue: 566 rows "prefix<TAB>name<TAB>latitude<TAB>longitude" in a fixed
 // order, stored as a Windows-1252 resource with "," as the decimal separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The amateur radio country file cty.dat: every DXCC entity with its name, zones, continent and
 // position, followed by the prefixes and whole call signs ("=CALL") that belong to it. The file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decimal numbers as the DX rows and the My DX grid hold them: the decimal separator is a
 // parameter (the catalogue uses ",", the system may use either), never the C locale's.

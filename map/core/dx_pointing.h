@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DX selection of dxListClicked without its window: from a working-list row and the map
 // centre, the azimuth and distance both ways, the two readouts, the marker's pixel on the map and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/core/dx_search.h"
 
 #include "map/core/decimal_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The call-sign search of callEdited: finds the working-list row whose prefix matches the
 // longest leading part of a call sign.

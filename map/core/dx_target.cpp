@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/core/dx_target.h"
 
 #include "map/core/call_resolution.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A call sign resolved to a place for the printable maps: the catalogue row the call-sign entry
 // settles on, with its position. The one place the map export turns a call into a position.

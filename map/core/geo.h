@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Geographic calculations of the map program: locators, the world picture's pixel mapping,
 // position texts, the great-circle distance and azimuth from the map centre, and the placement of

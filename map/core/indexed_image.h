@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of palette indices, as the world picture and the azimuthal map are held in memory.
 

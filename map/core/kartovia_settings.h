@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kartovia's settings file "kartovia.ini": what it holds, how its bytes are read and written,
 // and where it lives. Windows-1252 text, lines ending in CR LF, the section line "[KARTOVIA]" and

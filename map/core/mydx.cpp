@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/core/mydx.h"
 
 #include "map/core/decimal_text.h"

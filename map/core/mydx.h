@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The My DX editor's logic: the operator's up to 99 stations as a grid of six text cells per
 // row, their number check, their loading from the settings file's DX lines and the check of OK.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard 16-colour Windows palette, in its usual index order. The world picture, the
 // template and every saved map use it; the overlays are pure red, the template black and white.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two readouts of the azimuth window: direct path and long path, each
 // AzimuthLabel + "47°" + " / " + RangeLabel + "5834 km".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The azimuthal equidistant map: every pixel of the equirectangular world picture is carried to
 // its place as seen from the centre and painted there with its colour (a forward mapping).

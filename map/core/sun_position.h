@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the sun stands overhead at a given UTC time, for the greyline. The Astronomical
 // Almanac's low-precision formulas for the sun (good to about 0.01 degree from 1950 to 2050)

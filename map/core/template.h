@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blank template of the azimuthal map: the picture every rendering starts from.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/core/working_list.h"
 
 #include "map/core/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The working DX list the user sees and selects from: the catalogue rows and the operator's own
 // rows, kept sorted like a sorted list box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/dialogs/kartovia_persistence.h"
 
 #include "map/dialogs/mydx_editor.h"

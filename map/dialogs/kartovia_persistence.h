@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What makes Kartovia remember: the settings file read inside the generator's creation and
 // written at the end, the save dialog, the My DX editor, and an orderly end when the desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/dialogs/mydx_editor.h"
 
 #include "map/app/app_fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The My DX editor: the operator's own stations, up to 99, in a grid of six columns. OK checks
 // every filled row and hands the stations to the azimuth window's working list; Cancel or closing

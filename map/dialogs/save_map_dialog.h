@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map save dialog: writes the azimuth window's map picture, overlays and captions included,
 // to a 16-colour bitmap file and remembers it as the map to load at the next start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The azimuthal map picture with its drawing state, and what is drawn into it besides the
 // rendering: the axes, the equidistant circles and texts (the centre caption, the axis labels).

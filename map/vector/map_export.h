@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing the printable map to a file: a PNG of N x N pixels, or a vector PDF or SVG (A4 or A3,
 // with the title above the map and the legend below it). Files are written beside the target and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quick PNG writer for large opaque maps: 8-bit RGB rows, each filtered against the row above,
 // deflated at zlib's fastest setting for runs. A 4 096-pixel map is written in a fraction of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/vector/vector_map.h"
 
 #include "map/core/azimuthal_projection.h"

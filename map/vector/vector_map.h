@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printable azimuthal map: the vector world projected around the station onto any QPainter
 // (a QImage of any size, a PDF page, an SVG), anti-aliased, with optional overlays. A point lies

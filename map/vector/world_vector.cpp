@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/vector/world_vector.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vector world of the printable maps: country polygons (ISO code, name), coastlines, lakes
 // and islands in lakes, read from the compiled-in resource made by tools/worldvector.

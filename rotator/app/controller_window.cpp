@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/app/controller_window.h"
 
 #include "common/help_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rotovia's main window. It shows the controller model (display, entry, AUTO, lamp, caption,
 // language texts) and forwards every user action to the model's handler of the same name; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotovia: follows the azimuth that Kartovia publishes and turns an antenna rotator to it.
 
 #include "common/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A captioned group of exclusive radio items with one "item index" (-1 for none). The setup
 // window shows the model's choice with setItemIndex (silent, and able to clear the choice) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole of Rotovia put together: the controller model, the azimuth feed, the main window, the
 // setup window and the end on SIGTERM, SIGHUP or SIGINT. main() passes the real ports and effects;

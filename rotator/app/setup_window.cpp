@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/app/setup_window.h"
 
 #include "rotator/app/radio_group.h"

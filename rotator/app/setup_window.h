@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface setup window: the interface choice and one tab per interface with its port,
 // end stop, minimum delta, calibration, baud rate, device, test and parking controls. It shows

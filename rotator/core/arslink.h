@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ARSLINK: hands the azimuth to a running ARSWIN through the bridge; -1 asks ARSWIN to stop.
 

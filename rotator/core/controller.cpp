@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/controller.h"
 
 #include "rotator/core/heading_poll.h"

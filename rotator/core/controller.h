@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model behind Rotovia's main window ControllerWindow: the azimuth entry and display, the
 // pointing controls (MAN, AUTO, STOP, LP, spin buttons), the lamp, the caption, the language, the

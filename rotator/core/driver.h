@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every interface driver shares: the driver interface called by the dispatch, the
 // minimum-delta gate and the end-stop shift.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // EasyComm over a serial port: "AZ" ddd ".0" CR to point, "SA" CR to stop, "SA SE" CR at program
 // close. The port opens with the first command and stays open like GS-232's.

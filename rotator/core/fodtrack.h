@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FODTrack: ten register writes with pauses between them (80 ms in all); no stop command.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GS-232 over a serial port: "W" ddd CR to point, "S" CR to stop. The port opens with the first
 // command and stays open until a stop or a change of the setup closes it.

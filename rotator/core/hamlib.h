@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rotator served by Hamlib's rotctld: the link the driver talks through, and the driver.
 // The link is asynchronous: answers, errors and the heading come back later through the

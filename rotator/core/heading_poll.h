@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asking the serial controllers where the antenna points: GS-232 answers "C" with "+0nnn"
 // (GS-232A) or "AZ=nnn" (GS-232B), EasyComm answers "AZ" with "AZnnn.n".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two boards on a PC parallel port (PourSat, FODTrack): the azimuth becomes one byte through
 // a linear calibration and goes out framed by the board's fixed register sequence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outside world of Rotovia's drivers: serial ports, the parallel-port I/O layer and the bridge
 // to the outside rotator program ARSWIN. The drivers speak only to these interfaces; rotator/io has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/serial_channel.h"
 
 #include "rotator/core/driver.h"

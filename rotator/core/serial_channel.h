@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A serial interface's port as the drivers and the setup window use it: COM1..COM4 name devices
 // of the settings, and a permission refusal is explained to the user once per device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rotovia's persisted settings: the record, the baud table, and the "Rotovia.ini" format with its
 // reader and writer. Numbers cross locales: the decimal separator is always a parameter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/setup_model.h"
 
 #include "common/rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The logic of the setup window SetupWindow: the interface choice, one tab per interface with its
 // port, end stop, minimum delta, calibration, baud rate, test and parking controls. The model

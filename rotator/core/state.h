@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run-time state that Rotovia's windows and drivers share. One instance, owned by main and
 // passed by reference.

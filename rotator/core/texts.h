@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rotovia's language-dependent texts, as data the windows apply. Menu items not listed here
 // (Init, ?, the language items), the buttons and the setup window keep their texts in both

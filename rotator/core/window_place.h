@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the main window's remembered place and size on the screen it will show on, whatever the
 // settings file says: a hand-edited or foreign file cannot make a window larger than the screen

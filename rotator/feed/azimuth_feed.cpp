@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/feed/azimuth_feed.h"
 
 #include "rotator/feed/feed_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Rotovia makes of a data block of the azimuth link: the feed keeps the first line and drops
 // its last character, so a value of 47 CR LF arrives as 47 on the display and in the entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting the map program when the azimuth link cannot be reached. An interface, so the feed's
 // tests can observe starts without running programs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starts the real map program. It looks for the executable "Kartovia" in Rotovia's own directory
 // first, then along PATH, and starts it detached with the environment variable

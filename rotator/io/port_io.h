@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The port I/O layer of the parallel-port boards: the real one over Linux ppdev and a simulator
 // that logs every register write to a file, for users without a board and for tests.

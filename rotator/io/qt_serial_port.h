@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Serial ports of the GS-232 and EasyComm interfaces over QSerialPort.
 //

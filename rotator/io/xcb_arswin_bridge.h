@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bridge to ARSWIN over X11: the window is found by its WM_CLASS class and its title, the
 // registered message is the atom "AZIMUTH", a post is a ClientMessage event sent to the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rotor commands that contest loggers (N1MM Logger+ and others) broadcast over UDP, and the
 // heading report they expect back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/net/network_services.h"
 
 namespace rotovia

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rotovia's network side put together for the controller: the Hamlib interface's link to
 // rotctld, the rotator server for other programs, and the loggers' UDP rotor commands. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rotovia's Hamlib interface over TCP: talks to rotctld, learns the rotator's range from
 // \dump_state, sends P and S, asks for the heading (p) once a second, and reconnects every

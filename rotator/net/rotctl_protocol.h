@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hamlib's network rotator protocol as rotctld speaks it, both sides: the answers Rotovia's
 // server gives, and the reading of rotctld's \dump_state for Rotovia's Hamlib interface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/net/rotctl_server.h"
 
 #include <QPointer>

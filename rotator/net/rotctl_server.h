@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rotovia as a rotator server: answers Hamlib's network rotator protocol (rotctld's) so that
 // loggers and trackers drive Rotovia's chosen interface. Several clients at once; a client that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared command line (--help, --version, --settings-dir, Qt's own options left to Qt) and the
 // choice of the first-start language from the locale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers: Windows-1252 text, half-to-even rounding, the settings directory rule and the
 // replacement of a settings file.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Both programs as an operator meets them, on a private X server with a pseudo-terminal for the
 # rotator: Rotovia starts Kartovia itself; AUTO down, a map centred on FN31PR, "F5" typed into the
 # call-sign entry puts "W" + France's azimuth + CR on the serial port. Then Kartovia dies and is

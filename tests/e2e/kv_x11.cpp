@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kv-x11: the few things the end-to-end tests and measurements need from the X server that
 // xdotool does not do, with nothing but libxcb.
 //

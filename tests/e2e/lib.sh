@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end test and the measurements (sourced, not run): a private X server, a
 # pseudo-terminal standing in for the rotator, copies of both programs in a scratch directory, and
 # the few window moves an operator makes. No window manager: windows sit where the programs put

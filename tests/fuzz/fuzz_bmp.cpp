@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap reader on arbitrary bytes: it must never read outside them, and a picture it
 // accepts must survive being written and read again unchanged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kartovia's settings reader on arbitrary bytes. A faulty line is skipped and the rest still
 // read, so what was read, written back (the exit rewrites the file from what was read), reads
 // again without an error and gives the same file.

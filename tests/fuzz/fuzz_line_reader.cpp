@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link's line reader on arbitrary bytes cut into arbitrary reads: no line is longer than
 // the limit or holds an LF, and how the bytes are cut changes nothing.
 

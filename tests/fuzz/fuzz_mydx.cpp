@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The My DX lines of the settings file on arbitrary text: loading never fails hard, and the
 // lines written from what was loaded load again to the same stations.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feed's reply reader on arbitrary server output cut into arbitrary reads: replies are
 // well formed, and how the bytes are cut changes nothing.
 

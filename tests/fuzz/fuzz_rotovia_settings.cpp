@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotovia's settings reader on arbitrary bytes, with either decimal separator. A faulty line is
 // skipped and the rest still read, so what was read, written back, reads again without an error
 // and gives the same file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once over every file of the given folders (or the given files): the seed
 // corpora and any crash reproducers become ordinary regression tests in every build, also
 // without libFuzzer.

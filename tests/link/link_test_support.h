@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for tests that speak the azimuth link over real local sockets: a private runtime
 // directory, a protocol-level client that shows the raw bytes, and a bare POSIX client that can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // azimuth-listen as a user runs it: a real process following a real server in this test.
 
 #include "link/link_server.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client side of the azimuth link: against the real server, and against scripted servers that
 // misbehave (refuse, fall silent, talk nonsense).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The azimuth link's pure pieces: command parsing, names, data block, and the two stream readers
 // fed in every possible split.
 

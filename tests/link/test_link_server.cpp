@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kartovia's side of the azimuth link over real local sockets: the conversation, names and
 // formats, notifications, the open/close signals behind ClientConnected, hostile clients, and
 // how the socket file is claimed.

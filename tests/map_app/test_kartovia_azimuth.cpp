@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The azimuth window as a user drives it: the mouse readouts in both languages and units, the
 // overlays drawn into the 16-colour map, the remembered geometry with scrolling, the DX list with
 // the call-sign search, the blinking marker, the azimuth published on the link, and closing.

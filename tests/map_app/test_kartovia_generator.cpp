@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator window as a user drives it: the position readout, the choice of the centre by
 // click, by locator and on the command line, the rendering and the turns the two windows take,
 // the language switch of the whole program, the information box, the help and the quit guard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kartovia's windows with fake effects: counted beeps, answered message boxes, recorded help
 // pages, a counted end of the program and a counted settings write. The link serves in a private

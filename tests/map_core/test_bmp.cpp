@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 16-colour bitmap files: the exact layout written, reading back, and refusal of everything that
 // is not a usable 16-colour picture without reading outside the data.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geographic calculations: the great-circle routine with its guards, the placement, locators, the
 // world picture's pixel mapping and the position texts both ways.
 

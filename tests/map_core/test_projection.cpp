@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The double-precision projection of the printable maps against the 600 x 600 picture's own
 // placement, the sun's position for the greyline, and a call sign resolved to a place.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The azimuthal renderer: the properties of the projection, the template, the progress report, and
 // the quick renderer against the literal long-double one, pixel for pixel.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole Kartovia with the save dialog, the My DX editor and the settings file plugged in, built
 // on fake effects: counted beeps, answered message boxes, a counted end of the program. Each

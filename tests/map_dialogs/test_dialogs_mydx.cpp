@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The My DX editor as the operator uses it: stations loaded from the settings file into the grid
 // and the working list, OK with each of its checks and the faulty cell made current, the working
 // list rebuilt and the search rerun, Cancel, Escape and closing putting every cell back, Enter

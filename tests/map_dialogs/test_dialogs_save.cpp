@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map save dialog as the operator uses it: its title and texts in each language, the ".bmp"
 // rule, the 16-colour file with overlays and captions but without the marker, failed writes that
 // change nothing, the quitting path, and the saved map coming back at the next start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kartovia's settings file through the real windows: what a run leaves in it comes back at the
 // next start, bad files start the program without losing what was read before the bad line, a
 // failed write loses nothing, and a signal from the desktop ends the program in order.

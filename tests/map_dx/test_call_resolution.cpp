@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The country file reader and the call-sign resolution: prefix fields, cty.dat records and their
 // faults, where the file is looked for, and typed calls against the real catalogue and Debian's
 // cty.dat.

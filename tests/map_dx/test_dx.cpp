@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DX catalogue, the working list, the call-sign search, the DX selection and the mouse
 // readout of the azimuth window, without any window.
 

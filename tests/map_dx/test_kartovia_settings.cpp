@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kartovia's settings file: the reader's rules, the exact bytes written, a round trip of every
 // value, and bad files and places.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The My DX editor's logic: the number check, loading the settings file's DX lines, the check of
 // OK with its write-backs, and what the stations become in the working list and the file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line export: which command lines it takes over, its exit statuses and messages, and
 // the files it writes.
 

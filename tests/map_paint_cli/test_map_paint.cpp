@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing into the indexed map: QImage conversions and Qt's BMP bytes, the axes, the circles and
 // the texts with their opaque or transparent background.
 

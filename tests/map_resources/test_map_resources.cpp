@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data compiled into Kartovia: the DX catalogue and the world picture, checked byte by byte
 // as they come out of the resources (so the test also proves that they get linked in).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures compiled into both programs, decoded as the windows will decode them.
 
 #include <QImage>

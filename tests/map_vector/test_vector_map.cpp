@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printable map: the compiled-in vector world, land and sea where they belong for centres at
 // the poles and the date line, nothing outside the rim, a country around the antipode filling the
 // rim, the night area, and the files of each format.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user meets it: made by cpack from the build, installed with apt-get,
 # both programs started from /usr/bin on a private X server (their windows must appear),
 # --version answered without a display, the settings written into the user's configuration

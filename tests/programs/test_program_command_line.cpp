@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kartovia, Rotovia and azimuth-listen as real processes: --help and --version answered without a
 // display, errors on the command line, --settings-dir, and the language of a first start taken
 // from the locale (written by the programs into their settings files when they end).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kartovia and Rotovia as the desktop runs them, as real processes: a logout's SIGTERM ends
 // Kartovia even with an unsaved map, and without a display both programs say in one line what to
 // do and exit with status 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rotovia put together as main() does, with the shared fakes of its outside world writing every
 // call into one log, so that tests see the order of what reaches the rotator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotovia's main window driven as a user drives it: buttons, menus, the entry, the lamp, the
 // caption, and the end of the program by Quit or by a signal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotovia's setup window driven as a user drives it: the interface choice, ports, calibration,
 // the test button, parking and what closing the window does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fakes of Rotovia's outside world: a serial port that records what it is asked to do, a port
 // I/O layer that records register writes, an ARSWIN bridge that records posts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every field of ControllerSettings as text, by name, so tables can name the field they check.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's model: the MAN command with its refusals, the minimum-delta gate and the end
 // stop, AUTO and EntryDrivenClick, test requests, LP and the spin buttons, the lamp and its
 // timers, the caption, the language texts and the exit sequence.

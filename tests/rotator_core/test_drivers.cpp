@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five drivers: the parallel boards' conversion, register sequences, pauses and completion
 // check; the serial protocols' bytes and port lifetime; the ARSWIN bridge.
 

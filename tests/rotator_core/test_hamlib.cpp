@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hamlib interface in the controller (range rule, gate, errors, caption), the antenna's
 // heading (readout, lamp, serial polling and its answers), and point commands from other
 // programs.

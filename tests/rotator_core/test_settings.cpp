@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotovia.ini: number texts, the reading rules, conversion errors, bad files, the writer's exact
 // output, round trips across decimal separators, and the file on disk.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup window's logic: filling from the settings, the interface choice, port choices with
 // their checks and probes, the calibration and zero edits, baud rates, the test buttons, parking
 // and the closing of the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's place from the settings file, fitted to the screen's available area.
 
 #include "rotator/core/window_place.h"

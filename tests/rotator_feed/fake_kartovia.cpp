@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for Kartovia in Rotovia's tests: serves the azimuth link and publishes values, or
 // runs without serving. Rotovia's launcher passes no arguments, so the environment steers it:
 //   FAKE_KARTOVIA_MODE    "serve" (default) or "silent" (runs, never serves)

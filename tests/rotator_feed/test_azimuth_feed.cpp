@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotovia's azimuth feed against a real link server on a private runtime directory, with a fake
 // launcher standing in for starting Kartovia.
 

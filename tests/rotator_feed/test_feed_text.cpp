@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the feed makes of a data block, byte for byte: first line kept, its last character dropped.
 
 #include "rotator/feed/feed_text.h"

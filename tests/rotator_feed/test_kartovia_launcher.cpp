@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting Kartovia for real: the lookup of the program, the detached start with the "minimised"
 // hint, the liveness of what we started, and the feed bringing up a Kartovia that serves. A test
 // program (fake-kartovia) plays Kartovia under that name in a private folder.

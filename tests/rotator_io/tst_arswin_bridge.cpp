@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X11 bridge to ARSWIN under Xvfb, with fake-arswin standing in for ARSWIN.
 
 #include "rotator/io/xcb_arswin_bridge.h"

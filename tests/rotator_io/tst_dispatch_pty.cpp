@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch's minimum-delta gate, the parking command at exit and the default speed, with
 // GS-232 on a real serial port (a socat pseudo-terminal pair): what the rotator end receives.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port I/O layer: the simulator's log, and the ppdev layer against a fake /proc tree, missing
 // devices and recorded ppdev calls.
 

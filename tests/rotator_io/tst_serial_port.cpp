@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serial ports through pseudo-terminal pairs made by socat: what we send on the near end must
 // arrive byte for byte on the far end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for tests against Hamlib's own programs on loopback: free ports, rotctld -m 1 (Hamlib's
 // dummy rotator) as a child process, rotctl run without blocking the event loop, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Against Hamlib's own programs on loopback: Rotovia's Hamlib interface driving rotctld -m 1
 // (point, stop, park at exit, the heading read back while the dummy rotator turns, rotctld killed
 // and started again), and rotctl -m 2 driving Rotovia's rotator server down to a GS-232 rotator

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotovia's servers on real loopback sockets: several clients at once, and clients that send
 // lines too long, junk, stall in the middle of a line, stay silent, never read their answers or
 // come too many, each dropped alone while the others are served. Then the loggers' UDP rotor

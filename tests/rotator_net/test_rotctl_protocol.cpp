@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rotator protocol without sockets: the server's answers to each command in the plain and
 // the extended forms, refusals, rotctld's \dump_state as the client reads it, and the loggers'
 // UDP rotor messages.

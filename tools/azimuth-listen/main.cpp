@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // azimuth-listen: follows the azimuth that Kartovia publishes and prints each value on its own
 // line, flushed at once, so that other tools can read it from a pipe. Reconnects every second
 // while Kartovia is away; ends cleanly on SIGINT or SIGTERM.

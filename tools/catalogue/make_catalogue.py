@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes Kartovia's built-in DX catalogue (map/resources/catalogue.txt).
 
 Every row is: prefix TAB name (continent) TAB latitude N/S TAB longitude E/W, numbers with ","

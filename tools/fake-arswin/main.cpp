@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fake-arswin: lets users and tests try Rotovia's ARSLINK interface without ARSWIN.
 //
 // Shows a window with WM_CLASS "fake-arswin\0ThunderForm\0" titled "ARSWIN", prints "READY" once

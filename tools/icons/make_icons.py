@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the small pictures of both programs and renders their icons.
 
   map/resources/dx.png, dx45.png      the blinking DX marker, 29 x 29, black on transparent,

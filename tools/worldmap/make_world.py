@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Kartovia's world picture (map/resources/world.bmp) from GMT's data.
 
 The picture is 796 x 510 pixels, linear in longitude and latitude (column 0 is 180 W, row 0 is

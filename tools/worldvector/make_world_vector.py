@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds map/resources/world_vector.bin, the vector world of Kartovia's printable maps.
 
 Sources (Debian packages, read through GMT itself):
