@@ -4,7 +4,7 @@
 # Usage: scripts/deps.sh [run|test]
 set -euo pipefail
 
-want=(build-essential cmake pkg-config
+want=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
       libxcb1-dev fonts-liberation2 xdg-utils hamradio-files qt6-svg-dev
       zlib1g-dev fonts-dejavu-core)

@@ -9,8 +9,12 @@ build=${1:-build}
 scripts/deps.sh run
 # Configured once (and again when the build tree predates the "programs" target); later builds
 # re-run CMake by themselves when a CMakeLists.txt changed.
-if [ ! -f "$build/CMakeCache.txt" ] ||
-   ! grep -qsE '^(build )?programs:' "$build/Makefile" "$build/build.ninja"; then
+# A new build tree uses Ninja, which finds in a moment that nothing needs doing.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+elif ! grep -qsE '^(build )?programs:' "$build/Makefile" "$build/build.ninja"; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" --target programs

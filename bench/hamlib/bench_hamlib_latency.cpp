@@ -306,7 +306,7 @@ int main(int argc, char **argv)
     }
     QLineEdit *entry = azimuth.callEdit;
     QTest::keyClicks(entry, QStringLiteral("F"));
-    QTest::qWaitFor([&] { return acknowledged > 0; }, 5000);
+    (void)QTest::qWaitFor([&] { return acknowledged > 0; }, 5000);
 
     Stats keystroke, toFeed, rotoviaAndHamlib, hamlib2;
     for (int i = 0; i < count + warmUp; ++i) {

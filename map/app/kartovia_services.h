@@ -35,7 +35,7 @@ struct KartoviaServices {
     // Name of the azimuth link service; empty runs without serving (tests of other parts).
     QString linkService = QStringLiteral("Kartovia");
     // Where kartovia.ini lives when given on the command line; empty: the usual place.
-    QString settingsDir;
+    QString settingsDir = {};
     // Where the country file cty.dat is looked for, in order; empty resolves call signs with the
     // DX list alone.
     QStringList countryFiles = {};

@@ -86,7 +86,7 @@ inline QByteArray rotctl(quint16 port, const QStringList &command, int *exitCode
             QStringList{"-m", "2", "-r", QStringLiteral("127.0.0.1:%1").arg(port)} + command);
     if (!p.waitForStarted(5000))
         return {};
-    QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, 15000);
+    (void)QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, 15000);
     if (exitCode)
         *exitCode = p.exitCode();
     return p.readAllStandardOutput();

@@ -56,7 +56,7 @@ class Client
     {
         m_in.clear();
         m_socket.write(line + '\n');
-        QTest::qWaitFor([&] { return m_in.count('\n') >= lines; }, 2000);
+        (void)QTest::qWaitFor([&] { return m_in.count('\n') >= lines; }, 2000);
         return std::exchange(m_in, QByteArray());
     }
     bool waitClosed(int ms = 3000)
