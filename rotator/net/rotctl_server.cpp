@@ -126,7 +126,8 @@ void RotctlServer::drop(Client *c, const QString &reason)
                                  [c](const auto &p) { return p.get() == c; });
     if (it == m_clients.end())
         return;
-    Client *owned = it->release();
+    Client *owned = it->get();
+    m_retired.push_back(std::move(*it));
     m_clients.erase(it);
     owned->partialLine.stop();
     owned->idle.stop();
@@ -140,7 +141,7 @@ void RotctlServer::drop(Client *c, const QString &reason)
     owned->socket->deleteLater();
     // Not deleted here: this may run inside one of the client's own timer signals.
     QMetaObject::invokeMethod(
-        this, [owned] { delete owned; }, Qt::QueuedConnection);
+        this, [this] { m_retired.clear(); }, Qt::QueuedConnection);
     if (!reason.isEmpty())
         emit clientDropped(reason);
 }

@@ -58,6 +58,9 @@ class RotctlServer final : public QObject
     Limits m_limits;
     QTcpServer m_server;
     std::vector<std::unique_ptr<Client>> m_clients;
+    // Dropped clients, deleted from the event loop (a drop may run inside the client's own
+    // signals) or with the server.
+    std::vector<std::unique_ptr<Client>> m_retired;
 };
 
 // True for addresses of this machine only (127.0.0.0/8, ::1).
