@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 clang_format=${CLANG_FORMAT:-clang-format}
 spdx='SPDX-License-Identifier: GPL-3.0-or-later'
-mapfile -t cxx < <(git ls-files -- '*.cpp' '*.h')
+mapfile -t cxx < <(git ls-files -- '*.cpp' '*.h' '*.h.in')
 mapfile -t other < <(git ls-files -- '*CMakeLists.txt' '*.cmake' '*.sh' '*.py' '.ci/run')
 
 has_spdx() { head -n 3 "$1" | grep -q 'SPDX-License-Identifier:'; }
