@@ -17,7 +17,7 @@ namespace
 
 // A server that floods notices faster than it answers requests is broken; stop queueing there.
 constexpr std::size_t kMaxPending = 1000;
-constexpr qint64 kReadBufferSize = 64 * 1024;
+constexpr qint64 kClientReadBufferSize = 64 * 1024;
 
 } // namespace
 
@@ -50,7 +50,7 @@ void LinkClient::openAt(const QString &socketPath)
         return;
     }
     m_socket = new QLocalSocket(this);
-    m_socket->setReadBufferSize(kReadBufferSize);
+    m_socket->setReadBufferSize(kClientReadBufferSize);
     connect(m_socket, &QLocalSocket::connected, this, &LinkClient::onConnected);
     connect(m_socket, &QLocalSocket::errorOccurred, this, &LinkClient::onSocketError);
     connect(m_socket, &QLocalSocket::disconnected, this, &LinkClient::onSocketError);

@@ -27,7 +27,7 @@ namespace
 
 // Qt reads at most this much ahead per client, so a flooding client is held back by the kernel
 // instead of filling our memory.
-constexpr qint64 kReadBufferSize = 4096;
+constexpr qint64 kServerReadBufferSize = 4096;
 // A client that said DISCONNECT gets this long to take its OK before the socket is cut.
 constexpr int kGracefulCloseMs = 1000;
 
@@ -214,7 +214,7 @@ void LinkServer::acceptPending()
             socket->deleteLater();
             continue;
         }
-        socket->setReadBufferSize(kReadBufferSize);
+        socket->setReadBufferSize(kServerReadBufferSize);
         auto client = std::make_unique<Client>();
         client->socket = socket;
         m_clients.push_back(std::move(client));
@@ -235,7 +235,7 @@ void LinkServer::acceptPending()
 void LinkServer::readFrom(QLocalSocket *socket)
 {
     while (Client *client = find(socket)) {
-        const QByteArray chunk = socket->read(kReadBufferSize);
+        const QByteArray chunk = socket->read(kServerReadBufferSize);
         if (chunk.isEmpty())
             return;
         client->reader.append(chunk);

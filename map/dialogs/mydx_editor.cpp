@@ -28,8 +28,8 @@ namespace
 {
 
 // The design size of the window less the frame the desktop adds around it.
-constexpr int kClientWidth = 459;
-constexpr int kClientHeight = 225;
+constexpr int kEditorWidth = 459;
+constexpr int kEditorHeight = 225;
 constexpr int kRowHeight = 24;
 constexpr int kColumnWidths[kMyDxColumns] = {64, 161, 64, 25, 64, 31};
 
@@ -134,7 +134,7 @@ void MyDxEditor::buildUi()
     setFont(msSansSerif(11));
     setModal(false);
     move(212, 174);
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(kEditorWidth, kEditorHeight);
 
     dxGrid = new QTableWidget(kMyDxRows, kMyDxColumns, this);
     dxGrid->setObjectName(QStringLiteral("dxGrid"));

@@ -24,8 +24,8 @@ namespace
 {
 
 // The design size of the window less the frame the desktop adds around it.
-constexpr int kClientWidth = 334;
-constexpr int kClientHeight = 125;
+constexpr int kSaveDialogWidth = 334;
+constexpr int kSaveDialogHeight = 125;
 
 } // namespace
 
@@ -38,7 +38,7 @@ SaveMapDialog::SaveMapDialog(KartoviaState &state, KartoviaServices &services,
     setWindowIcon(QIcon(QStringLiteral(":/kartovia/kartovia.png")));
     setFont(msSansSerif(11));
     move(198, 107);
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(kSaveDialogWidth, kSaveDialogHeight);
 
     fileNameEdit = new QLineEdit(QStringLiteral("image1.bmp"), this);
     fileNameEdit->setObjectName(QStringLiteral("fileNameEdit"));
