@@ -636,6 +636,10 @@ void AzimuthWindow::exportTriggered()
         if (base.dx && base.dx->call.isEmpty())
             base.dx->call = base.dx->prefix;
     }
+    // The labels name each country by cty.dat's prefix when the file could be read.
+    countryFileReady();
+    if (m_countryLoad.cty)
+        base.prefixPlaces = prefixPlacesFromCty(*m_countryLoad.cty);
     ExportMapDialog dialog(base, m_catalogue, this);
     dialog.exec();
 }

@@ -40,7 +40,20 @@ ExportMapDialog::ExportMapDialog(const VectorMapOptions &base, const QStringList
     sizeBox->setValue(4096);
     sizeBox->setSuffix(QStringLiteral(" px"));
     pageBox = new QComboBox(this);
-    pageBox->addItems({QStringLiteral("A4"), QStringLiteral("A3")});
+    for (PageFormat page :
+         {PageFormat::A4, PageFormat::A3, PageFormat::A2, PageFormat::A1, PageFormat::A0,
+          PageFormat::Letter, PageFormat::Legal, PageFormat::Tabloid}) {
+        QString name = pageFormatName(page);
+        name[0] = name[0].toUpper();
+        if (name.size() == 2)
+            name = name.toUpper();
+        pageBox->addItem(name, int(page));
+    }
+    connect(pageBox, &QComboBox::currentIndexChanged, this, &ExportMapDialog::optionsChanged);
+    paletteBox = new QComboBox(this);
+    paletteBox->addItems({QStringLiteral("Colour"), QStringLiteral("Grey (laser printers)"),
+                          QStringLiteral("Ink saving")});
+    connect(paletteBox, &QComboBox::currentIndexChanged, this, &ExportMapDialog::optionsChanged);
 
     auto check = [this](const QString &text, bool on) {
         auto *box = new QCheckBox(text, this);
@@ -51,7 +64,9 @@ ExportMapDialog::ExportMapDialog(const VectorMapOptions &base, const QStringList
     ringsBox = check(QStringLiteral("Distance rings"), true);
     spokesBox = check(QStringLiteral("Bearing spokes"), true);
     gridBox = check(QStringLiteral("Maidenhead grid"), false);
+    landscapeBox = check(QStringLiteral("Landscape"), false);
     labelsBox = check(QStringLiteral("Prefixes"), true);
+    namesBox = check(QStringLiteral("Country names"), false);
     legendBox = check(QStringLiteral("Legend"), true);
     greylineBox = check(QStringLiteral("Greyline (now)"), false);
     dxBox = check(base.dx ? QStringLiteral("Path to %1").arg(base.dx->call)
@@ -64,13 +79,17 @@ ExportMapDialog::ExportMapDialog(const VectorMapOptions &base, const QStringList
 
     preview = new QLabel(this);
     preview->setFixedSize(kPreviewSize, kPreviewSize);
+    preview->setAlignment(Qt::AlignCenter);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Format"), formatBox);
     form->addRow(QStringLiteral("Size"), sizeBox);
     form->addRow(QStringLiteral("Page"), pageBox);
+    form->addRow(landscapeBox);
+    form->addRow(QStringLiteral("Colours"), paletteBox);
     form->addRow(QStringLiteral("Title"), titleEdit);
-    for (QCheckBox *box : {ringsBox, spokesBox, gridBox, labelsBox, legendBox, greylineBox, dxBox})
+    for (QCheckBox *box :
+         {ringsBox, spokesBox, gridBox, labelsBox, namesBox, legendBox, greylineBox, dxBox})
         form->addRow(box);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -98,6 +117,8 @@ ExportRequest ExportMapDialog::request() const
     r.map.spokes = spokesBox->isChecked();
     r.map.grid = gridBox->isChecked();
     r.map.labels = labelsBox->isChecked();
+    r.map.names = namesBox->isChecked();
+    r.map.palette = MapPalette(paletteBox->currentIndex());
     r.map.legend = legendBox->isChecked();
     r.map.greyline.reset();
     if (greylineBox->isChecked())
@@ -107,15 +128,14 @@ ExportRequest ExportMapDialog::request() const
     r.map.title = titleEdit->text();
     r.format = ExportFormat(formatBox->currentIndex());
     r.size = sizeBox->value();
-    r.page = pageBox->currentIndex() == 1 ? PageFormat::A3 : PageFormat::A4;
+    r.page = PageFormat(pageBox->currentData().toInt());
+    r.landscape = landscapeBox->isChecked();
     return r;
 }
 
 QImage ExportMapDialog::previewImage() const
 {
-    ExportRequest r = request();
-    r.size = kPreviewSize;
-    return renderVectorImage(r, builtInVectorWorld(), m_catalogue);
+    return renderExportPreview(request(), builtInVectorWorld(), m_catalogue, kPreviewSize);
 }
 
 void ExportMapDialog::optionsChanged()
@@ -123,6 +143,7 @@ void ExportMapDialog::optionsChanged()
     const bool png = formatBox->currentIndex() == 0;
     sizeBox->setEnabled(png);
     pageBox->setEnabled(!png);
+    landscapeBox->setEnabled(!png);
     preview->setPixmap(QPixmap::fromImage(previewImage()));
 }
 

@@ -30,16 +30,19 @@ class ExportMapDialog : public QDialog
     ExportRequest request() const;
     // Writes the map to `fileName`; false with `error` set when it fails.
     bool exportTo(const QString &fileName, QString &error);
-    // The preview picture shown in the dialog.
+    // The preview picture shown in the dialog: the file's page or picture, made smaller.
     QImage previewImage() const;
 
     QComboBox *formatBox = nullptr; // PNG, PDF, SVG
     QSpinBox *sizeBox = nullptr;    // PNG side, pixels
-    QComboBox *pageBox = nullptr;   // A4, A3
+    QComboBox *pageBox = nullptr;   // A4, A3, A2, A1, A0, Letter, Legal, Tabloid
+    QCheckBox *landscapeBox = nullptr;
+    QComboBox *paletteBox = nullptr; // colour, grey, ink
     QCheckBox *ringsBox = nullptr;
     QCheckBox *spokesBox = nullptr;
     QCheckBox *gridBox = nullptr;
     QCheckBox *labelsBox = nullptr;
+    QCheckBox *namesBox = nullptr;
     QCheckBox *legendBox = nullptr;
     QCheckBox *greylineBox = nullptr;
     QCheckBox *dxBox = nullptr;

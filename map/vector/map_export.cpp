@@ -90,6 +90,9 @@ void paintPage(QPainter &painter, double perMm, const ExportRequest &request,
 
     VectorMapOptions map = request.map;
     map.unitsPerPoint = perMm * 25.4 / 72;
+    // A PDF's lines on its 1/600-inch grid (0.04 mm): whole numbers, a much smaller file.
+    if (request.format == ExportFormat::Pdf)
+        map.lineGrid = 1;
     paintMapTitle(painter, QRectF(margin, margin, width, title * 0.85), map, Qt::AlignHCenter);
     paintVectorMap(painter, square, world, catalogue, map);
     paintMapLegend(

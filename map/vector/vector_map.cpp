@@ -298,6 +298,10 @@ class PathProjector
         });
     }
 
+    // Points of the world's lines on a grid of `step` device units (0: exact): a PDF writes
+    // whole numbers in a few characters where exact ones take ten.
+    void setGrid(double step) { grid_ = step; }
+
   private:
     struct Vertex {
         LonLat geo;
@@ -315,8 +319,8 @@ class PathProjector
     void addPolyline(QPainterPath &path, size_t count, const At &at, const Lerp &lerp)
     {
         Vertex previous = vertex(at(0));
-        path.moveTo(previous.pixel);
-        last_ = previous.pixel;
+        last_ = snapped(previous.pixel);
+        path.moveTo(last_);
         for (size_t i = 1; i < count; ++i) {
             const Vertex next = vertex(at(i));
             edge(path, previous, next, lerp, 0);
@@ -325,10 +329,18 @@ class PathProjector
         }
     }
 
-    void put(QPainterPath &path, const QPointF &p, bool force)
+    QPointF snapped(const QPointF &p) const
     {
+        if (grid_ <= 0)
+            return p;
+        return {std::round(p.x() / grid_) * grid_, std::round(p.y() / grid_) * grid_};
+    }
+
+    void put(QPainterPath &path, const QPointF &exact, bool force)
+    {
+        const QPointF p = snapped(exact);
         const QPointF d = p - last_;
-        if (force || std::fabs(d.x()) + std::fabs(d.y()) >= tolerance_) {
+        if ((force && d != QPointF()) || std::fabs(d.x()) + std::fabs(d.y()) >= tolerance_) {
             path.lineTo(p);
             last_ = p;
         }
@@ -382,6 +394,7 @@ class PathProjector
     double radius_;
     double tolerance_;
     double maxSegment_;
+    double grid_ = 0;
     QPointF last_;
 };
 
@@ -990,6 +1003,7 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     const AzimuthalProjection projection(options.centreLat, options.centreLon);
     const bool raster = isRaster(painter);
     PathProjector projector(projection, square, !raster);
+    projector.setGrid(options.lineGrid);
     const Colours &colours = coloursFor(options.palette);
     const double thin = std::max(0.5, square.width() / 3000.0);
     const double perPoint = options.unitsPerPoint > 0 ? options.unitsPerPoint : 300.0 / 72;

@@ -74,6 +74,7 @@ struct VectorMapOptions {
     double labelPoints = 0;
     double unitsPerPoint = 0;
     MapPalette palette = MapPalette::Colour;
+    double lineGrid = 0;   // the world's lines rounded to this many device units (0: exact)
     double ringStepKm = 0; // distance between rings (0: 2500 km, or 2000 mi with miles)
     int spokeStepDeg = 15; // degrees between bearing spokes
     QString call;          // the operator's call, written beside the centre marker

@@ -357,6 +357,12 @@ class TestKartoviaAzimuth : public QObject
         dialog.formatBox->setCurrentIndex(1);
         QVERIFY(!dialog.sizeBox->isEnabled());
         QVERIFY(dialog.pageBox->isEnabled());
+        // The preview is the A4 page, then the A3 page on its side.
+        QCOMPARE(dialog.preview->pixmap().size(), QSize(254, 360));
+        dialog.pageBox->setCurrentIndex(1);
+        dialog.landscapeBox->setChecked(true);
+        QCOMPARE(dialog.request().page, kartovia::PageFormat::A3);
+        QCOMPARE(dialog.preview->pixmap().size(), QSize(360, 254));
         QVERIFY2(dialog.exportTo(dir.filePath("map.pdf"), error), qPrintable(error));
         QFile pdf(dir.filePath("map.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
