@@ -11,6 +11,7 @@
 #include "map/core/template.h"
 #include "map/paint/image_convert.h"
 #include "map/paint/map_canvas.h"
+#include "map/vector/call_areas.h"
 #include "map/vector/map_export.h"
 
 #include <QFile>
@@ -413,6 +414,16 @@ int renderVector(Request &request, QTextStream &err)
             target = DxTarget{call.toUpper(), QString(), call.toUpper(), double(lat), double(lon)};
         } else {
             target = resolveDxCall(call, catalogue, ctyDat);
+            // In a country of call areas, the middle of the call's area.
+            if (target && ctyDat) {
+                const CtyMatch match = ctyDat->resolve(call.toUpper());
+                if (match.found() && !match.exact)
+                    if (const std::optional<CallAreaPlace> area = callAreaPlace(
+                            call, ctyDat->entities()[size_t(match.entity)].primaryPrefix)) {
+                        target->lat = area->lat;
+                        target->lon = area->lon;
+                    }
+            }
         }
         if (!target) {
             err << "Kartovia: no catalogue entry for the call sign \"" << call << "\"\n";
