@@ -18,20 +18,20 @@ struct Area {
 // Middles of the regions each call-area digit covers, by the states, provinces and prefectures
 // of each area.
 constexpr Area kAreas[] = {
-    {"K", '1', 42.6, -71.8},  // New England
-    {"K", '2', 41.6, -74.6},  // New York, New Jersey
-    {"K", '3', 40.2, -77.2},  // Pennsylvania, Maryland, Delaware, DC
-    {"K", '4', 34.0, -83.5},  // the south-east
-    {"K", '5', 32.5, -97.5},  // Texas to New Mexico, Louisiana, Arkansas, Oklahoma
-    {"K", '6', 36.8, -119.7}, // California
-    {"K", '7', 43.0, -114.5}, // the north-west and the mountains
-    {"K", '8', 41.0, -82.5},  // Michigan, Ohio, West Virginia
-    {"K", '9', 41.5, -88.0},  // Illinois, Indiana, Wisconsin
-    {"K", '0', 42.0, -97.0},  // the plains
-    {"VE", '1', 45.0, -63.5}, // Nova Scotia
-    {"VE", '2', 47.0, -72.0}, // Quebec
-    {"VE", '3', 45.0, -79.5}, // Ontario
-    {"VE", '4', 50.5, -97.5}, // Manitoba
+    {"K", '1', 42.6, -71.8},   // New England
+    {"K", '2', 41.6, -74.6},   // New York, New Jersey
+    {"K", '3', 40.2, -77.2},   // Pennsylvania, Maryland, Delaware, DC
+    {"K", '4', 34.0, -83.5},   // the south-east
+    {"K", '5', 32.5, -97.5},   // Texas to New Mexico, Louisiana, Arkansas, Oklahoma
+    {"K", '6', 36.8, -119.7},  // California
+    {"K", '7', 43.0, -114.5},  // the north-west and the mountains
+    {"K", '8', 41.0, -82.5},   // Michigan, Ohio, West Virginia
+    {"K", '9', 41.5, -88.0},   // Illinois, Indiana, Wisconsin
+    {"K", '0', 42.0, -97.0},   // the plains
+    {"VE", '1', 45.0, -63.5},  // Nova Scotia
+    {"VE", '2', 47.0, -72.0},  // Quebec
+    {"VE", '3', 45.0, -79.5},  // Ontario
+    {"VE", '4', 50.5, -97.5},  // Manitoba
     {"VE", '5', 52.0, -106.0}, // Saskatchewan
     {"VE", '6', 53.0, -114.0}, // Alberta
     {"VE", '7', 50.0, -123.0}, // British Columbia

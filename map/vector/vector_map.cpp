@@ -1123,6 +1123,15 @@ void paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapOption
                                .arg(distanceText(double(kGreatCircleKm) - km, options.miles))
                                .arg(std::lround(az + 180) % 360)});
     }
+    for (const DxTarget &dx : options.moreDx) {
+        const AzimuthalProjection projection(options.centreLat, options.centreLon);
+        const double km = shortPathKm(projection.centralAngle(dx.lat, dx.lon));
+        const double az = projection.azimuth(dx.lat, dx.lon) * 180 / kPi;
+        entries.push_back({kPath, Qt::SolidLine,
+                           QStringLiteral("%1 (%2): short path %3, %4\u00b0")
+                               .arg(dx.call, dx.name, distanceText(km, options.miles))
+                               .arg(std::lround(az) % 360)});
+    }
     if (options.rings)
         entries.push_back(
             {colours.ring, Qt::DashLine,
