@@ -641,6 +641,8 @@ void AzimuthWindow::exportTriggered()
     if (m_countryLoad.cty)
         base.prefixPlaces = prefixPlacesFromCty(*m_countryLoad.cty);
     ExportMapDialog dialog(base, m_catalogue, this);
+    // French until a language is chosen, like the windows.
+    dialog.setFrench(m_state.LanguageCode != QLatin1String("E"));
     dialog.exec();
 }
 

@@ -81,7 +81,7 @@ ExportMapDialog::ExportMapDialog(const VectorMapOptions &base, const QStringList
     preview->setFixedSize(kPreviewSize, kPreviewSize);
     preview->setAlignment(Qt::AlignCenter);
 
-    auto *form = new QFormLayout;
+    form = new QFormLayout;
     form->addRow(QStringLiteral("Format"), formatBox);
     form->addRow(QStringLiteral("Size"), sizeBox);
     form->addRow(QStringLiteral("Page"), pageBox);
@@ -106,7 +106,47 @@ ExportMapDialog::ExportMapDialog(const VectorMapOptions &base, const QStringList
     layout->addWidget(buttons);
 
     connect(formatBox, &QComboBox::currentIndexChanged, this, &ExportMapDialog::optionsChanged);
+    setFrench(false);
     optionsChanged();
+}
+
+void ExportMapDialog::setFrench(bool french)
+{
+    m_french = french;
+    const auto pick = [french](const char *en, const char *fr) {
+        return QString::fromUtf8(french ? fr : en);
+    };
+    setWindowTitle(pick("Export map", "Exporter la carte"));
+    const QStringList formats{pick("PNG picture", "Image PNG"), pick("PDF page", "Page PDF"),
+                              pick("SVG page", "Page SVG")};
+    for (int i = 0; i < formats.size(); ++i)
+        formatBox->setItemText(i, formats[i]);
+    const QStringList palettes{pick("Colour", "Couleurs"),
+                               pick("Grey (laser printers)", "Gris (imprimantes laser)"),
+                               pick("Ink saving", "Économie d'encre")};
+    for (int i = 0; i < palettes.size(); ++i)
+        paletteBox->setItemText(i, palettes[i]);
+    const auto label = [this](QWidget *field, const QString &text) {
+        if (auto *l = qobject_cast<QLabel *>(form->labelForField(field)))
+            l->setText(text);
+    };
+    label(formatBox, pick("Format", "Format"));
+    label(sizeBox, pick("Size", "Taille"));
+    label(pageBox, pick("Page", "Page"));
+    label(paletteBox, pick("Colours", "Couleurs"));
+    label(titleEdit, pick("Title", "Titre"));
+    ringsBox->setText(pick("Distance rings", "Cercles de distance"));
+    spokesBox->setText(pick("Bearing spokes", "Rayons d'azimut"));
+    gridBox->setText(pick("Maidenhead grid", "Grille Maidenhead"));
+    landscapeBox->setText(pick("Landscape", "Paysage"));
+    labelsBox->setText(pick("Prefixes", "Préfixes"));
+    namesBox->setText(pick("Country names", "Noms des pays"));
+    legendBox->setText(pick("Legend", "Légende"));
+    greylineBox->setText(pick("Greyline (now)", "Ligne grise (maintenant)"));
+    dxBox->setText(
+        m_base.dx ? pick("Path to %1", "Trajet vers %1").arg(m_base.dx->call)
+                  : pick("Path to the DX (none selected)", "Trajet vers le DX (aucun choisi)"));
+    exportButton->setText(pick("Export…", "Exporter…"));
 }
 
 ExportRequest ExportMapDialog::request() const
@@ -161,12 +201,15 @@ void ExportMapDialog::exportClicked()
 {
     static const char *const filters[] = {"PNG picture (*.png)", "PDF page (*.pdf)",
                                           "SVG page (*.svg)"};
+    static const char *const filtersFr[] = {"Image PNG (*.png)", "Page PDF (*.pdf)",
+                                            "Page SVG (*.svg)"};
     static const char *const endings[] = {".png", ".pdf", ".svg"};
     const int format = formatBox->currentIndex();
     const QString suggested = (m_base.locator.isEmpty() ? QStringLiteral("map") : m_base.locator) +
                               QLatin1String(endings[format]);
-    QString fileName = QFileDialog::getSaveFileName(this, windowTitle(), suggested,
-                                                    QLatin1String(filters[format]));
+    QString fileName = QFileDialog::getSaveFileName(
+        this, windowTitle(), suggested,
+        QString::fromUtf8(m_french ? filtersFr[format] : filters[format]));
     if (fileName.isEmpty())
         return;
     if (!fileName.endsWith(QLatin1String(endings[format]), Qt::CaseInsensitive))
@@ -176,7 +219,9 @@ void ExportMapDialog::exportClicked()
         accept();
     else
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Cannot write %1: %2").arg(fileName, error));
+                             (m_french ? QStringLiteral("Impossible d'écrire %1 : %2")
+                                       : QStringLiteral("Cannot write %1: %2"))
+                                 .arg(fileName, error));
 }
 
 } // namespace kartovia

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QFormLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,9 @@ class ExportMapDialog : public QDialog
     // `base` holds the centre, the locator and the unit; `dx` the selected DX, if any.
     ExportMapDialog(const VectorMapOptions &base, const QStringList &catalogue,
                     QWidget *parent = nullptr);
+
+    // The dialog's texts in French (true) or English (false, the default).
+    void setFrench(bool french);
 
     // What the controls ask for now.
     ExportRequest request() const;
@@ -49,6 +53,7 @@ class ExportMapDialog : public QDialog
     QLineEdit *titleEdit = nullptr;
     QLabel *preview = nullptr;
     QPushButton *exportButton = nullptr;
+    QFormLayout *form = nullptr;
 
   private:
     void optionsChanged();
@@ -56,6 +61,7 @@ class ExportMapDialog : public QDialog
 
     VectorMapOptions m_base;
     QStringList m_catalogue;
+    bool m_french = false;
 };
 
 } // namespace kartovia

@@ -346,6 +346,12 @@ class TestKartoviaAzimuth : public QObject
         kartovia::ExportMapDialog dialog(base, {});
         QCOMPARE(dialog.preview->pixmap().size(), QSize(360, 360));
         QVERIFY(!dialog.dxBox->isEnabled()); // no DX selected
+        dialog.setFrench(true);
+        QCOMPARE(dialog.exportButton->text(), QStringLiteral("Exporter…"));
+        QCOMPARE(dialog.namesBox->text(), QStringLiteral("Noms des pays"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Exporter la carte"));
+        dialog.setFrench(false);
+        QCOMPARE(dialog.exportButton->text(), QStringLiteral("Export…"));
         QTemporaryDir dir;
         QString error;
         dialog.sizeBox->setValue(200);
