@@ -7,8 +7,8 @@
 # Both draw the whole world around the same centre with GSHHG's low-resolution shorelines
 # (gmt coast -Dl) and national borders: Kartovia with its compiled-in data, GMT with
 #   gmt pscoast -JE<lon>/<lat>/180/<width> -Rg -Dl (land, water, coastlines, lakes, borders)
-# and GMT's conversion to PNG (psconvert -Tg at 300 dpi, 4096 pixels wide) or to PDF
-# (psconvert -Tf). The runs alternate Kartovia / GMT; the table gives the median wall time and the
+# and GMT's conversion to PNG (psconvert -Tg at 300 dpi, 4096 or 8192 pixels wide) or to PDF
+# (psconvert -Tf); the PDFs' sizes are compared too. The runs alternate Kartovia / GMT; the table gives the median wall time and the
 # CPU time (user + system), and the largest resident memory (max RSS of any process of the job)
 # of each. The CPU time is the steadier figure on a busy machine.
 set -euo pipefail
@@ -36,6 +36,7 @@ print(f"{lat:.6f} {lon:.6f}")
 PY
 )
 width_in=$(python3 -c 'print(f"{4096/300:.6f}")') # 4096 pixels at 300 dpi
+width8_in=$(python3 -c 'print(f"{8192/300:.6f}")') # 8192 pixels at 300 dpi
 
 # One timed command: appends "seconds max-rss-KB" to the named file.
 timed() {
@@ -54,6 +55,11 @@ gmt_ps() {
         -W1/0.25p,navy -W2/0.25p,navy -N1/0.25p,gray40 --PS_MEDIA=1100x1100 -X0.25i -Y0.25i \
         >"$work/gmt.ps"
 }
+gmt_ps8() {
+    gmt pscoast -JE"$lon"/"$lat"/180/"$width8_in"i -Rg -Dl -A0/0/4 -Gtan -Slightblue \
+        -W1/0.25p,navy -W2/0.25p,navy -N1/0.25p,gray40 --PS_MEDIA=2100x2100 -X0.25i -Y0.25i \
+        >"$work/gmt8.ps"
+}
 
 # A job of several steps: the sum of the times, the largest RSS.
 job() {
@@ -67,13 +73,15 @@ job() {
         "$work/steps" >>"$out"
 }
 
-export -f gmt_ps
-export lat lon width_in work
+export -f gmt_ps gmt_ps8
+export lat lon width_in width8_in work
 for ((i = 0; i < runs; i++)); do
     job k_png "$kartovia --render $locator $work/k.png --size 4096"
     job g_png "gmt_ps" "gmt psconvert $work/gmt.ps -Tg -E300 -A -F$work/g"
     job k_pdf "$kartovia --render $locator $work/k.pdf"
     job g_pdf "gmt_ps" "gmt psconvert $work/gmt.ps -Tf -A -F$work/g"
+    job k_png8 "$kartovia --render $locator $work/k8.png --size 8192"
+    job g_png8 "gmt_ps8" "gmt psconvert $work/gmt8.ps -Tg -E300 -A -F$work/g8"
 done
 
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
@@ -96,13 +104,19 @@ row "Kartovia PNG 4096 x 4096" k_png
 row "GMT pscoast + psconvert PNG" g_png
 row "Kartovia PDF (A4)" k_pdf
 row "GMT pscoast + psconvert PDF" g_pdf
+row "Kartovia PNG 8192 x 8192" k_png8
+row "GMT pscoast + psconvert PNG 8192" g_png8
 echo
 ratio() { awk -v a="$(cat "$1")" -v b="$(cat "$2")" 'BEGIN {print a / b}'; }
 png_ratio=$(ratio g_png.median k_png.median)
 pdf_ratio=$(ratio g_pdf.median k_pdf.median)
 png_cpu=$(ratio g_png.cpu k_png.cpu)
 pdf_cpu=$(ratio g_pdf.cpu k_pdf.cpu)
-printf 'GMT / Kartovia, wall: PNG %.1fx, PDF %.1fx; CPU: PNG %.1fx, PDF %.1fx\n' \
-    "$png_ratio" "$pdf_ratio" "$png_cpu" "$pdf_cpu"
+png8_ratio=$(ratio g_png8.median k_png8.median)
+png8_cpu=$(ratio g_png8.cpu k_png8.cpu)
+printf 'GMT / Kartovia, wall: PNG %.1fx, PDF %.1fx, PNG 8192 %.1fx; CPU: PNG %.1fx, PDF %.1fx, PNG 8192 %.1fx\n' \
+    "$png_ratio" "$pdf_ratio" "$png8_ratio" "$png_cpu" "$pdf_cpu" "$png8_cpu"
+printf 'PDF sizes: Kartovia %d bytes, GMT %d bytes (%.2fx)\n' "$(stat -c %s k.pdf)" \
+    "$(stat -c %s g.pdf)" "$(awk -v a="$(stat -c %s k.pdf)" -v b="$(stat -c %s g.pdf)" 'BEGIN {print a / b}')"
 identify -format 'Sizes: Kartovia PNG %wx%h, ' k.png 2>/dev/null || true
 identify -format 'GMT PNG %wx%h\n' g.png 2>/dev/null || true

@@ -636,7 +636,13 @@ void AzimuthWindow::exportTriggered()
         if (base.dx && base.dx->call.isEmpty())
             base.dx->call = base.dx->prefix;
     }
+    // The labels name each country by cty.dat's prefix when the file could be read.
+    countryFileReady();
+    if (m_countryLoad.cty)
+        base.prefixPlaces = prefixPlacesFromCty(*m_countryLoad.cty);
     ExportMapDialog dialog(base, m_catalogue, this);
+    // French until a language is chosen, like the windows.
+    dialog.setFrench(m_state.LanguageCode != QLatin1String("E"));
     dialog.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QFormLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,26 +27,33 @@ class ExportMapDialog : public QDialog
     ExportMapDialog(const VectorMapOptions &base, const QStringList &catalogue,
                     QWidget *parent = nullptr);
 
+    // The dialog's texts in French (true) or English (false, the default).
+    void setFrench(bool french);
+
     // What the controls ask for now.
     ExportRequest request() const;
     // Writes the map to `fileName`; false with `error` set when it fails.
     bool exportTo(const QString &fileName, QString &error);
-    // The preview picture shown in the dialog.
+    // The preview picture shown in the dialog: the file's page or picture, made smaller.
     QImage previewImage() const;
 
     QComboBox *formatBox = nullptr; // PNG, PDF, SVG
     QSpinBox *sizeBox = nullptr;    // PNG side, pixels
-    QComboBox *pageBox = nullptr;   // A4, A3
+    QComboBox *pageBox = nullptr;   // A4, A3, A2, A1, A0, Letter, Legal, Tabloid
+    QCheckBox *landscapeBox = nullptr;
+    QComboBox *paletteBox = nullptr; // colour, grey, ink
     QCheckBox *ringsBox = nullptr;
     QCheckBox *spokesBox = nullptr;
     QCheckBox *gridBox = nullptr;
     QCheckBox *labelsBox = nullptr;
+    QCheckBox *namesBox = nullptr;
     QCheckBox *legendBox = nullptr;
     QCheckBox *greylineBox = nullptr;
     QCheckBox *dxBox = nullptr;
     QLineEdit *titleEdit = nullptr;
     QLabel *preview = nullptr;
     QPushButton *exportButton = nullptr;
+    QFormLayout *form = nullptr;
 
   private:
     void optionsChanged();
@@ -53,6 +61,7 @@ class ExportMapDialog : public QDialog
 
     VectorMapOptions m_base;
     QStringList m_catalogue;
+    bool m_french = false;
 };
 
 } // namespace kartovia

@@ -11,14 +11,17 @@
 #include "map/core/template.h"
 #include "map/paint/image_convert.h"
 #include "map/paint/map_canvas.h"
+#include "map/vector/call_areas.h"
 #include "map/vector/map_export.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QPointF>
 #include <QSaveFile>
 #include <QTimeZone>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -31,12 +34,10 @@ namespace
 const char *const kHelp =
     "Usage: Kartovia [LOCATOR]\n"
     "       Kartovia --render LOCATOR FILE [--axes] [--circles]\n"
-    "       Kartovia --render LOCATOR FILE.png|.pdf|.svg [--size N] [--page a4|a3] [--rings]\n"
-    "                [--spokes] [--grid] [--labels] [--legend] [--miles]\n"
-    "                [--greyline [YYYY-MM-DDTHH:MMZ]] [--dx CALL] [--title TEXT]\n"
+    "       Kartovia --render LOCATOR|--centre LAT,LON FILE.png|.pdf|.svg [OPTIONS]\n"
     "       Kartovia --help\n"
     "\n"
-    "Without options Kartovia opens its windows. A six-character QRA locator as the first\n"
+    "Without options Kartovia opens its windows. A QRA locator as the first\n"
     "parameter (for example JN18DU) is rendered right after start-up.\n"
     "\n"
     "  --render LOCATOR FILE  Render the azimuthal equidistant map centred on the middle of the\n"
@@ -49,18 +50,35 @@ const char *const kHelp =
     "\n"
     "Printable maps: with any of the options below, or a FILE ending in \".pdf\" or \".svg\",\n"
     "--render draws the anti-aliased vector map (coastlines, lakes and countries):\n"
+    "  --centre LAT,LON       Centre on a position in decimal degrees, north and east positive\n"
+    "                         (e.g. --centre 48.85,2.35), in place of the LOCATOR.\n"
     "  --size N               PNG of N x N pixels, N from 64 to 8192 (default 4096).\n"
-    "  --page a4|a3           Page of the PDF or SVG (default a4).\n"
+    "  --page SIZE            A page: a4, a3, a2, a1, a0, letter, legal or tabloid (PDF and SVG\n"
+    "                         default a4; a PNG with --page is the page at --dpi).\n"
+    "  --landscape            The page turned sideways.\n"
+    "  --margin MM            Margin of the page in millimetres (default 12).\n"
+    "  --dpi N                Resolution of a PNG, written into the file (default 300).\n"
+    "  --palette NAME         colour (default), grey (laser printers) or ink (light fills).\n"
     "  --rings                Distance rings with their distances.\n"
-    "  --spokes               Bearing spokes every 15 degrees with their bearings.\n"
+    "  --ring-step KM         Distance between rings (default 2500 km, 2000 mi with --miles;\n"
+    "                         in miles with --miles).\n"
+    "  --spokes               Bearing spokes with their bearings.\n"
+    "  --spoke-step DEG       Degrees between spokes (default 15).\n"
     "  --grid                 The Maidenhead field grid with the fields' letters.\n"
-    "  --labels               The catalogue's prefixes where they fit.\n"
+    "  --labels               One prefix per country (cty.dat's prefix of the country),\n"
+    "                         inside the country where it fits.\n"
+    "  --names                The country names under their prefixes (with --labels).\n"
+    "  --label-size PT        Label size in points (at least 9 pixels on a picture, 6 points\n"
+    "                         on a page).\n"
     "  --legend               A legend of the overlays and the data credits.\n"
     "  --miles                Rings and distances in miles instead of km.\n"
-    "  --greyline [TIME]      Night shaded for TIME (UTC, e.g. 2026-12-21T18:00Z); now when\n"
-    "                         no time is given.\n"
-    "  --dx CALL              The great-circle path to CALL, short and long, resolved like the\n"
-    "                         call-sign entry.\n"
+    "  --greyline [TIME]      Night, twilight bands and the sub-solar point for TIME, always\n"
+    "                         UTC (e.g. 2026-12-21T18:00Z); now when no time is given.\n"
+    "  --call CALL            The operator's call and locator beside the centre marker.\n"
+    "  --dx CALL|LOCATOR      The great-circle path to a call sign (resolved like the\n"
+    "                         call-sign entry, to cty.dat's position for its country) or a\n"
+    "                         locator. Repeat it for several paths; the first also gets its\n"
+    "                         long path.\n"
     "  --title TEXT           A title, with the locator, position and date below it.\n"
     "  --help                 Show this help.\n"
     "\n"
@@ -75,18 +93,41 @@ struct Request {
     bool vector = false;
     std::optional<int> size;
     std::optional<PageFormat> page;
+    bool landscape = false;
+    std::optional<double> marginMm;
+    std::optional<int> dpi;
+    std::optional<QPointF> centre; // --centre: longitude, latitude
     VectorMapOptions map;
-    QString dxCall;
+    QStringList dxCalls;
 };
 
-// "2026-12-21T18:00Z", always UTC.
+// "48.85,2.35": latitude and longitude in decimal degrees.
+std::optional<QPointF> parseLatLon(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool okLat = false, okLon = false;
+    const double lat = parts[0].trimmed().toDouble(&okLat);
+    const double lon = parts[1].trimmed().toDouble(&okLon);
+    if (!okLat || !okLon || !std::isfinite(lat) || !std::isfinite(lon) || std::fabs(lat) > 90 ||
+        std::fabs(lon) > 180)
+        return std::nullopt;
+    return QPointF(lon, lat);
+}
+
+// "2026-12-21T18:00Z", always UTC: read as a date and a time of day, never through the local
+// time zone (whose daylight-saving gap would refuse valid UTC times).
 std::optional<QDateTime> parseUtcTime(const QString &text)
 {
-    QDateTime t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd'T'HH:mm'Z'"));
-    if (!t.isValid())
+    const QStringList parts = text.split(QLatin1Char('T'));
+    if (parts.size() != 2 || !parts[1].endsWith(QLatin1Char('Z')))
         return std::nullopt;
-    t.setTimeZone(QTimeZone::utc());
-    return t;
+    const QDate date = QDate::fromString(parts[0], QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(parts[1].chopped(1), QStringLiteral("HH:mm"));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, QTimeZone::utc());
 }
 
 bool parseVectorOption(const QStringList &arguments, qsizetype &i, Request &request,
@@ -105,6 +146,24 @@ bool parseRender(const QStringList &arguments, Request &request, QString &error)
                 return false;
             }
             sawRender = true;
+            // The locator may be left out when --centre gives the position.
+            const bool centreGiven = arguments.contains(QLatin1String("--centre"));
+            const bool locatorFollows = i + 2 < arguments.size() &&
+                                        !arguments[i + 1].startsWith(QLatin1String("--")) &&
+                                        !arguments[i + 2].startsWith(QLatin1String("--"));
+            if (i + 3 < arguments.size() && arguments[i + 1] == QLatin1String("--centre")) {
+                // --render --centre LAT,LON FILE
+                ++i;
+                if (!parseVectorOption(arguments, i, request, error))
+                    return false;
+                request.file = arguments[++i];
+                continue;
+            }
+            if (centreGiven && !locatorFollows && i + 1 < arguments.size() &&
+                !arguments[i + 1].startsWith(QLatin1String("--"))) {
+                request.file = arguments[++i];
+                continue;
+            }
             if (i + 2 >= arguments.size()) {
                 error = QStringLiteral("--render needs a locator and a file name");
                 return false;
@@ -159,17 +218,101 @@ bool parseVectorOption(const QStringList &arguments, qsizetype &i, Request &requ
         }
         request.size = n;
     } else if (a == QLatin1String("--page")) {
-        const std::optional<QString> text = value("a4 or a3");
+        const std::optional<QString> text = value("a page size");
         if (!text)
             return false;
-        if (text->compare(QLatin1String("a4"), Qt::CaseInsensitive) == 0) {
-            request.page = PageFormat::A4;
-        } else if (text->compare(QLatin1String("a3"), Qt::CaseInsensitive) == 0) {
-            request.page = PageFormat::A3;
-        } else {
-            error = QStringLiteral("--page must be a4 or a3: \"%1\"").arg(*text);
+        request.page = pageFormatNamed(*text);
+        if (!request.page) {
+            error = QStringLiteral("--page must be a4, a3, a2, a1, a0, letter, legal or "
+                                   "tabloid: \"%1\"")
+                        .arg(*text);
             return false;
         }
+    } else if (a == QLatin1String("--landscape")) {
+        request.landscape = true;
+    } else if (a == QLatin1String("--margin") || a == QLatin1String("--label-size") ||
+               a == QLatin1String("--ring-step")) {
+        const std::optional<QString> text = value("a number");
+        if (!text)
+            return false;
+        bool ok = false;
+        const double v = text->toDouble(&ok);
+        const bool margin = a == QLatin1String("--margin");
+        const bool labelSize = a == QLatin1String("--label-size");
+        const double low = margin ? 0 : labelSize ? 4 : 100;
+        const double high = margin ? 50 : labelSize ? 72 : 20000;
+        if (!ok || !std::isfinite(v) || v < low || v > high) {
+            error = QStringLiteral("%1 must be a number from %2 to %3: \"%4\"")
+                        .arg(a)
+                        .arg(low)
+                        .arg(high)
+                        .arg(*text);
+            return false;
+        }
+        if (margin)
+            request.marginMm = v;
+        else if (labelSize)
+            request.map.labelPoints = v;
+        else
+            request.map.ringStepKm = v; // turned into km once --miles is known
+    } else if (a == QLatin1String("--dpi") || a == QLatin1String("--spoke-step")) {
+        const std::optional<QString> text = value("a whole number");
+        if (!text)
+            return false;
+        bool ok = false;
+        const int v = text->toInt(&ok);
+        const bool dpi = a == QLatin1String("--dpi");
+        const int low = dpi ? 30 : 1;
+        const int high = dpi ? 2400 : 90;
+        if (!ok || v < low || v > high) {
+            error = QStringLiteral("%1 must be a whole number from %2 to %3: \"%4\"")
+                        .arg(a)
+                        .arg(low)
+                        .arg(high)
+                        .arg(*text);
+            return false;
+        }
+        if (dpi)
+            request.dpi = v;
+        else
+            request.map.spokeStepDeg = v;
+    } else if (a == QLatin1String("--palette")) {
+        const std::optional<QString> text = value("colour, grey or ink");
+        if (!text)
+            return false;
+        const QString name = text->toLower();
+        if (name == QLatin1String("colour") || name == QLatin1String("color"))
+            request.map.palette = MapPalette::Colour;
+        else if (name == QLatin1String("grey") || name == QLatin1String("gray"))
+            request.map.palette = MapPalette::Grey;
+        else if (name == QLatin1String("ink"))
+            request.map.palette = MapPalette::Ink;
+        else {
+            error = QStringLiteral("--palette must be colour, grey or ink: \"%1\"").arg(*text);
+            return false;
+        }
+    } else if (a == QLatin1String("--centre")) {
+        const std::optional<QString> text = value("a position LAT,LON");
+        if (!text)
+            return false;
+        request.centre = parseLatLon(*text);
+        if (!request.centre) {
+            error = QStringLiteral("--centre takes latitude and longitude in degrees such as "
+                                   "48.85,2.35: \"%1\"")
+                        .arg(*text);
+            return false;
+        }
+    } else if (a == QLatin1String("--names")) {
+        request.map.names = true;
+    } else if (a == QLatin1String("--call")) {
+        const std::optional<QString> text = value("a call sign");
+        if (!text)
+            return false;
+        if (text->trimmed().isEmpty()) {
+            error = QStringLiteral("--call needs a call sign");
+            return false;
+        }
+        request.map.call = text->trimmed().toUpper();
     } else if (a == QLatin1String("--rings")) {
         request.map.rings = true;
     } else if (a == QLatin1String("--spokes")) {
@@ -204,7 +347,7 @@ bool parseVectorOption(const QStringList &arguments, qsizetype &i, Request &requ
             error = QStringLiteral("--dx needs a call sign");
             return false;
         }
-        request.dxCall = text->trimmed();
+        request.dxCalls << text->trimmed();
     } else if (a == QLatin1String("--title")) {
         const std::optional<QString> text = value("a text");
         if (!text)
@@ -225,31 +368,71 @@ int renderVector(Request &request, QTextStream &err)
             << request.file << "\n";
         return kExitBadArguments;
     }
-    if (*format == ExportFormat::Png && request.page) {
-        err << "Kartovia: --page is for .pdf and .svg files; a PNG takes --size\n";
+    if (*format == ExportFormat::Png && request.page && request.size) {
+        err << "Kartovia: a PNG takes either --size or --page\n";
         return kExitBadArguments;
     }
     if (*format != ExportFormat::Png && request.size) {
         err << "Kartovia: --size is for .png files; a PDF or SVG takes --page\n";
         return kExitBadArguments;
     }
-    long double lat = 0;
-    long double lon = 0;
-    LocatorToPosition(request.locator, lat, lon);
-    request.map.centreLat = double(lat);
-    request.map.centreLon = double(lon);
-    request.map.locator = request.locator.toUpper();
+    if (*format != ExportFormat::Png && request.dpi) {
+        err << "Kartovia: --dpi is for .png files\n";
+        return kExitBadArguments;
+    }
+    if (request.centre) {
+        request.map.centreLat = request.centre->y();
+        request.map.centreLon = request.centre->x();
+        request.map.locator.clear();
+    } else {
+        long double lat = 0;
+        long double lon = 0;
+        LocatorToPosition(request.locator, lat, lon);
+        request.map.centreLat = double(lat);
+        request.map.centreLon = double(lon);
+        request.map.locator = request.locator.toUpper();
+    }
+    if (request.map.miles && request.map.ringStepKm > 0)
+        request.map.ringStepKm *= double(kMileKm);
     const QStringList catalogue = LoadCatalogue();
-    if (!request.dxCall.isEmpty()) {
-        // Resolved like the call-sign entry: an operator's cty.dat in the settings folder, else
-        // the system's copy, else the catalogue alone.
-        const CtyLoad cty = loadCtyDat(ctyDatSearchPaths(kv::settingsDirectory(
+    std::optional<CtyLoad> cty;
+    if (!request.dxCalls.isEmpty() || request.map.labels) {
+        // Read like the call-sign entry reads it: an operator's cty.dat in the settings folder,
+        // else the system's copy; without one, the catalogue alone.
+        cty = loadCtyDat(ctyDatSearchPaths(kv::settingsDirectory(
             QCoreApplication::applicationDirPath(), QStringLiteral("kartovia"))));
-        request.map.dx = resolveDxCall(request.dxCall, catalogue, cty.cty ? &*cty.cty : nullptr);
-        if (!request.map.dx) {
-            err << "Kartovia: no catalogue entry for the call sign \"" << request.dxCall << "\"\n";
+    }
+    const CtyDat *ctyDat = cty && cty->cty ? &*cty->cty : nullptr;
+    if (request.map.labels && ctyDat)
+        request.map.prefixPlaces = prefixPlacesFromCty(*ctyDat);
+    for (const QString &call : request.dxCalls) {
+        std::optional<DxTarget> target;
+        long double lat = 0, lon = 0;
+        // A locator is a place of its own; anything else is a call sign.
+        if (call.size() >= 4 && call.at(0).isLetter() && call.at(2).isDigit() &&
+            LocatorToPosition(call, lat, lon)) {
+            target = DxTarget{call.toUpper(), QString(), call.toUpper(), double(lat), double(lon)};
+        } else {
+            target = resolveDxCall(call, catalogue, ctyDat);
+            // In a country of call areas, the middle of the call's area.
+            if (target && ctyDat) {
+                const CtyMatch match = ctyDat->resolve(call.toUpper());
+                if (match.found() && !match.exact)
+                    if (const std::optional<CallAreaPlace> area = callAreaPlace(
+                            call, ctyDat->entities()[size_t(match.entity)].primaryPrefix)) {
+                        target->lat = area->lat;
+                        target->lon = area->lon;
+                    }
+            }
+        }
+        if (!target) {
+            err << "Kartovia: no catalogue entry for the call sign \"" << call << "\"\n";
             return kExitBadArguments;
         }
+        if (!request.map.dx)
+            request.map.dx = target;
+        else
+            request.map.moreDx.push_back(*target);
     }
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         err << "Kartovia: rendering needs a graphical application object for its fonts\n";
@@ -265,6 +448,10 @@ int renderVector(Request &request, QTextStream &err)
     exportRequest.format = *format;
     exportRequest.size = request.size.value_or(exportRequest.size);
     exportRequest.page = request.page.value_or(PageFormat::A4);
+    exportRequest.pngPage = *format == ExportFormat::Png && request.page;
+    exportRequest.landscape = request.landscape;
+    exportRequest.marginMm = request.marginMm.value_or(exportRequest.marginMm);
+    exportRequest.dpi = request.dpi.value_or(exportRequest.dpi);
     QString error;
     if (!exportVectorMap(exportRequest, world, catalogue, request.file, error)) {
         err << "Kartovia: cannot write " << request.file << ": " << error << "\n";
@@ -276,7 +463,16 @@ int renderVector(Request &request, QTextStream &err)
 int render(Request &request, QTextStream &err)
 {
     GeoState state;
-    if (!LocatorToPosition(request.locator, state.CentreLat, state.CentreLon)) {
+    if (request.centre && !request.vector) {
+        err << "Kartovia: --centre is for the printable maps (.png with their options, .pdf, "
+               ".svg)\n";
+        return kExitBadArguments;
+    }
+    if (request.centre && !request.locator.isEmpty()) {
+        err << "Kartovia: give either a locator or --centre\n";
+        return kExitBadArguments;
+    }
+    if (!request.centre && !LocatorToPosition(request.locator, state.CentreLat, state.CentreLon)) {
         err << "Kartovia: \"" << request.locator
             << "\" is not a QRA locator (six characters such as JN18DU)\n";
         return kExitBadArguments;

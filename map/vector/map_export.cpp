@@ -2,11 +2,15 @@
 #include "map/vector/map_export.h"
 #include "map/vector/png_writer.h"
 
+#include "common/file_io.h"
+
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <algorithm>
 
 namespace kartovia
 {
@@ -14,40 +18,126 @@ namespace kartovia
 namespace
 {
 
-// Page layout in millimetres: a margin all round, the title above the map, the legend below.
-constexpr double kMarginMm = 12;
+// Page layout in millimetres: the margin all round (ExportRequest::marginMm), the title above
+// the map, the legend below.
 constexpr double kTitleMm = 22;
 constexpr double kLegendMm = 40;
-constexpr int kPageDpi = 600;
+constexpr int kPdfDpi = 600;
+// SVG pages: one unit per 0.1 mm; the document states its size in millimetres.
+constexpr double kSvgUnitsPerMm = 10;
 
-QSizeF pageSizeMm(PageFormat page)
+struct PageName {
+    PageFormat page;
+    const char *name;
+    QPageSize::PageSizeId id;
+};
+constexpr PageName kPages[] = {
+    {PageFormat::A4, "a4", QPageSize::A4},
+    {PageFormat::A3, "a3", QPageSize::A3},
+    {PageFormat::A2, "a2", QPageSize::A2},
+    {PageFormat::A1, "a1", QPageSize::A1},
+    {PageFormat::A0, "a0", QPageSize::A0},
+    {PageFormat::Letter, "letter", QPageSize::Letter},
+    {PageFormat::Legal, "legal", QPageSize::Legal},
+    {PageFormat::Tabloid, "tabloid", QPageSize::Tabloid},
+};
+
+QPageSize pageSize(PageFormat page)
 {
-    return QPageSize(page == PageFormat::A3 ? QPageSize::A3 : QPageSize::A4)
-        .size(QPageSize::Millimeter);
+    for (const PageName &p : kPages)
+        if (p.page == page)
+            return QPageSize(p.id);
+    return QPageSize(QPageSize::A4);
 }
 
-// Paints a whole page of `pageWidth` x `pageHeight` device units, `unitsPerMm` to the mm.
-void paintPage(QPainter &painter, double unitsPerMm, const QSizeF &pageMm,
-               const ExportRequest &request, const VectorWorld &world, const QStringList &catalogue)
+QSizeF pageSizeMm(const ExportRequest &request)
 {
-    const double margin = kMarginMm * unitsPerMm;
-    const double width = pageMm.width() * unitsPerMm - 2 * margin;
-    const double title = request.map.title.isEmpty() ? 0 : kTitleMm * unitsPerMm;
-    const double legendHeight = request.map.legend ? kLegendMm * unitsPerMm : 0;
-    const double available = pageMm.height() * unitsPerMm - 2 * margin - title - legendHeight;
-    const double side = std::min(width, available);
+    const QSizeF mm = pageSize(request.page).size(QPageSize::Millimeter);
+    return request.landscape ? mm.transposed() : mm;
+}
+
+// Device units per millimetre of the page outputs.
+double unitsPerMm(const ExportRequest &request)
+{
+    switch (request.format) {
+    case ExportFormat::Pdf:
+        return kPdfDpi / 25.4;
+    case ExportFormat::Svg:
+        return kSvgUnitsPerMm;
+    case ExportFormat::Png:
+        break;
+    }
+    return std::max(1, request.dpi) / 25.4;
+}
+
+bool isPage(const ExportRequest &request)
+{
+    return request.format != ExportFormat::Png || request.pngPage;
+}
+
+// A whole page, `perMm` device units to the millimetre.
+void paintPage(QPainter &painter, double perMm, const ExportRequest &request,
+               const VectorWorld &world, const QStringList &catalogue)
+{
+    const QSizeF pageMm = pageSizeMm(request);
+    const double margin = std::clamp(request.marginMm, 0.0, 50.0) * perMm;
+    const double width = pageMm.width() * perMm - 2 * margin;
+    const double title = request.map.title.isEmpty() ? 0 : kTitleMm * perMm;
+    const double legendHeight = request.map.legend ? kLegendMm * perMm : 0;
+    const double available = pageMm.height() * perMm - 2 * margin - title - legendHeight;
+    const double side = std::max(1.0, std::min(width, available));
     const QRectF square(margin + (width - side) / 2, margin + title, side, side);
 
-    paintMapTitle(painter, QRectF(margin, margin, width, title * 0.85), request.map,
-                  Qt::AlignHCenter);
-    paintVectorMap(painter, square, world, catalogue, request.map);
-    paintMapLegend(painter,
-                   QRectF(square.left(), square.bottom() + 4 * unitsPerMm, side,
-                          legendHeight - 4 * unitsPerMm),
-                   request.map, Qt::AlignLeft | Qt::AlignTop);
+    VectorMapOptions map = request.map;
+    map.unitsPerPoint = perMm * 25.4 / 72;
+    // A PDF's lines on its 1/600-inch grid (0.04 mm): whole numbers, a much smaller file.
+    if (request.format == ExportFormat::Pdf)
+        map.lineGrid = 1;
+    paintMapTitle(painter, QRectF(margin, margin, width, title * 0.85), map, Qt::AlignHCenter);
+    paintVectorMap(painter, square, world, catalogue, map);
+    paintMapLegend(
+        painter, QRectF(square.left(), square.bottom() + 4 * perMm, side, legendHeight - 4 * perMm),
+        map, Qt::AlignLeft | Qt::AlignTop);
+}
+
+// The square picture: the map fills it, the title in the top-left corner, the legend in the
+// bottom-left one.
+void paintSquare(QPainter &painter, const ExportRequest &request, const VectorWorld &world,
+                 const QStringList &catalogue)
+{
+    const int n = request.size;
+    VectorMapOptions map = request.map;
+    map.unitsPerPoint = std::max(1, request.dpi) / 72.0;
+    paintVectorMap(painter, QRectF(0, 0, n, n), world, catalogue, map);
+    // The corners outside the disc hold the title and the legend; both boxes end where the
+    // rim comes closest to their inner corner.
+    paintMapTitle(painter, QRectF(n * 0.01, n * 0.01, n * 0.2, n * 0.075), map, Qt::AlignLeft);
+    paintMapLegend(painter, QRectF(n * 0.005, n * 0.905, n * 0.195, n * 0.09), map,
+                   Qt::AlignLeft | Qt::AlignBottom);
+}
+
+QString titleOf(const ExportRequest &request)
+{
+    return request.map.title.isEmpty() ? QStringLiteral("Azimuthal map") : request.map.title;
 }
 
 } // namespace
+
+std::optional<PageFormat> pageFormatNamed(const QString &name)
+{
+    for (const PageName &p : kPages)
+        if (name.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0)
+            return p.page;
+    return std::nullopt;
+}
+
+QString pageFormatName(PageFormat page)
+{
+    for (const PageName &p : kPages)
+        if (p.page == page)
+            return QLatin1String(p.name);
+    return {};
+}
 
 std::optional<ExportFormat> exportFormatFor(const QString &fileName)
 {
@@ -61,93 +151,160 @@ std::optional<ExportFormat> exportFormatFor(const QString &fileName)
     return std::nullopt;
 }
 
+QSizeF exportCanvasSize(const ExportRequest &request)
+{
+    if (!isPage(request))
+        return QSizeF(request.size, request.size);
+    const QSizeF mm = pageSizeMm(request);
+    const double perMm = unitsPerMm(request);
+    return {std::round(mm.width() * perMm), std::round(mm.height() * perMm)};
+}
+
+void paintExport(QPainter &painter, const ExportRequest &request, const VectorWorld &world,
+                 const QStringList &catalogue)
+{
+    const QSizeF size = exportCanvasSize(request);
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    if (isPage(request))
+        paintPage(painter, unitsPerMm(request), request, world, catalogue);
+    else
+        paintSquare(painter, request, world, catalogue);
+}
+
 QImage renderVectorImage(const ExportRequest &request, const VectorWorld &world,
                          const QStringList &catalogue)
 {
-    const int n = request.size;
-    QImage image(n, n, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    const QSize size = exportCanvasSize(request).toSize();
+    QImage image(size, QImage::Format_RGB32);
+    const double dotsPerMetre = std::max(1, request.dpi) / 0.0254;
+    image.setDotsPerMeterX(int(std::lround(dotsPerMetre)));
+    image.setDotsPerMeterY(int(std::lround(dotsPerMetre)));
     QPainter painter(&image);
-    const QRectF square(0, 0, n, n);
-    paintVectorMap(painter, square, world, catalogue, request.map);
-    // The corners outside the disc hold the title and the legend; both boxes end where the
-    // rim comes closest to their inner corner.
-    paintMapTitle(painter, QRectF(n * 0.01, n * 0.01, n * 0.2, n * 0.075), request.map,
-                  Qt::AlignLeft);
-    paintMapLegend(painter, QRectF(n * 0.005, n * 0.905, n * 0.195, n * 0.09), request.map,
-                   Qt::AlignLeft | Qt::AlignBottom);
+    paintExport(painter, request, world, catalogue);
     painter.end();
     return image;
 }
 
+QImage renderExportPreview(const ExportRequest &request, const VectorWorld &world,
+                           const QStringList &catalogue, int maxSide)
+{
+    const QSizeF size = exportCanvasSize(request);
+    const double scale = std::min(maxSide / size.width(), maxSide / size.height());
+    QImage image(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paintExport(painter, request, world, catalogue);
+    painter.end();
+    return image;
+}
+
+namespace
+{
+
+// The PDF or SVG made whole in memory first: their writers do not report a failing device.
+bool writePage(const ExportRequest &request, const VectorWorld &world, const QStringList &catalogue,
+               QIODevice &device, QString &error);
+
+} // namespace
+
 bool writeVectorMap(const ExportRequest &request, const VectorWorld &world,
                     const QStringList &catalogue, QIODevice &device, QString &error)
 {
-    switch (request.format) {
-    case ExportFormat::Png: {
-        if (!writeQuickPng(renderVectorImage(request, world, catalogue), device)) {
+    if (request.format == ExportFormat::Png) {
+        if (!writeQuickPng(renderVectorImage(request, world, catalogue), device,
+                           std::max(1, request.dpi))) {
             error = device.errorString();
             return false;
         }
         return true;
     }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writePage(request, world, catalogue, buffer, error))
+        return false;
+    buffer.close();
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = device.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            error = device.errorString();
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+namespace
+{
+
+bool writePage(const ExportRequest &request, const VectorWorld &world, const QStringList &catalogue,
+               QIODevice &device, QString &error)
+{
+    switch (request.format) {
+    case ExportFormat::Png:
+        break;
     case ExportFormat::Pdf: {
         QPdfWriter pdf(&device);
-        pdf.setPageSize(QPageSize(request.page == PageFormat::A3 ? QPageSize::A3 : QPageSize::A4));
+        pdf.setPageSize(pageSize(request.page));
+        pdf.setPageOrientation(request.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(kPageDpi);
+        pdf.setResolution(kPdfDpi);
         pdf.setCreator(QStringLiteral("Kartovia"));
-        pdf.setTitle(request.map.title.isEmpty() ? QStringLiteral("Azimuthal map")
-                                                 : request.map.title);
+        pdf.setTitle(titleOf(request));
         QPainter painter;
         if (!painter.begin(&pdf)) {
             error = QStringLiteral("cannot start the PDF");
             return false;
         }
-        paintPage(painter, kPageDpi / 25.4, pageSizeMm(request.page), request, world, catalogue);
-        painter.end();
+        paintExport(painter, request, world, catalogue);
+        if (!painter.end()) {
+            error = device.errorString();
+            return false;
+        }
         return true;
     }
     case ExportFormat::Svg: {
-        const QSizeF mm = pageSizeMm(request.page);
-        // One SVG unit per 0.1 mm; the document states its size in millimetres.
-        const double unitsPerMm = 10;
+        const QSizeF size = exportCanvasSize(request);
         QSvgGenerator svg;
         svg.setOutputDevice(&device);
-        svg.setSize(QSize(int(mm.width() * unitsPerMm), int(mm.height() * unitsPerMm)));
-        svg.setViewBox(QRectF(0, 0, mm.width() * unitsPerMm, mm.height() * unitsPerMm));
-        svg.setResolution(254);
-        svg.setTitle(request.map.title.isEmpty() ? QStringLiteral("Azimuthal map")
-                                                 : request.map.title);
+        svg.setSize(size.toSize());
+        svg.setViewBox(QRectF(QPointF(0, 0), size));
+        svg.setResolution(int(std::lround(kSvgUnitsPerMm * 25.4)));
+        svg.setTitle(titleOf(request));
         QPainter painter;
         if (!painter.begin(&svg)) {
             error = QStringLiteral("cannot start the SVG");
             return false;
         }
-        painter.fillRect(QRectF(0, 0, mm.width() * unitsPerMm, mm.height() * unitsPerMm),
-                         Qt::white);
-        paintPage(painter, unitsPerMm, mm, request, world, catalogue);
-        painter.end();
+        paintExport(painter, request, world, catalogue);
+        if (!painter.end()) {
+            error = device.errorString();
+            return false;
+        }
         return true;
     }
     }
     return false;
 }
 
+} // namespace
+
 bool exportVectorMap(const ExportRequest &request, const VectorWorld &world,
                      const QStringList &catalogue, const QString &fileName, QString &error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!writeVectorMap(request, world, catalogue, buffer, error))
+            return false;
     }
-    if (!writeVectorMap(request, world, catalogue, file, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
+    const kv::FileWriteResult written = kv::replaceFile(fileName, bytes);
+    if (!written.ok) {
+        error = kv::fileErrorText(written.error, false);
         return false;
     }
     return true;

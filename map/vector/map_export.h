@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Writing the printable map to a file: a PNG of N x N pixels, or a vector PDF or SVG (A4 or A3,
-// with the title above the map and the legend below it). Files are written beside the target and
-// renamed over it, so a failed export leaves no partial file.
+// Writing the printable map to a file: a PNG of N x N pixels or of a page, or a vector PDF or SVG
+// page with the title above the map and the legend below it. The whole file is made in memory,
+// written to a temporary beside the target, checked and renamed over it: a failed export (a full
+// disk) leaves the old file as it was.
 
 #include "map/vector/vector_map.h"
 
@@ -12,12 +13,17 @@
 #include <optional>
 
 class QIODevice;
+class QPainter;
 
 namespace kartovia
 {
 
 enum class ExportFormat { Png, Pdf, Svg };
-enum class PageFormat { A4, A3 };
+enum class PageFormat { A4, A3, A2, A1, A0, Letter, Legal, Tabloid };
+
+// "a4", "letter", ... (any case) and back.
+std::optional<PageFormat> pageFormatNamed(const QString &name);
+QString pageFormatName(PageFormat page);
 
 inline constexpr int kMinExportSize = 64;
 inline constexpr int kMaxExportSize = 8192;
@@ -26,8 +32,22 @@ struct ExportRequest {
     VectorMapOptions map;
     ExportFormat format = ExportFormat::Png;
     int size = 4096;                  // PNG side in pixels
-    PageFormat page = PageFormat::A4; // PDF and SVG
+    PageFormat page = PageFormat::A4; // PDF and SVG, and a PNG with pngPage
+    bool pngPage = false;             // the PNG is the page at `dpi` rather than a square
+    bool landscape = false;
+    double marginMm = 12;
+    int dpi = 300; // the PNG's resolution, written into the file
 };
+
+// The whole output in its own units (PNG: pixels; PDF and SVG: the page), onto `painter`.
+void paintExport(QPainter &painter, const ExportRequest &request, const VectorWorld &world,
+                 const QStringList &catalogue);
+// The size of the output in those units.
+QSizeF exportCanvasSize(const ExportRequest &request);
+
+// The output scaled into a picture no wider or taller than `maxSide`: what the file will show.
+QImage renderExportPreview(const ExportRequest &request, const VectorWorld &world,
+                           const QStringList &catalogue, int maxSide);
 
 // The format a file name asks for by its ending (any case): .png, .pdf, .svg.
 std::optional<ExportFormat> exportFormatFor(const QString &fileName);
@@ -41,7 +61,8 @@ QImage renderVectorImage(const ExportRequest &request, const VectorWorld &world,
 bool writeVectorMap(const ExportRequest &request, const VectorWorld &world,
                     const QStringList &catalogue, QIODevice &device, QString &error);
 
-// The same into `fileName`, through a temporary file renamed over it.
+// The same into `fileName`, through a temporary file renamed over it. `error` gives the system's
+// reason ("No space left on device").
 bool exportVectorMap(const ExportRequest &request, const VectorWorld &world,
                      const QStringList &catalogue, const QString &fileName, QString &error);
 

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <cmath>
 #include <vector>
 #include <zlib.h>
 
@@ -31,7 +32,7 @@ void chunk(QIODevice &device, const char type[4], const unsigned char *data, siz
 
 } // namespace
 
-bool writeQuickPng(const QImage &source, QIODevice &device)
+bool writeQuickPng(const QImage &source, QIODevice &device, int dpi)
 {
     const QImage image =
         source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
@@ -50,6 +51,15 @@ bool writeQuickPng(const QImage &source, QIODevice &device)
     header[11] = 0; // adaptive filtering, one filter byte per row
     header[12] = 0; // no interlace
     chunk(device, "IHDR", header, sizeof header, ok);
+    if (dpi > 0) {
+        // Pixels per metre, the same both ways.
+        unsigned char physical[9];
+        const quint32 perMetre = quint32(std::lround(dpi / 0.0254));
+        qToBigEndian<quint32>(perMetre, physical);
+        qToBigEndian<quint32>(perMetre, physical + 4);
+        physical[8] = 1; // unit: metre
+        chunk(device, "pHYs", physical, sizeof physical, ok);
+    }
 
     z_stream z{};
     if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)

@@ -12,8 +12,8 @@ class QIODevice;
 namespace kartovia
 {
 
-// Writes `image` (any format; converted to RGB32 when it is not) as a PNG without transparency.
-// False when the device fails.
-bool writeQuickPng(const QImage &image, QIODevice &device);
+// Writes `image` (any format; converted to RGB32 when it is not) as a PNG without transparency,
+// its resolution `dpi` (when above 0) in the pHYs chunk. False when the device fails.
+bool writeQuickPng(const QImage &image, QIODevice &device, int dpi = 0);
 
 } // namespace kartovia

@@ -2,10 +2,12 @@
 #include "map/vector/vector_map.h"
 
 #include "map/core/azimuthal_projection.h"
+#include "map/core/cty_dat.h"
 #include "map/core/geo.h"
 #include "map/core/sun_position.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -21,28 +23,230 @@ namespace
 
 constexpr double kPi = std::numbers::pi;
 
-const QColor kSea(0xc6, 0xe2, 0xf5);
-const QColor kCoast(0x2a, 0x5d, 0x8c);
-const QColor kBorder(0x6b, 0x6b, 0x6b);
-const QColor kLakeIsland(0xee, 0xe8, 0xd5);
-const QColor kNight(0, 0, 40, 90);
-const QColor kRing(0xb0, 0x30, 0x30);
-const QColor kSpoke(0x40, 0x40, 0x40);
-const QColor kGrid(0x7a, 0x4c, 0x9e);
-const QColor kPath(0xd0, 0x10, 0x10);
-const QColor kLandPalette[] = {
-    QColor(0xf4, 0xe3, 0xb5), QColor(0xcf, 0xe8, 0xb8), QColor(0xf6, 0xc9, 0xb6),
-    QColor(0xe3, 0xd2, 0xec), QColor(0xfa, 0xf0, 0xa8), QColor(0xd9, 0xd0, 0xb8),
+struct Colours {
+    QColor sea, coast, border, lakeIsland, night, twilight, ring, spoke, grid, path, text;
+    QColor land[6];
 };
+
+const Colours &coloursFor(MapPalette palette)
+{
+    static const Colours colour{QColor(0xc6, 0xe2, 0xf5),
+                                QColor(0x2a, 0x5d, 0x8c),
+                                QColor(0x6b, 0x6b, 0x6b),
+                                QColor(0xee, 0xe8, 0xd5),
+                                QColor(0, 0, 40, 90),
+                                QColor(0, 0, 40, 30),
+                                QColor(0xb0, 0x30, 0x30),
+                                QColor(0x40, 0x40, 0x40),
+                                QColor(0x7a, 0x4c, 0x9e),
+                                QColor(0xd0, 0x10, 0x10),
+                                QColor(Qt::black),
+                                {QColor(0xf4, 0xe3, 0xb5), QColor(0xcf, 0xe8, 0xb8),
+                                 QColor(0xf6, 0xc9, 0xb6), QColor(0xe3, 0xd2, 0xec),
+                                 QColor(0xfa, 0xf0, 0xa8), QColor(0xd9, 0xd0, 0xb8)}};
+    // Greys a laser printer renders evenly: light land shades told apart by their borders, the
+    // sea a little darker than the lightest land.
+    static const Colours grey{QColor(0xdc, 0xdc, 0xdc),
+                              QColor(0x30, 0x30, 0x30),
+                              QColor(0x70, 0x70, 0x70),
+                              QColor(0xf4, 0xf4, 0xf4),
+                              QColor(0, 0, 0, 70),
+                              QColor(0, 0, 0, 25),
+                              QColor(0x20, 0x20, 0x20),
+                              QColor(0x40, 0x40, 0x40),
+                              QColor(0x60, 0x60, 0x60),
+                              QColor(0, 0, 0),
+                              QColor(Qt::black),
+                              {QColor(0xf7, 0xf7, 0xf7), QColor(0xee, 0xee, 0xee),
+                               QColor(0xe6, 0xe6, 0xe6), QColor(0xf2, 0xf2, 0xf2),
+                               QColor(0xea, 0xea, 0xea), QColor(0xfb, 0xfb, 0xfb)}};
+    // White land and a pale sea: the lines carry the map.
+    static const Colours ink{QColor(0xee, 0xf6, 0xfc),
+                             QColor(0x2a, 0x5d, 0x8c),
+                             QColor(0x6b, 0x6b, 0x6b),
+                             QColor(0xff, 0xff, 0xff),
+                             QColor(0, 0, 40, 40),
+                             QColor(0, 0, 40, 15),
+                             QColor(0xb0, 0x30, 0x30),
+                             QColor(0x40, 0x40, 0x40),
+                             QColor(0x7a, 0x4c, 0x9e),
+                             QColor(0xd0, 0x10, 0x10),
+                             QColor(Qt::black),
+                             {QColor(Qt::white), QColor(Qt::white), QColor(Qt::white),
+                              QColor(Qt::white), QColor(Qt::white), QColor(Qt::white)}};
+    switch (palette) {
+    case MapPalette::Grey:
+        return grey;
+    case MapPalette::Ink:
+        return ink;
+    case MapPalette::Colour:
+        break;
+    }
+    return colour;
+}
+
+// Paths written to SVG and PDF files hold at most this many elements: some readers (Qt's SVG
+// reader among them) stop reading a path after 32 767 commands.
+constexpr int kMaxPathElements = 4000;
+
+bool isRaster(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster;
+}
+
+// The path cut into pieces of at most kMaxPathElements elements, each piece starting with a
+// move. Stroked, the pieces draw the same lines.
+std::vector<QPainterPath> linePieces(const QPainterPath &path)
+{
+    std::vector<QPainterPath> pieces(1);
+    int count = 0;
+    QPointF last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (count >= kMaxPathElements - 1 && e.type != QPainterPath::CurveToDataElement) {
+            pieces.emplace_back();
+            count = 0;
+            if (e.type != QPainterPath::MoveToElement) {
+                pieces.back().moveTo(last);
+                ++count;
+            }
+        }
+        QPainterPath &piece = pieces.back();
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            piece.moveTo(e);
+            break;
+        case QPainterPath::LineToElement:
+            piece.lineTo(e);
+            break;
+        case QPainterPath::CurveToElement: {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            piece.cubicTo(e, c2, end);
+            i += 2;
+            count += 2;
+            last = end;
+            ++count;
+            continue;
+        }
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+        last = e;
+        ++count;
+    }
+    return pieces;
+}
+
+// Lines of the world data. The rasterizer's fast path draws lines up to one pixel wide (stroking
+// the outline of a path of a quarter million points takes seconds); a wider line on a picture is
+// drawn as one-pixel lines side by side across its width, so the time grows with the pixels and
+// not with the outline's complexity. Vector pages keep the exact width, in pieces.
+void strokeLines(QPainter &painter, const QPainterPath &path, const QPen &pen)
+{
+    if (!isRaster(painter)) {
+        for (const QPainterPath &piece : linePieces(path))
+            painter.strokePath(piece, pen);
+        return;
+    }
+    const double width = pen.widthF();
+    QPen thin(pen);
+    thin.setWidthF(1.0);
+    thin.setCosmetic(true);
+    if (width <= 1.5 || pen.style() != Qt::SolidLine) {
+        painter.strokePath(path, thin);
+        return;
+    }
+    // Offsets on rings half a pixel apart, out to half the width less the middle line's half
+    // pixel.
+    std::vector<QPointF> offsets{{0, 0}};
+    const double reach = (width - 1) / 2;
+    for (double r = 0.5; r <= reach + 1e-9; r += 0.5) {
+        const int n = std::max(4, int(std::ceil(2 * kPi * r / 0.7)));
+        for (int k = 0; k < n; ++k)
+            offsets.emplace_back(r * std::cos(2 * kPi * k / n), r * std::sin(2 * kPi * k / n));
+    }
+    if (reach < 0.5)
+        for (const QPointF &d :
+             {QPointF(reach, 0), QPointF(0, reach), QPointF(-reach, 0), QPointF(0, -reach)})
+            offsets.push_back(d);
+    for (const QPointF &d : offsets) {
+        painter.translate(d);
+        painter.strokePath(path, thin);
+        painter.translate(-d);
+    }
+}
+
+// Fills `path`; on vector devices in pieces of whole subpaths, a subpath kept with the one whose
+// bounds hold it (a hole stays with its outline, so even-odd filling still cuts it out).
+void fillInPieces(QPainter &painter, const QPainterPath &path, const QBrush &brush)
+{
+    if (isRaster(painter) || path.elementCount() <= kMaxPathElements) {
+        painter.fillPath(path, brush);
+        return;
+    }
+    struct Sub {
+        QPainterPath path;
+        QRectF bounds;
+        int group = -1;
+    };
+    std::vector<Sub> subs;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement || subs.empty())
+            subs.push_back({});
+        QPainterPath &p = subs.back().path;
+        if (e.type == QPainterPath::MoveToElement)
+            p.moveTo(e);
+        else if (e.type == QPainterPath::LineToElement)
+            p.lineTo(e);
+        else if (e.type == QPainterPath::CurveToElement) {
+            p.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    std::vector<std::vector<int>> groups;
+    for (size_t i = 0; i < subs.size(); ++i) {
+        subs[i].bounds = subs[i].path.boundingRect();
+        for (size_t j = 0; j < i && subs[i].group < 0; ++j)
+            if (subs[j].bounds.contains(subs[i].bounds) || subs[i].bounds.contains(subs[j].bounds))
+                subs[i].group = subs[j].group;
+        if (subs[i].group < 0) {
+            subs[i].group = int(groups.size());
+            groups.emplace_back();
+        }
+        groups[size_t(subs[i].group)].push_back(int(i));
+    }
+    QPainterPath piece;
+    piece.setFillRule(path.fillRule());
+    for (const std::vector<int> &group : groups) {
+        int size = 0;
+        for (int i : group)
+            size += subs[size_t(i)].path.elementCount();
+        if (piece.elementCount() > 0 && piece.elementCount() + size > kMaxPathElements) {
+            painter.fillPath(piece, brush);
+            piece = QPainterPath();
+            piece.setFillRule(path.fillRule());
+        }
+        for (int i : group)
+            piece.addPath(subs[size_t(i)].path);
+    }
+    if (piece.elementCount() > 0)
+        painter.fillPath(piece, brush);
+}
 
 // Projects longitude/latitude lines onto the square, adding points along each edge until the
 // drawn polyline follows the curve within `tolerance` pixels.
 class PathProjector
 {
   public:
-    PathProjector(const AzimuthalProjection &projection, const QRectF &square)
+    // Pages follow the curves within a tenth of a millimetre or so; pictures within a quarter
+    // pixel on small maps and 1/2000 of the radius on large ones.
+    PathProjector(const AzimuthalProjection &projection, const QRectF &square, bool page = false)
         : proj_(projection), centre_(square.center()), radius_(square.width() / 2),
-          tolerance_(std::max(0.25, radius_ / 2000.0)), maxSegment_(radius_ / 20.0)
+          tolerance_(std::max(0.25, radius_ / (page ? 1000.0 : 2000.0))),
+          maxSegment_(radius_ / 20.0)
     {
     }
 
@@ -94,6 +298,10 @@ class PathProjector
         });
     }
 
+    // Points of the world's lines on a grid of `step` device units (0: exact): a PDF writes
+    // whole numbers in a few characters where exact ones take ten.
+    void setGrid(double step) { grid_ = step; }
+
   private:
     struct Vertex {
         LonLat geo;
@@ -111,8 +319,8 @@ class PathProjector
     void addPolyline(QPainterPath &path, size_t count, const At &at, const Lerp &lerp)
     {
         Vertex previous = vertex(at(0));
-        path.moveTo(previous.pixel);
-        last_ = previous.pixel;
+        last_ = snapped(previous.pixel);
+        path.moveTo(last_);
         for (size_t i = 1; i < count; ++i) {
             const Vertex next = vertex(at(i));
             edge(path, previous, next, lerp, 0);
@@ -121,10 +329,18 @@ class PathProjector
         }
     }
 
-    void put(QPainterPath &path, const QPointF &p, bool force)
+    QPointF snapped(const QPointF &p) const
     {
+        if (grid_ <= 0)
+            return p;
+        return {std::round(p.x() / grid_) * grid_, std::round(p.y() / grid_) * grid_};
+    }
+
+    void put(QPainterPath &path, const QPointF &exact, bool force)
+    {
+        const QPointF p = snapped(exact);
         const QPointF d = p - last_;
-        if (force || std::fabs(d.x()) + std::fabs(d.y()) >= tolerance_) {
+        if ((force && d != QPointF()) || std::fabs(d.x()) + std::fabs(d.y()) >= tolerance_) {
             path.lineTo(p);
             last_ = p;
         }
@@ -178,15 +394,9 @@ class PathProjector
     double radius_;
     double tolerance_;
     double maxSegment_;
+    double grid_ = 0;
     QPointF last_;
 };
-
-// Text sizes follow the map: a 4 096-pixel map gets 37-pixel labels (1.7 mm across an A4 page),
-// small maps no less than 8 pixels.
-double labelEm(const QRectF &square)
-{
-    return std::max(8.0, square.width() / 110.0);
-}
 
 QFont mapFont(double pixelSize, bool bold = false)
 {
@@ -196,27 +406,29 @@ QFont mapFont(double pixelSize, bool bold = false)
     return font;
 }
 
-// Hairlines of the world data. On pictures a line up to 1.5 pixels wide is drawn one pixel wide
-// by the fast path of the rasterizer (stroking the outline of a path of a quarter million points
-// would take seconds); vector pages keep the exact width.
-QPen hairline(const QPainter &painter, const QColor &colour, double width)
-{
-    QPen pen(colour, width);
-    const QPaintEngine *engine = painter.paintEngine();
-    if (width <= 1.5 && engine && engine->type() == QPaintEngine::Raster) {
-        pen.setWidthF(1.0);
-        pen.setCosmetic(true);
-    }
-    return pen;
-}
+// Everything drawn on the disc shares this: the projection, the colours, the text sizes and the
+// boxes of the texts placed so far.
+struct Canvas {
+    QPainter &painter;
+    PathProjector &projector;
+    const Colours &colours;
+    double em;        // label size, device units
+    double lineWidth; // the thinnest lines
+    bool raster;
+    double minText; // the smallest text: 9 pixels, or 6 points on a page
+    std::vector<MapLabel> *placed;
+};
 
-// Labels placed so far; a new one is drawn only where it overlaps none of them.
+// Texts placed so far; a new one is drawn only where it keeps a gap to all of them.
 class LabelSpace
 {
   public:
-    explicit LabelSpace(const QPointF &centre, double radius) : centre_(centre), radius_(radius) {}
+    LabelSpace(const QPointF &centre, double radius, double gap)
+        : centre_(centre), radius_(radius), gap_(gap)
+    {
+    }
 
-    bool take(const QRectF &box)
+    bool fits(const QRectF &box) const
     {
         // All four corners inside the disc.
         for (const QPointF &c :
@@ -225,9 +437,17 @@ class LabelSpace
             if (d.x() * d.x() + d.y() * d.y() > radius_ * radius_)
                 return false;
         }
+        const QRectF padded = box.adjusted(-gap_, -gap_ / 2, gap_, gap_ / 2);
+        // intersects() is false for rectangles that only share an edge: the gap is kept.
         for (const QRectF &r : taken_)
-            if (r.intersects(box))
+            if (r.intersects(padded))
                 return false;
+        return true;
+    }
+    bool take(const QRectF &box)
+    {
+        if (!fits(box))
+            return false;
         taken_.push_back(box);
         return true;
     }
@@ -236,18 +456,30 @@ class LabelSpace
   private:
     QPointF centre_;
     double radius_;
+    double gap_;
     std::vector<QRectF> taken_;
 };
 
-// Text with a white halo so it stays readable over any colour.
-void haloText(QPainter &painter, const QPointF &baseline, const QString &text, const QFont &font,
+// Text with a white halo so it stays readable over any colour. On pictures the letters are
+// filled outlines; on pages the halo is an outline under real text, which readers can search,
+// select and read aloud.
+void haloText(Canvas &canvas, const QPointF &baseline, const QString &text, const QFont &font,
               const QColor &colour)
 {
+    QPainter &painter = canvas.painter;
     QPainterPath path;
     path.addText(baseline, font, text);
     painter.strokePath(path, QPen(QColor(255, 255, 255, 220), font.pixelSize() / 4.0, Qt::SolidLine,
                                   Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(path, colour);
+    if (canvas.raster) {
+        painter.fillPath(path, colour);
+        return;
+    }
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(baseline, text);
+    painter.restore();
 }
 
 QRectF textBox(const QFontMetricsF &metrics, const QPointF &centre, const QString &text)
@@ -257,29 +489,55 @@ QRectF textBox(const QFontMetricsF &metrics, const QPointF &centre, const QStrin
     return {centre.x() - w / 2, centre.y() - h / 2, w, h};
 }
 
-void drawCentredLabel(QPainter &painter, const QRectF &box, const QFontMetricsF &metrics,
-                      const QString &text, const QFont &font, const QColor &colour)
+void drawLabel(Canvas &canvas, const QRectF &box, const QFontMetricsF &metrics, const QString &text,
+               const QFont &font, const QColor &colour)
 {
-    haloText(painter, QPointF(box.left(), box.top() + metrics.ascent()), text, font, colour);
+    haloText(canvas, QPointF(box.left(), box.top() + metrics.ascent()), text, font, colour);
+    if (canvas.placed)
+        canvas.placed->push_back({text, box});
 }
 
-void paintCountries(QPainter &painter, PathProjector &projector, const VectorWorld &world,
-                    double lineWidth)
+// The projected outline of one country and the area it takes on the map.
+struct CountryShape {
+    QPainterPath path;
+    double area = 0;
+};
+
+double pathArea(const QPainterPath &path)
 {
+    double area = 0;
+    for (const QPolygonF &polygon : path.toSubpathPolygons()) {
+        double twice = 0;
+        for (qsizetype i = 0, n = polygon.size(); i < n; ++i) {
+            const QPointF &a = polygon[i];
+            const QPointF &b = polygon[(i + 1) % n];
+            twice += a.x() * b.y() - b.x() * a.y();
+        }
+        area += std::fabs(twice) / 2;
+    }
+    return area;
+}
+
+std::vector<CountryShape> paintCountries(Canvas &canvas, const VectorWorld &world, double lineWidth,
+                                         bool keepShapes)
+{
+    std::vector<CountryShape> shapes;
     QPainterPath borders;
     for (size_t i = 0; i < world.countries.size(); ++i) {
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
         for (const Ring &ring : world.countries[i].rings)
-            projector.addLonLat(path, ring, true);
-        painter.fillPath(path, kLandPalette[world.colourSlot[i]]);
+            canvas.projector.addLonLat(path, ring, true);
+        fillInPieces(canvas.painter, path, canvas.colours.land[world.colourSlot[i]]);
+        if (keepShapes)
+            shapes.push_back({path, pathArea(path)});
         // The outline without the edges that close a ring through a pole: those edges bound the
         // fill, not a coast or a border (Antarctica would show a line from its coast to the pole).
         for (const Ring &ring : world.countries[i].rings) {
             Ring run;
             for (const LonLat &p : ring) {
                 if (std::abs(p.lat) >= 90.0) {
-                    projector.addLonLat(borders, run, false);
+                    canvas.projector.addLonLat(borders, run, false);
                     run.clear();
                 } else {
                     run.push_back(p);
@@ -288,14 +546,14 @@ void paintCountries(QPainter &painter, PathProjector &projector, const VectorWor
             const bool closed = run.size() == ring.size();
             if (closed)
                 run.push_back(ring.front());
-            projector.addLonLat(borders, run, false);
+            canvas.projector.addLonLat(borders, run, false);
         }
     }
-    painter.strokePath(borders, hairline(painter, kBorder, lineWidth));
+    strokeLines(canvas.painter, borders, QPen(canvas.colours.border, lineWidth));
+    return shapes;
 }
 
-void paintWater(QPainter &painter, PathProjector &projector, const VectorWorld &world,
-                double lineWidth)
+void paintWater(Canvas &canvas, const VectorWorld &world, double lineWidth)
 {
     const auto isClosed = [](const Ring &r) {
         return r.size() > 3 && r.front().lon == r.back().lon && r.front().lat == r.back().lat;
@@ -304,30 +562,30 @@ void paintWater(QPainter &painter, PathProjector &projector, const VectorWorld &
     lakes.setFillRule(Qt::WindingFill);
     for (const Ring &ring : world.lakes)
         if (isClosed(ring))
-            projector.addLonLat(lakes, ring, true);
-    painter.fillPath(lakes, kSea);
+            canvas.projector.addLonLat(lakes, ring, true);
+    fillInPieces(canvas.painter, lakes, canvas.colours.sea);
     QPainterPath islands;
     for (const Ring &ring : world.lakeIslands)
         if (isClosed(ring))
-            projector.addLonLat(islands, ring, true);
-    painter.fillPath(islands, kLakeIsland);
+            canvas.projector.addLonLat(islands, ring, true);
+    fillInPieces(canvas.painter, islands, canvas.colours.lakeIsland);
 
     QPainterPath shores;
     for (const std::vector<Ring> *group : {&world.coastlines, &world.lakes, &world.lakeIslands})
         for (const Ring &ring : *group)
-            projector.addLonLat(shores, ring, false);
-    painter.strokePath(shores, hairline(painter, kCoast, lineWidth));
+            canvas.projector.addLonLat(shores, ring, false);
+    strokeLines(canvas.painter, shores, QPen(canvas.colours.coast, lineWidth));
 }
 
-void paintGrid(QPainter &painter, PathProjector &projector, LabelSpace &space, double em,
-               double lineWidth)
+void paintGrid(Canvas &canvas, LabelSpace &space, double em)
 {
+    PathProjector &projector = canvas.projector;
     QPainterPath lines;
     for (int lon = -180; lon < 180; lon += 20)
         projector.addLonLat(lines, Ring{{double(lon), -90}, {double(lon), 90}}, false);
     for (int lat = -80; lat <= 80; lat += 10)
         projector.addLonLat(lines, Ring{{-180, double(lat)}, {180, double(lat)}}, false);
-    painter.strokePath(lines, hairline(painter, kGrid, lineWidth));
+    strokeLines(canvas.painter, lines, QPen(canvas.colours.grid, canvas.lineWidth));
 
     const QFont font = mapFont(em, true);
     const QFontMetricsF metrics(font);
@@ -346,101 +604,209 @@ void paintGrid(QPainter &painter, PathProjector &projector, LabelSpace &space, d
                 QLineF(south, north).length() < 1.5 * box.height())
                 continue;
             if (space.take(box))
-                drawCentredLabel(painter, box, metrics, text, font, kGrid);
+                drawLabel(canvas, box, metrics, text, font, canvas.colours.grid);
         }
 }
 
-double ringStepKm(bool miles)
+double ringStep(const VectorMapOptions &options)
 {
-    return miles ? 2000 * double(kMileKm) : 2500;
+    if (options.ringStepKm > 0)
+        return options.ringStepKm;
+    return options.miles ? 2000 * double(kMileKm) : 2500;
 }
 
-void paintRings(QPainter &painter, PathProjector &projector, LabelSpace &space, bool miles,
-                double em, double lineWidth)
+void paintRings(Canvas &canvas, LabelSpace &space, const VectorMapOptions &options)
 {
-    const double step = ringStepKm(miles);
-    const QFont font = mapFont(em);
+    PathProjector &projector = canvas.projector;
+    const double step = ringStep(options);
+    const QFont font = mapFont(canvas.em);
     const QFontMetricsF metrics(font);
-    painter.setPen(QPen(kRing, lineWidth, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
+    canvas.painter.setPen(QPen(canvas.colours.ring, canvas.lineWidth * 1.5, Qt::DashLine));
+    canvas.painter.setBrush(Qt::NoBrush);
+    const double unit = options.miles ? double(kMileKm) : 1.0;
     for (int i = 1; i * step < double(kDiscRadiusKm) - 1; ++i) {
         const double r = i * step / double(kDiscRadiusKm) * projector.radius();
-        painter.drawEllipse(projector.centre(), r, r);
+        canvas.painter.drawEllipse(projector.centre(), r, r);
     }
+    // Along the bearing half a spoke step, between the spokes.
+    const double a = options.spokeStepDeg / 2.0 * kPi / 180;
     for (int i = 1; i * step < double(kDiscRadiusKm) - 1; ++i) {
         const double r = i * step / double(kDiscRadiusKm) * projector.radius();
-        const QString text =
-            miles ? QStringLiteral("%1 mi").arg(i * 2000) : QStringLiteral("%1 km").arg(i * 2500);
-        // Along the bearing 7.5 degrees, between the spokes.
-        const double a = 7.5 * kPi / 180;
+        const QString text = QStringLiteral("%1 %2")
+                                 .arg(std::lround(i * step / unit))
+                                 .arg(options.miles ? QStringLiteral("mi") : QStringLiteral("km"));
         const QPointF at(projector.centre().x() + r * std::sin(a),
                          projector.centre().y() - r * std::cos(a));
         const QRectF box = textBox(metrics, at, text);
         if (space.take(box))
-            drawCentredLabel(painter, box, metrics, text, font, kRing);
+            drawLabel(canvas, box, metrics, text, font, canvas.colours.ring);
     }
 }
 
-void paintSpokes(QPainter &painter, PathProjector &projector, LabelSpace &space, double em,
-                 double lineWidth)
+void paintSpokes(Canvas &canvas, LabelSpace &space, int stepDeg)
 {
-    const QFont font = mapFont(em, true);
+    PathProjector &projector = canvas.projector;
+    const QFont font = mapFont(canvas.em, true);
     const QFontMetricsF metrics(font);
     const double r = projector.radius();
-    painter.setPen(QPen(kSpoke, lineWidth));
-    for (int bearing = 0; bearing < 360; bearing += 15) {
+    canvas.painter.setPen(QPen(canvas.colours.spoke, canvas.lineWidth));
+    for (int bearing = 0; bearing < 360; bearing += stepDeg) {
         const double a = bearing * kPi / 180;
         const QPointF dir(std::sin(a), -std::cos(a));
-        painter.drawLine(projector.centre() + dir * (0.02 * r), projector.centre() + dir * r);
+        canvas.painter.drawLine(projector.centre() + dir * (0.02 * r),
+                                projector.centre() + dir * r);
     }
-    for (int bearing = 0; bearing < 360; bearing += 15) {
+    for (int bearing = 0; bearing < 360; bearing += stepDeg) {
         const double a = bearing * kPi / 180;
         const QPointF dir(std::sin(a), -std::cos(a));
         const QString text = QString::number(bearing) + QChar(0x00B0);
-        const double inset = em * 1.6;
+        const double inset = canvas.em * 1.6;
         const QRectF box = textBox(metrics, projector.centre() + dir * (r - inset), text);
-        space.reserve(box);
-        drawCentredLabel(painter, box, metrics, text, font, kSpoke);
-    }
-}
-
-void paintPrefixes(QPainter &painter, PathProjector &projector, LabelSpace &space,
-                   const QStringList &catalogue, double em)
-{
-    const QFont font = mapFont(em * 0.85);
-    const QFontMetricsF metrics(font);
-    for (const QString &row : catalogue) {
-        const std::optional<DxTarget> place = resolveCataloguePlace(row);
-        if (!place)
-            continue;
-        const QPointF at = projector.pixel(place->lat, place->lon);
-        const QRectF box = textBox(metrics, at, place->prefix);
         if (space.take(box))
-            drawCentredLabel(painter, box, metrics, place->prefix, font, Qt::black);
+            drawLabel(canvas, box, metrics, text, font, canvas.colours.spoke);
     }
 }
 
-void paintDx(QPainter &painter, PathProjector &projector, LabelSpace &space,
-             const AzimuthalProjection &projection, const VectorMapOptions &options, double em,
-             double lineWidth)
+// One prefix per country, the largest countries first: inside the country where the label fits
+// (as near its place as possible), else at its place or just beside it where that is free.
+void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
+                   const std::vector<CountryShape> &shapes, const std::vector<QString> &prefixes,
+                   const std::vector<PrefixPlace> &places, bool names)
 {
-    const DxTarget &dx = *options.dx;
+    const QFont bigFont = mapFont(canvas.em, true);
+    const QFontMetricsF bigMetrics(bigFont);
+    // Countries drawn smaller than a few of their labels get smaller labels, still readable.
+    const double smallSize = std::min(canvas.em, std::max(canvas.em * 0.72, canvas.minText));
+    const QFont smallFont = mapFont(smallSize, true);
+    const QFontMetricsF smallMetrics(smallFont);
+    const QFont nameFont = mapFont(std::max(canvas.em * 0.75, canvas.minText));
+    const QFontMetricsF nameMetrics(nameFont);
+    std::vector<size_t> order;
+    for (size_t i = 0; i < shapes.size() && i < prefixes.size(); ++i)
+        if (!prefixes[i].isEmpty() && shapes[i].area > 0)
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return shapes[a].area > shapes[b].area; });
+    QHash<QString, QPointF> placeOf;
+    for (const PrefixPlace &p : places)
+        if (!placeOf.contains(p.prefix))
+            placeOf.insert(p.prefix, QPointF(p.lon, p.lat));
+    const QRectF rim = canvas.projector.rim();
+    for (size_t i : order) {
+        const QPainterPath &outline = shapes[i].path;
+        const QRectF bounds = outline.boundingRect().intersected(rim);
+        if (bounds.isEmpty())
+            continue;
+        const QString &text = prefixes[i];
+        const QString name = names ? world.countries[i].name : QString();
+        const bool small =
+            shapes[i].area < 4 * bigMetrics.horizontalAdvance(text) * bigMetrics.height();
+        const QFont &font = small ? smallFont : bigFont;
+        const QFontMetricsF &metrics = small ? smallMetrics : bigMetrics;
+        // The prefix and, below it, the name, as one block.
+        const double w = std::max(metrics.horizontalAdvance(text),
+                                  name.isEmpty() ? 0.0 : nameMetrics.horizontalAdvance(name));
+        const double h1 = metrics.ascent() + metrics.descent();
+        const double h = h1 + (name.isEmpty() ? 0 : nameMetrics.ascent() + nameMetrics.descent());
+        QPointF anchor = bounds.center();
+        const QPointF geo = placeOf.value(text, QPointF(1000, 1000));
+        if (geo.x() < 999) {
+            const QPointF p = canvas.projector.pixel(geo.y(), geo.x());
+            if (outline.contains(p))
+                anchor = p;
+        }
+        const auto blockAt = [&](const QPointF &c) {
+            return QRectF(c.x() - w / 2, c.y() - h / 2, w, h);
+        };
+        const auto inside = [&](const QRectF &b) {
+            for (const QPointF &p :
+                 {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight(), b.center(),
+                  QPointF(b.center().x(), b.top()), QPointF(b.center().x(), b.bottom())})
+                if (!outline.contains(p))
+                    return false;
+            return true;
+        };
+        std::optional<QRectF> chosen;
+        // Inside the country: a grid over its drawn bounds, nearest the anchor first.
+        if (bounds.width() > w && bounds.height() > h) {
+            std::vector<QPointF> candidates;
+            const int steps = 9;
+            for (int gx = 0; gx <= steps; ++gx)
+                for (int gy = 0; gy <= steps; ++gy)
+                    candidates.emplace_back(
+                        bounds.left() + w / 2 + (bounds.width() - w) * gx / steps,
+                        bounds.top() + h / 2 + (bounds.height() - h) * gy / steps);
+            candidates.push_back(anchor);
+            std::sort(candidates.begin(), candidates.end(),
+                      [&](const QPointF &a, const QPointF &b) {
+                          return QLineF(a, anchor).length() < QLineF(b, anchor).length();
+                      });
+            for (const QPointF &c : candidates) {
+                const QRectF box = blockAt(c);
+                if (space.fits(box) && inside(box)) {
+                    chosen = box;
+                    break;
+                }
+            }
+        }
+        // Too small for its label: at its place or beside it, nearest first.
+        if (!chosen) {
+            const double dx = w / 2 + canvas.em * 0.4;
+            const double dy = h / 2 + canvas.em * 0.2;
+            std::vector<QPointF> offsets{{0, 0}};
+            for (double k : {0.5, 1.0, 1.5, 2.0})
+                for (int step = 0; step < 16; ++step) {
+                    const double a = step * kPi / 8;
+                    offsets.emplace_back(k * dx * std::sin(a), -k * dy * std::cos(a));
+                }
+            for (const QPointF &d : offsets) {
+                const QRectF box = blockAt(anchor + d);
+                if (space.fits(box)) {
+                    chosen = box;
+                    break;
+                }
+            }
+        }
+        if (!chosen)
+            continue;
+        space.reserve(*chosen);
+        const QRectF prefixBox(chosen->center().x() - metrics.horizontalAdvance(text) / 2,
+                               chosen->top(), metrics.horizontalAdvance(text), h1);
+        drawLabel(canvas, prefixBox, metrics, text, font, canvas.colours.text);
+        if (!name.isEmpty()) {
+            const double nw = nameMetrics.horizontalAdvance(name);
+            const QRectF nameBox(chosen->center().x() - nw / 2, chosen->top() + h1, nw, h - h1);
+            drawLabel(canvas, nameBox, nameMetrics, name, nameFont, canvas.colours.text);
+        }
+    }
+}
+
+void paintDxTarget(Canvas &canvas, LabelSpace &space, const AzimuthalProjection &projection,
+                   const DxTarget &dx, bool longPath)
+{
+    PathProjector &projector = canvas.projector;
+    QPainter &painter = canvas.painter;
+    const double lineWidth = canvas.lineWidth;
+    const double em = canvas.em;
+    const QColor colour = canvas.colours.path;
     const QPointF c = projector.centre();
     const double r = projector.radius();
     const QPointF target = projector.pixel(dx.lat, dx.lon);
     const double a = projection.azimuth(dx.lat, dx.lon);
     const QPointF dir(std::sin(a), -std::cos(a));
 
-    painter.setPen(QPen(kPath, 2.5 * lineWidth, Qt::DashLine, Qt::FlatCap));
-    QPainterPath longPath;
-    longPath.moveTo(c);
-    longPath.lineTo(c - dir * r);
-    longPath.moveTo(c + dir * r);
-    longPath.lineTo(target);
-    painter.drawPath(longPath);
-    painter.setPen(QPen(kPath, 3 * lineWidth, Qt::SolidLine, Qt::RoundCap));
+    if (longPath) {
+        painter.setPen(QPen(colour, 2.5 * lineWidth, Qt::DashLine, Qt::FlatCap));
+        QPainterPath path;
+        path.moveTo(c);
+        path.lineTo(c - dir * r);
+        path.moveTo(c + dir * r);
+        path.lineTo(target);
+        painter.drawPath(path);
+    }
+    painter.setPen(QPen(colour, 3 * lineWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(c, target);
-    painter.setBrush(kPath);
+    painter.setBrush(colour);
     painter.setPen(QPen(Qt::white, lineWidth));
     painter.drawEllipse(target, em * 0.4, em * 0.4);
 
@@ -450,17 +816,46 @@ void paintDx(QPainter &painter, PathProjector &projector, LabelSpace &space,
     QRectF box = textBox(metrics, target, text);
     box.moveTopLeft(target + QPointF(em * 0.6, -box.height() - em * 0.2));
     space.reserve(box);
-    haloText(painter, QPointF(box.left(), box.top() + metrics.ascent()), text, font, kPath);
+    drawLabel(canvas, box, metrics, text, font, colour);
 }
 
-void paintCentre(QPainter &painter, PathProjector &projector, LabelSpace &space, double em,
-                 double lineWidth)
+void paintCentre(Canvas &canvas, LabelSpace &space, const VectorMapOptions &options)
 {
-    const QPointF c = projector.centre();
-    painter.setPen(QPen(Qt::black, lineWidth * 1.5));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(c, em * 0.35, em * 0.35);
-    space.reserve(QRectF(c - QPointF(em * 0.5, em * 0.5), c + QPointF(em * 0.5, em * 0.5)));
+    const double em = canvas.em;
+    const QPointF c = canvas.projector.centre();
+    canvas.painter.setPen(QPen(Qt::black, canvas.lineWidth * 1.5));
+    canvas.painter.setBrush(Qt::white);
+    canvas.painter.drawEllipse(c, em * 0.35, em * 0.35);
+    space.reserve(QRectF(c - QPointF(em * 0.4, em * 0.4), c + QPointF(em * 0.4, em * 0.4)));
+    if (options.call.isEmpty())
+        return;
+    // The operator's call and locator beside the marker, below it to the right.
+    const QFont font = mapFont(em, true);
+    const QFontMetricsF metrics(font);
+    QStringList parts{options.call.toUpper()};
+    if (!options.locator.isEmpty())
+        parts << options.locator.toUpper();
+    const QString text = parts.join(QLatin1Char(' '));
+    QRectF box = textBox(metrics, c, text);
+    box.moveTopLeft(c + QPointF(em * 0.6, em * 0.3));
+    space.reserve(box);
+    drawLabel(canvas, box, metrics, text, font, canvas.colours.text);
+}
+
+// The sub-solar point: a small sun.
+void paintSun(Canvas &canvas, const SubsolarPoint &sun)
+{
+    const QPointF at = canvas.projector.pixel(sun.lat, sun.lon);
+    const double r = canvas.em * 0.35;
+    QPainter &painter = canvas.painter;
+    painter.setPen(QPen(QColor(0xb0, 0x70, 0x00), canvas.lineWidth * 1.5));
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * kPi / 4;
+        const QPointF d(std::cos(a), std::sin(a));
+        painter.drawLine(at + d * r * 1.3, at + d * r * 1.9);
+    }
+    painter.setBrush(QColor(0xff, 0xc8, 0x20));
+    painter.drawEllipse(at, r, r);
 }
 
 QString distanceText(double km, bool miles)
@@ -493,6 +888,28 @@ double fittedSize(const QStringList &lines, double size, double width, bool bold
     return size;
 }
 
+// The area where the sun stands more than `depression` degrees below the horizon at `utc`.
+QPainterPath darkPath(const AzimuthalProjection &projection, const QRectF &square,
+                      const QDateTime &utc, double depression)
+{
+    const SubsolarPoint sun = subsolarPoint(utc);
+    // Around the antisolar point, out to 90 degrees less the depression.
+    const double antiLat = -sun.lat;
+    const double antiLon = sun.lon > 0 ? sun.lon - 180 : sun.lon + 180;
+    const double reach = (90 - depression) * kPi / 180;
+    PathProjector projector(projection, square);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    projector.addCurve(path, 720, [&](double t, double &lat, double &lon) {
+        greatCircleDestination(antiLat, antiLon, 2 * kPi * t, reach, lat, lon);
+    });
+    path.closeSubpath();
+    const AzimuthalProjection fromAntisolar(antiLat, antiLon);
+    if (fromAntisolar.centralAngle(projection.antipodeLat(), projection.antipodeLon()) < reach)
+        path.addEllipse(projector.rim());
+    return path;
+}
+
 } // namespace
 
 double shortPathKm(double centralAngle)
@@ -503,55 +920,147 @@ double shortPathKm(double centralAngle)
 QPainterPath nightPath(const AzimuthalProjection &projection, const QRectF &square,
                        const QDateTime &utc)
 {
-    const SubsolarPoint sun = subsolarPoint(utc);
-    // Night is the hemisphere around the antisolar point; its edge lies 90 degrees away.
-    const double antiLat = -sun.lat;
-    const double antiLon = sun.lon > 0 ? sun.lon - 180 : sun.lon + 180;
-    PathProjector projector(projection, square);
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    projector.addCurve(path, 720, [&](double t, double &lat, double &lon) {
-        greatCircleDestination(antiLat, antiLon, 2 * kPi * t, kPi / 2, lat, lon);
-    });
-    path.closeSubpath();
-    if (isNight(sun, projection.antipodeLat(), projection.antipodeLon()))
-        path.addEllipse(projector.rim());
-    return path;
+    return darkPath(projection, square, utc, 0);
+}
+
+std::vector<PrefixPlace> prefixPlacesFromCty(const CtyDat &cty)
+{
+    std::vector<PrefixPlace> places;
+    for (const CtyEntity &e : cty.entities())
+        if (e.dxcc && !e.primaryPrefix.isEmpty())
+            places.push_back({e.primaryPrefix, e.name, e.latitude, e.longitude});
+    return places;
+}
+
+std::vector<PrefixPlace> prefixPlacesFromCatalogue(const QStringList &catalogue)
+{
+    std::vector<PrefixPlace> places;
+    for (const QString &row : catalogue)
+        if (const std::optional<DxTarget> place = resolveCataloguePlace(row))
+            places.push_back({place->prefix, place->name, place->lat, place->lon});
+    return places;
+}
+
+std::vector<QString> countryPrefixes(const VectorWorld &world,
+                                     const std::vector<PrefixPlace> &places)
+{
+    std::vector<QString> prefixes(world.countries.size());
+    for (size_t i = 0; i < world.countries.size(); ++i) {
+        const Country &country = world.countries[i];
+        const PrefixPlace *best = nullptr;
+        bool bestNamed = false;
+        for (const PrefixPlace &place : places) {
+            // Bounds may leave -180 .. 180 across the date line.
+            const QRectF &b = country.bounds;
+            const bool inBounds = place.lat >= b.top() && place.lat <= b.bottom() &&
+                                  ((place.lon >= b.left() && place.lon <= b.right()) ||
+                                   (place.lon + 360 >= b.left() && place.lon + 360 <= b.right()) ||
+                                   (place.lon - 360 >= b.left() && place.lon - 360 <= b.right()));
+            if (!inBounds)
+                continue;
+            bool in = false;
+            for (const Ring &ring : country.rings)
+                if (ringContains(ring, place.lat, place.lon))
+                    in = !in; // even-odd: a place in a hole is outside
+            if (!in)
+                continue;
+            const bool named = place.name.compare(country.name, Qt::CaseInsensitive) == 0;
+            if (!best || (named && !bestNamed) ||
+                (named == bestNamed && place.prefix.size() < best->prefix.size())) {
+                best = &place;
+                bestNamed = named;
+            }
+        }
+        if (best)
+            prefixes[i] = best->prefix;
+    }
+    return prefixes;
+}
+
+double mapLabelSize(const QRectF &square, const VectorMapOptions &options, bool raster)
+{
+    const double perPoint = options.unitsPerPoint > 0 ? options.unitsPerPoint : 300.0 / 72;
+    double size = 0;
+    if (options.labelPoints > 0)
+        size = options.labelPoints * perPoint;
+    else if (options.unitsPerPoint > 0 && !raster)
+        size = 8 * perPoint;
+    else
+        size = square.width() / 160.0;
+    return std::max(size, raster ? 9.0 : 6 * perPoint);
 }
 
 void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &world,
                     const QStringList &catalogue, const VectorMapOptions &options)
 {
+    paintVectorMap(painter, square, world, catalogue, options, nullptr);
+}
+
+void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &world,
+                    const QStringList &catalogue, const VectorMapOptions &options,
+                    std::vector<MapLabel> *placed)
+{
     const AzimuthalProjection projection(options.centreLat, options.centreLon);
-    PathProjector projector(projection, square);
-    const double em = labelEm(square);
+    const bool raster = isRaster(painter);
+    PathProjector projector(projection, square, !raster);
+    projector.setGrid(options.lineGrid);
+    const Colours &colours = coloursFor(options.palette);
     const double thin = std::max(0.5, square.width() / 3000.0);
+    const double perPoint = options.unitsPerPoint > 0 ? options.unitsPerPoint : 300.0 / 72;
+    Canvas canvas{painter,
+                  projector,
+                  colours,
+                  mapLabelSize(square, options, raster),
+                  thin,
+                  raster,
+                  raster ? 9.0 : 6 * perPoint,
+                  placed};
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kSea);
+    painter.setBrush(colours.sea);
     painter.drawEllipse(projector.rim());
 
-    paintCountries(painter, projector, world, thin * 0.8);
-    paintWater(painter, projector, world, thin);
+    const std::vector<CountryShape> shapes =
+        paintCountries(canvas, world, thin * 0.8, options.labels);
+    paintWater(canvas, world, thin);
 
-    if (options.greyline)
-        painter.fillPath(nightPath(projection, square, *options.greyline), kNight);
+    if (options.greyline) {
+        // Twilight bands (civil, nautical, astronomical) lighter than the night behind them.
+        for (double depression : {0.0, 6.0, 12.0, 18.0})
+            painter.fillPath(darkPath(projection, square, *options.greyline, depression),
+                             depression == 0 ? colours.night : colours.twilight);
+        paintSun(canvas, subsolarPoint(*options.greyline));
+    }
 
-    LabelSpace space(projector.centre(), projector.radius());
-    paintCentre(painter, projector, space, em, thin);
+    // A gap of a fifth of the label size between texts, at least two pixels (one above and
+    // below) on a picture.
+    LabelSpace space(projector.centre(), projector.radius(),
+                     std::max(canvas.em * 0.2, raster ? 2.0 : 0.0));
+    paintCentre(canvas, space, options);
+    for (const DxTarget &dx : options.moreDx)
+        paintDxTarget(canvas, space, projection, dx, false);
     if (options.dx)
-        paintDx(painter, projector, space, projection, options, em, thin);
+        paintDxTarget(canvas, space, projection, *options.dx, true);
+    const int spokeStep = std::clamp(options.spokeStepDeg, 1, 180);
     if (options.spokes)
-        paintSpokes(painter, projector, space, em, thin);
-    if (options.rings)
-        paintRings(painter, projector, space, options.miles, em, thin * 1.5);
+        paintSpokes(canvas, space, spokeStep);
+    if (options.rings) {
+        VectorMapOptions ringOptions = options;
+        ringOptions.spokeStepDeg = spokeStep;
+        paintRings(canvas, space, ringOptions);
+    }
     if (options.grid)
-        paintGrid(painter, projector, space, em * 0.9, thin);
-    if (options.labels)
-        paintPrefixes(painter, projector, space, catalogue, em);
+        paintGrid(canvas, space, canvas.em * 0.9);
+    if (options.labels) {
+        const std::vector<PrefixPlace> places = options.prefixPlaces.empty()
+                                                    ? prefixPlacesFromCatalogue(catalogue)
+                                                    : options.prefixPlaces;
+        paintPrefixes(canvas, space, world, shapes, countryPrefixes(world, places), places,
+                      options.names);
+    }
 
     painter.setPen(QPen(Qt::black, thin * 2));
     painter.setBrush(Qt::NoBrush);
@@ -596,6 +1105,8 @@ void paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapOption
         QString text;
     };
     std::vector<Entry> entries;
+    const Colours &colours = coloursFor(options.palette);
+    const QColor kPath = colours.path;
     const QString unit = options.miles ? QStringLiteral("mi") : QStringLiteral("km");
     if (options.dx) {
         const AzimuthalProjection projection(options.centreLat, options.centreLon);
@@ -612,12 +1123,23 @@ void paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapOption
                                .arg(distanceText(double(kGreatCircleKm) - km, options.miles))
                                .arg(std::lround(az + 180) % 360)});
     }
+    for (const DxTarget &dx : options.moreDx) {
+        const AzimuthalProjection projection(options.centreLat, options.centreLon);
+        const double km = shortPathKm(projection.centralAngle(dx.lat, dx.lon));
+        const double az = projection.azimuth(dx.lat, dx.lon) * 180 / kPi;
+        entries.push_back({kPath, Qt::SolidLine,
+                           QStringLiteral("%1 (%2): short path %3, %4\u00b0")
+                               .arg(dx.call, dx.name, distanceText(km, options.miles))
+                               .arg(std::lround(az) % 360)});
+    }
     if (options.rings)
         entries.push_back(
-            {kRing, Qt::DashLine,
-             QStringLiteral("rings every %1 %2").arg(options.miles ? 2000 : 2500).arg(unit)});
+            {colours.ring, Qt::DashLine,
+             QStringLiteral("rings every %1 %2")
+                 .arg(std::lround(ringStep(options) / (options.miles ? double(kMileKm) : 1.0)))
+                 .arg(unit)});
     if (options.grid)
-        entries.push_back({kGrid, Qt::SolidLine, QStringLiteral("Maidenhead fields")});
+        entries.push_back({colours.grid, Qt::SolidLine, QStringLiteral("Maidenhead fields")});
     if (options.greyline)
         entries.push_back(
             {QColor(0, 0, 40, 140), Qt::SolidLine,

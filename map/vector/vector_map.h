@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -21,6 +22,39 @@ namespace kartovia
 {
 
 class AzimuthalProjection;
+class CtyDat;
+
+// A call-sign prefix and where its country lies: cty.dat's entities, or the catalogue's rows
+// when no country file can be read.
+struct PrefixPlace {
+    QString prefix;
+    QString name;
+    double lat = 0;
+    double lon = 0;
+};
+
+// The primary prefix of every DXCC entity of the country file ("F", "EA", "JA", "DL", "SM").
+std::vector<PrefixPlace> prefixPlacesFromCty(const CtyDat &cty);
+// The catalogue's rows that can be read.
+std::vector<PrefixPlace> prefixPlacesFromCatalogue(const QStringList &catalogue);
+
+// The prefix that names each country of `world` (same order; empty where no place lies in the
+// country): of the places inside the country's outline, the one with the country's own name,
+// else the shortest prefix (K rather than KL7 or KH6, UA rather than UA9).
+std::vector<QString> countryPrefixes(const VectorWorld &world,
+                                     const std::vector<PrefixPlace> &places);
+
+enum class MapPalette {
+    Colour, // pastel land colours, blue sea
+    Grey,   // shades of grey for laser printers
+    Ink,    // white land, pale sea, dark lines: little ink
+};
+
+// A text drawn on the map with the box it takes (the label collision checks use these boxes).
+struct MapLabel {
+    QString text;
+    QRectF box;
+};
 
 struct VectorMapOptions {
     double centreLat = 0; // degrees
@@ -30,10 +64,24 @@ struct VectorMapOptions {
     bool miles = false;  // rings and DX distances in miles instead of km
     bool spokes = false; // bearing spokes with their bearings
     bool grid = false;   // Maidenhead fields with their letters
-    bool labels = false; // catalogue prefixes where they fit
+    bool labels = false; // one prefix per country, inside it where it fits
+    bool names = false;  // the country names under their prefixes
+    // The places of the labels; the catalogue's rows when empty.
+    std::vector<PrefixPlace> prefixPlaces;
+    // Label size in points (0: chosen from the size of the map) and the device units per point
+    // of the output (0: pixels at 300 dpi). Labels are never smaller than 9 pixels on a picture
+    // nor 6 points on a page.
+    double labelPoints = 0;
+    double unitsPerPoint = 0;
+    MapPalette palette = MapPalette::Colour;
+    double lineGrid = 0;   // the world's lines rounded to this many device units (0: exact)
+    double ringStepKm = 0; // distance between rings (0: 2500 km, or 2000 mi with miles)
+    int spokeStepDeg = 15; // degrees between bearing spokes
+    QString call;          // the operator's call, written beside the centre marker
     bool legend = false;
     std::optional<QDateTime> greyline; // night shaded for this UTC time
     std::optional<DxTarget> dx;        // great-circle path, short and long
+    std::vector<DxTarget> moreDx;      // further paths, short path only
     QString title;                     // drawn with the centre's locator, position and date
     QDateTime date;                    // date of the title; greyline time or now when invalid
 };
@@ -42,6 +90,13 @@ struct VectorMapOptions {
 // every overlay that lies on it. `catalogue` gives the prefixes of the labels.
 void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &world,
                     const QStringList &catalogue, const VectorMapOptions &options);
+// The same, reporting every text placed on the disc (labels, names, ring distances, bearings).
+void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &world,
+                    const QStringList &catalogue, const VectorMapOptions &options,
+                    std::vector<MapLabel> *placed);
+
+// The size of the map's labels in device units for a map drawn into `square`.
+double mapLabelSize(const QRectF &square, const VectorMapOptions &options, bool raster);
 
 // The title block (options.title, then locator, position and date) inside `area`, its text
 // shrunk to fit; nothing without a title.

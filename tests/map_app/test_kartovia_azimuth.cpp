@@ -346,6 +346,12 @@ class TestKartoviaAzimuth : public QObject
         kartovia::ExportMapDialog dialog(base, {});
         QCOMPARE(dialog.preview->pixmap().size(), QSize(360, 360));
         QVERIFY(!dialog.dxBox->isEnabled()); // no DX selected
+        dialog.setFrench(true);
+        QCOMPARE(dialog.exportButton->text(), QStringLiteral("Exporter…"));
+        QCOMPARE(dialog.namesBox->text(), QStringLiteral("Noms des pays"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Exporter la carte"));
+        dialog.setFrench(false);
+        QCOMPARE(dialog.exportButton->text(), QStringLiteral("Export…"));
         QTemporaryDir dir;
         QString error;
         dialog.sizeBox->setValue(200);
@@ -357,6 +363,12 @@ class TestKartoviaAzimuth : public QObject
         dialog.formatBox->setCurrentIndex(1);
         QVERIFY(!dialog.sizeBox->isEnabled());
         QVERIFY(dialog.pageBox->isEnabled());
+        // The preview is the A4 page, then the A3 page on its side.
+        QCOMPARE(dialog.preview->pixmap().size(), QSize(254, 360));
+        dialog.pageBox->setCurrentIndex(1);
+        dialog.landscapeBox->setChecked(true);
+        QCOMPARE(dialog.request().page, kartovia::PageFormat::A3);
+        QCOMPARE(dialog.preview->pixmap().size(), QSize(360, 254));
         QVERIFY2(dialog.exportTo(dir.filePath("map.pdf"), error), qPrintable(error));
         QFile pdf(dir.filePath("map.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));

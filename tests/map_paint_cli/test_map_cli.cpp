@@ -8,9 +8,11 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,8 +110,28 @@ class TestMapCli : public QObject
         QTest::newRow("size not a number") << printable("x.png", {"--size", "big"}) << "big";
         QTest::newRow("size without value") << printable("x.png", {"--size"}) << "--size needs";
         QTest::newRow("size of a PDF") << printable("x.pdf", {"--size", "800"}) << "--size is for";
-        QTest::newRow("other page") << printable("x.pdf", {"--page", "a5"}) << "a4 or a3";
-        QTest::newRow("page of a PNG") << printable("x.png", {"--page", "a4"}) << "--page is for";
+        QTest::newRow("other page") << printable("x.pdf", {"--page", "a5"}) << "a4, a3, a2";
+        QTest::newRow("size and page of a PNG")
+            << printable("x.png", {"--page", "a4", "--size", "800"}) << "either --size or --page";
+        QTest::newRow("dpi of a PDF") << printable("x.pdf", {"--dpi", "300"}) << "--dpi is for";
+        QTest::newRow("dpi too low") << printable("x.png", {"--dpi", "10"}) << "--dpi must";
+        QTest::newRow("margin too wide") << printable("x.pdf", {"--margin", "80"}) << "--margin";
+        QTest::newRow("label size too small")
+            << printable("x.pdf", {"--label-size", "2"}) << "--label-size must";
+        QTest::newRow("spoke step zero")
+            << printable("x.png", {"--spoke-step", "0"}) << "--spoke-step must";
+        QTest::newRow("ring step not a number")
+            << printable("x.png", {"--ring-step", "far"}) << "far";
+        QTest::newRow("other palette") << printable("x.png", {"--palette", "neon"}) << "neon";
+        QTest::newRow("call without call") << printable("x.png", {"--call", " "}) << "--call";
+        QTest::newRow("locator and centre")
+            << printable("x.png", {"--centre", "48.85,2.35"}) << "either a locator or --centre";
+        QTest::newRow("centre out of range")
+            << QStringList{"--render", "x.png", "--centre", "95,2"} << "--centre takes";
+        QTest::newRow("centre without longitude")
+            << QStringList{"--render", "x.png", "--centre", "48.85"} << "--centre takes";
+        QTest::newRow("centre on a bitmap")
+            << QStringList{"--render", "x.bmp", "--centre", "48.85,2.35"} << ".png, .pdf or .svg";
         QTest::newRow("greyline bad time")
             << printable("x.png", {"--greyline", "2026-13-01T10:00Z"}) << "2026-13-01T10:00Z";
         QTest::newRow("greyline time without Z")
@@ -168,6 +190,98 @@ class TestMapCli : public QObject
         if (file == QLatin1String("map.png"))
             QCOMPARE(QImage(path).size(), QSize(256, 256));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
+    }
+
+    void centreInsteadOfLocator_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // %1 is the file
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("file first")
+            << QStringList{"--render", "%1", "--centre", "-33.9,151.2", "--size", "128"}
+            << QSize(128, 128);
+        QTest::newRow("centre first")
+            << QStringList{"--render", "--centre", "40.7,-74", "%1", "--size", "96"}
+            << QSize(96, 96);
+        // A PNG of a page at its resolution: A4 at 30 dpi.
+        QTest::newRow("page picture")
+            << QStringList{"--render", "JN18DU", "%1",        "--page", "a4",
+                           "--dpi",    "30",     "--palette", "grey"}
+            << QSize(248, 351);
+    }
+    void centreInsteadOfLocator()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("map.png"));
+        arguments.replaceInStrings(QStringLiteral("%1"), path);
+        const Outcome o = runStreams(arguments);
+        QVERIFY2(o.status == std::optional<int>(0), qPrintable(o.err));
+        QCOMPARE(QImage(path).size(), size);
+    }
+
+    // Greyline times are UTC whatever the local zone: 02:30 UTC on the night the clocks go
+    // forward in Paris is a valid time.
+    void greylineTimeIsUtc()
+    {
+        const QByteArray previous = qgetenv("TZ");
+        qputenv("TZ", "Europe/Paris");
+        tzset();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("night.png"));
+        const Outcome o = runStreams({"--render", "JN18DU", path, "--size", "64", "--greyline",
+                                      "2026-03-29T02:30Z", "--legend"});
+        if (previous.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", previous);
+        tzset();
+        QVERIFY2(o.status == std::optional<int>(0), qPrintable(o.err));
+        QVERIFY(QFile::exists(path));
+    }
+
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("pdf") << "map.pdf" << QStringList{"--labels"};
+        QTest::newRow("svg") << "map.svg" << QStringList{};
+        QTest::newRow("png") << "map.png" << QStringList{"--size", "1024"};
+    }
+    // On a disk too small for the map the export fails with the system's reason and the file
+    // that was there stays as it was, with no temporary left beside it.
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QTemporaryDir dir;
+        const QByteArray mountPoint = QFile::encodeName(dir.path());
+        QProcess mount;
+        mount.start(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()});
+        if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+            QSKIP("no tmpfs can be mounted here; test_map_vector's fullDevice injects the "
+                  "failure instead");
+        const QString path = dir.filePath(file);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old map");
+        }
+        const Outcome o = runStreams(QStringList{"--render", "JN18DU", path} + options);
+        const QByteArray kept = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        const QStringList left =
+            QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        QProcess::execute(QStringLiteral("umount"), {dir.path()});
+        QCOMPARE(o.status, std::optional<int>(1));
+        QVERIFY2(o.err.contains(QStringLiteral("no space left"), Qt::CaseInsensitive),
+                 qPrintable(o.err));
+        QCOMPARE(kept, QByteArray("old map"));
+        QCOMPARE(left, QStringList{file});
     }
 
     void writesTheBitmap()

@@ -4,12 +4,18 @@
 // rim, the night area, and the files of each format.
 
 #include "map/core/azimuthal_projection.h"
+#include "map/core/cty_dat.h"
 #include "map/core/sun_position.h"
+#include "map/vector/call_areas.h"
 #include "map/vector/map_export.h"
+#include "map/vector/png_writer.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +45,66 @@ QPoint pixelOf(double centreLat, double centreLon, double lat, double lon)
     return QPoint(int(std::floor(kSide / 2.0 + p.x * kSide / 2)),
                   int(std::floor(kSide / 2.0 + p.y * kSide / 2)));
 }
+
+// Debian's country file: the labels' prefixes come from it.
+const std::vector<PrefixPlace> &ctyPlaces()
+{
+    static const std::vector<PrefixPlace> places = [] {
+        const std::optional<CtyDat> cty = CtyDat::load(QString::fromLatin1(kSystemCtyDat));
+        return cty ? prefixPlacesFromCty(*cty) : std::vector<PrefixPlace>{};
+    }();
+    return places;
+}
+
+QString prefixOf(const QString &code)
+{
+    const VectorWorld &world = builtInVectorWorld();
+    const std::vector<QString> prefixes = countryPrefixes(world, ctyPlaces());
+    for (size_t i = 0; i < world.countries.size(); ++i)
+        if (world.countries[i].code == code)
+            return prefixes[i];
+    return QStringLiteral("(no country %1)").arg(code);
+}
+
+// Warnings printed by Qt while a file is read (QtSvg reports a path it stops reading).
+QStringList g_warnings;
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
+}
+
+QByteArray written(const ExportRequest &r)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    if (!writeVectorMap(r, builtInVectorWorld(), {}, buffer, error))
+        qWarning() << "write failed:" << error;
+    return buffer.data();
+}
+
+// A device whose writes fail once `room` bytes are taken: a disk that fills up.
+class FullDevice : public QIODevice
+{
+  public:
+    explicit FullDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+
+  protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override
+    {
+        if (size > room_) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        room_ -= size;
+        return size;
+    }
+
+  private:
+    qint64 room_;
+};
 
 } // namespace
 
@@ -202,6 +268,349 @@ class TestVectorMap : public QObject
             QVERIFY(buffer.data().contains("Station F5XYZ"));
             QVERIFY(QSvgRenderer(buffer.data()).isValid());
         }
+    }
+
+    void countryPrefixes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("prefix");
+        // The usual prefix of the country, not the first one of its block (EF, DA, 7J, SA) nor
+        // a smaller entity inside it (KL7, UA9, IS0, 1A).
+        QTest::newRow("France") << "FR"
+                                << "F";
+        QTest::newRow("Spain") << "ES"
+                               << "EA";
+        QTest::newRow("Japan") << "JP"
+                               << "JA";
+        QTest::newRow("Germany") << "DE"
+                                 << "DL";
+        QTest::newRow("Sweden") << "SE"
+                                << "SM";
+        QTest::newRow("United States") << "US"
+                                       << "K";
+        QTest::newRow("Russia") << "RU"
+                                << "UA";
+        QTest::newRow("Italy") << "IT"
+                               << "I";
+        QTest::newRow("Belgium") << "BE"
+                                 << "ON";
+        QTest::newRow("Australia") << "AU"
+                                   << "VK";
+    }
+    void countryPrefixes()
+    {
+        if (ctyPlaces().empty())
+            QSKIP("no cty.dat at /usr/share/hamradio-files");
+        QFETCH(QString, code);
+        QFETCH(QString, prefix);
+        QCOMPARE(prefixOf(code), prefix);
+    }
+
+    void callAreas_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("entity");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<double>("km"); // from Paris, the short path
+        // W1AW in Newington, Connecticut: about 5800 km from Paris.
+        QTest::newRow("W1AW") << "W1AW"
+                              << "K" << true << 5800.0;
+        QTest::newRow("portable in California") << "W1AW/6"
+                                                << "K" << true << 9000.0;
+        QTest::newRow("operating suffix") << "K6ABC/P"
+                                          << "K" << true << 9000.0;
+        QTest::newRow("Ontario") << "VE3ABC"
+                                 << "VE" << true << 5900.0;
+        QTest::newRow("Hokkaido") << "JA8XYZ"
+                                  << "JA" << true << 8700.0;
+        QTest::newRow("Tasmania") << "VK7AB"
+                                  << "VK" << true << 17000.0;
+        QTest::newRow("no areas in Germany") << "DL1ABC"
+                                             << "DL" << false << 0.0;
+        QTest::newRow("no digit") << "KABC"
+                                  << "K" << false << 0.0;
+    }
+    void callAreas()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, entity);
+        QFETCH(bool, found);
+        QFETCH(double, km);
+        const std::optional<CallAreaPlace> place = callAreaPlace(call, entity);
+        QCOMPARE(bool(place), found);
+        if (!place)
+            return;
+        const AzimuthalProjection paris(48.85, 2.35);
+        const double distance = shortPathKm(paris.centralAngle(place->lat, place->lon));
+        QVERIFY2(std::abs(distance - km) < 0.08 * km, qPrintable(QString::number(distance)));
+    }
+
+    void labelsOnTheMap_data()
+    {
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("required");
+        QTest::newRow("Paris, 4096 px")
+            << 48.85 << 2.29 << 4096
+            << QStringList{"F", "I", "SM", "OH", "PA", "ON", "HB", "OE", "SP", "DL", "EA", "G"};
+        QTest::newRow("Tokyo, 2048 px")
+            << 35.7 << 139.7 << 2048 << QStringList{"JA", "BY", "HL", "VK", "K", "UA", "VE"};
+        QTest::newRow("New York, 1024 px")
+            << 40.7 << -74.0 << 1024 << QStringList{"K", "VE", "XE", "PY", "LU", "F", "EA"};
+        QTest::newRow("Sydney, 512 px") << -33.9 << 151.2 << 512 << QStringList{"VK", "ZL"};
+    }
+    // The prefixes a reader looks for are there, and no two texts touch: each keeps a gap.
+    void labelsOnTheMap()
+    {
+        if (ctyPlaces().empty())
+            QSKIP("no cty.dat at /usr/share/hamradio-files");
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(int, size);
+        QFETCH(QStringList, required);
+        VectorMapOptions o;
+        o.centreLat = lat;
+        o.centreLon = lon;
+        o.labels = o.rings = o.spokes = true;
+        o.prefixPlaces = ctyPlaces();
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        std::vector<MapLabel> placed;
+        {
+            QPainter painter(&image);
+            paintVectorMap(painter, QRectF(0, 0, size, size), builtInVectorWorld(), {}, o, &placed);
+        }
+        QStringList texts;
+        for (const MapLabel &l : placed)
+            texts << l.text;
+        for (const QString &prefix : required)
+            QVERIFY2(texts.contains(prefix),
+                     qPrintable(prefix + " missing from " + texts.join(' ')));
+        for (size_t i = 0; i < placed.size(); ++i) {
+            QVERIFY2(placed[i].box.height() >= 9 - 1e-9, qPrintable(placed[i].text));
+            for (size_t j = i + 1; j < placed.size(); ++j)
+                QVERIFY2(!placed[i].box.adjusted(-1, -1, 1, 1).intersects(placed[j].box),
+                         qPrintable(placed[i].text + " touches " + placed[j].text));
+        }
+    }
+
+    // Each label is in the PDF as text (a reader finds it), at 6 points or more on A4.
+    void pdfKeepsText()
+    {
+        if (ctyPlaces().empty())
+            QSKIP("no cty.dat at /usr/share/hamradio-files");
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("map.pdf"));
+        std::vector<MapLabel> placed;
+        {
+            QPdfWriter pdf(file);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setResolution(600);
+            QPainter painter(&pdf);
+            VectorMapOptions o;
+            o.centreLat = 48.85;
+            o.centreLon = 2.29;
+            o.labels = o.names = true;
+            o.prefixPlaces = ctyPlaces();
+            o.unitsPerPoint = 600.0 / 72;
+            paintVectorMap(painter, QRectF(300, 600, 4400, 4400), builtInVectorWorld(), {}, o,
+                           &placed);
+        }
+        QVERIFY(placed.size() > 20);
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-raw"), file, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")));
+        for (const MapLabel &l : placed) {
+            // A name of several words may be broken over lines; each word is there.
+            for (const QString &word : l.text.split(QLatin1Char(' ')))
+                QVERIFY2(words.contains(word), qPrintable(word));
+            QVERIFY2(l.box.height() >= 6 * 600.0 / 72 * 0.95, qPrintable(l.text));
+        }
+    }
+
+    // Every path of the SVG page is short enough for Qt's reader and librsvg, which both draw
+    // the whole map: the same dark coast and border pixels as the picture painted directly.
+    void svgLoadsCompletely()
+    {
+        ExportRequest r;
+        r.format = ExportFormat::Svg;
+        r.map.centreLat = 48.85;
+        r.map.centreLon = 2.29;
+        r.map.rings = r.map.spokes = r.map.grid = true;
+        const QByteArray svg = written(r);
+        const QRegularExpression pathData(QStringLiteral("<path[^>]* d=\"([^\"]*)\""));
+        int paths = 0;
+        for (auto m = pathData.globalMatch(QString::fromUtf8(svg)); m.hasNext();) {
+            const QString d = m.next().captured(1);
+            ++paths;
+            const qsizetype commands = d.count(QRegularExpression(QStringLiteral("[MLCZmlcz]")));
+            QVERIFY2(commands <= 5000, qPrintable(QString::number(commands)));
+        }
+        QVERIFY(paths > 10);
+
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+        QSvgRenderer renderer(svg);
+        const QSize size(420, 594);
+        QImage viaQt(size, QImage::Format_RGB32);
+        viaQt.fill(Qt::white);
+        {
+            QPainter painter(&viaQt);
+            renderer.render(&painter);
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY(renderer.isValid());
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+
+        const auto dark = [](const QImage &image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += qGray(image.pixel(x, y)) < 150;
+            return n;
+        };
+        const double expected = dark(viaQt);
+        QVERIFY(expected > 1000);
+        const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+        if (rsvg.isEmpty())
+            QSKIP("rsvg-convert (librsvg2-bin) is not installed");
+        QTemporaryDir dir;
+        QFile in(dir.filePath(QStringLiteral("map.svg")));
+        QVERIFY(in.open(QIODevice::WriteOnly));
+        in.write(svg);
+        in.close();
+        QProcess p;
+        p.start(rsvg, {QStringLiteral("-w"), QString::number(size.width()), QStringLiteral("-h"),
+                       QString::number(size.height()), QStringLiteral("-b"),
+                       QStringLiteral("white"), in.fileName()});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(p.readAllStandardError().isEmpty(), "librsvg complained");
+        const QImage viaRsvg = QImage::fromData(p.readAllStandardOutput(), "PNG");
+        QCOMPARE(viaRsvg.size(), size);
+        // Both readers draw the same lines: a reader that stops early misses a continent's.
+        QVERIFY2(std::abs(dark(viaRsvg) - expected) < 0.1 * expected,
+                 qPrintable(QStringLiteral("%1 against %2").arg(dark(viaRsvg)).arg(expected)));
+    }
+
+    void pngResolution_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("300") << 300;
+        QTest::newRow("96") << 96;
+    }
+    void pngResolution()
+    {
+        QFETCH(int, dpi);
+        ExportRequest r;
+        r.size = 128;
+        r.dpi = dpi;
+        const QImage image = QImage::fromData(written(r), "PNG");
+        QCOMPARE(image.size(), QSize(128, 128));
+        QCOMPARE(image.dotsPerMeterX(), int(std::lround(dpi / 0.0254)));
+        QCOMPARE(image.dotsPerMeterY(), int(std::lround(dpi / 0.0254)));
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QSize>("pixels"); // at 50 dpi
+        QTest::newRow("a4") << "a4" << false << QSize(413, 585);
+        QTest::newRow("a3 landscape") << "A3" << true << QSize(827, 585);
+        QTest::newRow("letter") << "letter" << false << QSize(425, 550);
+        QTest::newRow("tabloid") << "tabloid" << false << QSize(550, 850);
+    }
+    // A PNG of a page has the page's size at its resolution.
+    void pages()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, landscape);
+        QFETCH(QSize, pixels);
+        ExportRequest r;
+        r.page = *pageFormatNamed(name);
+        r.pngPage = true;
+        r.landscape = landscape;
+        r.dpi = 50;
+        const QImage image = renderVectorImage(r, builtInVectorWorld(), {});
+        QVERIFY2(std::abs(image.width() - pixels.width()) <= 1 &&
+                     std::abs(image.height() - pixels.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+        QVERIFY(!pageFormatNamed(QStringLiteral("a5")));
+    }
+
+    void fullDevice_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("png") << int(ExportFormat::Png);
+        QTest::newRow("pdf") << int(ExportFormat::Pdf);
+        QTest::newRow("svg") << int(ExportFormat::Svg);
+    }
+    // A write that fails part-way is reported, with the device's reason.
+    void fullDevice()
+    {
+        QFETCH(int, format);
+        ExportRequest r;
+        r.format = ExportFormat(format);
+        r.size = 256;
+        FullDevice device(4096);
+        QString error;
+        QVERIFY(!writeVectorMap(r, builtInVectorWorld(), {}, device, error));
+        QCOMPARE(error, QStringLiteral("No space left on device"));
+    }
+
+    // The preview is the exported page made smaller: the same picture as a PNG of the page at
+    // the preview's resolution.
+    void previewIsThePage()
+    {
+        ExportRequest r;
+        r.format = ExportFormat::Pdf;
+        r.page = PageFormat::A4;
+        r.map.centreLat = 48.85;
+        r.map.centreLon = 2.29;
+        r.map.title = QStringLiteral("Station");
+        r.map.legend = r.map.rings = true;
+        const QImage preview = renderExportPreview(r, builtInVectorWorld(), {}, 400);
+        QCOMPARE(preview.height(), 400);
+        QVERIFY(std::abs(preview.width() - 283) <= 1);
+        ExportRequest asPng = r;
+        asPng.format = ExportFormat::Png;
+        asPng.pngPage = true;
+        asPng.dpi = 400 * 254 / 2970;
+        const QImage page =
+            renderVectorImage(asPng, builtInVectorWorld(), {}).scaled(preview.size());
+        double difference = 0;
+        for (int y = 0; y < preview.height(); ++y)
+            for (int x = 0; x < preview.width(); ++x)
+                difference += std::abs(qGray(preview.pixel(x, y)) - qGray(page.pixel(x, y)));
+        difference /= preview.width() * preview.height();
+        QVERIFY2(difference < 9, qPrintable(QString::number(difference)));
+        // Against the page of another centre the measure is well above that.
+        asPng.map.centreLat = -33.9;
+        asPng.map.centreLon = 151.2;
+        const QImage elsewhere =
+            renderVectorImage(asPng, builtInVectorWorld(), {}).scaled(preview.size());
+        double otherDifference = 0;
+        for (int y = 0; y < preview.height(); ++y)
+            for (int x = 0; x < preview.width(); ++x)
+                otherDifference +=
+                    std::abs(qGray(preview.pixel(x, y)) - qGray(elsewhere.pixel(x, y)));
+        otherDifference /= preview.width() * preview.height();
+        QVERIFY2(otherDifference > 2 * difference, qPrintable(QString::number(otherDifference)));
+        // A different page is a different picture.
+        r.page = PageFormat::A3;
+        r.landscape = true;
+        const QImage other = renderExportPreview(r, builtInVectorWorld(), {}, 400);
+        QCOMPARE(other.width(), 400);
+        QVERIFY(other.height() < 300);
     }
 
     void failedExportLeavesNothing()
