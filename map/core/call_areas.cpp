@@ -163,8 +163,8 @@ CallAreaMatch CallAreaTable::match(int country, const QString &call) const
     if (country < 0 || std::size_t(country) >= m_patterns.size())
         return best;
     for (const Pattern &p : m_patterns[std::size_t(country)]) {
-        const int length = p.whole ? (p.text == call ? int(call.size()) : 0)
-                                   : callAreaPatternLength(p.text, call);
+        const int length =
+            p.whole ? (p.text == call ? int(call.size()) : 0) : callAreaPatternLength(p.text, call);
         if (length > best.length) {
             best.length = length;
             best.whole = p.whole;
