@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace kartovia
 {
 
@@ -146,7 +148,31 @@ std::optional<CallAreaTable> CallAreaTable::parse(const QByteArray &text, QStrin
     }
     if (table.m_areas.empty())
         return fail(lines.size() - 1, QStringLiteral("no area"));
+    table.index();
     return table;
+}
+
+void CallAreaTable::index()
+{
+    m_byFirst.assign(m_patterns.size(), {});
+    for (std::size_t k = 0; k < m_patterns.size(); ++k) {
+        const std::vector<Pattern> &patterns = m_patterns[k];
+        for (int i = 0; i < int(patterns.size()); ++i) {
+            const QString &text = patterns[std::size_t(i)].text;
+            if (text[0] != u'[' && text[0] != u'*' && text[0] != u'#') {
+                m_byFirst[k][text[0]].push_back(i);
+                continue;
+            }
+            // A set or a wildcard first: under every character it may stand for.
+            const QString head = text[0] == u'[' ? text.left(text.indexOf(u']') + 1) : QString();
+            for (char16_t c = u'0'; c <= u'Z'; ++c)
+                if ((c <= u'9' || c >= u'A') &&
+                    (head.isEmpty() || callAreaPatternLength(head, QString(QChar(c))) > 0))
+                    m_byFirst[k][QChar(c)].push_back(i);
+        }
+        for (auto it = m_byFirst[k].begin(); it != m_byFirst[k].end(); ++it)
+            std::sort(it->begin(), it->end());
+    }
 }
 
 int CallAreaTable::countryOfEntity(const QString &primaryPrefix) const
@@ -160,9 +186,13 @@ int CallAreaTable::countryOfEntity(const QString &primaryPrefix) const
 CallAreaMatch CallAreaTable::match(int country, const QString &call) const
 {
     CallAreaMatch best;
-    if (country < 0 || std::size_t(country) >= m_patterns.size())
+    if (country < 0 || std::size_t(country) >= m_patterns.size() || call.isEmpty())
         return best;
-    for (const Pattern &p : m_patterns[std::size_t(country)]) {
+    const auto candidates = m_byFirst[std::size_t(country)].constFind(call[0]);
+    if (candidates == m_byFirst[std::size_t(country)].cend())
+        return best;
+    for (const int i : *candidates) {
+        const Pattern &p = m_patterns[std::size_t(country)][std::size_t(i)];
         const int length =
             p.whole ? (p.text == call ? int(call.size()) : 0) : callAreaPatternLength(p.text, call);
         if (length > best.length) {

@@ -5,6 +5,7 @@
 // reads; see the file's header for its format and the allocation rules it follows.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -64,6 +65,10 @@ class CallAreaTable
     std::vector<CallAreaCountry> m_countries;
     std::vector<CallArea> m_areas;
     std::vector<std::vector<Pattern>> m_patterns; // per country, in the file's order
+    // Per country and first character of the call: the indexes into m_patterns that may match
+    // (those beginning with that character or with a set), in the file's order.
+    std::vector<QHash<QChar, std::vector<int>>> m_byFirst;
+    void index();
 };
 
 // Resource path of the built-in table.

@@ -7,7 +7,6 @@
 
 #include "map/core/geo.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QtNumeric>
 
@@ -41,6 +40,10 @@ constexpr double kExactPointKm = 5.0;
 // A row whose prefix cty.dat gives in full but that lies this far from the country's point names
 // another place under the same letters (8J: Japan's Antarctic base, 11 000 km from Japan).
 constexpr double kFarFromCountryKm = 6000.0;
+
+// The first catalogue row of a country stands for a call of that country that no row's prefix
+// begins only when it lies this close to the country's point in cty.dat.
+constexpr double kCountryRowKm = 1000.0;
 
 // A catalogue row of the call's area names a place in it when it lies this close to the area's
 // point (W6 Los Angeles in district 6, UA0 Yakutsk in Sakha): it is taken instead. A row whose
@@ -265,6 +268,8 @@ void CallResolver::setRows(const QStringList &rows, const QStringList &catalogue
     m_rowPosition.reserve(std::size_t(rows.size()));
     m_fromCatalogue.clear();
     m_fromCatalogue.reserve(std::size_t(rows.size()));
+    m_rowNamesArea.clear();
+    m_rowNamesArea.reserve(std::size_t(rows.size()));
     // The same row can come twice (the operator's copy of a catalogue row): look it up once.
     QHash<QString, int> known;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -278,12 +283,18 @@ void CallResolver::setRows(const QStringList &rows, const QStringList &catalogue
             m_rowPosition.push_back({qQNaN(), qQNaN()});
         const bool fromCatalogue = !prefix.isEmpty() && cataloguePrefixes.contains(prefix);
         m_fromCatalogue.push_back(fromCatalogue);
+        m_rowNamesArea.push_back(hasDigit(prefix));
         int entity = -1;
         if (m_cty && fromCatalogue) {
             const auto it = known.constFind(rows[i]);
             entity = it != known.cend() ? *it : entityOfRow(rows[i], m_patterns.back());
             known.insert(rows[i], entity);
-            if (entity >= 0 && !m_firstCatalogueRow.contains(entity))
+            // The country's first row stands for the country only near the file's point of it
+            // (not Peter I for all of Antarctica).
+            const CtyEntity *e = entity >= 0 ? &m_cty->entities()[std::size_t(entity)] : nullptr;
+            const auto [rowLat, rowLon] = m_rowPosition.back();
+            if (e && !m_firstCatalogueRow.contains(entity) &&
+                distanceKm(rowLat, rowLon, e->latitude, e->longitude) <= kCountryRowKm)
                 m_firstCatalogueRow.insert(entity, int(i));
         }
         // The operator's own rows are taken as they are; they get no country.
@@ -307,8 +318,7 @@ int CallResolver::longestPrefixRow(const QString &call) const
 
 CallTarget CallResolver::resolve(const QString &entry) const
 {
-    const QStringList words = upperAsciiLetters(entry).split(
-        QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words = upperAsciiLetters(entry.simplified()).split(u' ', Qt::SkipEmptyParts);
     if (words.isEmpty())
         return {};
     long double lat = 0;
@@ -417,10 +427,10 @@ CallTarget CallResolver::resolveCall(const QString &call) const
             const bool sameCountry =
                 m.found() && home.found() &&
                 (m.entity == home.entity || (countryOf(m) >= 0 && countryOf(m) == countryOf(home)));
-            if (!sameCountry) {
+            // Otherwise the digit moves the call within its home country (KH2BD/6 of a station
+            // the file lists in the USA: district 6).
+            if (!sameCountry)
                 m = home;
-                areaCall = parts.home;
-            }
         }
     }
     if (!m.found()) {
@@ -460,8 +470,7 @@ CallTarget CallResolver::resolveCall(const QString &call) const
             int nearest = -1;
             double nearestKm = kAreaRowKm;
             for (std::size_t i = 0; i < m_patterns.size(); ++i) {
-                if (!m_fromCatalogue[i] || m_rowEntity[i] != m.entity ||
-                    !hasDigit(dxPrefix(m_rows[qsizetype(i)])))
+                if (!m_fromCatalogue[i] || m_rowEntity[i] != m.entity || !m_rowNamesArea[i])
                     continue;
                 const auto [lat, lon] = m_rowPosition[i];
                 const double km = distanceKm(lat, lon, area.area->latitude, area.area->longitude);

@@ -135,6 +135,7 @@ class CallResolver
     std::vector<int> m_entityCountry; // cty.dat entity -> call area country, -1 when none
     QStringList m_rows;
     std::vector<bool> m_fromCatalogue;
+    std::vector<bool> m_rowNamesArea; // the row's prefix has a digit: it names a call area
     std::vector<PrefixPattern> m_patterns;
     std::vector<int> m_rowEntity;
     std::vector<std::pair<double, double>> m_rowPosition;
