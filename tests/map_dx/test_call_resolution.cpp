@@ -54,6 +54,7 @@ class TestCallResolution : public QObject
     void builtInAreaTable();
     void pointing_data();
     void pointing();
+    void frenchChoiceText();
 };
 
 void TestCallResolution::prefixPatterns_data()
@@ -562,6 +563,28 @@ void TestCallResolution::pointing()
                                         .arg(entry)
                                         .arg(got, 0, 'f', 1)
                                         .arg(azimuth)));
+}
+
+void TestCallResolution::frenchChoiceText()
+{
+    // The same choices in the program's other language.
+    const std::optional<CtyDat> cty = CtyDat::parse(kFixture);
+    QVERIFY(cty);
+    const QStringList catalogue = {QStringLiteral("3D2\tFiji (Oc)\t17,78S\t177,92E")};
+    WorkingList list;
+    RebuildWorkingList(list, catalogue, u',');
+    CallResolver resolver(&*cty);
+    resolver.setRows(list.rows(), catalogue);
+    if (builtInCallAreas().areas().empty())
+        QSKIP("the call area table is not linked in");
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("WB4ABC")), false),
+             QStringLiteral("\u00c9tats-Unis \u00b7 district 4"));
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("3D2AB/MM")), false),
+             QStringLiteral("Mobile maritime : pas de direction fixe, non point\u00e9"));
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("JN03")), false),
+             QStringLiteral("Locator JN03"));
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("3D2AB JN0")), false),
+             QStringLiteral("Apr\u00e8s l'indicatif, un locator comme JN03 : non point\u00e9"));
 }
 
 QTEST_GUILESS_MAIN(TestCallResolution)
