@@ -126,6 +126,8 @@ class TestMapCli : public QObject
         QTest::newRow("greyline time without Z")
             << printable("x.png", {"--greyline", "2026-12-01T10:00"}) << "--greyline";
         QTest::newRow("dx without call") << printable("x.png", {"--dx"}) << "--dx needs";
+        QTest::newRow("dx maritime mobile")
+            << printable("x.png", {"--dx", "F5XYZ/MM"}) << "cannot be pointed: maritime mobile";
         QTest::newRow("title without text") << printable("x.svg", {"--title"}) << "--title needs";
         QTest::newRow("axes on a PDF") << printable("x.pdf", {"--axes"}) << "--spokes";
         QTest::newRow("twice") << QStringList{"--render", "JN18DU", "x.bmp",
