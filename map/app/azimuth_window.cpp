@@ -160,6 +160,13 @@ void AzimuthWindow::buildUi()
     });
     connect(dxList, &DxListBox::mouseMoved, this, &AzimuthWindow::dxListMouseMoved);
 
+    // Under the readouts: the country and area the call-sign entry chose, or why it points
+    // nowhere, so that the operator sees what the azimuth stands for.
+    choiceText = new QLabel(Client);
+    choiceText->setObjectName(QStringLiteral("choiceText"));
+    choiceText->setFont(arialPixels(12, true));
+    choiceText->setGeometry(8, 628, 577, 17);
+
     callLabel = new QLabel(QStringLiteral("CALL : "), Client);
     callLabel->setObjectName(QStringLiteral("callLabel"));
     callLabel->setFont(arialPixels(12, true));
@@ -744,6 +751,8 @@ void AzimuthWindow::pointRow(const QString &row)
     const DxSelection sel =
         selectDx(row, m_state.Geo, m_state.UnitFactor, m_services.decimalSeparator, m_state.Labels);
     dxList->setToolTip(sel.hint);
+    if (!SearchRunning)
+        choiceText->clear(); // a row picked in the list speaks for itself
     if (sel.stop == DxStop::NoTab) {
         m_services.beeper.beep();
         return;
@@ -782,8 +791,20 @@ void AzimuthWindow::callEdited()
     if (callEdit->text().isEmpty())
         return;
     const CallTarget target = resolver().resolve(callEdit->text());
+    choiceText->setText(kartovia::choiceText(target, m_state.LanguageCode == QLatin1String("E")));
     if (target.kind == CallTarget::Kind::None)
         return;
+    if (target.kind == CallTarget::Kind::NotPointable) {
+        // No direction: the readouts say it is unknown and nothing goes to the link.
+        shortPathText->setText(QStringLiteral("---"));
+        longPathText->setText(QStringLiteral("---"));
+        SavedAzimText = shortPathText->text();
+        SavedLPText = longPathText->text();
+        dxMarker->hide();
+        dxMarkerDiagonal->hide();
+        markerTimer->stop();
+        return;
+    }
     SearchRunning = true;
     if (target.kind == CallTarget::Kind::Row) {
         m_working.select(target.row);

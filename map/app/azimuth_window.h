@@ -82,6 +82,7 @@ class AzimuthWindow : public QMainWindow
     QListWidget *catalogueList = nullptr;
     DxListBox *dxList = nullptr;
     QLabel *callLabel = nullptr;
+    QLabel *choiceText = nullptr; // what the call-sign entry chose: "Japan · area 1"
     QLineEdit *callEdit = nullptr;
     PictureBox *dxMarker = nullptr;
     PictureBox *dxMarkerDiagonal = nullptr;

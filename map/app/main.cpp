@@ -30,14 +30,21 @@ kv::ProgramCommandLine kartoviaCommandLine()
                            "distance\nof any point, DX search by call sign, the selected DX's "
                            "azimuth published\nto Rotovia and other programs."),
             QStringLiteral("LOCATOR"),
-            QStringLiteral("Six-character QRA locator (e.g. JN18DU): the map centred there is "
-                           "drawn right after start-up."),
+            QStringLiteral("QRA locator of 4, 6 or 8 characters (e.g. JN18DU): the map centred "
+                           "there is drawn right after start-up."),
             QStringLiteral("Without a window or a display:\n"
                            "  Kartovia --render LOCATOR FILE [export options]\n"
                            "                        Write the map centred on LOCATOR to FILE "
                            "(.bmp or .png).\n"
                            "  Kartovia --render --help\n"
-                           "                        List the export options.\n")};
+                           "                        List the export options.\n"
+                           "  Kartovia --bearing FROM [CALL|LOCATOR ...]\n"
+                           "                        From the locator FROM, one line per call "
+                           "or locator\n"
+                           "                        (standard input when none is given): "
+                           "country, place,\n"
+                           "                        latitude, longitude, azimuth, distance "
+                           "in km.\n")};
 }
 
 } // namespace
@@ -46,9 +53,10 @@ int main(int argc, char **argv)
 {
     const kv::ProgramCommandLine commandLine = kartoviaCommandLine();
     const QStringList arguments = kv::argumentList(argc, argv);
-    // The export has a command line of its own; everything else is answered here first, without
-    // a display when it is --help or --version.
-    if (!arguments.contains(QLatin1String("--render"))) {
+    // The export and the bearings have a command line of their own; everything else is answered
+    // here first, without a display when it is --help or --version.
+    if (!arguments.contains(QLatin1String("--render")) &&
+        !arguments.contains(QLatin1String("--bearing"))) {
         const kv::CommandLine early =
             kv::parseCommandLine(commandLine, arguments, kv::ParseStage::BeforeApplication);
         if (early.exitStatus)

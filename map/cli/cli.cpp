@@ -3,15 +3,17 @@
 
 #include "common/settings_file.h"
 #include "map/core/bmp.h"
+#include "map/core/call_resolution.h"
 #include "map/core/catalogue.h"
 #include "map/core/cty_dat.h"
+#include "map/core/dx_pointing.h"
 #include "map/core/dx_target.h"
 #include "map/core/geo.h"
 #include "map/core/render.h"
 #include "map/core/template.h"
+#include "map/core/working_list.h"
 #include "map/paint/image_convert.h"
 #include "map/paint/map_canvas.h"
-#include "map/vector/call_areas.h"
 #include "map/vector/map_export.h"
 
 #include <QFile>
@@ -35,13 +37,14 @@ const char *const kHelp =
     "Usage: Kartovia [LOCATOR]\n"
     "       Kartovia --render LOCATOR FILE [--axes] [--circles]\n"
     "       Kartovia --render LOCATOR|--centre LAT,LON FILE.png|.pdf|.svg [OPTIONS]\n"
+    "       Kartovia --bearing FROM [CALL|LOCATOR ...]\n"
     "       Kartovia --help\n"
     "\n"
-    "Without options Kartovia opens its windows. A QRA locator as the first\n"
-    "parameter (for example JN18DU) is rendered right after start-up.\n"
+    "Without options Kartovia opens its windows. A QRA locator of 4, 6 or 8 characters as the\n"
+    "first parameter (for example JN18DU) is rendered right after start-up.\n"
     "\n"
     "  --render LOCATOR FILE  Render the azimuthal equidistant map centred on the middle of the\n"
-    "                         locator's subsquare and write it to FILE without opening a window\n"
+    "                         locator's square and write it to FILE without opening a window\n"
     "                         or needing a display. The centre caption is drawn into the picture.\n"
     "                         FILE ending in \".bmp\": 16-colour 600 x 600 bitmap, as the save\n"
     "                         dialog writes it; ending in \".png\": PNG picture.\n"
@@ -82,7 +85,22 @@ const char *const kHelp =
     "  --title TEXT           A title, with the locator, position and date below it.\n"
     "  --help                 Show this help.\n"
     "\n"
-    "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n";
+    "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n"
+    "\n"
+    "Bearings for loggers and scripts, without any window:\n"
+    "  --bearing FROM [CALL|LOCATOR ...]\n"
+    "                         From the locator FROM, where each call or locator lies, found as\n"
+    "                         the call-sign entry finds it (cty.dat, call areas, catalogue).\n"
+    "                         Without further arguments one entry per line is read from standard\n"
+    "                         input; \"F5XYZ JN03\" (a call, a space, a locator) points at the\n"
+    "                         locator. One line per entry, tab-separated: the entry, country,\n"
+    "                         place (area or catalogue row), latitude and longitude (decimal\n"
+    "                         degrees, north and east positive), short-path azimuth as Kartovia\n"
+    "                         publishes it (0-359), distance in km. An entry without a direction\n"
+    "                         (/MM, /AM, unknown) gives the entry, \"-\", the reason and \"-\" in\n"
+    "                         the four number fields.\n"
+    "                         Exit status: 0 every entry pointed, 1 some could not be, 2 bad\n"
+    "                         arguments.\n";
 
 struct Request {
     QString locator;
@@ -406,24 +424,12 @@ int renderVector(Request &request, QTextStream &err)
     if (request.map.labels && ctyDat)
         request.map.prefixPlaces = prefixPlacesFromCty(*ctyDat);
     for (const QString &call : request.dxCalls) {
-        std::optional<DxTarget> target;
-        long double lat = 0, lon = 0;
-        // A locator is a place of its own; anything else is a call sign.
-        if (call.size() >= 4 && call.at(0).isLetter() && call.at(2).isDigit() &&
-            LocatorToPosition(call, lat, lon)) {
-            target = DxTarget{call.toUpper(), QString(), call.toUpper(), double(lat), double(lon)};
-        } else {
-            target = resolveDxCall(call, catalogue, ctyDat);
-            // In a country of call areas, the middle of the call's area.
-            if (target && ctyDat) {
-                const CtyMatch match = ctyDat->resolve(call.toUpper());
-                if (match.found() && !match.exact)
-                    if (const std::optional<CallAreaPlace> area = callAreaPlace(
-                            call, ctyDat->entities()[size_t(match.entity)].primaryPrefix)) {
-                        target->lat = area->lat;
-                        target->lon = area->lon;
-                    }
-            }
+        // Resolved like the call-sign entry: typed locators, call areas, slashed calls.
+        QString why;
+        const std::optional<DxTarget> target = resolveDxCall(call, catalogue, ctyDat, &why);
+        if (!target && !why.isEmpty()) {
+            err << "Kartovia: \"" << call << "\" cannot be pointed: " << why << "\n";
+            return kExitBadArguments;
         }
         if (!target) {
             err << "Kartovia: no catalogue entry for the call sign \"" << call << "\"\n";
@@ -474,7 +480,7 @@ int render(Request &request, QTextStream &err)
     }
     if (!request.centre && !LocatorToPosition(request.locator, state.CentreLat, state.CentreLon)) {
         err << "Kartovia: \"" << request.locator
-            << "\" is not a QRA locator (six characters such as JN18DU)\n";
+            << "\" is not a QRA locator (4, 6 or 8 characters such as JN18DU)\n";
         return kExitBadArguments;
     }
     if (request.vector)
@@ -529,10 +535,107 @@ int render(Request &request, QTextStream &err)
     return kExitOk;
 }
 
+// One entry of --bearing as a line of output; false when it could not be pointed.
+bool bearingLine(const QString &entry, const CallResolver &resolver, const WorkingList &list,
+                 const GeoState &from, QTextStream &out)
+{
+    const CallTarget t = resolver.resolve(entry);
+    const QString input = entry.simplified();
+    if (t.kind == CallTarget::Kind::None || t.kind == CallTarget::Kind::NotPointable) {
+        const QString reason = t.kind == CallTarget::Kind::None
+                                   ? unpointableReason(Unpointable::Unknown)
+                                   : unpointableReason(t.reason);
+        out << input << "\t-\t" << reason << "\t-\t-\t-\t-\n";
+        return false;
+    }
+    // Pointed as the window points it: the same row text through the same selection.
+    const QString row = t.kind == CallTarget::Kind::Row ? list.row(t.row) : entityRow(t, u'.');
+    long double lat = 0;
+    long double lon = 0;
+    const bool placed = dxRowPosition(row, u',', lat, lon) || dxRowPosition(row, u'.', lat, lon);
+    const DxSelection sel =
+        placed ? selectDx(row, from, 1.0L, row.contains(u',') ? u',' : u'.', ReadoutLabels{})
+               : DxSelection{DxStop::MissingField};
+    if (!sel.ok()) {
+        out << input << "\t-\t"
+            << "unreadable position"
+            << "\t-\t-\t-\t-\n";
+        return false;
+    }
+    const QString country = t.country.isEmpty() ? QStringLiteral("Locator") : t.country;
+    const QString place = t.place.isEmpty() ? country : t.place;
+    out << input << '\t' << country << '\t' << place << '\t' << QString::number(double(lat), 'f', 4)
+        << '\t' << QString::number(double(lon), 'f', 4) << '\t' << sel.published << '\t'
+        << sel.directDistance << '\n';
+    return true;
+}
+
+int bearing(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err)
+{
+    const qsizetype at = arguments.indexOf(QLatin1String("--bearing"));
+    const QStringList rest = arguments.mid(at + 1);
+    const auto usage = [&err](const QString &what) {
+        err << "Kartovia: " << what << "\nTry \"Kartovia --help\".\n";
+        err.flush();
+        return kExitBadArguments;
+    };
+    if (at != 0)
+        return usage(QStringLiteral("--bearing comes first and takes no other option"));
+    if (rest.isEmpty())
+        return usage(QStringLiteral("--bearing needs the locator of the station it works from"));
+    for (const QString &a : rest)
+        if (a.startsWith(QLatin1String("--")))
+            return usage(QStringLiteral("unexpected option \"%1\" after --bearing").arg(a));
+    GeoState from;
+    if (!LocatorToPosition(rest.first(), from.CentreLat, from.CentreLon))
+        return usage(QStringLiteral("\"%1\" is not a QRA locator (4, 6 or 8 characters such as "
+                                    "JN18DU)")
+                         .arg(rest.first()));
+
+    // The call-sign entry's resolver: the operator's cty.dat, else the system's, else the
+    // catalogue alone.
+    const CtyLoad cty = loadCtyDat(ctyDatSearchPaths(
+        kv::settingsDirectory(QCoreApplication::applicationDirPath(), QStringLiteral("kartovia"))));
+    for (const QString &problem : cty.problems)
+        err << "Kartovia: the country file cannot be read: " << problem << "\n";
+    const QStringList catalogue = LoadCatalogue();
+    WorkingList list;
+    RebuildWorkingList(list, catalogue, u',');
+    CallResolver resolver(cty.cty ? &*cty.cty : nullptr);
+    resolver.setRows(list.rows(), catalogue);
+
+    bool all = true;
+    if (rest.size() > 1) {
+        for (qsizetype i = 1; i < rest.size(); ++i)
+            all = bearingLine(rest[i], resolver, list, from, out) && all;
+    } else {
+        QString line;
+        while (in.readLineInto(&line)) {
+            if (line.trimmed().isEmpty())
+                continue;
+            all = bearingLine(line, resolver, list, from, out) && all;
+            out.flush();
+        }
+    }
+    out.flush();
+    err.flush();
+    return all ? kExitOk : kExitWriteFailed;
+}
+
 } // namespace
 
 std::optional<int> run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    QTextStream in(stdin);
+    return run(arguments, in, out, err);
+}
+
+std::optional<int> run(const QStringList &arguments, QTextStream &in, QTextStream &out,
+                       QTextStream &err)
+{
+    if (arguments.contains(QLatin1String("--bearing")) &&
+        !arguments.contains(QLatin1String("--help")))
+        return bearing(arguments, in, out, err);
     if (arguments.contains(QLatin1String("--help"))) {
         out << kHelp;
         out.flush();
@@ -558,11 +661,23 @@ std::optional<int> run(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!arguments.contains(QLatin1String("--help")) &&
-        !arguments.contains(QLatin1String("--render")))
+        !arguments.contains(QLatin1String("--render")) &&
+        !arguments.contains(QLatin1String("--bearing")))
         return std::nullopt;
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (arguments.contains(QLatin1String("--bearing")) &&
+        !arguments.contains(QLatin1String("--help"))) {
+        // Display-free: no fonts are needed, only the program's folder for the settings.
+        std::unique_ptr<QCoreApplication> core;
+        char name[] = "Kartovia";
+        char *coreArgv[] = {name, nullptr};
+        int coreArgc = 1;
+        if (!QCoreApplication::instance())
+            core = std::make_unique<QCoreApplication>(coreArgc, coreArgv);
+        return run(arguments, out, err);
+    }
     // The application keeps references to these; they outlive it.
     char programName[] = "Kartovia";
     char *qtArgv[] = {programName, nullptr};

@@ -5,9 +5,12 @@
 #include "map/core/dx_pointing.h"
 #include "map/core/dx_search.h"
 
+#include "map/core/geo.h"
+
 #include <QSet>
 #include <QtNumeric>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,6 +36,87 @@ constexpr double kOnThePointKm = 150.0;
 // A row on a country's point to the rounding of the catalogue's two decimals is that country even
 // when its prefix names another one nearby.
 constexpr double kExactPointKm = 5.0;
+
+// A row whose prefix cty.dat gives in full but that lies this far from the country's point names
+// another place under the same letters (8J: Japan's Antarctic base, 11 000 km from Japan).
+constexpr double kFarFromCountryKm = 6000.0;
+
+// The first catalogue row of a country stands for a call of that country that no row's prefix
+// begins only when it lies this close to the country's point in cty.dat.
+constexpr double kCountryRowKm = 1000.0;
+
+// A catalogue row of the call's area names a place in it when it lies this close to the area's
+// point (W6 Los Angeles in district 6, UA0 Yakutsk in Sakha): it is taken instead. A row whose
+// prefix does not begin the call must lie on the area's place itself (UA0 Vladivostok for RA0L).
+constexpr double kAreaRowKm = 250.0;
+constexpr double kAreaOtherPrefixRowKm = 60.0;
+
+// Operating suffixes: they say nothing about where the station is.
+bool isOperatingSuffix(const QString &part)
+{
+    static const QStringList operating = {
+        QStringLiteral("P"), QStringLiteral("M"),  QStringLiteral("QRP"), QStringLiteral("QRPP"),
+        QStringLiteral("A"), QStringLiteral("LH"), QStringLiteral("B"),   QStringLiteral("R"),
+        QStringLiteral("J"), QStringLiteral("PM"), QStringLiteral("LGT"), QStringLiteral("E"),
+    };
+    return operating.contains(part);
+}
+
+// A call split at its slashes.
+struct SlashedCall {
+    QString home;     // the station's own call: "W1AW" of W1AW/KH6
+    QString location; // the shorter part that names a country or area: "KH6", "DL", "VY1"
+    QChar digit;      // a lone digit that moves the call area (W1AW/4); null when none
+    Unpointable mobile = Unpointable::None; // /MM or /AM
+};
+
+SlashedCall splitCall(const QString &call)
+{
+    SlashedCall s;
+    QStringList parts = call.split(u'/', Qt::SkipEmptyParts);
+    QStringList kept;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        if (i > 0 && part == QLatin1String("MM"))
+            s.mobile = Unpointable::MaritimeMobile;
+        else if (i > 0 && part == QLatin1String("AM"))
+            s.mobile = Unpointable::AeronauticalMobile;
+        else if (i > 0 && part.size() == 1 && part[0].isDigit())
+            s.digit = part[0];
+        else if (i == 0 || !isOperatingSuffix(part))
+            kept.append(part);
+    }
+    if (kept.isEmpty())
+        return s;
+    s.home = kept.first();
+    if (kept.size() > 1) {
+        // The shorter part names the place: DL of DL/F5XYZ, KH6 of W1AW/KH6.
+        if (kept[1].size() < kept[0].size()) {
+            s.home = kept[0];
+            s.location = kept[1];
+        } else {
+            s.home = kept[1];
+            s.location = kept[0];
+        }
+    }
+    return s;
+}
+
+// The call with its area digit (the last digit of the call) replaced: W1AW with 4 is W4AW.
+QString withAreaDigit(QString call, QChar digit)
+{
+    for (qsizetype i = call.size() - 1; i >= 0; --i)
+        if (call[i].isDigit()) {
+            call[i] = digit;
+            return call;
+        }
+    return call;
+}
+
+bool hasDigit(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
 
 bool sameLength(const QString &a, const QString &b)
 {
@@ -148,11 +232,24 @@ int CallResolver::entityOfPrefix(const PrefixPattern &pattern, bool placed, doub
     const CtyMatch m = m_cty->resolve(head);
     if (!m.found())
         return -1;
-    if (m.length >= head.size())
+    if (m.length >= head.size()) {
+        if (placed && distanceKm(lat, lon, m.latitude, m.longitude) > kFarFromCountryKm)
+            return kElsewhere;
         return m.entity;
+    }
     if (!placed)
         return -1;
     return distanceKm(lat, lon, m.latitude, m.longitude) <= kSameCountryKm ? m.entity : kElsewhere;
+}
+
+CallResolver::CallResolver(const CtyDat *cty, const CallAreaTable *areas)
+    : m_cty(cty), m_areas(areas)
+{
+    if (!m_cty || !m_areas)
+        return;
+    m_entityCountry.reserve(m_cty->entities().size());
+    for (const CtyEntity &e : m_cty->entities())
+        m_entityCountry.push_back(m_areas->countryOfEntity(e.primaryPrefix));
 }
 
 void CallResolver::setRows(const QStringList &rows, const QStringList &catalogue)
@@ -169,6 +266,10 @@ void CallResolver::setRows(const QStringList &rows, const QStringList &catalogue
     m_rowEntity.reserve(std::size_t(rows.size()));
     m_rowPosition.clear();
     m_rowPosition.reserve(std::size_t(rows.size()));
+    m_fromCatalogue.clear();
+    m_fromCatalogue.reserve(std::size_t(rows.size()));
+    m_rowNamesArea.clear();
+    m_rowNamesArea.reserve(std::size_t(rows.size()));
     // The same row can come twice (the operator's copy of a catalogue row): look it up once.
     QHash<QString, int> known;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -181,12 +282,19 @@ void CallResolver::setRows(const QStringList &rows, const QStringList &catalogue
         else
             m_rowPosition.push_back({qQNaN(), qQNaN()});
         const bool fromCatalogue = !prefix.isEmpty() && cataloguePrefixes.contains(prefix);
+        m_fromCatalogue.push_back(fromCatalogue);
+        m_rowNamesArea.push_back(hasDigit(prefix));
         int entity = -1;
         if (m_cty && fromCatalogue) {
             const auto it = known.constFind(rows[i]);
             entity = it != known.cend() ? *it : entityOfRow(rows[i], m_patterns.back());
             known.insert(rows[i], entity);
-            if (entity >= 0 && !m_firstCatalogueRow.contains(entity))
+            // The country's first row stands for the country only near the file's point of it
+            // (not Peter I for all of Antarctica).
+            const CtyEntity *e = entity >= 0 ? &m_cty->entities()[std::size_t(entity)] : nullptr;
+            const auto [rowLat, rowLon] = m_rowPosition.back();
+            if (e && !m_firstCatalogueRow.contains(entity) &&
+                distanceKm(rowLat, rowLon, e->latitude, e->longitude) <= kCountryRowKm)
                 m_firstCatalogueRow.insert(entity, int(i));
         }
         // The operator's own rows are taken as they are; they get no country.
@@ -210,39 +318,221 @@ int CallResolver::longestPrefixRow(const QString &call) const
 
 CallTarget CallResolver::resolve(const QString &entry) const
 {
-    CallTarget t;
-    const QString call = upperAsciiLetters(entry.trimmed());
-    if (call.isEmpty() || m_rows.isEmpty())
+    const QStringList words = upperAsciiLetters(entry.simplified()).split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return {};
+    long double lat = 0;
+    long double lon = 0;
+    if (words.size() == 1 && LocatorToPosition(words[0], lat, lon)) {
+        CallTarget t;
+        t.kind = CallTarget::Kind::Place;
+        t.locator = words[0];
+        t.prefix = t.locator;
+        t.name = t.locator;
+        t.place = t.locator;
+        t.latitude = double(lat);
+        t.longitude = double(lon);
         return t;
-    const int row = longestPrefixRow(call);
+    }
+    if (words.size() == 1)
+        return resolveCall(words[0]);
+    if (words.size() > 2 || !LocatorToPosition(words[1], lat, lon)) {
+        CallTarget t;
+        t.kind = CallTarget::Kind::NotPointable;
+        t.reason = Unpointable::NotLocator;
+        return t;
+    }
+    // A call and its locator: the locator is the place, the call names the country (a maritime
+    // mobile that gives its locator is pointed there).
+    const CallTarget call = resolveCall(words[0]);
+    CallTarget t;
+    t.kind = CallTarget::Kind::Place;
+    t.entity = call.entity;
+    t.country = call.country;
+    t.locator = words[1];
+    t.prefix = words[0];
+    t.name = words[0] + u' ' + words[1];
+    t.place = t.locator;
+    t.latitude = double(lat);
+    t.longitude = double(lon);
+    return t;
+}
+
+void CallResolver::fillFromRow(CallTarget &t) const
+{
+    const QString &row = m_rows[t.row];
+    t.place = row.section(u'\t', 1, 1);
+    if (t.country.isEmpty())
+        t.country = t.place;
+    const auto [lat, lon] = m_rowPosition[std::size_t(t.row)];
+    t.latitude = lat;
+    t.longitude = lon;
+}
+
+CallTarget CallResolver::resolveCall(const QString &call) const
+{
+    CallTarget t;
+    if (m_rows.isEmpty() && !m_cty)
+        return t;
+    const SlashedCall parts = splitCall(call);
+    if (parts.mobile != Unpointable::None) {
+        t.kind = CallTarget::Kind::NotPointable;
+        t.reason = parts.mobile;
+        if (m_cty)
+            if (const CtyMatch m = m_cty->resolve(parts.home); m.found()) {
+                t.entity = m.entity;
+                t.country = m_cty->entities()[std::size_t(m.entity)].name;
+            }
+        return t;
+    }
+    if (parts.home.isEmpty())
+        return t;
+    // The call that names the place: the location part, else the call moved to its new area,
+    // else the whole call as typed (a catalogue row may end in "/T").
+    QString areaCall = parts.home;
+    if (!parts.location.isEmpty())
+        areaCall = parts.location;
+    else if (!parts.digit.isNull())
+        areaCall = withAreaDigit(parts.home, parts.digit);
+    const QString rowCall =
+        parts.location.isEmpty() && parts.digit.isNull() && !m_rows.isEmpty() ? call : areaCall;
 
     if (!m_cty) {
         // Without the country file the sorted-list walk places a call that no prefix begins.
+        if (m_rows.isEmpty())
+            return t;
+        const int row = longestPrefixRow(rowCall);
         const std::optional<int> walked =
-            row >= 0 ? std::optional<int>(row) : searchCallSign(m_rows, call);
+            row >= 0 ? std::optional<int>(row) : searchCallSign(m_rows, rowCall);
         if (walked) {
             t.kind = CallTarget::Kind::Row;
             t.row = *walked;
+            fillFromRow(t);
         }
         return t;
     }
 
-    const CtyMatch m = m_cty->resolve(call);
+    // The country: a whole-call entry of the file first.
+    CtyMatch m = m_cty->exactCall(call);
+    if (!m.found() && parts.location.isEmpty() && parts.digit.isNull())
+        m = m_cty->exactCall(parts.home);
+    if (!m.found()) {
+        m = m_cty->matchPrefix(areaCall);
+        if (!parts.digit.isNull() && parts.location.isEmpty()) {
+            // A digit moves the call within its own country only (KH6ABC/4 is not Midway).
+            const CtyMatch home = m_cty->resolve(parts.home);
+            const auto countryOf = [this](const CtyMatch &x) {
+                return x.found() ? m_entityCountry[std::size_t(x.entity)] : -1;
+            };
+            const bool sameCountry =
+                m.found() && home.found() &&
+                (m.entity == home.entity || (countryOf(m) >= 0 && countryOf(m) == countryOf(home)));
+            // Otherwise the digit moves the call within its home country (KH2BD/6 of a station
+            // the file lists in the USA: district 6).
+            if (!sameCountry)
+                m = home;
+        }
+    }
+    if (!m.found()) {
+        // Nothing in the file: the catalogue's longest prefix still tells something.
+        const int row = m_rows.isEmpty() ? -1 : longestPrefixRow(rowCall);
+        if (row < 0) {
+            t.kind = CallTarget::Kind::NotPointable;
+            t.reason = Unpointable::Unknown;
+            return t;
+        }
+        t.kind = CallTarget::Kind::Row;
+        t.row = row;
+        fillFromRow(t);
+        return t;
+    }
+
+    const CtyEntity &e = m_cty->entities()[std::size_t(m.entity)];
+    const int country = m_entityCountry[std::size_t(m.entity)];
+    const CallAreaMatch area = country >= 0 ? m_areas->match(country, areaCall) : CallAreaMatch{};
+    const bool ownPosition = m.exact && (m.latitude != e.latitude || m.longitude != e.longitude);
+    t.entity = m.entity;
+    t.country = country >= 0 ? m_areas->countryName(country, true) : e.name;
+    if (area.found()) {
+        t.area = area.area;
+        t.areaTable = m_areas;
+        // The operator's own row for this very station wins over any area.
+        const int row = m_rows.isEmpty() ? -1 : longestPrefixRow(rowCall);
+        if (row >= 0 && !m_fromCatalogue[std::size_t(row)] &&
+            m_patterns[std::size_t(row)].matchLength(rowCall) > area.length) {
+            t.kind = CallTarget::Kind::Row;
+            t.row = row;
+            fillFromRow(t);
+            return t;
+        }
+        // A catalogue row of the country at the area's place names it more finely.
+        if (!area.whole) {
+            int nearest = -1;
+            double nearestKm = kAreaRowKm;
+            for (std::size_t i = 0; i < m_patterns.size(); ++i) {
+                if (!m_fromCatalogue[i] || m_rowEntity[i] != m.entity || !m_rowNamesArea[i])
+                    continue;
+                const auto [lat, lon] = m_rowPosition[i];
+                const double km = distanceKm(lat, lon, area.area->latitude, area.area->longitude);
+                const double limit =
+                    m_patterns[i].matchLength(areaCall) > 0 ? kAreaRowKm : kAreaOtherPrefixRowKm;
+                if (km < nearestKm && km <= limit) {
+                    nearest = int(i);
+                    nearestKm = km;
+                }
+            }
+            if (nearest >= 0) {
+                t.kind = CallTarget::Kind::Row;
+                t.row = nearest;
+                fillFromRow(t);
+                return t;
+            }
+        }
+        t.kind = CallTarget::Kind::Place;
+        t.place = area.area->name;
+        if (const QString &word = m_areas->countries()[std::size_t(country)].word; !word.isEmpty())
+            t.place = word + u' ' + t.place;
+        t.prefix = call;
+        t.name = m_areas->describe(*area.area, true);
+        t.latitude = area.area->latitude;
+        t.longitude = area.area->longitude;
+        return t;
+    }
+    if (ownPosition) {
+        // The file's own place for this station (a base, an expedition).
+        t.kind = CallTarget::Kind::Entity;
+        t.prefix = call;
+        t.name = e.name;
+        t.place = e.name;
+        t.latitude = m.latitude;
+        t.longitude = m.longitude;
+        return t;
+    }
+    CallTarget chosen = rowOrCountry(rowCall, m);
+    chosen.entity = t.entity;
+    chosen.country = t.country;
+    if (chosen.kind == CallTarget::Kind::Row)
+        fillFromRow(chosen);
+    return chosen;
+}
+
+CallTarget CallResolver::rowOrCountry(const QString &rowCall, const CtyMatch &m) const
+{
+    CallTarget t;
+    const int row = m_rows.isEmpty() ? -1 : longestPrefixRow(rowCall);
     if (row >= 0) {
         const int rowEntity = m_rowEntity[std::size_t(row)];
         // A territory row that the file's prefix does not describe stays when the call lies
         // there too (KC4 for a station the file lists at the South Pole).
         const auto [lat, lon] = m_rowPosition[std::size_t(row)];
-        const bool near = rowEntity == kElsewhere && m.found() &&
+        const bool near = rowEntity == kElsewhere &&
                           distanceKm(lat, lon, m.latitude, m.longitude) <= kSameCountryKm;
-        if (!m.found() || rowEntity == m.entity || rowEntity == -1 || near) {
+        if (rowEntity == m.entity || rowEntity == -1 || near) {
             t.kind = CallTarget::Kind::Row;
             t.row = row;
             return t;
         }
     }
-    if (!m.found())
-        return t;
     if (const auto it = m_firstCatalogueRow.constFind(m.entity); it != m_firstCatalogueRow.cend()) {
         t.kind = CallTarget::Kind::Row;
         t.row = *it;
@@ -250,8 +540,8 @@ CallTarget CallResolver::resolve(const QString &entry) const
     }
     const CtyEntity &e = m_cty->entities()[std::size_t(m.entity)];
     t.kind = CallTarget::Kind::Entity;
-    t.entity = m.entity;
     t.name = e.name;
+    t.place = e.name;
     t.prefix = e.primaryPrefix;
     t.latitude = m.latitude;
     t.longitude = m.longitude;
@@ -268,13 +558,75 @@ CallTarget resolveCall(const QStringList &rows, const QStringList &catalogue, co
 
 QString entityRow(const CallTarget &target, QChar decimalSeparator)
 {
-    auto coordinate = [decimalSeparator](double value, char positive, char negative) {
-        QString text = QString::number(std::fabs(value), 'f', 2);
+    // A typed locator is pointed to the metre; the others to the catalogue's two decimals.
+    const int decimals = target.locator.isEmpty() ? 2 : 5;
+    auto coordinate = [decimalSeparator, decimals](double value, char positive, char negative) {
+        QString text = QString::number(std::fabs(value), 'f', decimals);
         text.replace(u'.', decimalSeparator);
         return text + QLatin1Char(value < 0 ? negative : positive);
     };
     return target.prefix + u'\t' + target.name + u'\t' + coordinate(target.latitude, 'N', 'S') +
            u'\t' + coordinate(target.longitude, 'E', 'W');
+}
+
+QString unpointableReason(Unpointable reason)
+{
+    switch (reason) {
+    case Unpointable::MaritimeMobile:
+        return QStringLiteral("maritime mobile");
+    case Unpointable::AeronauticalMobile:
+        return QStringLiteral("aeronautical mobile");
+    case Unpointable::Unknown:
+        return QStringLiteral("unknown call");
+    case Unpointable::NotLocator:
+        return QStringLiteral("not a locator");
+    case Unpointable::None:
+        break;
+    }
+    return {};
+}
+
+QString choiceText(const CallTarget &target, bool english)
+{
+    const QString dot = QStringLiteral(" \u00b7 ");
+    switch (target.kind) {
+    case CallTarget::Kind::None:
+        return {};
+    case CallTarget::Kind::NotPointable:
+        switch (target.reason) {
+        case Unpointable::MaritimeMobile:
+            return english
+                       ? QStringLiteral("Maritime mobile: no fixed direction, not pointed")
+                       : QStringLiteral("Mobile maritime : pas de direction fixe, non point\u00e9");
+        case Unpointable::AeronauticalMobile:
+            return english ? QStringLiteral("Aeronautical mobile: no fixed direction, not pointed")
+                           : QStringLiteral(
+                                 "Mobile a\u00e9rien : pas de direction fixe, non point\u00e9");
+        case Unpointable::Unknown:
+            return english ? QStringLiteral("Unknown call: not pointed")
+                           : QStringLiteral("Indicatif inconnu : non point\u00e9");
+        case Unpointable::NotLocator:
+            return english ? QStringLiteral("After the call, a locator such as JN03: not pointed")
+                           : QStringLiteral(
+                                 "Apr\u00e8s l'indicatif, un locator comme JN03 : non point\u00e9");
+        case Unpointable::None:
+            break;
+        }
+        return {};
+    default:
+        break;
+    }
+    if (!target.locator.isEmpty()) {
+        const QString text = QStringLiteral("locator ") + target.locator;
+        return target.country.isEmpty() ? QStringLiteral("Locator ") + target.locator
+                                        : target.country + dot + text;
+    }
+    if (target.area && target.areaTable) {
+        return target.areaTable->describe(*target.area, english);
+    }
+    if (target.place.isEmpty() || target.place == target.country)
+        return target.country;
+    return target.country + dot + target.place;
 }
 
 double distanceKm(double lat1, double lon1, double lat2, double lon2)

@@ -1,14 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// From a typed call sign to the DX it names: a row of the working list (catalogue and My DX
-// rows), or, when no row fits, the country that cty.dat gives the call.
+// From what is typed in the call-sign entry to the place it names: a row of the working list
+// (catalogue and My DX rows), a call area of a large country, a country of cty.dat, or a typed
+// locator; or the reason why the entry cannot be pointed.
 //
-// The row is the one whose prefix is the longest leading part of the call (the first of rows
-// with equal prefixes). With cty.dat the country file judges that row: when the file places the
-// call in another country than the row, the first catalogue row of the call's country is taken
-// instead, and when the catalogue has none, the country's own position. Without cty.dat a call
-// that no prefix begins is placed by the sorted-list walk of searchCallSign().
+// The entry is a call ("W1AW", "DL/F5XYZ", "K7OM/4"), a locator of 4, 6 or 8 characters
+// ("JN03", "JN18DU"), or a call followed by a space and a locator ("F5XYZ JN03"): a locator is
+// pointed exactly, at the middle of its square.
+//
+// A call's country is cty.dat's: its whole-call entry first ("=8J1RL"), else the prefix of the
+// part that names the country (the shorter part of a slashed call, "DL" of DL/F5XYZ, "KH6" of
+// W1AW/KH6). Operating suffixes (/P, /M, /QRP, /A ...) change nothing; a lone digit (W1AW/4)
+// moves the call to that area of the same country; /MM and /AM have no fixed place and are not
+// pointed. Within the country the call area table (call_areas) gives the area; a catalogue row of
+// the same country wins where it names a place in that area (VE3 Ontario, W6 Los Angeles), and
+// where no area applies the row whose prefix is the longest leading part of the call, judged by
+// cty.dat: when the file places the call in another country than the row, the first catalogue
+// row of the call's country is taken instead, and when the catalogue has none, the country's own
+// position. Without cty.dat a call that no prefix begins is placed by the sorted-list walk of
+// searchCallSign().
 
+#include "map/core/call_areas.h"
 #include "map/core/cty_dat.h"
 
 #include <QChar>
@@ -44,27 +56,56 @@ class PrefixPattern
     QString m_tail;
 };
 
+// Why an entry is not pointed.
+enum class Unpointable {
+    None,
+    MaritimeMobile,     // "/MM": a ship has no fixed direction
+    AeronauticalMobile, // "/AM"
+    Unknown,            // nothing knows the call
+    NotLocator,         // a second word that is not a locator
+};
+
 struct CallTarget {
     enum class Kind {
-        None,   // nothing fits: the selection stays as it is
-        Row,    // a working-list row
-        Entity, // a country of cty.dat that the catalogue lacks
+        None,         // nothing fits: the selection stays as it is
+        Row,          // a working-list row
+        Entity,       // a country of cty.dat that the catalogue lacks, or a whole call's own place
+        Place,        // a call area or a typed locator
+        NotPointable, // known not to have a direction: see `reason`
     };
     Kind kind = Kind::None;
     int row = -1; // Kind::Row: index into the rows searched
-    // Kind::Entity: the country as cty.dat gives it (position North and East positive)
-    int entity = -1;
+    // Kind::Entity and Kind::Place: what is pointed (position North and East positive); the
+    // prefix and name of the DX row made from it (entityRow).
+    int entity = -1; // the cty.dat entity of the call; -1 when unknown
     QString name;
     QString prefix;
     double latitude = 0;
     double longitude = 0;
+    // What was chosen, for the readouts and --bearing: the country (cty.dat's or the call area
+    // table's name; empty when unknown) and the place within it (the area, the catalogue row's
+    // name, or the typed locator).
+    QString country;
+    QString place;
+    const CallArea *area = nullptr;           // the call area, when one applies
+    const CallAreaTable *areaTable = nullptr; // the table `area` belongs to
+    QString locator;                          // the typed locator, upper case
+    Unpointable reason = Unpointable::None;
 };
+
+// "Japan · area 1", "USA · district 4", "Canada · VE3 Canada ONTARIO (NAm)", "France · locator
+// JN03", or why the entry is not pointed ("Maritime mobile: no fixed direction"); in French when
+// !english. Empty for Kind::None.
+QString choiceText(const CallTarget &target, bool english);
+// The short reason of --bearing ("maritime mobile", "unknown call", ...).
+QString unpointableReason(Unpointable reason);
 
 class CallResolver
 {
   public:
-    // `cty` may be null (no country file); it must outlive the resolver.
-    explicit CallResolver(const CtyDat *cty = nullptr) : m_cty(cty) {}
+    // `cty` may be null (no country file); it and `areas` must outlive the resolver.
+    explicit CallResolver(const CtyDat *cty = nullptr,
+                          const CallAreaTable *areas = &builtInCallAreas());
 
     // The rows searched, in the working list's order. A row whose prefix is one of the
     // catalogue's prefixes is a catalogue row; the others are the operator's own. Every row's
@@ -83,11 +124,18 @@ class CallResolver
     const CtyDat *cty() const { return m_cty; }
 
   private:
+    CallTarget resolveCall(const QString &call) const;
+    CallTarget rowOrCountry(const QString &rowCall, const CtyMatch &m) const;
+    void fillFromRow(CallTarget &t) const;
     int entityOfRow(const QString &row, const PrefixPattern &pattern) const;
     int entityOfPrefix(const PrefixPattern &pattern, bool placed, double lat, double lon) const;
 
     const CtyDat *m_cty;
+    const CallAreaTable *m_areas;
+    std::vector<int> m_entityCountry; // cty.dat entity -> call area country, -1 when none
     QStringList m_rows;
+    std::vector<bool> m_fromCatalogue;
+    std::vector<bool> m_rowNamesArea; // the row's prefix has a digit: it names a call area
     std::vector<PrefixPattern> m_patterns;
     std::vector<int> m_rowEntity;
     std::vector<std::pair<double, double>> m_rowPosition;

@@ -55,6 +55,9 @@ class CtyDat
     // part that names the country (the shorter of the two parts, once operating suffixes such as
     // /P, /M, /QRP and a single call-area digit are dropped); then the longest prefix entry.
     CtyMatch resolve(const QString &call) const;
+    // The whole-call entry ("=CALL") for exactly this upper-case call; nothing found when the
+    // file lists no such call.
+    CtyMatch exactCall(const QString &call) const { return exactMatch(call); }
     // The whole-call entries that begin with `head` and end with `tail`, in ascending order.
     QStringList exactCallsLike(const QString &head, const QString &tail) const;
 

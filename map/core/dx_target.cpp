@@ -31,7 +31,7 @@ std::optional<double> readCoordinate(QString text, QChar positive, QChar negativ
 } // namespace
 
 std::optional<DxTarget> resolveDxCall(const QString &call, const QStringList &catalogue,
-                                      const CtyDat *cty)
+                                      const CtyDat *cty, QString *why)
 {
     if (call.trimmed().isEmpty())
         return std::nullopt;
@@ -45,6 +45,11 @@ std::optional<DxTarget> resolveDxCall(const QString &call, const QStringList &ca
         place = resolveCataloguePlace(list.row(target.row));
     else if (target.kind == CallTarget::Kind::Entity)
         place = DxTarget{QString(), target.prefix, target.name, target.latitude, target.longitude};
+    else if (target.kind == CallTarget::Kind::Place)
+        place = DxTarget{QString(), target.prefix, choiceText(target, true), target.latitude,
+                         target.longitude};
+    else if (target.kind == CallTarget::Kind::NotPointable && why)
+        *why = unpointableReason(target.reason);
     if (place)
         place->call = call.toUpper();
     return place;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A call sign resolved to a place for the printable maps: the catalogue row the call-sign entry
-// settles on, with its position. The one place the map export turns a call into a position.
+// A call sign resolved to a place for the printable maps: the catalogue row, call area, country
+// or typed locator the call-sign entry settles on, with its position. The one place the map export
+// turns a call into a position.
 
 #include <QString>
 #include <QStringList>
@@ -25,10 +26,11 @@ class CtyDat;
 std::optional<DxTarget> resolveCataloguePlace(const QString &row);
 
 // Resolves `call` against the catalogue rows ("prefix<TAB>name<TAB>35,83N<TAB>90,8W") the way
-// the call-sign entry does (CallResolver: longest prefix, judged by cty.dat when `cty` is given;
-// a country that the catalogue lacks is placed at cty.dat's position). Nothing for an empty
-// call, a call that nothing fits or a row whose position cannot be read.
+// the call-sign entry does (CallResolver: call areas, slashed calls and typed locators; rows
+// judged by cty.dat when `cty` is given; a country that the catalogue lacks is placed at
+// cty.dat's position). Nothing for an empty call, a call that nothing fits, one that has no
+// fixed place (/MM, /AM: `why` then says so) or a row whose position cannot be read.
 std::optional<DxTarget> resolveDxCall(const QString &call, const QStringList &catalogue,
-                                      const CtyDat *cty = nullptr);
+                                      const CtyDat *cty = nullptr, QString *why = nullptr);
 
 } // namespace kartovia

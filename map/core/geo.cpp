@@ -108,16 +108,46 @@ void ComputeDistanceAzimuth(GeoState &s)
         s.TargetAzimuth = 2.0L * pi - s.TargetAzimuth;
 }
 
+bool IsLocator(const QString &text)
+{
+    const QString t = text.toUpper();
+    const qsizetype n = t.size();
+    if (n != 4 && n != 6 && n != 8)
+        return false;
+    if (!inRange(t[0], 'A', 'R') || !inRange(t[1], 'A', 'R') || !inRange(t[2], '0', '9') ||
+        !inRange(t[3], '0', '9'))
+        return false;
+    if (n >= 6 && (!inRange(t[4], 'A', 'X') || !inRange(t[5], 'A', 'X')))
+        return false;
+    return n < 8 || (inRange(t[6], '0', '9') && inRange(t[7], '0', '9'));
+}
+
 bool LocatorToPosition(const QString &locator, long double &lat, long double &lon)
 {
-    const QString t = locator.toUpper();
-    if (t.size() != 6 || !inRange(t[0], 'A', 'R') || !inRange(t[1], 'A', 'R') ||
-        !inRange(t[2], '0', '9') || !inRange(t[3], '0', '9') || !inRange(t[4], 'A', 'X') ||
-        !inRange(t[5], 'A', 'X'))
+    if (!IsLocator(locator))
         return false;
+    const QString t = locator.toUpper();
     const auto from = [&t](int i, char base) -> long double { return t[i].unicode() - base; };
-    lon = 20.0L * from(0, 'A') + 2.0L * from(2, '0') + from(4, 'A') / 12.0L + 1.0L / 24.0L - 180.0L;
-    lat = 10.0L * from(1, 'A') + from(3, '0') + from(5, 'A') / 24.0L + 1.0L / 48.0L - 90.0L;
+    // Field (20 x 10 degrees) and square (2 x 1 degrees); then, when given, the subsquare
+    // (5' x 2.5') and the extended square (30" x 15"). The point is the middle of the last one.
+    long double x = 20.0L * from(0, 'A') + 2.0L * from(2, '0');
+    long double y = 10.0L * from(1, 'A') + from(3, '0');
+    long double width = 2.0L;
+    long double height = 1.0L;
+    if (t.size() >= 6) {
+        width /= 24.0L;
+        height /= 24.0L;
+        x += width * from(4, 'A');
+        y += height * from(5, 'A');
+    }
+    if (t.size() >= 8) {
+        width /= 10.0L;
+        height /= 10.0L;
+        x += width * from(6, '0');
+        y += height * from(7, '0');
+    }
+    lon = x + width / 2.0L - 180.0L;
+    lat = y + height / 2.0L - 90.0L;
     return true;
 }
 

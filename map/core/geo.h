@@ -47,8 +47,11 @@ void ComputeDistanceAzimuth(GeoState &s);
 // Divide by UnitFactor for display; the long path is kGreatCircleKm minus this.
 long double CentralAngleToKm(long double centralAngle);
 
-// A six-character Maidenhead locator (any case) to the centre of its subsquare, degrees.
-// Returns false, leaving lat/lon untouched, for an invalid locator.
+// A Maidenhead locator of 4, 6 or 8 characters (any case: "JN18", "JN18DU", "JN18DU47").
+bool IsLocator(const QString &text);
+
+// A 4-, 6- or 8-character Maidenhead locator (any case) to the centre of its square, subsquare
+// or extended square, degrees. Returns false, leaving lat/lon untouched, for an invalid locator.
 bool LocatorToPosition(const QString &locator, long double &lat, long double &lon);
 
 // Top-left corner of world-picture pixel (x, y), degrees.

@@ -626,6 +626,47 @@ class TestKartoviaAzimuth : public QObject
         QVERIFY(k2.azimuth().dxList->currentItem()->text().startsWith(QStringLiteral("F\t")));
     }
 
+    // The entry shows what it chose; a maritime mobile is not pointed and nothing new goes out.
+    void choiceShownAndMobileNotPublished()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("cty.dat"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Japan: 25: 45: AS: 36.40: -138.38: -9.0: JA:\n    JA,8J;\n"
+                "France: 14: 27: EU: 46.00: -2.00: -1.0: F:\n    F;\n");
+        f.close();
+        harness::Options o;
+        o.withBefore([&](kartovia::KartoviaProgram &p) { p.services.countryFiles = {file}; });
+        Kartovia k(o);
+        AzimuthWindow &a = k.azimuth();
+        a.show();
+        harness::LinkPeer peer;
+        QVERIFY(peer.connectTo());
+        a.callEdit->setText(QStringLiteral("8J1CJ"));
+        QCOMPARE(a.choiceText->text(),
+                 QStringLiteral("Japon \u00b7 zone 1")); // French at first start
+        const QByteArray japan = peer.request();
+        QVERIFY(!japan.startsWith(QByteArray("\r\n")));
+        const QString readout = a.shortPathText->text();
+        QVERIFY(readout != QStringLiteral("---"));
+
+        a.callEdit->setText(QStringLiteral("F5XYZ/MM"));
+        QVERIFY(a.choiceText->text().startsWith(QStringLiteral("Mobile maritime")));
+        QCOMPARE(a.shortPathText->text(), QStringLiteral("---"));
+        QCOMPARE(a.longPathText->text(), QStringLiteral("---"));
+        QVERIFY(!a.dxMarker->isVisible());
+        QCOMPARE(peer.request(), japan); // France was not published
+
+        // A typed locator points at its square.
+        a.callEdit->setText(QStringLiteral("F5XYZ JN03"));
+        QCOMPARE(a.choiceText->text(), QStringLiteral("France \u00b7 locator JN03"));
+        const Bearing b = bearing(0, 0, 43.5, 1.0);
+        QCOMPARE(peer.request(), QByteArray::number(qlonglong(std::lround(b.azimuthDeg))) +
+                                     QByteArray("\r\n\0", 3));
+        peer.leave();
+    }
+
     // A row chosen in the list writes its prefix into the entry without searching; the next key
     // typed searches as usual. Choosing the same row again publishes again.
     void listSelectionWritesPrefix()

@@ -173,6 +173,17 @@ class TestGeo : public QObject
         QTest::newRow("AA00AA") << "AA00AA" << true << -89.9791666666666667 << -179.958333333333333;
         QTest::newRow("RR99XX") << "RR99XX" << true << 89.9791666666666667 << 179.958333333333333;
         QTest::newRow("IO91WM") << "IO91WM" << true << 51.5208333333333333 << -0.125;
+        // Squares and extended squares: the middle of the square given.
+        QTest::newRow("square JN03") << "JN03" << true << 43.5 << 1.0;
+        QTest::newRow("square RE78, south and east") << "re78" << true << -41.5 << 175.0;
+        QTest::newRow("square AA00") << "AA00" << true << -89.5 << -179.0;
+        QTest::newRow("extended JN18DU47") << "JN18DU47" << true << 48.8645833333333333 << 2.2875;
+        QTest::newRow("extended RR99XX99")
+            << "RR99XX99" << true << 89.9979166666666667 << 179.995833333333333;
+        QTest::newRow("three characters") << "JN1" << false << 0.0 << 0.0;
+        QTest::newRow("square with letter") << "JN0A" << false << 0.0 << 0.0;
+        QTest::newRow("extended with letter") << "JN18DU4X" << false << 0.0 << 0.0;
+        QTest::newRow("nine characters") << "JN18DU47A" << false << 0.0 << 0.0;
         QTest::newRow("five characters") << "JN18D" << false << 0.0 << 0.0;
         QTest::newRow("seven characters") << "JN18DUX" << false << 0.0 << 0.0;
         QTest::newRow("field beyond R") << "SN18DU" << false << 0.0 << 0.0;

@@ -3,9 +3,11 @@
 // faults, where the file is looked for, and typed calls against the real catalogue and Debian's
 // cty.dat.
 
+#include "map/core/call_areas.h"
 #include "map/core/call_resolution.h"
 #include "map/core/catalogue.h"
 #include "map/core/cty_dat.h"
+#include "map/core/geo.h"
 #include "map/core/working_list.h"
 
 #include <QTemporaryDir>
@@ -45,6 +47,14 @@ class TestCallResolution : public QObject
     void calls();
     void operatorRows();
     void entityRowText();
+    void areaPatterns_data();
+    void areaPatterns();
+    void areaTableFaults_data();
+    void areaTableFaults();
+    void builtInAreaTable();
+    void pointing_data();
+    void pointing();
+    void frenchChoiceText();
 };
 
 void TestCallResolution::prefixPatterns_data()
@@ -220,15 +230,18 @@ void TestCallResolution::calls_data()
     // "prefix<TAB>name" of the row selected, "= name" for a country of cty.dat, "-" for nothing
     QTest::addColumn<QString>("expected");
 
-    // Call areas of the large countries stay on their catalogue rows.
+    // Call areas of the large countries: a catalogue row at the area's place, else the area.
     QTest::newRow("USA, 1x3") << "W6XYZ" << true << "W6\tUSA LOS ANGELES (NAm)";
-    QTest::newRow("USA, 2x3") << "KD4ABC" << true << "K\tU.S.A. (NAm)";
+    QTest::newRow("USA, 2x3") << "KD4ABC" << true << "~ USA \u00b7 district 4";
     QTest::newRow("USA, 1x2 area 4") << "K4XY" << true << "K4\tUSA ATLANTA (NAm)";
-    QTest::newRow("USA, K1") << "K1ABC" << true << "K\tU.S.A. (NAm)";
+    QTest::newRow("USA, K1") << "K1ABC" << true << "~ USA \u00b7 district 1";
     QTest::newRow("Canada") << "VE3ABC" << true << "VE3\tCanada ONTARIO (NAm)";
     QTest::newRow("Asiatic Russia") << "UA9ABC" << true << "UA9\tAsiatic Russia EKATERINBURG (As)";
-    QTest::newRow("Japan") << "JA1ABC" << true << "JA\tJapan (As)";
-    QTest::newRow("Brazil") << "PY2ABC" << true << "PY\tBrasil (Sam)";
+    QTest::newRow("Japan") << "JA1ABC" << true << "~ Japan \u00b7 area 1";
+    QTest::newRow("Brazil") << "PY2ABC" << true << "~ Brazil \u00b7 Sao Paulo";
+    // A repeated prefix: the row of the call's area, not the first one.
+    QTest::newRow("UA0, Sakha") << "UA0QA" << true << "UA0\tAsiatic Russia YAKUTSK (As)";
+    QTest::newRow("UA0, Primorsky") << "RA0LA" << true << "UA0\tAsiatic Russia VLADIVOSTOK (As)";
     // Range and variant rows.
     QTest::newRow("letter range") << "AB2CD" << true << "AA2-AG2\tUSA NEW YORK (NAm)";
     QTest::newRow("digit range") << "KP4AB" << true << "KP3-4\tPuerto Rico (NAm)";
@@ -241,13 +254,13 @@ void TestCallResolution::calls_data()
     QTest::newRow("YT") << "YT1ABC" << true << "YU\tYugoslavia (Eu)";
     QTest::newRow("ZS6") << "ZS6ABC" << true << "ZS1\tSouth Africa (Af)";
     // A catalogue prefix that cty.dat gives another country.
-    QTest::newRow("KC4 in the USA") << "KC4ABC" << true << "AA-AL\tU.S.A. (NAm)";
-    QTest::newRow("KC6 in the USA") << "KC6XY" << true << "AA-AL\tU.S.A. (NAm)";
+    QTest::newRow("KC4 in the USA") << "KC4ABC" << true << "~ USA \u00b7 district 4";
+    QTest::newRow("KC6 in the USA") << "KC6XY" << true << "~ USA \u00b7 district 6";
     // A whole-call entry: Conway Reef has no row, so its own position is pointed.
     QTest::newRow("exact call, no row") << "3D2CR" << true << "= Conway Reef";
     QTest::newRow("country without row") << "Z61AB" << true << "= Republic of Kosovo";
     QTest::newRow("lower case") << "w6xyz" << true << "W6\tUSA LOS ANGELES (NAm)";
-    QTest::newRow("no match anywhere") << "Q1" << true << "-";
+    QTest::newRow("no match anywhere") << "Q1" << true << "! unknown call";
     // Without cty.dat: the longest prefix, else the sorted-list walk.
     QTest::newRow("no cty: prefix") << "KD4ABC" << false << "K\tU.S.A. (NAm)";
     QTest::newRow("no cty: walk") << "ZS6ABC" << false << "ZS2M\tMarion Is (Af)";
@@ -278,6 +291,10 @@ void TestCallResolution::calls()
         got = list.row(t.row).section(u'\t', 0, 1);
     else if (t.kind == CallTarget::Kind::Entity)
         got = QStringLiteral("= ") + t.name;
+    else if (t.kind == CallTarget::Kind::Place)
+        got = QStringLiteral("~ ") + choiceText(t, true);
+    else if (t.kind == CallTarget::Kind::NotPointable)
+        got = QStringLiteral("! ") + unpointableReason(t.reason);
     QCOMPARE(got, expected);
 }
 
@@ -303,7 +320,8 @@ void TestCallResolution::operatorRows()
     QCOMPARE(prefixOf("3D2CR"), QStringLiteral("3D2CR"));
     QCOMPARE(prefixOf("3D2C"), QStringLiteral("Conway Reef")); // not the operator's row
     QCOMPARE(prefixOf("AB1CDE"), QStringLiteral("AB1CD"));
-    QCOMPARE(prefixOf("AA1"), QStringLiteral("K")); // cty.dat's AA: the first US row
+    // cty.dat's AA is the United States: district 1 of the call area table.
+    QCOMPARE(prefixOf("AA1"), QStringLiteral("USA \u00b7 district 1"));
 }
 
 void TestCallResolution::entityRowText()
@@ -316,6 +334,257 @@ void TestCallResolution::entityRowText()
     t.longitude = -175.5;
     QCOMPARE(entityRow(t, u','), QStringLiteral("3D2/c\tConway Reef\t22,00S\t175,50W"));
     QCOMPARE(entityRow(t, u'.'), QStringLiteral("3D2/c\tConway Reef\t22.00S\t175.50W"));
+}
+
+void TestCallResolution::areaPatterns_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("length");
+    QTest::newRow("letters before the digit, two") << "K*4"
+                                                   << "KD4ABC" << 3;
+    QTest::newRow("letters before the digit, none") << "K*4"
+                                                    << "K4XY" << 2;
+    QTest::newRow("other digit") << "K*1"
+                                 << "KD4ABC" << 0;
+    QTest::newRow("star takes no digit") << "K*4"
+                                         << "K14A" << 0;
+    QTest::newRow("set range, inside") << "A[A-L]4"
+                                       << "AL4X" << 3;
+    QTest::newRow("set range, beyond") << "A[A-L]4"
+                                       << "AM4X" << 0;
+    QTest::newRow("set list") << "[KNW]*2"
+                              << "WB2ABC" << 3;
+    QTest::newRow("digit and letter") << "R*6A"
+                                      << "R6AA" << 3;
+    QTest::newRow("digit and letter, longer prefix") << "R*6A"
+                                                     << "RA6AB" << 4;
+    QTest::newRow("digit and other letter") << "R*6A"
+                                            << "R6BA" << 0;
+    QTest::newRow("any digit") << "L[O-W]#D"
+                               << "LW3DN" << 4;
+    QTest::newRow("call too short") << "VE1"
+                                    << "VE" << 0;
+}
+
+void TestCallResolution::areaPatterns()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, call);
+    QFETCH(int, length);
+    QCOMPARE(callAreaPatternLength(pattern, call), length);
+}
+
+void TestCallResolution::areaTableFaults_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error"); // empty: the table is read
+    const QByteArray head = "# areas\n@USA\tEtats-Unis\tK\tdistrict\tdistrict\n";
+    QTest::newRow("good") << head + "USA\tK*1,W*1\t1\t42.25\t-71.5\r\n"
+                          << "";
+    QTest::newRow("no area") << head << "line 3: no area";
+    QTest::newRow("country unknown") << head + "Canada\tVE1\tNova Scotia\t44\t-63\n"
+                                     << "line 3: unknown country \"Canada\"";
+    QTest::newRow("four fields") << head + "USA\tK*1\t1\t42.25\n"
+                                 << "line 3: an area line has five fields";
+    QTest::newRow("latitude beyond the pole") << head + "USA\tK*1\t1\t92\t-71\n"
+                                              << "line 3: unreadable position";
+    QTest::newRow("pattern with a bracket open") << head + "USA\tK[A-L*1\t1\t42\t-71\n"
+                                                 << "line 3: unreadable pattern \"K[A-L*1\"";
+    QTest::newRow("pattern in lower case") << head + "USA\tk*1\t1\t42\t-71\n"
+                                           << "line 3: unreadable pattern \"k*1\"";
+    QTest::newRow("short country line")
+        << QByteArray("@USA\tK\n") << "line 1: a country line has five fields";
+}
+
+void TestCallResolution::areaTableFaults()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    QString got;
+    const std::optional<CallAreaTable> table = CallAreaTable::parse(text, &got);
+    QCOMPARE(table.has_value(), error.isEmpty());
+    QCOMPARE(got, error);
+    if (table) {
+        const CallAreaMatch m =
+            table->match(table->countryOfEntity(QStringLiteral("K")), QStringLiteral("WA1XYZ"));
+        QVERIFY(m.found());
+        QCOMPARE(m.area->latitude, 42.25);
+        QCOMPARE(table->describe(*m.area, false), QStringLiteral("Etats-Unis \u00b7 district 1"));
+    }
+}
+
+void TestCallResolution::builtInAreaTable()
+{
+    // The table compiled into the program is read without a fault and covers the countries the
+    // resolver is asked about.
+    QFile file(QString::fromLatin1(kCallAreasResource));
+    if (!file.exists())
+        QSKIP("the resources are not linked in");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString error;
+    const std::optional<CallAreaTable> table = CallAreaTable::parse(file.readAll(), &error);
+    QVERIFY2(table, qPrintable(error));
+    for (const char *prefix : {"K", "VE", "UA", "UA9", "JA", "VK", "PY", "BY", "LU"})
+        QVERIFY2(table->countryOfEntity(QString::fromLatin1(prefix)) >= 0, prefix);
+    QCOMPARE(builtInCallAreas().areas().size(), table->areas().size());
+}
+
+void TestCallResolution::pointing_data()
+{
+    // What the entry shows and where it points, from the station the issue names. The azimuths
+    // are where the place lies (worked out apart from this code); 6 degrees allowed for a
+    // call area's point within the region. -1: nothing is published.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("azimuth");
+    const QString dot = QStringLiteral(" \u00b7 ");
+    // Japan's special stations are in Japan; the Antarctic base by its whole call.
+    QTest::newRow("8J special call") << "8J1CJ"
+                                     << "JN18DU"
+                                     << "Japan" + dot + "area 1" << 34;
+    QTest::newRow("Japanese base") << "8J1RL"
+                                   << "JN18DU"
+                                   << "Antarctica" + dot + "Syowa Station" << 165;
+    QTest::newRow("New Zealand base") << "ZL5A"
+                                      << "JN18DU"
+                                      << "Antarctica" + dot + "Scott Base" << 173;
+    // Two-letter US prefixes carry their district.
+    QTest::newRow("KD4 from Connecticut") << "KD4ABC"
+                                          << "FN31PR"
+                                          << "USA" + dot + "district 4" << 228;
+    // Russian regions by digit and letter, R and U alike.
+    QTest::newRow("R6 Krasnodar") << "R6AA"
+                                  << "JN18DU"
+                                  << "Russia" + dot + "Krasnodar Krai" << 85;
+    QTest::newRow("RA9C Urals") << "RA9CO"
+                                << "JN18DU"
+                                << "Russia" + dot + "Sverdlovsk Oblast" << 57;
+    QTest::newRow("UA0Z Kamchatka") << "UA0ZK"
+                                    << "PM95VQ"
+                                    << "Russia" + dot + "Kamchatka Krai" << 32;
+    QTest::newRow("VA7 British Columbia") << "VA7ABC"
+                                          << "JN18DU"
+                                          << "Canada" + dot + "British Columbia" << 326;
+    QTest::newRow("VY0 Nunavut") << "VY0ABC"
+                                 << "JN18DU"
+                                 << "Canada" + dot + "Nunavut" << 319;
+    // Portable in another area of the same country.
+    QTest::newRow("K7OM/4") << "K7OM/4"
+                            << "JN18DU"
+                            << "USA" + dot + "district 4" << 290;
+    QTest::newRow("VE1ABC/VY1") << "VE1ABC/VY1"
+                                << "JN18DU"
+                                << "Canada" + dot + "Yukon" << 339;
+    QTest::newRow("VK2ABC/8") << "VK2ABC/8"
+                              << "JN18DU"
+                              << "Australia" + dot + "Northern Territory" << 68;
+    QTest::newRow("RA9ABC/6") << "RA9ABC/6"
+                              << "JN18DU"
+                              << "Russia" + dot + "Krasnodar Krai" << 85;
+    QTest::newRow("JA1ABC/6") << "JA1ABC/6"
+                              << "JN18DU"
+                              << "Japan" + dot + "area 6" << 41;
+    QTest::newRow("UA1 moved to Asia") << "UA1ABC/0"
+                                       << "JN18DU"
+                                       << "Russia" + dot + "Krasnoyarsk Krai" << 46;
+    // The prefix part decides the country; operating suffixes change nothing.
+    QTest::newRow("W1AW/KH6") << "W1AW/KH6"
+                              << "JN18DU"
+                              << "Hawaii" + dot + QStringLiteral("Hawa\u00ef (Oc)") << 341;
+    QTest::newRow("DL/F5XYZ") << "DL/F5XYZ"
+                              << "JN18DU"
+                              << "Fed. Rep. of Germany" + dot + "Germany (Eu)" << 58;
+    QTest::newRow("/P stays") << "W1AW/P"
+                              << "JN18DU"
+                              << "USA" + dot + "district 1" << 292;
+    QTest::newRow("/QRP stays") << "JA1ABC/QRP"
+                                << "JN18DU"
+                                << "Japan" + dot + "area 1" << 34;
+    // No fixed direction.
+    QTest::newRow("maritime mobile") << "F5XYZ/MM"
+                                     << "JN18DU"
+                                     << "Maritime mobile: no fixed direction, not pointed" << -1;
+    QTest::newRow("aeronautical mobile")
+        << "W1AW/AM"
+        << "JN18DU"
+        << "Aeronautical mobile: no fixed direction, not pointed" << -1;
+    // Typed locators are exact.
+    QTest::newRow("locator alone") << "JN03"
+                                   << "JN18DU"
+                                   << "Locator JN03" << 190;
+    QTest::newRow("locator, lower case") << "jn03"
+                                         << "JN18DU"
+                                         << "Locator JN03" << 190;
+    QTest::newRow("call and locator") << "F5XYZ JN03"
+                                      << "JN18DU"
+                                      << "France" + dot + "locator JN03" << 190;
+    QTest::newRow("maritime mobile with its locator") << "F5XYZ/MM IN88"
+                                                      << "JN18DU"
+                                                      << "France" + dot + "locator IN88" << 269;
+    QTest::newRow("call and unfinished locator")
+        << "F5XYZ JN0"
+        << "JN18DU"
+        << "After the call, a locator such as JN03: not pointed" << -1;
+}
+
+void TestCallResolution::pointing()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, shown);
+    QFETCH(int, azimuth);
+    const QStringList catalogue = LoadCatalogue();
+    if (catalogue.isEmpty())
+        QSKIP("the catalogue resource is not linked in");
+    if (!QFile::exists(QString::fromLatin1(kSystemCtyDat)))
+        QSKIP("Debian's cty.dat (hamradio-files) is not installed");
+    static const std::optional<CtyDat> cty = CtyDat::load(QString::fromLatin1(kSystemCtyDat));
+    QVERIFY(cty);
+    WorkingList list;
+    RebuildWorkingList(list, catalogue, u',');
+    const CallTarget t = resolveCall(list.rows(), catalogue, &*cty, entry);
+    QCOMPARE(choiceText(t, true), shown);
+    if (azimuth < 0) {
+        QCOMPARE(t.kind, CallTarget::Kind::NotPointable);
+        return;
+    }
+    QVERIFY(t.kind != CallTarget::Kind::NotPointable && t.kind != CallTarget::Kind::None);
+    GeoState g;
+    QVERIFY(LocatorToPosition(from, g.CentreLat, g.CentreLon));
+    g.TargetLat = t.latitude;
+    g.TargetLon = t.longitude;
+    ComputeDistanceAzimuth(g);
+    const double got = double(g.TargetAzimuth) * 180.0 / M_PI;
+    double off = std::fabs(got - azimuth);
+    off = std::min(off, 360.0 - off);
+    QVERIFY2(off <= 6.0, qPrintable(QStringLiteral("%1 points at %2 degrees, expected %3")
+                                        .arg(entry)
+                                        .arg(got, 0, 'f', 1)
+                                        .arg(azimuth)));
+}
+
+void TestCallResolution::frenchChoiceText()
+{
+    // The same choices in the program's other language.
+    const std::optional<CtyDat> cty = CtyDat::parse(kFixture);
+    QVERIFY(cty);
+    const QStringList catalogue = {QStringLiteral("3D2\tFiji (Oc)\t17,78S\t177,92E")};
+    WorkingList list;
+    RebuildWorkingList(list, catalogue, u',');
+    CallResolver resolver(&*cty);
+    resolver.setRows(list.rows(), catalogue);
+    if (builtInCallAreas().areas().empty())
+        QSKIP("the call area table is not linked in");
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("WB4ABC")), false),
+             QStringLiteral("\u00c9tats-Unis \u00b7 district 4"));
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("3D2AB/MM")), false),
+             QStringLiteral("Mobile maritime : pas de direction fixe, non point\u00e9"));
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("JN03")), false),
+             QStringLiteral("Locator JN03"));
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("3D2AB JN0")), false),
+             QStringLiteral("Apr\u00e8s l'indicatif, un locator comme JN03 : non point\u00e9"));
 }
 
 QTEST_GUILESS_MAIN(TestCallResolution)

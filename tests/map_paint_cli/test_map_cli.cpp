@@ -4,6 +4,7 @@
 
 #include "map/cli/cli.h"
 #include "map/core/bmp.h"
+#include "map/core/geo.h"
 #include "map/core/palette.h"
 
 #include <QFile>
@@ -46,6 +47,16 @@ Outcome runStreams(const QStringList &arguments)
     QTextStream out(&o.out);
     QTextStream err(&o.err);
     o.status = cli::run(arguments, out, err);
+    return o;
+}
+
+Outcome runWithInput(const QStringList &arguments, QString input)
+{
+    Outcome o;
+    QTextStream in(&input);
+    QTextStream out(&o.out);
+    QTextStream err(&o.err);
+    o.status = cli::run(arguments, in, out, err);
     return o;
 }
 
@@ -137,6 +148,8 @@ class TestMapCli : public QObject
         QTest::newRow("greyline time without Z")
             << printable("x.png", {"--greyline", "2026-12-01T10:00"}) << "--greyline";
         QTest::newRow("dx without call") << printable("x.png", {"--dx"}) << "--dx needs";
+        QTest::newRow("dx maritime mobile")
+            << printable("x.png", {"--dx", "F5XYZ/MM"}) << "cannot be pointed: maritime mobile";
         QTest::newRow("title without text") << printable("x.svg", {"--title"}) << "--title needs";
         QTest::newRow("axes on a PDF") << printable("x.pdf", {"--axes"}) << "--spokes";
         QTest::newRow("twice") << QStringList{"--render", "JN18DU", "x.bmp",
@@ -282,6 +295,103 @@ class TestMapCli : public QObject
                  qPrintable(o.err));
         QCOMPARE(kept, QByteArray("old map"));
         QCOMPARE(left, QStringList{file});
+    }
+
+    void bearingUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no station") << QStringList{"--bearing"} << "needs the locator";
+        QTest::newRow("station not a locator")
+            << QStringList{"--bearing", "F5XYZ", "W1AW"} << "\"F5XYZ\" is not a QRA locator";
+        QTest::newRow("five-character station")
+            << QStringList{"--bearing", "JN18D", "W1AW"} << "\"JN18D\" is not a QRA locator";
+        QTest::newRow("an option after it")
+            << QStringList{"--bearing", "JN18DU", "W1AW", "--axes"} << "\"--axes\"";
+        QTest::newRow("with --render")
+            << QStringList{"--render", "JN18DU", "x.bmp", "--bearing", "JN18DU"}
+            << "--bearing comes first";
+    }
+    void bearingUsage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Outcome o = runWithInput(arguments, QStringLiteral("W1AW\n"));
+        QCOMPARE(o.status, std::optional<int>(2));
+        QVERIFY2(o.err.contains(message), qPrintable(o.err));
+        QVERIFY(o.out.isEmpty());
+        QCOMPARE(runArgv(arguments), std::optional<int>(2));
+    }
+
+    void bearing_data()
+    {
+        // Entries on the command line or on standard input; the output lines exactly.
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("calls and a locator")
+            << QStringList{"--bearing", "JN18DU", "8J1CJ", "R6AA", "JN03"} << "" << 0
+            << "8J1CJ\tJapan\tarea 1\t35.8000\t139.7000\t33\t9698\n"
+               "R6AA\tRussia\tKrasnodar Krai\t45.0400\t38.9800\t85\t2787\n"
+               "JN03\tLocator\tJN03\t43.5000\t1.0000\t190\t603\n";
+        QTest::newRow("standard input, blank lines skipped")
+            << QStringList{"--bearing", "fn31pr"} << "KD4ABC\n\n  F5XYZ   JN03 \n"
+            << 0
+            << "KD4ABC\tUSA\tdistrict 4\t33.1000\t-82.3000\t224\t1277\n"
+               "F5XYZ JN03\tFrance\tJN03\t43.5000\t1.0000\t61\t5824\n";
+        QTest::newRow("not pointed: status 1, the others still given")
+            << QStringList{"--bearing", "JN18DU"} << "F5XYZ/MM\nW1AW/AM\nQ1\nJN03\n"
+            << 1
+            << "F5XYZ/MM\t-\tmaritime mobile\t-\t-\t-\t-\n"
+               "W1AW/AM\t-\taeronautical mobile\t-\t-\t-\t-\n"
+               "Q1\t-\tunknown call\t-\t-\t-\t-\n"
+               "JN03\tLocator\tJN03\t43.5000\t1.0000\t190\t603\n";
+        QTest::newRow("nearby square") << QStringList{"--bearing", "JN18DU", "JN19"} << "" << 0
+                                       << "JN19\tLocator\tJN19\t49.5000\t3.0000\t35\t88\n";
+        QTest::newRow("north is published as 0")
+            << QStringList{"--bearing", "JN18DU", "JO18DU"} << "" << 0
+            << "JO18DU\tLocator\tJO18DU\t58.8542\t2.2917\t0\t1111\n";
+        QTest::newRow("no input at all") << QStringList{"--bearing", "JN18DU"} << "" << 0 << "";
+    }
+    void bearing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, input);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        if (!QFile::exists(QStringLiteral("/usr/share/hamradio-files/cty.dat")))
+            QSKIP("Debian's cty.dat (hamradio-files) is not installed");
+        const Outcome o = runWithInput(arguments, input);
+        QCOMPARE(o.status, std::optional<int>(status));
+        QCOMPARE(o.out, output);
+    }
+
+    void rendersEveryLocatorLength_data()
+    {
+        QTest::addColumn<QString>("locator");
+        QTest::addColumn<QString>("caption"); // the centre the caption states
+        QTest::newRow("square") << "JN03"
+                                << "43\u00b030' N / 1\u00b00' E";
+        QTest::newRow("subsquare") << "JN18DU"
+                                   << "48\u00b051' N / 2\u00b018' E";
+        QTest::newRow("extended square") << "JN18DU47"
+                                         << "48\u00b052' N / 2\u00b017' E";
+    }
+    void rendersEveryLocatorLength()
+    {
+        QFETCH(QString, locator);
+        QFETCH(QString, caption);
+        if (!worldAvailable())
+            QSKIP("the world picture resource is not built yet");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("map.bmp"));
+        QCOMPARE(runArgv({"--render", locator, path}), std::optional<int>(0));
+        QVERIFY(QFileInfo(path).size() > 0);
+        long double lat = 0;
+        long double lon = 0;
+        QVERIFY(LocatorToPosition(locator, lat, lon));
+        QCOMPARE(PositionText(lat, lon), caption);
     }
 
     void writesTheBitmap()

@@ -6,7 +6,8 @@
 #include "map/core/azimuthal_projection.h"
 #include "map/core/cty_dat.h"
 #include "map/core/sun_position.h"
-#include "map/vector/call_areas.h"
+#include "map/core/catalogue.h"
+#include "map/core/dx_target.h"
 #include "map/vector/map_export.h"
 #include "map/vector/png_writer.h"
 
@@ -306,40 +307,26 @@ class TestVectorMap : public QObject
         QCOMPARE(prefixOf(code), prefix);
     }
 
-    void callAreas_data()
+    // A path to a call of a large country ends in the call's area, through the same resolver as
+    // the call-sign entry (the country's one point would put W1AW in Missouri).
+    void dxPathEndsInTheCallArea_data()
     {
         QTest::addColumn<QString>("call");
-        QTest::addColumn<QString>("entity");
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<double>("km"); // from Paris, the short path
+        QTest::addColumn<double>("km"); // from Paris, worked out from each area's main city
         // W1AW in Newington, Connecticut: about 5800 km from Paris.
-        QTest::newRow("W1AW") << "W1AW"
-                              << "K" << true << 5800.0;
-        QTest::newRow("portable in California") << "W1AW/6"
-                                                << "K" << true << 9000.0;
-        QTest::newRow("operating suffix") << "K6ABC/P"
-                                          << "K" << true << 9000.0;
-        QTest::newRow("Ontario") << "VE3ABC"
-                                 << "VE" << true << 5900.0;
-        QTest::newRow("Hokkaido") << "JA8XYZ"
-                                  << "JA" << true << 8700.0;
-        QTest::newRow("Tasmania") << "VK7AB"
-                                  << "VK" << true << 17000.0;
-        QTest::newRow("no areas in Germany") << "DL1ABC"
-                                             << "DL" << false << 0.0;
-        QTest::newRow("no digit") << "KABC"
-                                  << "K" << false << 0.0;
+        QTest::newRow("W1AW") << "W1AW" << 5800.0;
+        QTest::newRow("portable in California") << "W1AW/6" << 9000.0;
+        QTest::newRow("operating suffix") << "K6ABC/P" << 9000.0;
+        QTest::newRow("Ontario") << "VE3ABC" << 5900.0;
+        QTest::newRow("Hokkaido") << "JA8XYZ" << 8700.0;
+        QTest::newRow("Tasmania") << "VK7AB" << 17000.0;
     }
-    void callAreas()
+    void dxPathEndsInTheCallArea()
     {
         QFETCH(QString, call);
-        QFETCH(QString, entity);
-        QFETCH(bool, found);
         QFETCH(double, km);
-        const std::optional<CallAreaPlace> place = callAreaPlace(call, entity);
-        QCOMPARE(bool(place), found);
-        if (!place)
-            return;
+        const std::optional<DxTarget> place = resolveDxCall(call, LoadCatalogue());
+        QVERIFY(place);
         const AzimuthalProjection paris(48.85, 2.35);
         const double distance = shortPathKm(paris.centralAngle(place->lat, place->lon));
         QVERIFY2(std::abs(distance - km) < 0.08 * km, qPrintable(QString::number(distance)));

@@ -62,8 +62,15 @@ class TestProgramCommandLine : public QObject
         QTest::newRow("Kartovia --help")
             << "Kartovia" << QStringList{"--help"} << false << 0
             << "Usage: Kartovia [options] [LOCATOR]\n--settings-dir <DIR>\n--version\n"
-               "Kartovia --render LOCATOR FILE"
+               "Kartovia --render LOCATOR FILE\nKartovia --bearing FROM [CALL|LOCATOR ...]"
             << "";
+        QTest::newRow("Kartovia --bearing needs no display")
+            << "Kartovia" << QStringList{"--bearing", "JN18DU", "JN03"} << false << 0
+            << "=JN03\tLocator\tJN03\t43.5000\t1.0000\t190\t603\n"
+            << "";
+        QTest::newRow("Kartovia --bearing from a bad locator")
+            << "Kartovia" << QStringList{"--bearing", "JN1", "JN03"} << false << 2 << ""
+            << "\"JN1\" is not a QRA locator";
         QTest::newRow("Rotovia --help") << "Rotovia" << QStringList{"-h"} << false << 0
                                         << "Usage: Rotovia [options]\n--settings-dir <DIR>"
                                         << "";
@@ -80,6 +87,25 @@ class TestProgramCommandLine : public QObject
             << "Kartovia" << QStringList{"-style", "fusion", "--bogus"} << true << 2 << ""
             << "Unknown option 'bogus'.";
     }
+    // --bearing without entries reads them from standard input, line by line, and says in its
+    // status that one could not be pointed.
+    void bearingReadsStandardInput()
+    {
+        QTemporaryDir runtime;
+        QProcess p;
+        p.setProcessEnvironment(bareEnvironment(runtime.path()));
+        p.start(program(QStringLiteral("Kartovia")), {"--bearing", "JN18DU"});
+        QVERIFY(p.waitForStarted(20000));
+        p.write("jn03\nF5XYZ/MM\n");
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()),
+                 QStringLiteral("jn03\tLocator\tJN03\t43.5000\t1.0000\t190\t603\n"
+                                "F5XYZ/MM\t-\tmaritime mobile\t-\t-\t-\t-\n"));
+    }
+
     void answersWithoutDisplay()
     {
         QFETCH(QString, name);

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "map/core/call_areas.h"
+
+#include <QFile>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace kartovia
+{
+
+namespace
+{
+
+bool isUpperLetter(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+// Matches pattern[p..] against call[c..]; the index in the call where the match ends, -1 when
+// it does not fit.
+qsizetype matchFrom(const QString &pattern, qsizetype p, const QString &call, qsizetype c)
+{
+    while (p < pattern.size()) {
+        const QChar token = pattern[p];
+        if (token == u'*') {
+            // Any number of letters: the longest run first, giving back one at a time.
+            qsizetype run = c;
+            while (run < call.size() && isUpperLetter(call[run]))
+                ++run;
+            for (qsizetype end = run; end >= c; --end) {
+                const qsizetype stop = matchFrom(pattern, p + 1, call, end);
+                if (stop >= 0)
+                    return stop;
+            }
+            return -1;
+        }
+        if (c >= call.size())
+            return -1;
+        const QChar ch = call[c];
+        if (token == u'[') {
+            const qsizetype close = pattern.indexOf(u']', p);
+            if (close < 0)
+                return -1;
+            bool inSet = false;
+            for (qsizetype i = p + 1; i < close && !inSet; ++i) {
+                if (i + 2 < close && pattern[i + 1] == u'-') {
+                    inSet = ch >= pattern[i] && ch <= pattern[i + 2];
+                    i += 2;
+                } else {
+                    inSet = ch == pattern[i];
+                }
+            }
+            if (!inSet)
+                return -1;
+            p = close + 1;
+        } else if (token == u'#') {
+            if (!ch.isDigit())
+                return -1;
+            ++p;
+        } else {
+            if (ch != token)
+                return -1;
+            ++p;
+        }
+        ++c;
+    }
+    return c;
+}
+
+bool validPattern(const QString &pattern)
+{
+    if (pattern.isEmpty())
+        return false;
+    int open = 0;
+    for (const QChar c : pattern) {
+        if (c == u'[')
+            ++open;
+        else if (c == u']')
+            --open;
+        else if (!(c.isDigit() || isUpperLetter(c) || c == u'*' || c == u'#' || c == u'-'))
+            return false;
+        if (open < 0 || open > 1)
+            return false;
+    }
+    return open == 0;
+}
+
+} // namespace
+
+int callAreaPatternLength(const QString &pattern, const QString &call)
+{
+    const qsizetype n = matchFrom(pattern, 0, call, 0);
+    return n > 0 ? int(n) : 0;
+}
+
+std::optional<CallAreaTable> CallAreaTable::parse(const QByteArray &text, QString *error)
+{
+    CallAreaTable table;
+    const QStringList lines = QString::fromUtf8(text).split(u'\n');
+    auto fail = [&](qsizetype line, const QString &what) -> std::optional<CallAreaTable> {
+        if (error)
+            *error = QStringLiteral("line %1: %2").arg(line + 1).arg(what);
+        return std::nullopt;
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList f = line.split(u'\t');
+        if (line.startsWith(u'@')) {
+            if (f.size() != 5 || f[0].size() < 2 || f[2].isEmpty())
+                return fail(i, QStringLiteral("a country line has five fields"));
+            CallAreaCountry c{f[0].mid(1), f[1], f[2].split(u','), f[3], f[4]};
+            table.m_countries.push_back(c);
+            table.m_patterns.emplace_back();
+            continue;
+        }
+        if (f.size() != 5)
+            return fail(i, QStringLiteral("an area line has five fields"));
+        int country = -1;
+        for (std::size_t k = 0; k < table.m_countries.size(); ++k)
+            if (table.m_countries[k].name == f[0])
+                country = int(k);
+        if (country < 0)
+            return fail(i, QStringLiteral("unknown country \"%1\"").arg(f[0]));
+        bool okLat = false;
+        bool okLon = false;
+        const double lat = f[3].toDouble(&okLat);
+        const double lon = f[4].toDouble(&okLon);
+        if (!okLat || !okLon || lat < -90 || lat > 90 || lon < -180 || lon > 180)
+            return fail(i, QStringLiteral("unreadable position"));
+        if (f[2].isEmpty())
+            return fail(i, QStringLiteral("an area needs a name"));
+        const int area = int(table.m_areas.size());
+        table.m_areas.push_back({country, f[2], lat, lon});
+        for (const QString &text : f[1].split(u',')) {
+            Pattern p;
+            p.area = area;
+            p.whole = text.startsWith(u'=');
+            p.text = p.whole ? text.mid(1) : text;
+            if (!validPattern(p.text))
+                return fail(i, QStringLiteral("unreadable pattern \"%1\"").arg(text));
+            table.m_patterns[std::size_t(country)].push_back(p);
+        }
+    }
+    if (table.m_areas.empty())
+        return fail(lines.size() - 1, QStringLiteral("no area"));
+    table.index();
+    return table;
+}
+
+void CallAreaTable::index()
+{
+    m_byFirst.assign(m_patterns.size(), {});
+    for (std::size_t k = 0; k < m_patterns.size(); ++k) {
+        const std::vector<Pattern> &patterns = m_patterns[k];
+        for (int i = 0; i < int(patterns.size()); ++i) {
+            const QString &text = patterns[std::size_t(i)].text;
+            if (text[0] != u'[' && text[0] != u'*' && text[0] != u'#') {
+                m_byFirst[k][text[0]].push_back(i);
+                continue;
+            }
+            // A set or a wildcard first: under every character it may stand for.
+            const QString head = text[0] == u'[' ? text.left(text.indexOf(u']') + 1) : QString();
+            for (char16_t c = u'0'; c <= u'Z'; ++c)
+                if ((c <= u'9' || c >= u'A') &&
+                    (head.isEmpty() || callAreaPatternLength(head, QString(QChar(c))) > 0))
+                    m_byFirst[k][QChar(c)].push_back(i);
+        }
+        for (auto it = m_byFirst[k].begin(); it != m_byFirst[k].end(); ++it)
+            std::sort(it->begin(), it->end());
+    }
+}
+
+int CallAreaTable::countryOfEntity(const QString &primaryPrefix) const
+{
+    for (std::size_t k = 0; k < m_countries.size(); ++k)
+        if (m_countries[k].entities.contains(primaryPrefix))
+            return int(k);
+    return -1;
+}
+
+CallAreaMatch CallAreaTable::match(int country, const QString &call) const
+{
+    CallAreaMatch best;
+    if (country < 0 || std::size_t(country) >= m_patterns.size() || call.isEmpty())
+        return best;
+    const auto candidates = m_byFirst[std::size_t(country)].constFind(call[0]);
+    if (candidates == m_byFirst[std::size_t(country)].cend())
+        return best;
+    for (const int i : *candidates) {
+        const Pattern &p = m_patterns[std::size_t(country)][std::size_t(i)];
+        const int length =
+            p.whole ? (p.text == call ? int(call.size()) : 0) : callAreaPatternLength(p.text, call);
+        if (length > best.length) {
+            best.length = length;
+            best.whole = p.whole;
+            best.area = &m_areas[std::size_t(p.area)];
+        }
+    }
+    return best;
+}
+
+QString CallAreaTable::countryName(int country, bool english) const
+{
+    const CallAreaCountry &c = m_countries.at(std::size_t(country));
+    return english ? c.name : c.nameFrench;
+}
+
+QString CallAreaTable::describe(const CallArea &area, bool english) const
+{
+    const CallAreaCountry &c = m_countries.at(std::size_t(area.country));
+    const QString &word = english ? c.word : c.wordFrench;
+    return countryName(area.country, english) + QStringLiteral(" \u00b7 ") +
+           (word.isEmpty() ? area.name : word + u' ' + area.name);
+}
+
+const CallAreaTable &builtInCallAreas()
+{
+    static const CallAreaTable table = [] {
+        QFile file(QString::fromLatin1(kCallAreasResource));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning("Kartovia: the call area table %s is not built in", kCallAreasResource);
+            return CallAreaTable();
+        }
+        QString error;
+        std::optional<CallAreaTable> parsed = CallAreaTable::parse(file.readAll(), &error);
+        if (!parsed) {
+            qWarning("Kartovia: call area table: %s", qPrintable(error));
+            return CallAreaTable();
+        }
+        return *parsed;
+    }();
+    return table;
+}
+
+} // namespace kartovia
