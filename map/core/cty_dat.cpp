@@ -157,8 +157,9 @@ std::optional<CtyDat> CtyDat::parse(const QByteArray &bytes, QString *error)
         // The aliases: a comma-separated list, over any number of lines, ended by ";".
         const qsizetype end = text.indexOf(u';', pos);
         if (end < 0)
-            return fail(headerStart, QStringLiteral("the prefix list of \"%1\" has no \";\"")
-                                         .arg(quoted(e.name)));
+            return fail(
+                headerStart,
+                QStringLiteral("the prefix list of \"%1\" has no \";\"").arg(quoted(e.name)));
         QString list = text.mid(pos, end - pos);
         list.removeIf([](QChar c) { return isBlank(c); });
         for (const QStringView token : QStringView(list).split(u',', Qt::SkipEmptyParts)) {

@@ -1,31 +1,16386 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The My DX lines of the settings file on arbitrary text: loading never fails hard, and the
-// lines written from what was loaded load again to the same stations.
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+/ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+/ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+S const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+P const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+D const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+X const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+- const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+- const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+I const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+f const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+G const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+P const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+- const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+3 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+.const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+0 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+- const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+- const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
 
-#include "common/cp1252.h"
-#include "map/core/mydx.h"
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+/ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+/ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+T const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+M const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+D const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+X const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+f const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+f const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+b const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+v const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+f const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+, const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
 
-#include <QByteArray>
-#include <QStringList>
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+/ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+/ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+w const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+f const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+m const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+w const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+w const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+m const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+.const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
 
-#include <cstdint>
-#include <cstdlib>
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+#const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+"    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+m const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+m const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+/ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+p const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+1 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+2 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+5 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+2 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+.const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+"    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+#const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+"    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+m const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+p const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+/ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+/ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+m const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+.const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+"    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+#const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+< const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+Q const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+B const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+A const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+> const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+#const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+< const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+Q const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+S const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+> const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+#const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+< const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+> const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+#const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+< const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+b const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+> const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+"    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+C const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+"    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+V const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+M const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+F const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+z const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+z const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+T const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+O const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+I const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+p const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+(const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ : const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ : const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ 8 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ _ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+         *const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ , const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ : const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ : const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ z const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ _ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ z const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
 {
-    if (size == 0)
-        return 0;
-    const QChar separator = (data[0] & 1) ? QLatin1Char(',') : QLatin1Char('.');
-    // The rest as the settings file holds it: Windows-1252, one "DX=" value per line.
-    const QString text =
-        kv::fromCp1252(QByteArray(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1)));
-    const QStringList lines = text.split(QLatin1Char('\n'));
     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
-    const QStringList written = kartovia::myDxSettingsLines(loaded.grid);
-    if (written.size() > kartovia::kMyDxRows)
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
         std::abort();
-    const kartovia::MyDxLoad again = kartovia::loadMyDx(written, separator);
-    if (kartovia::myDxSettingsLines(again.grid) != written)
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
         std::abort();
-    return 0;
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    f const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    (const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     z const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     = const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     = const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     0 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    0 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    ;
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    Q const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    C const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    p const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    = const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    (const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations ||
+         !again.notLoaded.isEmpty()) std::abort();
+         [const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+          // No line is lost: every non-empty line comes back, as a station or as it was.
+          const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+          if (written.size() != lines.size() - lines.count(QString())) std::abort();
+          if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+          // The stations, written from what was loaded, load again to the same stations.
+          const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+          if (stations.size() > kartovia::kMyDxRows) std::abort();
+          const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+          if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+              std::abort();
+          0 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+          // No line is lost: every non-empty line comes back, as a station or as it was.
+          const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+          if (written.size() != lines.size() - lines.count(QString())) std::abort();
+          if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+          // The stations, written from what was loaded, load again to the same stations.
+          const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+          if (stations.size() > kartovia::kMyDxRows) std::abort();
+          const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+          if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+              std::abort();
+    ] const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+             &const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     1 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    ? const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    Q const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    1 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    C const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    (const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty()) std::abort();
+'    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();
+     , const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty()) std::abort();
+'    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+     // No line is lost: every non-empty line comes back, as a station or as it was.
+     const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+     if (written.size() != lines.size() - lines.count(QString())) std::abort();
+     if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+     // The stations, written from what was loaded, load again to the same stations.
+     const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+     if (stations.size() > kartovia::kMyDxRows) std::abort();
+     const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+     if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+         std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+Q const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+1 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+C const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+(const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty()) std::abort();
+'    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+         .const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty()) std::abort();
+'    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+;
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+/ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+/ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+T const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+f const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+W const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+w const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+-const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+1 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+2 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+5 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+2 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+, const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+"    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+D const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+X const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+= const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+"    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+v const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+p const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+.const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+Q const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+S const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+= const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+k const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+v const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+f const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+m const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+C const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+p const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+1 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+2 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+5 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+2 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+(    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+Q    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+B    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+y    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+t    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+e    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+A    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+r    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+r    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+a    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+y    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+(    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+r    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+e    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+i    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+n    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+t    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+e    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+r    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+p    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+r    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+e    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+t    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+_    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+c    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+a    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+s    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+t    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+<    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+c    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+o    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+n    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+s    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+t    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+c    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+h    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+a    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+r    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+*    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+>    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+(    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+d    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+a    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+t    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+a    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+)    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
++    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+1    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+,    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+q    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+s    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+i    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+z    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+e    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+t    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+y    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+p    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+e    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+(    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+s    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+i    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+z    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+e    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+-    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+1    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+)    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+)    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
+        std::abort();
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+        std::abort();
+)    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+;
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+Q const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+S const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+= const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+.const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+p const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+(const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ Q const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ 1 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ C const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ h const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ (const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty()) std::abort();
+'    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty()) std::abort();
+\ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();
+  n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty()) std::abort();
+'    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+;
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+k const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+v const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+M const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+D const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+= const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+k const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+v const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+M const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+D const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+(const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ , const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ p const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+;
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+Q const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+S const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+w const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+= const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+k const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+v const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+m const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+D const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+S const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+(const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+         .const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+;
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+f const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+(const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ w const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+         .const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ z const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ (const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ > const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ k const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ v const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ : const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ : const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ k const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ M const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ D const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ R const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ w const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+b const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+(const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+;
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+c const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+k const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+v const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+M const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+D const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+= const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+k const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+v const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+l const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+M const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+D const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+(const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ w const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ , const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ p const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+;
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+f const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+(const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ k const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ v const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ : const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ : const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ m const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ y const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ D const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ x const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ S const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ L const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ (const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();
+  a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();
+  g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();
+  a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();
+  i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();
+  n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();
+          .const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();
+  g const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();
+  r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();
+  i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();
+  d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+  // No line is lost: every non-empty line comes back, as a station or as it was.
+  const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+  if (written.size() != lines.size() - lines.count(QString())) std::abort();
+  if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+  // The stations, written from what was loaded, load again to the same stations.
+  const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+  if (stations.size() > kartovia::kMyDxRows) std::abort();
+  const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+  if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+      std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ !const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ = const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ w const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ i const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();
+ n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+s const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+d const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+:    const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+a const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+b const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+o const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+(const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+ // No line is lost: every non-empty line comes back, as a station or as it was.
+ const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+ if (written.size() != lines.size() - lines.count(QString())) std::abort();
+ if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped) std::abort();
+ // The stations, written from what was loaded, load again to the same stations.
+ const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+ if (stations.size() > kartovia::kMyDxRows) std::abort();
+ const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+ if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+     std::abort();) const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+;
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+e const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+t const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+u const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+r const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+n const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+0 const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+;
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
 }
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();
+
+const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
+// No line is lost: every non-empty line comes back, as a station or as it was.
+const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+if (written.size() != lines.size() - lines.count(QString()))
+    std::abort();
+if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+    std::abort();
+// The stations, written from what was loaded, load again to the same stations.
+const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+if (stations.size() > kartovia::kMyDxRows)
+    std::abort();
+const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
+    std::abort();

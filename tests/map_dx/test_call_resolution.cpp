@@ -85,6 +85,10 @@ void TestCallResolution::prefixPatterns_data()
                                                     << "FR5ZU" << 0;
     QTest::newRow("lower-case field") << "f6abc"
                                       << "F6ABCD" << 5;
+    // The range's last character is the last one a QChar holds: the list of heads ends there.
+    QTest::newRow("range up to U+FFFF") << QStringLiteral("Z-") + QChar(0xFFFF) << "ZA" << 1;
+    QTest::newRow("range up to U+FFFF, before it")
+        << QStringLiteral("Z-") + QChar(0xFFFF) << "YA" << 0;
 }
 
 void TestCallResolution::prefixPatterns()
