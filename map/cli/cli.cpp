@@ -245,6 +245,9 @@ int renderVector(Request &request, QTextStream &err)
         // the system's copy, else the catalogue alone.
         const CtyLoad cty = loadCtyDat(ctyDatSearchPaths(kv::settingsDirectory(
             QCoreApplication::applicationDirPath(), QStringLiteral("kartovia"))));
+        // A file that exists but cannot be used (refused, or faulty) is named and passed over.
+        for (const QString &problem : cty.problems)
+            err << "Kartovia: " << problem << " (passed over)\n";
         request.map.dx = resolveDxCall(request.dxCall, catalogue, cty.cty ? &*cty.cty : nullptr);
         if (!request.map.dx) {
             err << "Kartovia: no catalogue entry for the call sign \"" << request.dxCall << "\"\n";

@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     // Calls taken from the file itself: its primary prefixes, with and without additions.
     for (const kartovia::CtyEntity &e : cty->entities()) {
-        for (const QString &call : {e.primaryPrefix, e.primaryPrefix + QStringLiteral("1ABC"),
-                                    QStringLiteral("F/") + e.primaryPrefix + QStringLiteral("/P")}) {
+        for (const QString &call :
+             {e.primaryPrefix, e.primaryPrefix + QStringLiteral("1ABC"),
+              QStringLiteral("F/") + e.primaryPrefix + QStringLiteral("/P")}) {
             check(*cty, cty->resolve(call), call.toUpper());
             check(*cty, cty->matchPrefix(call), call);
         }

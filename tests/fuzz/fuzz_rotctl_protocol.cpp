@@ -31,7 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bool dumpOver = false;
     for (const QByteArray &line : bytes.split('\n')) {
         const RotctlSession::Answer a = session.handle(line);
-        if (!a.close && (a.bytes.isEmpty() || !a.bytes.endsWith('\n')))
+        // A blank line (after the optional answer-style character) is passed over, as rotctld
+        // does; every other line gets a whole reply or ends the conversation.
+        QByteArray body = line;
+        if (body.endsWith('\r'))
+            body.chop(1);
+        if (!body.isEmpty() &&
+            (body[0] == '+' || body[0] == ';' || body[0] == '|' || body[0] == ','))
+            body.remove(0, 1);
+        const bool blank = body.trimmed().isEmpty();
+        if (blank ? !a.bytes.isEmpty() || a.close
+                  : !a.close && (a.bytes.isEmpty() || !a.bytes.endsWith('\n')))
             std::abort();
         if (a.bytes.size() > line.size() + 512) // the reply echoes the arguments at most
             std::abort();

@@ -48,9 +48,9 @@ QByteArray countryFileWithoutLineEnds()
 {
     QByteArray out;
     for (int i = 0; out.size() < 2'000'000; ++i)
-        out += "Land " + QByteArray::number(i) +
-               ": 14: 27: EU: 46.00: -2.00: -1.0: Q" + QByteArray::number(i) + ": Q" +
-               QByteArray::number(i) + ",=Q" + QByteArray::number(i) + "ABC;";
+        out += "Land " + QByteArray::number(i) + ": 14: 27: EU: 46.00: -2.00: -1.0: Q" +
+               QByteArray::number(i) + ": Q" + QByteArray::number(i) + ",=Q" +
+               QByteArray::number(i) + "ABC;";
     return out;
 }
 
@@ -63,7 +63,8 @@ bool makeHostile(const QString &kind, const QString &path, bool countryFile)
     if (kind == QLatin1String("/dev/zero link"))
         return ::symlink("/dev/zero", native.constData()) == 0;
     if (kind == QLatin1String("folder"))
-        return QDir().mkdir(path) && QFile(path + QStringLiteral("/inside")).open(QIODevice::WriteOnly);
+        return QDir().mkdir(path) &&
+               QFile(path + QStringLiteral("/inside")).open(QIODevice::WriteOnly);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -72,7 +73,8 @@ bool makeHostile(const QString &kind, const QString &path, bool countryFile)
     if (kind == QLatin1String("50 MB"))
         return file.resize(qint64(50) << 20); // sparse: no disk space taken
     if (kind == QLatin1String("no line end"))
-        return file.write(countryFile ? countryFileWithoutLineEnds() : QByteArray(900'000, 'x')) > 0;
+        return file.write(countryFile ? countryFileWithoutLineEnds() : QByteArray(900'000, 'x')) >
+               0;
     if (kind == QLatin1String("binary"))
         return file.write(randomBytes(256 * 1024)) > 0;
     return false;
@@ -98,7 +100,8 @@ QByteArray fingerprint(const QString &path)
         if (f.open(QIODevice::ReadOnly))
             out += ' ' + QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex();
     } else if (S_ISDIR(st.st_mode)) {
-        out += ' ' + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(',').toUtf8();
+        out +=
+            ' ' + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(',').toUtf8();
     }
     return out;
 }
@@ -114,7 +117,8 @@ double cpuSeconds(qint64 pid)
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
     if (fields.size() < 13)
         return -1;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) /
+           double(::sysconf(_SC_CLK_TCK));
 }
 
 qint64 residentKb(qint64 pid)
@@ -141,9 +145,9 @@ class TestHostileFiles : public QObject
         QTest::addColumn<QString>("fileName"); // in its settings folder
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("refused"); // the file is not read and must stay as it was
-        const QStringList kinds = {QStringLiteral("fifo"),  QStringLiteral("/dev/zero link"),
+        const QStringList kinds = {QStringLiteral("fifo"),   QStringLiteral("/dev/zero link"),
                                    QStringLiteral("folder"), QStringLiteral("empty"),
-                                   QStringLiteral("50 MB"), QStringLiteral("no line end"),
+                                   QStringLiteral("50 MB"),  QStringLiteral("no line end"),
                                    QStringLiteral("binary")};
         const QStringList refusedKinds = kinds.mid(0, 3) << QStringLiteral("50 MB");
         const QList<QPair<QString, QString>> readers = {
@@ -248,8 +252,9 @@ class TestHostileFiles : public QObject
         }
         // No temporary is left beside it.
         const QStringList temporaries =
-            QDir(settingsDir).entryList({QStringLiteral("*.~in"), QStringLiteral("*.ini.*")},
-                                        QDir::AllEntries | QDir::System);
+            QDir(settingsDir)
+                .entryList({QStringLiteral("*.~in"), QStringLiteral("*.ini.*")},
+                           QDir::AllEntries | QDir::System);
         QVERIFY2(temporaries.isEmpty(), qPrintable(temporaries.join(u' ')));
     }
 
@@ -278,8 +283,9 @@ class TestHostileFiles : public QObject
         p.setProcessEnvironment(env);
         const QString out = tmp.filePath(QStringLiteral("map.png"));
         p.start(program(QStringLiteral("Kartovia")),
-                {QStringLiteral("--render"), QStringLiteral("JN18DU"), out, QStringLiteral("--size"),
-                 QStringLiteral("300"), QStringLiteral("--dx"), QStringLiteral("F6ABC")});
+                {QStringLiteral("--render"), QStringLiteral("JN18DU"), out,
+                 QStringLiteral("--size"), QStringLiteral("300"), QStringLiteral("--dx"),
+                 QStringLiteral("F6ABC")});
         QVERIFY(p.waitForStarted(5000));
         const bool ended = p.waitForFinished(30000);
         if (!ended) {
