@@ -2,6 +2,7 @@
 // Kartovia's settings file: the reader's rules, the exact bytes written, a round trip of every
 // value, and bad files and places.
 
+#include "common/file_io.h"
 #include "map/core/geo.h"
 #include "map/core/kartovia_settings.h"
 #include "map/core/saved_map.h"
