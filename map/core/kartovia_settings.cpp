@@ -66,7 +66,8 @@ std::optional<int> parseInteger(const QString &text)
 
 QString notAnInteger(const QString &value)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(value);
+    // A message box quotes at most the beginning of a value, however long the line.
+    return QStringLiteral("'%1' is not a valid integer value").arg(kv::clippedForMessage(value));
 }
 
 } // namespace
@@ -117,7 +118,7 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
             if (ParseCentreText(value, geo) == ParseCentreResult::ConversionError) {
                 // The centre and its text stay as they were.
                 fault(i, QStringLiteral("'%1': a degree or minute is not a valid integer value")
-                             .arg(value));
+                             .arg(kv::clippedForMessage(value)));
                 continue;
             }
             settings.CentreText = value;

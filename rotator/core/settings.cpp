@@ -199,12 +199,13 @@ namespace
 
 QString invalidFloat(const QString &value)
 {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(value);
+    return QStringLiteral("'%1' is not a valid floating point value")
+        .arg(kv::clippedForMessage(value));
 }
 
 QString invalidInteger(const QString &value)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(value);
+    return QStringLiteral("'%1' is not a valid integer value").arg(kv::clippedForMessage(value));
 }
 
 // Line breaks as the line buffer takes them: CR LF, CR or LF.

@@ -215,6 +215,17 @@ void TestKartoviaSettings::readingKeepsPriorState()
     QCOMPARE(r.errorLine, 1);
     QCOMPARE(r.faultyLines, 3);
     QCOMPARE(describe(s), before);
+
+    // A faulty value of a megabyte is quoted by its beginning only: the box stays narrow.
+    for (const QByteArray &key : {QByteArray("WHSB="), QByteArray("WTOP=")}) {
+        const KartoviaSettingsRead huge =
+            readKartoviaSettings(key + QByteArray(1 << 20, '7') + "x\r\n", s);
+        QVERIFY(huge.failed);
+        QVERIFY2(huge.error.startsWith(QStringLiteral("'") + QString(37, u'7') + "...'"),
+                 qPrintable(huge.error.left(200)));
+        QVERIFY2(huge.error.size() < 100, qPrintable(huge.error.left(200)));
+        QCOMPARE(describe(s), before);
+    }
 }
 
 void TestKartoviaSettings::writtenBytes_data()

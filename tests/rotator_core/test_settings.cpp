@@ -376,6 +376,11 @@ class TestSettings : public QObject
                                       << "WTOP";
         QTest::newRow("window value empty") << before + "WWIDTH=" + after << 2 << ""
                                             << "WWIDTH";
+        // The message quotes the beginning of a value of any length: the box stays narrow.
+        QTest::newRow("window value of 100 000 characters")
+            << before + "WTOP=9" + QByteArray(100000, 'x') + after << 2
+            << "9" + QString(36, u'x') + "..."
+            << "WTOP";
     }
     void conversionErrorSkipsTheLine()
     {
@@ -388,6 +393,7 @@ class TestSettings : public QObject
         QCOMPARE(r.faultyLine, line);
         QCOMPARE(r.faultyLines, 1);
         QVERIFY(r.error.contains(QStringLiteral("'%1'").arg(value)));
+        QVERIFY2(r.error.size() < 100, qPrintable(r.error));
         QVERIFY2(settingsView(s).contains(field), qPrintable(field));
         QCOMPARE(settingsView(s).value(field), settingsView(ControllerSettings{}).value(field));
         // Lines on both sides of the faulty one are in force.
