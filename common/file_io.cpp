@@ -201,6 +201,18 @@ FileWriteResult replaceFile(const QString &path, const QByteArray &bytes)
     return r;
 }
 
+QString clippedForMessage(const QString &text, qsizetype maxChars)
+{
+    QString out = text.size() <= maxChars
+                      ? text
+                      : text.left(qMax<qsizetype>(0, maxChars - 3)) + QStringLiteral("...");
+    // Line ends and other control characters of a binary file would break the message's lines.
+    for (QChar &c : out)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u'?';
+    return out;
+}
+
 QString fileErrorText(int error, bool french)
 {
     switch (error) {

@@ -19,7 +19,12 @@ struct FileReadResult {
     static constexpr int TooLarge = -2;        // more than maxBytes
 };
 
-// Reads a regular file of at most maxBytes. Devices, FIFOs and sockets are refused without
+// The most a file from outside may hold, by kind; anything longer is refused unread.
+inline constexpr qint64 kSettingsFileMaxBytes = qint64(1) << 20; // kartovia.ini, Rotovia.ini
+inline constexpr qint64 kCountryFileMaxBytes = qint64(4) << 20;  // cty.dat (330 KB in 2023)
+
+// Reads a regular file of at most maxBytes. Links are followed; what they end at must be a
+// regular file too. Devices, FIFOs and sockets are refused without
 // reading them and without waiting for a writer; a longer file is refused after reading
 // maxBytes + 1 bytes at most. Qt resource paths (":/...") are read through QFile.
 FileReadResult readRegularFile(const QString &path, qint64 maxBytes);
@@ -41,5 +46,9 @@ bool isReplaceTemporaryOf(const QString &candidate, const QString &fileName);
 
 // A short reason for an error of the two results above, in English or in French.
 QString fileErrorText(int error, bool french);
+
+// At most `maxChars` characters of an untrusted text for a message, with "..." where it was cut:
+// a message quoting a file never grows wider than a screen.
+QString clippedForMessage(const QString &text, qsizetype maxChars = 40);
 
 } // namespace kv

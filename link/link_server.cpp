@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -51,7 +52,25 @@ struct LinkServer::Client {
     link::LineReader reader;
     bool confirmed = false;
     bool advised = false;
+    qint64 peerPid = -1;  // the connecting process, -1 when the system does not say
+    quint64 lastLine = 0; // m_activity when it came or last sent a line
 };
+
+namespace
+{
+
+qint64 peerProcess(const QLocalSocket *socket)
+{
+    struct ucred cred {
+    };
+    socklen_t size = sizeof cred;
+    const int fd = int(socket->socketDescriptor());
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0)
+        return -1;
+    return cred.pid;
+}
+
+} // namespace
 
 LinkServer::LinkServer(QObject *parent) : QObject(parent) {}
 
@@ -209,7 +228,8 @@ void LinkServer::acceptPending()
         QLocalSocket *socket = m_server->nextPendingConnection();
         if (!socket)
             break;
-        if (int(m_clients.size()) >= m_maxClients) {
+        const qint64 pid = peerProcess(socket);
+        if (int(m_clients.size()) >= m_maxClients && !makeRoomFor(pid)) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -217,6 +237,8 @@ void LinkServer::acceptPending()
         socket->setReadBufferSize(kServerReadBufferSize);
         auto client = std::make_unique<Client>();
         client->socket = socket;
+        client->peerPid = pid;
+        client->lastLine = ++m_activity;
         m_clients.push_back(std::move(client));
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
@@ -251,6 +273,7 @@ void LinkServer::readFrom(QLocalSocket *socket)
                 drop(socket);
                 return;
             }
+            client->lastLine = ++m_activity;
             if (!handleLine(*client, line))
                 return;
         }
@@ -338,6 +361,34 @@ void LinkServer::drop(QLocalSocket *socket)
     socket->deleteLater();
     if (confirmed)
         emit kartoviaClose();
+}
+
+bool LinkServer::makeRoomFor(qint64 pid)
+{
+    if (m_clients.empty())
+        return false;
+    // The process holding the most connections (the newcomer's counted with it, and preferred
+    // on a tie) gives way with one connection: one that has not completed CONNECT before a
+    // confirmed one, then the one quiet the longest. One process cannot hold every place, and a
+    // client that holds one place is not pushed out by it.
+    std::map<qint64, int> held;
+    for (const auto &c : m_clients)
+        ++held[c->peerPid];
+    ++held[pid];
+    qint64 busiest = pid;
+    for (const auto &[process, count] : held)
+        if (count > held[busiest])
+            busiest = process;
+    Client *quietest = nullptr;
+    for (const auto &c : m_clients)
+        if (c->peerPid == busiest &&
+            (!quietest || std::pair(c->confirmed, c->lastLine) <
+                              std::pair(quietest->confirmed, quietest->lastLine)))
+            quietest = c.get();
+    if (!quietest)
+        return false; // the newcomer's process holds nothing yet and is the busiest: refused
+    drop(quietest->socket);
+    return true;
 }
 
 LinkServer::Client *LinkServer::find(QLocalSocket *socket)

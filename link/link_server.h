@@ -7,9 +7,10 @@
 // line longer than 256 bytes, a client whose unsent output grows past a bound (it never reads),
 // a client that has not completed CONNECT within a few seconds, or a client beyond the client
 // limit is dropped alone; junk lines get "NO". Silent connections therefore cannot hold the
-// places of real clients for long, and a full server refuses newcomers instead of giving up
-// conversations it has confirmed. Everything runs on
-// the owning thread's event loop; no locking.
+// places of real clients for long. When every place is taken, the process that holds the most
+// connections gives up the one that has been quiet the longest to the newcomer, so that one
+// local process cannot lock every other client out. Everything runs on the owning thread's event
+// loop; no locking.
 //
 // Window integration: keep the program's `ClientConnected` flag from the two signals,
 //   kartoviaOpen()  -> ClientConnected = true
@@ -73,7 +74,8 @@ class LinkServer : public QObject
     // Connected sockets, confirmed or not.
     int clientCount() const { return int(m_clients.size()); }
 
-    // Limits. A new client beyond maxClients is closed at once; a client whose output waiting to
+    // Limits. A new client beyond maxClients takes the place of the quietest connection of the
+    // process holding the most (its own when tied); a client whose output waiting to
     // be sent exceeds maxUnsentBytes is dropped; a client not confirmed connectTimeoutMs after it
     // came is dropped (the time applies to clients accepted afterwards).
     void setMaxClients(int n) { m_maxClients = n; }
@@ -96,6 +98,8 @@ class LinkServer : public QObject
     bool handleLine(Client &client, const QByteArray &line);
     bool send(Client &client, const QByteArray &bytes);
     void drop(QLocalSocket *socket);
+    // Drops one connection to let a client of process `pid` in; false when none can go.
+    bool makeRoomFor(qint64 pid);
     Client *find(QLocalSocket *socket);
 
     QLocalServer *m_server = nullptr;
@@ -107,6 +111,7 @@ class LinkServer : public QObject
     int m_maxClients = kDefaultMaxClients;
     qint64 m_maxUnsent = kDefaultMaxUnsentBytes;
     int m_connectTimeoutMs = kDefaultConnectTimeoutMs;
+    quint64 m_activity = 0; // counts accepted clients and lines read, to order them in time
 };
 
 } // namespace kv

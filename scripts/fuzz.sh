@@ -13,7 +13,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(bmp kartovia_settings rotovia_settings mydx line_reader reply_reader)
+  targets=(bmp kartovia_settings rotovia_settings mydx line_reader reply_reader cty_dat
+    call_resolution rotctl_protocol n1mm_rotor world_vector)
 fi
 build=${KV_FUZZ_BUILD_DIR:-build-fuzz}
 

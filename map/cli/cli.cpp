@@ -419,6 +419,9 @@ int renderVector(Request &request, QTextStream &err)
         // else the system's copy; without one, the catalogue alone.
         cty = loadCtyDat(ctyDatSearchPaths(kv::settingsDirectory(
             QCoreApplication::applicationDirPath(), QStringLiteral("kartovia"))));
+        // A file that exists but cannot be used (refused, or faulty) is named and passed over.
+        for (const QString &problem : cty->problems)
+            err << "Kartovia: " << problem << " (passed over)\n";
     }
     const CtyDat *ctyDat = cty && cty->cty ? &*cty->cty : nullptr;
     if (request.map.labels && ctyDat)

@@ -147,9 +147,10 @@ PrefixPattern::PrefixPattern(const QString &field)
                 ++count;
             }
         if (count == 1 && left[differing] < right[differing]) {
-            for (char16_t c = left[differing].unicode(); c <= right[differing].unicode(); ++c) {
+            // Counted in int: a range ending at U+FFFF ends too.
+            for (int c = left[differing].unicode(); c <= int(right[differing].unicode()); ++c) {
                 QString head = left;
-                head[differing] = QChar(c);
+                head[differing] = QChar(char16_t(c));
                 m_heads.append(head);
             }
             return;

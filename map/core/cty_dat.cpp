@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/core/cty_dat.h"
 
+#include "common/file_io.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -85,6 +87,7 @@ std::optional<CtyDat> CtyDat::parse(const QByteArray &bytes, QString *error)
     // The current file has about 20 000 whole calls and 11 000 prefixes.
     dat.m_calls.reserve(1 << 15);
     dat.m_prefixes.reserve(1 << 14);
+    // The message quotes at most a few dozen characters of the file, whatever it holds.
     auto fail = [&](qsizetype at, const QString &what) -> std::optional<CtyDat> {
         if (error) {
             const int line = int(QStringView(text).left(at).count(u'\n')) + 1;
@@ -92,26 +95,41 @@ std::optional<CtyDat> CtyDat::parse(const QByteArray &bytes, QString *error)
         }
         return std::nullopt;
     };
+    auto quoted = [](QStringView t) { return kv::clippedForMessage(t.toString()); };
 
-    qsizetype pos = 0;
+    // Every search below moves forward only: the next line end and the next ";" are kept until
+    // the reading passes them, so that a file without line ends is read in one pass too.
     const qsizetype n = text.size();
+    qsizetype nextNewline = -1; // the line end at or after pos; n when there is none
+    auto newlineFrom = [&](qsizetype pos) {
+        if (nextNewline < pos) {
+            nextNewline = text.indexOf(u'\n', pos);
+            if (nextNewline < 0)
+                nextNewline = n;
+        }
+        return nextNewline;
+    };
+    qsizetype pos = 0;
     while (true) {
         while (pos < n && isBlank(text[pos]))
             ++pos;
         if (pos >= n)
             break;
-        // The header: eight fields, each ended by ":".
+        // The header: eight fields on one line, each ended by ":".
         const qsizetype headerStart = pos;
+        const qsizetype lineEnd = newlineFrom(pos);
+        const QStringView headerLine = QStringView(text).mid(pos, lineEnd - pos);
         QStringList fields;
+        qsizetype at = 0;
         for (int f = 0; f < kHeaderFields; ++f) {
-            const qsizetype colon = text.indexOf(u':', pos);
-            const qsizetype newline = text.indexOf(u'\n', pos);
-            if (colon < 0 || (newline >= 0 && newline < colon))
+            const qsizetype colon = headerLine.indexOf(u':', at);
+            if (colon < 0)
                 return fail(headerStart,
                             QStringLiteral("an entity line needs eight fields ended by \":\""));
-            fields.append(text.mid(pos, colon - pos).trimmed());
-            pos = colon + 1;
+            fields.append(headerLine.mid(at, colon - at).trimmed().toString());
+            at = colon + 1;
         }
+        pos += at;
         CtyEntity e;
         e.name = fields[0];
         bool ok[6] = {};
@@ -124,10 +142,11 @@ std::optional<CtyDat> CtyDat::parse(const QByteArray &bytes, QString *error)
         e.primaryPrefix = fields[7];
         ok[5] = !e.name.isEmpty() && !e.primaryPrefix.isEmpty();
         if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
-            return fail(headerStart, QStringLiteral("unreadable entity line \"%1\"").arg(e.name));
+            return fail(headerStart,
+                        QStringLiteral("unreadable entity line \"%1\"").arg(quoted(e.name)));
         if (e.latitude < -90 || e.latitude > 90 || e.longitude < -180 || e.longitude > 180)
             return fail(headerStart,
-                        QStringLiteral("position out of range for \"%1\"").arg(e.name));
+                        QStringLiteral("position out of range for \"%1\"").arg(quoted(e.name)));
         if (e.primaryPrefix.startsWith(u'*')) {
             e.dxcc = false;
             e.primaryPrefix.remove(0, 1);
@@ -138,14 +157,15 @@ std::optional<CtyDat> CtyDat::parse(const QByteArray &bytes, QString *error)
         // The aliases: a comma-separated list, over any number of lines, ended by ";".
         const qsizetype end = text.indexOf(u';', pos);
         if (end < 0)
-            return fail(headerStart,
-                        QStringLiteral("the prefix list of \"%1\" has no \";\"").arg(e.name));
+            return fail(
+                headerStart,
+                QStringLiteral("the prefix list of \"%1\" has no \";\"").arg(quoted(e.name)));
         QString list = text.mid(pos, end - pos);
         list.removeIf([](QChar c) { return isBlank(c); });
         for (const QStringView token : QStringView(list).split(u',', Qt::SkipEmptyParts)) {
             const std::optional<Alias> alias = parseAlias(token);
             if (!alias)
-                return fail(pos, QStringLiteral("unreadable entry \"%1\"").arg(token.toString()));
+                return fail(pos, QStringLiteral("unreadable entry \"%1\"").arg(quoted(token)));
             Entry entry{index, alias->ownPosition, alias->latitude, -alias->longitude};
             // A prefix listed twice keeps its first entity, as the file's readers agree on.
             if (alias->exact) {
@@ -164,13 +184,14 @@ std::optional<CtyDat> CtyDat::parse(const QByteArray &bytes, QString *error)
 
 std::optional<CtyDat> CtyDat::load(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A FIFO, a device or a file of many megabytes is refused before anything waits on it.
+    const kv::FileReadResult read = kv::readRegularFile(path, kv::kCountryFileMaxBytes);
+    if (!read.ok) {
         if (error)
-            *error = file.errorString();
+            *error = kv::fileErrorText(read.error, false);
         return std::nullopt;
     }
-    return parse(file.readAll(), error);
+    return parse(read.bytes, error);
 }
 
 CtyMatch CtyDat::matchOf(const Entry &entry, int length, bool exact) const

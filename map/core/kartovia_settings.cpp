@@ -2,6 +2,7 @@
 #include "map/core/kartovia_settings.h"
 
 #include "common/cp1252.h"
+#include "common/file_io.h"
 #include "common/settings_file.h"
 #include "map/core/geo.h"
 
@@ -65,7 +66,8 @@ std::optional<int> parseInteger(const QString &text)
 
 QString notAnInteger(const QString &value)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(value);
+    // A message box quotes at most the beginning of a value, however long the line.
+    return QStringLiteral("'%1' is not a valid integer value").arg(kv::clippedForMessage(value));
 }
 
 } // namespace
@@ -116,7 +118,7 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
             if (ParseCentreText(value, geo) == ParseCentreResult::ConversionError) {
                 // The centre and its text stay as they were.
                 fault(i, QStringLiteral("'%1': a degree or minute is not a valid integer value")
-                             .arg(value));
+                             .arg(kv::clippedForMessage(value)));
                 continue;
             }
             settings.CentreText = value;
@@ -182,19 +184,19 @@ KartoviaSettingsFileRead readKartoviaSettingsFile(const QString &dir, KartoviaSe
     out.existed = QFileInfo::exists(path);
     if (!out.existed)
         return out;
-    QFile file(path);
-    QByteArray bytes;
-    bool readable = file.open(QIODevice::ReadOnly);
-    if (readable) {
-        bytes = file.readAll();
-        readable = file.error() == QFileDevice::NoError;
-    }
-    if (!readable) {
+    // A FIFO, a device or a file of many megabytes is refused without waiting on it or reading
+    // it; the program then goes on with its defaults and leaves the file as it is.
+    const kv::FileReadResult file = kv::readRegularFile(path, kv::kSettingsFileMaxBytes);
+    if (!file.ok) {
+        out.refused = true;
+        out.fileError = file.error;
         out.read.failed = true;
-        out.read.error = QStringLiteral("Cannot open file \"%1\". %2")
-                             .arg(QDir::toNativeSeparators(path), file.errorString());
+        out.read.error =
+            QStringLiteral("Cannot open file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(path), kv::fileErrorText(file.error, false));
         return out;
     }
+    const QByteArray &bytes = file.bytes;
     out.read = readKartoviaSettings(bytes, settings);
     return out;
 }

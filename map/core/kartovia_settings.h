@@ -64,10 +64,15 @@ bool kartoviaSettingsFileExists(const QString &dir);
 
 struct KartoviaSettingsFileRead {
     bool existed = false; // no file: nothing was read, every value kept its default
+    // The file exists but was not read (not a regular file, too large, unreadable): nothing was
+    // read, and the program must not write over it at its end.
+    bool refused = false;
+    int fileError = 0; // why, for kv::fileErrorText(), when refused
     KartoviaSettingsRead read;
 };
 // Reads "kartovia.ini" from dir into `settings` when it exists. A file that exists but cannot be
-// read stops the reading with the file error.
+// read (kv::readRegularFile() with kv::kSettingsFileMaxBytes) stops the reading with the file
+// error.
 KartoviaSettingsFileRead readKartoviaSettingsFile(const QString &dir, KartoviaSettings &settings);
 
 struct KartoviaSettingsWrite {

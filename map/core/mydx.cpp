@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/core/mydx.h"
 
+#include "common/file_io.h"
 #include "map/core/decimal_text.h"
 #include "map/core/working_list.h"
 
@@ -104,21 +105,59 @@ std::optional<MyDxRow> parseDxLine(const QString &line, QChar sep)
 MyDxLoad loadMyDx(const QStringList &dxLines, QChar systemSeparator)
 {
     MyDxLoad out;
-    // The grid has 99 station rows; a hand-edited file's further lines have nowhere to go.
-    const qsizetype count = std::min<qsizetype>(dxLines.size(), kMyDxRows);
-    for (qsizetype i = 0; i < count; ++i) {
+    bool ended = false;
+    auto keep = [&out](const QString &line, bool beyond) {
+        out.notLoaded.append(line);
+        if (beyond) {
+            ++out.beyondRows;
+        } else if (out.skipped++ == 0) {
+            out.firstSkipped = line;
+        }
+    };
+    for (qsizetype i = 0; i < dxLines.size(); ++i) {
         const QString &line = dxLines[i];
-        if (line.isEmpty())
-            break;
-        if (line.startsWith(u'\t'))
+        if (line.isEmpty()) {
+            ended = true;
             continue;
-        const std::optional<MyDxRow> row = parseDxLine(line, systemSeparator);
-        if (!row)
+        }
+        // The grid has 99 station rows: a hand-edited file's further lines have no row.
+        if (ended || i >= kMyDxRows) {
+            keep(line, !ended);
             continue;
+        }
+        const std::optional<MyDxRow> row =
+            line.startsWith(u'\t') ? std::nullopt : parseDxLine(line, systemSeparator);
+        if (!row) {
+            keep(line, false);
+            continue;
+        }
         out.grid.rows[size_t(i)] = *row;
         out.workingListItems.append(myDxWorkingListItem(*row));
     }
     return out;
+}
+
+QString myDxNotLoadedMessage(const MyDxLoad &load, bool english)
+{
+    QStringList parts;
+    if (load.beyondRows > 0)
+        parts << (english ? QStringLiteral("My DX holds 99 stations at most: %1 more DX line(s) "
+                                           "of kartovia.ini are not loaded.")
+                          : QStringLiteral("Mes DX contient 99 stations au plus : %1 ligne(s) DX "
+                                           "de plus de kartovia.ini ne sont pas chargées."))
+                     .arg(load.beyondRows);
+    if (load.skipped > 0)
+        parts << (english ? QStringLiteral("%1 DX line(s) of kartovia.ini cannot be loaded, the "
+                                           "first: \"%2\".")
+                          : QStringLiteral("%1 ligne(s) DX de kartovia.ini ne peuvent pas être "
+                                           "chargées, la première : « %2 »."))
+                     .arg(load.skipped)
+                     .arg(kv::clippedForMessage(load.firstSkipped, 60));
+    if (parts.isEmpty())
+        return {};
+    parts << (english ? QStringLiteral("They stay in the file as they are.")
+                      : QStringLiteral("Elles restent telles quelles dans le fichier."));
+    return parts.join(u'\n');
 }
 
 std::optional<MyDxError> checkMyDxGrid(MyDxGrid &grid, QChar systemSeparator)
@@ -186,12 +225,13 @@ void addMyDxRows(const MyDxGrid &grid, WorkingList &list)
             list.add(myDxWorkingListItem(row));
 }
 
-QStringList myDxSettingsLines(const MyDxGrid &grid)
+QStringList myDxSettingsLines(const MyDxGrid &grid, const QStringList &notLoaded)
 {
     QStringList lines;
     for (const MyDxRow &row : grid.rows)
         if (!row[DxCall].isEmpty())
             lines.append(QStringList(row.begin(), row.end()).join(u'\t'));
+    lines += notLoaded;
     return lines;
 }
 

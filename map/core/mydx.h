@@ -58,10 +58,16 @@ std::optional<QString> checkDxNumber(const QString &text, QChar systemSeparator)
 struct MyDxLoad {
     MyDxGrid grid;
     QStringList workingListItems; // one per station loaded, for dxList
+    // Every non-empty line that has no row, in the file's order: the settings file written at
+    // the end keeps them after the grid's stations, so that no line is lost without a word.
+    QStringList notLoaded;
+    int beyondRows = 0;   // of them, the lines past the 99th, refused for want of a row
+    int skipped = 0;      // the others: faulty lines, lines after an empty one
+    QString firstSkipped; // the first of those
 };
 // Loads the DX lines of the settings file (MemoDX): line i goes to row i (counted alike); an empty
 // line ends the loading; a faulty line is skipped and its row stays empty; lines beyond the 99th
-// are ignored.
+// have no row. Both are counted and kept in notLoaded.
 MyDxLoad loadMyDx(const QStringList &dxLines, QChar systemSeparator);
 
 struct MyDxError {
@@ -81,7 +87,10 @@ QString myDxWorkingListItem(const MyDxRow &row);
 void addMyDxRows(const MyDxGrid &grid, WorkingList &list);
 
 // The values of the settings file's "DX=" lines: the six cells of every row whose CALL is not
-// empty, joined by tabs, rows in order.
-QStringList myDxSettingsLines(const MyDxGrid &grid);
+// empty, joined by tabs, rows in order, then the lines kept unloaded (MyDxLoad::notLoaded).
+QStringList myDxSettingsLines(const MyDxGrid &grid, const QStringList &notLoaded = {});
+
+// The message of a load that left lines out (empty when it left none out), in English or French.
+QString myDxNotLoadedMessage(const MyDxLoad &load, bool english);
 
 } // namespace kartovia

@@ -8,6 +8,7 @@
 #include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
 
+#include "common/file_io.h"
 #include "common/settings_file.h"
 #include "common/unix_signals.h"
 #include "link/link_server.h"
@@ -30,6 +31,9 @@ struct Persistence {
 
     KartoviaProgram &program;
     QString dir; // where kartovia.ini lives
+    // kartovia.ini exists but was refused unread (a FIFO, a device, a folder, too large): the
+    // program runs on its defaults and never writes over that file.
+    bool settingsRefused = false;
     QPointer<SaveMapDialog> save;
     QPointer<MyDxEditor> myDx;
     // Watches from before the first window: a logout while the start-up error box is open ends
@@ -83,6 +87,19 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
         return true;
     // One box per reading, however many lines were faulty: the first fault and where it is.
     const bool french = st.LanguageCode == QLatin1String("F");
+    if (file.refused) {
+        ctx.settingsRefused = true;
+        const QString path = QDir::toNativeSeparators(
+            QDir(ctx.dir).filePath(QString::fromLatin1(kSettingsFileName)));
+        ctx.program.services.boxes.show(
+            kv::BoxKind::Error,
+            (french ? QStringLiteral("Le fichier « %1 » est refusé : %2.\nKartovia démarre avec "
+                                     "ses réglages par défaut et ne modifiera pas ce fichier.")
+                    : QStringLiteral("The file \"%1\" is refused: %2.\nKartovia starts with its "
+                                     "default settings and will not change this file."))
+                .arg(kv::clippedForMessage(path, 120), kv::fileErrorText(file.fileError, french)));
+        return false;
+    }
     QString message = file.read.error;
     if (file.read.errorLine > 0) {
         const QString path = QDir::toNativeSeparators(
@@ -103,6 +120,8 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
 
 void writeSettings(Persistence &ctx)
 {
+    if (ctx.settingsRefused)
+        return;
     const KartoviaState &st = ctx.program.state;
     KartoviaSettings s;
     if (const GeneratorWindow *generator = ctx.program.generator.get()) {

@@ -211,7 +211,7 @@ void MyDxEditor::setCells(const MyDxGrid &grid)
 QStringList MyDxEditor::settingsLines()
 {
     commitOpenEditor();
-    return myDxSettingsLines(cells());
+    return myDxSettingsLines(cells(), m_notLoaded);
 }
 
 void MyDxEditor::commitOpenEditor()
@@ -241,11 +241,16 @@ void MyDxEditor::startUp()
     dxGrid->setHorizontalHeaderLabels({QStringLiteral("CALL"), m_state.MyDxCountryHeader,
                                        QStringLiteral("LAT (dec)"), QStringLiteral("N/S"),
                                        QStringLiteral("LON (dec)"), QStringLiteral("E/W")});
-    // Lines beyond the 99th of a hand-edited file have no row to go to and are left out.
+    // Lines beyond the 99th of a hand-edited file have no row to go to, and faulty ones cannot
+    // be shown: they are refused with a message and kept for the file written at the end.
     const MyDxLoad load = loadMyDx(m_state.MemoDX, m_services.decimalSeparator);
     setCells(load.grid);
+    m_notLoaded = load.notLoaded;
     for (const QString &item : load.workingListItems)
         m_azimuth.AddWorkingRow(item);
+    const QString refused = myDxNotLoadedMessage(load, m_state.LanguageCode == QLatin1String("E"));
+    if (!refused.isEmpty())
+        m_services.boxes.show(kv::BoxKind::Warning, refused);
 }
 
 void MyDxEditor::showEvent(QShowEvent *event)

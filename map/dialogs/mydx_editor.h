@@ -70,6 +70,7 @@ class MyDxEditor : public QDialog
     KartoviaServices &m_services;
     AzimuthWindow &m_azimuth;
     MyDxCellDelegate *m_delegate = nullptr;
+    QStringList m_notLoaded; // DX lines of the file that have no row; written back at the end
 };
 
 } // namespace kartovia

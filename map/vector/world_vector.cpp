@@ -77,9 +77,11 @@ class Reader
             if (i == 0) {
                 x = fixed<qint32>();
                 y = fixed<qint32>();
-            } else {
-                x += zigzag();
-                y += zigzag();
+            } else if (__builtin_add_overflow(x, zigzag(), &x) ||
+                       __builtin_add_overflow(y, zigzag(), &y)) {
+                // Steps that leave the range of the sum are a damaged file, not a place.
+                failed_ = true;
+                break;
             }
             out.push_back({x * 1e-5, y * 1e-5});
         }

@@ -3,7 +3,10 @@
 
 #include "rotator/core/heading_poll.h"
 
+#include "common/file_io.h"
 #include "common/rounding.h"
+
+#include <QDir>
 
 #include <cmath>
 
@@ -93,6 +96,16 @@ void Controller::startUp()
     }
     ControllerSettings &s = m_state.Settings;
     const SettingsReadResult read = LoadSettingsFile(m_settingsDir, s, m_sep);
+    if (read.refused) {
+        // Nothing was read: the defaults stay, and the file is never written over.
+        m_settingsRefused = true;
+        const bool french = m_languageApplied && s.language == Language::French;
+        m_boxes.show(kv::BoxKind::Error,
+                     Texts().SettingsRefused.arg(
+                         kv::clippedForMessage(QDir(m_settingsDir).filePath(SettingsFileName), 120),
+                         kv::fileErrorText(read.fileError, french)));
+        return;
+    }
     // What the reading applies at once to the serial ports and the menu.
     if (s.ComGs232 != -1)
         m_gs232Channel.SelectCom(s.ComGs232);
@@ -535,6 +548,8 @@ void Controller::windowClosed(const WindowPlace &windowPlace)
 
 void Controller::SaveSettings()
 {
+    if (m_settingsRefused)
+        return;
     if (!SaveSettingsFile(m_settingsDir, m_state.Settings, m_sep))
         m_boxes.show(kv::BoxKind::Error, Texts().SettingsWriteError);
 }

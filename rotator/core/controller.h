@@ -181,6 +181,8 @@ class Controller : public QObject
     kv::MessageBoxes &m_boxes;
     QString m_settingsDir;
     QChar m_sep;
+    // Rotovia.ini exists but was refused unread: it is never written over.
+    bool m_settingsRefused = false;
 
     SerialChannel m_gs232Channel;
     SerialChannel m_easyCommChannel;

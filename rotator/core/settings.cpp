@@ -2,6 +2,7 @@
 #include "rotator/core/settings.h"
 
 #include "common/cp1252.h"
+#include "common/file_io.h"
 #include "common/rounding.h"
 #include "common/settings_file.h"
 
@@ -198,12 +199,13 @@ namespace
 
 QString invalidFloat(const QString &value)
 {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(value);
+    return QStringLiteral("'%1' is not a valid floating point value")
+        .arg(kv::clippedForMessage(value));
 }
 
 QString invalidInteger(const QString &value)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(value);
+    return QStringLiteral("'%1' is not a valid integer value").arg(kv::clippedForMessage(value));
 }
 
 // Line breaks as the line buffer takes them: CR LF, CR or LF.
@@ -516,14 +518,17 @@ bool SettingsFileExists(const QString &dir)
 SettingsReadResult LoadSettingsFile(const QString &dir, ControllerSettings &settings,
                                     QChar systemSeparator)
 {
-    QFile file(QDir(dir).filePath(SettingsFileName));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString path = QDir(dir).filePath(SettingsFileName);
+    const kv::FileReadResult file = kv::readRegularFile(path, kv::kSettingsFileMaxBytes);
+    if (!file.ok) {
         SettingsReadResult r;
-        r.error =
-            QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString());
+        r.refused = true;
+        r.fileError = file.error;
+        r.error = QStringLiteral("Cannot open file \"%1\". %2")
+                      .arg(path, kv::fileErrorText(file.error, false));
         return r;
     }
-    return ReadSettings(file.readAll(), settings, systemSeparator);
+    return ReadSettings(file.bytes, settings, systemSeparator);
 }
 
 bool SaveSettingsFile(const QString &dir, const ControllerSettings &settings, QChar systemSeparator)

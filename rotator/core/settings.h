@@ -132,6 +132,10 @@ struct SettingsReadResult {
     int faultyLines = 0; // how many lines were skipped as faulty
     // A LANGUAGE line named a language: the window applies it as a click on its menu item.
     bool languageRead = false;
+    // The file exists but was not read (not a regular file, too large, unreadable): nothing was
+    // read, and the program must not write over it at its end.
+    bool refused = false;
+    int fileError = 0; // why, for kv::fileErrorText(), when refused
 };
 
 // Applies the settings lines of `fileBytes` (Windows-1252, any line ends) to `settings`, first
@@ -143,7 +147,8 @@ SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings 
 // The file's bytes, lines in their fixed order, each ending with CR LF.
 QByteArray WriteSettings(const ControllerSettings &settings, QChar systemSeparator);
 
-// Loads `dir`/Rotovia.ini and reads it; a file that cannot be loaded reads nothing and says why.
+// Loads `dir`/Rotovia.ini and reads it; a file that cannot be loaded (kv::readRegularFile() with
+// kv::kSettingsFileMaxBytes: a FIFO, a device, a folder, too large) reads nothing and says why.
 SettingsReadResult LoadSettingsFile(const QString &dir, ControllerSettings &settings,
                                     QChar systemSeparator);
 

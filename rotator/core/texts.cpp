@@ -49,6 +49,8 @@ const RotoviaTexts &TextsFor(Language language)
         QStringLiteral(
             "No permission to open %1. Add your user to the dialout group and log in again."),
         aboutEnglish,
+        QStringLiteral("The file \"%1\" is refused: %2.\nRotovia starts with its default "
+                       "settings and will not change this file."),
     };
     static const RotoviaTexts french{
         QStringLiteral("&Quitter"),
@@ -61,6 +63,8 @@ const RotoviaTexts &TextsFor(Language language)
         QStringLiteral("Pas le droit d'ouvrir %1. Ajoutez votre utilisateur au groupe dialout et "
                        "reconnectez-vous."),
         aboutFrench,
+        QStringLiteral("Le fichier « %1 » est refusé : %2.\nRotovia démarre avec ses réglages "
+                       "par défaut et ne modifiera pas ce fichier."),
     };
     return language == Language::French ? french : english;
 }

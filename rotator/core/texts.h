@@ -21,6 +21,8 @@ struct RotoviaTexts {
     QString ArswinNotRunning;   // warning box of the ARSLINK interface
     QString NoSerialPermission; // warning box, %1 = the device
     QString About;              // information box of the "About" item
+    // Error box when Rotovia.ini exists but is refused unread: %1 = the file, %2 = the reason.
+    QString SettingsRefused;
 };
 
 // The texts of a language as applied by its menu item.

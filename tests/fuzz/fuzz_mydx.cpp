@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The My DX lines of the settings file on arbitrary text: loading never fails hard, and the
-// lines written from what was loaded load again to the same stations.
+// The My DX lines of the settings file on arbitrary text: loading never fails hard, no line is
+// dropped on the way back to the file, and the stations written from what was loaded load again
+// to the same stations.
 
 #include "common/cp1252.h"
 #include "map/core/mydx.h"
@@ -21,11 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         kv::fromCp1252(QByteArray(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1)));
     const QStringList lines = text.split(QLatin1Char('\n'));
     const kartovia::MyDxLoad loaded = kartovia::loadMyDx(lines, separator);
-    const QStringList written = kartovia::myDxSettingsLines(loaded.grid);
-    if (written.size() > kartovia::kMyDxRows)
+    // No line is lost: every non-empty line comes back, as a station or as it was.
+    const QStringList written = kartovia::myDxSettingsLines(loaded.grid, loaded.notLoaded);
+    if (written.size() != lines.size() - lines.count(QString()))
         std::abort();
-    const kartovia::MyDxLoad again = kartovia::loadMyDx(written, separator);
-    if (kartovia::myDxSettingsLines(again.grid) != written)
+    if (loaded.notLoaded.size() != loaded.beyondRows + loaded.skipped)
+        std::abort();
+    // The stations, written from what was loaded, load again to the same stations.
+    const QStringList stations = kartovia::myDxSettingsLines(loaded.grid);
+    if (stations.size() > kartovia::kMyDxRows)
+        std::abort();
+    const kartovia::MyDxLoad again = kartovia::loadMyDx(stations, separator);
+    if (kartovia::myDxSettingsLines(again.grid) != stations || !again.notLoaded.isEmpty())
         std::abort();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "tests/link/link_test_support.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,6 +57,7 @@ class TestLinkServer : public QObject
     void silentClientsTimeOut();
     void clientThatNeverReads();
     void hundredsOfClients();
+    void oneProcessCannotLockOthersOut();
     void socketPathAndPermissions();
     void staleSocketReplaced();
     void liveSocketLeftAlone();
@@ -359,16 +361,21 @@ void TestLinkServer::silentClientsTimeOut()
     // One that connects and then completes CONNECT within the time keeps its place.
     QVERIFY(silent.back()->ask("CONNECT Kartovia\n", kOk));
 
-    // Full: a newcomer is refused at once, the confirmed conversations go on.
-    RawClient refused(m_server->socketPath());
-    QVERIFY(refused.waitDisconnected());
+    // Full: a newcomer takes the place of the oldest connection that never completed CONNECT;
+    // the confirmed conversations go on.
+    RawClient newcomer(m_server->socketPath());
+    QVERIFY(silent.front()->waitDisconnected());
+    QVERIFY(newcomer.waitConnected());
+    QTRY_COMPARE(m_server->clientCount(), places);
     m_server->setValue("12");
     QVERIFY(confirmed->expect(kChanged));
     QCOMPARE(m_server->connectedCount(), 2);
 
-    // After the time the silent ones are closed, and only they.
+    // After the time the silent ones are closed (the newcomer, silent too, with them), and only
+    // they.
     for (auto it = silent.begin(); it != silent.end() - 1; ++it)
         QVERIFY((*it)->waitDisconnected(3000));
+    QVERIFY(newcomer.waitDisconnected(3000));
     QCOMPARE(m_server->clientCount(), 2);
     QCOMPARE(closedSpy.count(), 0);
     QVERIFY(confirmed->ask("REQUEST azimuth TEXT\n", dataOf("12")));
@@ -411,13 +418,16 @@ void TestLinkServer::hundredsOfClients()
     for (int i = 0; i < total; ++i)
         clients.push_back(std::make_unique<RawClient>(m_server->socketPath()));
     QTRY_COMPARE(m_server->clientCount(), LinkServer::kDefaultMaxClients);
-    // Those above the limit are closed; the others all get served.
+    // Each one above the limit takes the place of the oldest silent one; the others all get
+    // served.
     const auto closedCount = [&] {
         return std::count_if(clients.begin(), clients.end(), [](const auto &c) {
             return c->socket().state() == QLocalSocket::UnconnectedState;
         });
     };
     QTRY_COMPARE(closedCount(), std::ptrdiff_t(total - LinkServer::kDefaultMaxClients));
+    for (int i = 0; i < total - LinkServer::kDefaultMaxClients; ++i)
+        QCOMPARE(clients[std::size_t(i)]->socket().state(), QLocalSocket::UnconnectedState);
     int served = 0;
     for (auto &c : clients)
         if (c->socket().state() == QLocalSocket::ConnectedState)
@@ -432,10 +442,48 @@ void TestLinkServer::hundredsOfClients()
     }
     QCOMPARE(served, LinkServer::kDefaultMaxClients);
     // When one leaves, a newcomer gets its place.
-    clients.front().reset();
+    clients.back().reset();
     QTRY_COMPARE(m_server->clientCount(), LinkServer::kDefaultMaxClients - 1);
     auto late = linkedClient();
     QVERIFY(late);
+}
+
+void TestLinkServer::oneProcessCannotLockOthersOut()
+{
+    const int places = 6;
+    m_server->setMaxClients(places);
+    QSignalSpy closedSpy(m_server.get(), &LinkServer::kartoviaClose);
+    // Another process holds one advised conversation.
+    QProcess other;
+    other.start(QStringLiteral("socat"),
+                {QStringLiteral("-"), QStringLiteral("UNIX-CONNECT:") + m_server->socketPath()});
+    QVERIFY2(other.waitForStarted(), "socat is needed");
+    other.write("CONNECT Kartovia\nADVISE azimuth TEXT\n");
+    QTRY_COMPARE(m_server->connectedCount(), 1);
+    QByteArray heard;
+    QTRY_COMPARE(heard += other.readAllStandardOutput(), kOk + kOk);
+
+    // This process confirms twice as many conversations as there are places: each one beyond
+    // the last place pushes out this process's own quietest conversation.
+    std::vector<std::unique_ptr<RawClient>> hog;
+    for (int i = 0; i < places * 2; ++i) {
+        auto c = linkedClient();
+        QVERIFY2(c, qPrintable(QStringLiteral("conversation %1 refused").arg(i)));
+        hog.push_back(std::move(c));
+    }
+    QCOMPARE(m_server->connectedCount(), places);
+    QCOMPARE(closedSpy.count(), places + 1);
+    for (int i = 0; i < places + 1; ++i)
+        QVERIFY(hog[std::size_t(i)]->waitDisconnected());
+    // The other process kept its place and still hears every change.
+    m_server->setValue("33");
+    heard.clear();
+    QTRY_COMPARE(heard += other.readAllStandardOutput(), kChanged);
+    QCOMPARE(other.state(), QProcess::Running);
+    for (std::size_t i = places + 1; i < hog.size(); ++i)
+        QVERIFY(hog[i]->expect(kChanged));
+    other.closeWriteChannel();
+    QVERIFY(other.waitForFinished(2000));
 }
 
 void TestLinkServer::socketPathAndPermissions()

@@ -10,8 +10,13 @@
 #include "map/core/geo.h"
 #include "map/core/working_list.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kartovia;
 
@@ -43,6 +48,9 @@ class TestCallResolution : public QObject
     void ctyFaults_data();
     void ctyFaults();
     void ctySearchOrder();
+    void ctyWithoutLineEnds();
+    void ctyHostileFiles_data();
+    void ctyHostileFiles();
     void calls_data();
     void calls();
     void operatorRows();
@@ -95,6 +103,10 @@ void TestCallResolution::prefixPatterns_data()
                                                     << "FR5ZU" << 0;
     QTest::newRow("lower-case field") << "f6abc"
                                       << "F6ABCD" << 5;
+    // The range's last character is the last one a QChar holds: the list of heads ends there.
+    QTest::newRow("range up to U+FFFF") << QStringLiteral("Z-") + QChar(0xFFFF) << "ZA" << 1;
+    QTest::newRow("range up to U+FFFF, before it")
+        << QStringLiteral("Z-") + QChar(0xFFFF) << "YA" << 0;
 }
 
 void TestCallResolution::prefixPatterns()
@@ -175,6 +187,88 @@ void TestCallResolution::ctyFaults_data()
     QTest::newRow("override not closed, second record")
         << QByteArray(kFixture) + "Tonga: 32: 62: OC: -21.22: 175.13: -13.0: A3:\n A3<1/2;\n"
         << "line 10: unreadable entry \"A3<1/2\"";
+    // Megabytes in one faulty record: the message quotes only its beginning.
+    QTest::newRow("2 MB entry not closed")
+        << "Fiji: 32: 56: OC: -17.78: -177.92: -12.0: 3D2:\n 3D2<" + QByteArray(2 << 20, '1') +
+               ";\n"
+        << "line 1: unreadable entry \"3D2<111111111111111111111111111111111...\"";
+    QTest::newRow("2 MB name, out of range")
+        << QByteArray(2 << 20, 'N') + ": 32: 56: OC: -97.78: -177.92: -12.0: 3D2:\n 3D2;\n"
+        << "line 1: position out of range for \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN...\"";
+    QTest::newRow("line ends and controls quoted")
+        << QByteArray("Fiji: 32: 56: OC: -17.78: -177.92: -12.0: 3D2:\n 3D2<\x01x;\n")
+        << "line 1: unreadable entry \"3D2<?x\"";
+}
+
+void TestCallResolution::ctyWithoutLineEnds()
+{
+    // Some 60 000 records with no line end at all are read in one pass (a reader that looked
+    // for the line end again for every field would take minutes).
+    QByteArray text;
+    int records = 0;
+    while (text.size() < (3 << 20)) {
+        const QByteArray n = QByteArray::number(records++);
+        text += "Land " + n + ": 14: 27: EU: 46.00: -2.00: -1.0: Q" + n + ": Q" + n + ",=Q" + n +
+                "ABC;";
+    }
+    QString error;
+    const std::optional<CtyDat> cty = CtyDat::parse(text, &error);
+    QVERIFY2(cty, qPrintable(error));
+    QCOMPARE(int(cty->entities().size()), records);
+    QCOMPARE(cty->entities()[std::size_t(records - 1)].name,
+             QStringLiteral("Land %1").arg(records - 1));
+    QCOMPARE(cty->resolve(QStringLiteral("Q%1ABC").arg(records - 1)).entity, records - 1);
+    // Without its ";", the last record fails at once, naming the line it starts on.
+    text.chop(1);
+    QVERIFY(!CtyDat::parse(text, &error));
+    QCOMPARE(
+        error,
+        QStringLiteral("line 1: the prefix list of \"Land %1\" has no \";\"").arg(records - 1));
+}
+
+void TestCallResolution::ctyHostileFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fifo") << "fifo"
+                          << "not a regular file";
+    QTest::newRow("link to /dev/zero") << "zero"
+                                       << "not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "not a regular file";
+    QTest::newRow("5 MB, sparse") << "large"
+                                  << "file too large";
+}
+
+void TestCallResolution::ctyHostileFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cty.dat"));
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    else if (kind == QLatin1String("zero"))
+        QCOMPARE(::symlink("/dev/zero", native.constData()), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(5 << 20));
+    }
+    const QString second = dir.filePath(QStringLiteral("second.dat"));
+    QFile good(second);
+    QVERIFY(good.open(QIODevice::WriteOnly));
+    good.write(kFixture);
+    good.close();
+
+    // Refused without waiting for a writer or reading the device, and the next file is used.
+    const CtyLoad load = loadCtyDat({path, second});
+    QVERIFY(load.cty);
+    QCOMPARE(load.path, second);
+    QCOMPARE(load.problems, QStringList{path + QStringLiteral(": ") + reason});
 }
 
 void TestCallResolution::ctyFaults()

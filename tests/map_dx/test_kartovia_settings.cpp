@@ -2,6 +2,7 @@
 // Kartovia's settings file: the reader's rules, the exact bytes written, a round trip of every
 // value, and bad files and places.
 
+#include "common/file_io.h"
 #include "map/core/geo.h"
 #include "map/core/kartovia_settings.h"
 #include "map/core/saved_map.h"
@@ -214,6 +215,17 @@ void TestKartoviaSettings::readingKeepsPriorState()
     QCOMPARE(r.errorLine, 1);
     QCOMPARE(r.faultyLines, 3);
     QCOMPARE(describe(s), before);
+
+    // A faulty value of a megabyte is quoted by its beginning only: the box stays narrow.
+    for (const QByteArray &key : {QByteArray("WHSB="), QByteArray("WTOP=")}) {
+        const KartoviaSettingsRead huge =
+            readKartoviaSettings(key + QByteArray(1 << 20, '7') + "x\r\n", s);
+        QVERIFY(huge.failed);
+        QVERIFY2(huge.error.startsWith(QStringLiteral("'") + QString(37, u'7') + "...'"),
+                 qPrintable(huge.error.left(200)));
+        QVERIFY2(huge.error.size() < 100, qPrintable(huge.error.left(200)));
+        QCOMPARE(describe(s), before);
+    }
 }
 
 void TestKartoviaSettings::writtenBytes_data()
@@ -425,15 +437,30 @@ void TestKartoviaSettings::binaryJunkAndHugeLines()
     QCOMPARE(s.DxLines.first(), QStringLiteral("A\ta\t1\tN\t1\tE"));
     QCOMPARE(s.DxLines.last().size(), qsizetype(1 << 20));
 
-    // The same through the file, and the state it reads can be written again.
+    // The same through the file: beyond the size cap of a settings file it is refused unread.
     QTemporaryDir tmp;
     QFile f(QDir(tmp.path()).filePath(QStringLiteral("kartovia.ini")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(file);
     f.close();
+    KartoviaSettings refused;
+    const KartoviaSettingsFileRead tooLarge = readKartoviaSettingsFile(tmp.path(), refused);
+    QVERIFY(tooLarge.existed && tooLarge.refused && tooLarge.read.failed);
+    QCOMPARE(tooLarge.fileError, kv::FileReadResult::TooLarge);
+    QCOMPARE(refused.AzimutLeft, 0);
+
+    // With its huge lines cut to fit, it is read, and the state it reads can be written again.
+    file = "[KARTOVIA]\r\nWLEFT=7\r\nDX=A\ta\t1\tN\t1\tE\r\n" + junk +
+           "\r\nIMAGE=" + QByteArray(600 << 10, 'i') + "\r\nDX=" + QByteArray(300 << 10, '\t') +
+           "\r\n";
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
     KartoviaSettings fromFile;
-    readKartoviaSettingsFile(tmp.path(), fromFile);
+    const KartoviaSettingsFileRead read = readKartoviaSettingsFile(tmp.path(), fromFile);
+    QVERIFY(!read.refused);
     QCOMPARE(fromFile.AzimutLeft, 7);
+    QCOMPARE(fromFile.DxLines.size(), 2);
     QVERIFY(writeKartoviaSettingsFile(tmp.path(), fromFile).ok);
 }
 

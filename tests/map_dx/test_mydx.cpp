@@ -105,6 +105,19 @@ void TestMyDx::loading()
                  qPrintable(QString::number(r)));
     QCOMPARE(load.workingListItems,
              QStringList({"ABC\tSomewhere\t45N\t5E", "D\tDot\t48,85S\t2,35W"}));
+    // Every line without a row is kept, in order, for the file written at the end; none of
+    // them lies beyond the grid.
+    QCOMPARE(load.notLoaded, QStringList({lines[1], lines[2], lines[3], lines[5], lines[6],
+                                          lines[7], lines[8], lines[10]}));
+    QCOMPARE(load.skipped, 8);
+    QCOMPARE(load.firstSkipped, lines[1]);
+    QCOMPARE(load.beyondRows, 0);
+    QCOMPARE(myDxSettingsLines(load.grid, load.notLoaded),
+             QStringList({"ABC\tSomewhere\t45\tN\t5\tE", "D\tDot\t48,85\tS\t2,35\tW"}) +
+                 load.notLoaded);
+    const QString message = myDxNotLoadedMessage(load, true);
+    QVERIFY2(message.contains(QStringLiteral("8 DX line(s)")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("99 stations")), qPrintable(message));
 
     // The loaded stations point without a beep.
     GeoState centre;
@@ -126,6 +139,19 @@ void TestMyDx::loadingBeyondTheGrid()
     QCOMPARE(load.workingListItems.size(), kMyDxRows);
     QCOMPARE(load.grid.rows[kMyDxRows - 1][DxCall], QStringLiteral("C98"));
     QCOMPARE(load.workingListItems.last(), QStringLiteral("C98\tPlace\t98.5N\t1E"));
+    // The 100th line and those after it are refused with a message, never dropped: the file
+    // written at the end holds all 150 lines in their order.
+    QCOMPARE(load.beyondRows, 150 - kMyDxRows);
+    QCOMPARE(load.skipped, 0);
+    QCOMPARE(load.notLoaded, lines.mid(kMyDxRows));
+    QCOMPARE(myDxSettingsLines(load.grid, load.notLoaded), lines);
+    for (const bool english : {true, false}) {
+        const QString message = myDxNotLoadedMessage(load, english);
+        QVERIFY2(message.contains(QStringLiteral("99 ")) && message.contains(QStringLiteral("51")),
+                 qPrintable(message));
+    }
+    // A full grid and nothing more: no message.
+    QVERIFY(myDxNotLoadedMessage(loadMyDx(lines.mid(0, kMyDxRows), u'.'), true).isEmpty());
 }
 
 void TestMyDx::okCheck_data()

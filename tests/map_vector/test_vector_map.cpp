@@ -137,6 +137,24 @@ class TestVectorMap : public QObject
         QTest::newRow("other header") << QByteArray("KVW2") + good.mid(4);
         QTest::newRow("cut short") << good.left(good.size() / 2);
         QTest::newRow("trailing bytes") << good + QByteArray(3, '\0');
+        // One country, one ring of three points whose second step adds the largest 64-bit step
+        // to a longitude: the sum leaves the range of the number it is kept in.
+        QByteArray overflow("KVW1");
+        overflow += QByteArray::fromHex("0100" // one country
+                                        "5858"
+                                        "00"       // "XX", no name
+                                        "0100"     // one ring
+                                        "03000000" // three points
+                                        "ffffff7f"
+                                        "00000000" // first point
+                                        "feffffffffffffffff01"
+                                        "00" // step: +INT64_MAX, 0
+                                        "02"
+                                        "02" // step: +1, +1
+                                        "00000000"
+                                        "00000000"
+                                        "00000000"); // no other rings
+        QTest::newRow("step beyond the range of a coordinate") << overflow;
     }
 
     void malformedData()

@@ -7,12 +7,14 @@
 
 #include "rotator/core/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace rotovia;
 
@@ -374,6 +376,11 @@ class TestSettings : public QObject
                                       << "WTOP";
         QTest::newRow("window value empty") << before + "WWIDTH=" + after << 2 << ""
                                             << "WWIDTH";
+        // The message quotes the beginning of a value of any length: the box stays narrow.
+        QTest::newRow("window value of 100 000 characters")
+            << before + "WTOP=9" + QByteArray(100000, 'x') + after << 2
+            << "9" + QString(36, u'x') + "..."
+            << "WTOP";
     }
     void conversionErrorSkipsTheLine()
     {
@@ -386,6 +393,7 @@ class TestSettings : public QObject
         QCOMPARE(r.faultyLine, line);
         QCOMPARE(r.faultyLines, 1);
         QVERIFY(r.error.contains(QStringLiteral("'%1'").arg(value)));
+        QVERIFY2(r.error.size() < 100, qPrintable(r.error));
         QVERIFY2(settingsView(s).contains(field), qPrintable(field));
         QCOMPARE(settingsView(s).value(field), settingsView(ControllerSettings{}).value(field));
         // Lines on both sides of the faulty one are in force.
@@ -652,6 +660,67 @@ class TestSettings : public QObject
         QCOMPARE(rig.gs.speedCode(), 6);
         QCOMPARE(state.LptAddressPourSat, (std::array<std::uint16_t, 3>{0x378, 0x278, 0}));
         QCOMPARE(state.LptAddressFodTrack, state.LptAddressPourSat);
+    }
+
+    // A Rotovia.ini that is not a regular file of at most 1 MB is refused unread: one box names
+    // it and the reason, the defaults stay, and the end of the program does not write over it.
+    void refusedFileStaysAsItIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("fifo") << "fifo"
+                              << "not a regular file";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "not a regular file";
+        QTest::newRow("50 MB, sparse") << "large"
+                                       << "file too large";
+    }
+    void refusedFileStaysAsItIs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(SettingsFileName);
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (kind == QLatin1String("zero")) {
+            QCOMPARE(::symlink("/dev/zero", native.constData()), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(50) << 20));
+        }
+        struct stat before {
+        };
+        QCOMPARE(::lstat(native.constData(), &before), 0);
+
+        fake::Rig rig;
+        rotovia::RotoviaState state;
+        state.SettingsFileExisted = SettingsFileExists(dir.path());
+        QVERIFY(state.SettingsFileExisted);
+        rotovia::Controller c(state, {rig.io, rig.gs, rig.easy, rig.arswin}, rig.beeper, rig.boxes,
+                              dir.path(), '.');
+        c.startUp();
+        QCOMPARE(rig.boxes.shown.size(), size_t(1));
+        QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Error);
+        QVERIFY2(rig.boxes.shown[0].text.contains(path) && rig.boxes.shown[0].text.contains(reason),
+                 qPrintable(rig.boxes.shown[0].text));
+        QCOMPARE(state.Settings.MinDeltaGs232, rotovia::ControllerSettings{}.MinDeltaGs232);
+
+        c.windowClosed({1, 2, 300, 100});
+        struct stat after {
+        };
+        QCOMPARE(::lstat(native.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QCOMPARE(rig.boxes.shown.size(), size_t(1)); // and no box about writing either
     }
 };
 
