@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -114,6 +115,36 @@ WriteResult replaceFileAtomically(const QString &dir, const QString &tempName,
     }
     r.ok = true;
     return r;
+}
+
+bool settingsFolderWritable(const QString &dir)
+{
+    if (dir.isEmpty())
+        return false;
+    const QFileInfo info(dir);
+    if (!info.exists()) {
+        // Made on the first write: the nearest folder that exists must take it.
+        QString parent = QFileInfo(info.absoluteFilePath()).absolutePath();
+        while (!QFileInfo::exists(parent) && parent != QDir::rootPath())
+            parent = QFileInfo(parent).absolutePath();
+        const QFileInfo p(parent);
+        return p.isDir() && p.isWritable() && p.isExecutable();
+    }
+    if (!info.isDir())
+        return false;
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".write-test-XXXXXX")));
+    return probe.open(); // removed when it goes out of scope
+}
+
+void reportUnwrittenSettings(const QString &program, const QString &path, const QString &reason)
+{
+    const QByteArray line =
+        (program + QStringLiteral(": ") + QDir::toNativeSeparators(path) +
+         QStringLiteral(" could not be written") +
+         (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason) + QLatin1Char('\n'))
+            .toLocal8Bit();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace kv

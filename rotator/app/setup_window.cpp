@@ -102,6 +102,7 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     }
     auto *left = new QVBoxLayout;
     left->addWidget(interfaceGroup);
+    left->addWidget(buildNetworkGroup());
     left->addStretch();
     top->addLayout(left);
 
@@ -116,10 +117,55 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     connect(interfaceGroup, &RadioGroup::itemClicked, &m_model, &SetupModel::SetRotorSelection);
     connect(interfaceTabs, &QTabWidget::currentChanged, &m_model, &SetupModel::SetCurrentTab);
     connect(&m_model, &SetupModel::changed, this, &SetupWindow::refresh);
+    connect(&m_model, &SetupModel::textsChanged, this, &SetupWindow::refresh);
 
     refresh();
     const QSize hint = sizeHint();
     setFixedSize(std::max(hint.width(), 442), std::max(hint.height(), 263));
+}
+
+QGroupBox *SetupWindow::buildNetworkGroup()
+{
+    NetworkControls &n = m_network;
+    n.group = new QGroupBox(this);
+    n.group->setObjectName(QStringLiteral("networkGroup"));
+    paleBackground(n.group);
+    QFont small = font();
+    small.setBold(false);
+    n.group->setFont(small);
+    auto *form = new QFormLayout(n.group);
+    form->setContentsMargins(6, 2, 6, 4);
+    n.server = new QCheckBox(n.group);
+    n.server->setObjectName(QStringLiteral("serverCheck"));
+    n.serverPort = makeSpin(QStringLiteral("serverPortSpin"), 1, 65535, 1, n.group);
+    n.bind = new QLineEdit(n.group);
+    n.bind->setObjectName(QStringLiteral("bindEdit"));
+    n.bind->setFixedWidth(110);
+    n.udpPort = makeSpin(QStringLiteral("udpPortSpin"), 0, 65535, 1, n.group);
+    n.udpPort->setSpecialValueText(QStringLiteral("-"));
+    n.rotorName = new QLineEdit(n.group);
+    n.rotorName->setObjectName(QStringLiteral("rotorNameEdit"));
+    n.rotorName->setFixedWidth(110);
+    n.rotorName->setMaxLength(64);
+    n.portLabel = new QLabel(n.group);
+    n.bindLabel = new QLabel(n.group);
+    n.udpLabel = new QLabel(n.group);
+    n.rotorLabel = new QLabel(n.group);
+    form->addRow(n.server);
+    form->addRow(n.portLabel, n.serverPort);
+    form->addRow(n.bindLabel, n.bind);
+    form->addRow(n.udpLabel, n.udpPort);
+    form->addRow(n.rotorLabel, n.rotorName);
+    connect(n.server, &QCheckBox::toggled, &m_model, &SetupModel::SetServerOn);
+    connect(n.serverPort, &QSpinBox::valueChanged, &m_model, &SetupModel::SetServerPort);
+    connect(n.bind, &QLineEdit::editingFinished, this, [this] {
+        m_model.SetServerBind(m_network.bind->text());
+        refresh(); // a blank address shows the one kept
+    });
+    connect(n.udpPort, &QSpinBox::valueChanged, &m_model, &SetupModel::SetUdpPort);
+    connect(n.rotorName, &QLineEdit::editingFinished, this,
+            [this] { m_model.SetRotorName(m_network.rotorName->text()); });
+    return n.group;
 }
 
 void SetupWindow::buildTab(int tab)
@@ -220,6 +266,12 @@ void SetupWindow::buildTab(int tab)
         row->addSpacing(8);
         row->addWidget(s.deviceLabel);
         row->addWidget(s.device, 1);
+        s.poll = new QCheckBox(s.page);
+        s.poll->setObjectName(nameFor("pollCheck", tab));
+        row->addSpacing(8);
+        row->addWidget(s.poll);
+        connect(s.poll, &QCheckBox::toggled, this,
+                [this, tab](bool on) { m_model.SetPoll(tab, on); });
         grid->addLayout(row, 1, 0, 1, 3);
         // A device picked from the list is tried at once; a typed one when the typing ends.
         connect(s.device, &QComboBox::activated, this, [this, tab](int index) {
@@ -241,7 +293,8 @@ void SetupWindow::buildTab(int tab)
         s.host->setFixedWidth(120);
         s.hamlibPort = makeSpin(QStringLiteral("portSpinHamlib"), 1, 65535, 1, server);
         s.hamlibPort->setFixedWidth(72);
-        form->addRow(QStringLiteral("Host"), s.host);
+        s.hostLabel = new QLabel(server);
+        form->addRow(s.hostLabel, s.host);
         form->addRow(QStringLiteral("Port"), s.hamlibPort);
         grid->addWidget(server, 0, 0);
         grid->addWidget(s.stop, 0, 1);
@@ -322,6 +375,29 @@ void SetupWindow::commitDevice(int tab, const QString &device)
 
 void SetupWindow::refresh()
 {
+    const SetupModel::NetworkTexts texts = m_model.Texts();
+    {
+        NetworkControls &n = m_network;
+        n.group->setTitle(texts.group);
+        n.server->setText(texts.server);
+        n.portLabel->setText(texts.port);
+        n.bindLabel->setText(texts.bind);
+        n.udpLabel->setText(texts.udpPort);
+        n.rotorLabel->setText(texts.rotorName);
+        setSilently<QCheckBox>(n.server, [&](QCheckBox *w) { w->setChecked(m_model.ServerOn()); });
+        setSilently<QSpinBox>(n.serverPort,
+                              [&](QSpinBox *w) { w->setValue(m_model.ServerPortChoice()); });
+        n.serverPort->setEnabled(m_model.ServerOn());
+        setSilently<QLineEdit>(n.bind, [&](QLineEdit *w) {
+            if (!w->hasFocus() && w->text() != m_model.ServerBind())
+                w->setText(m_model.ServerBind());
+        });
+        setSilently<QSpinBox>(n.udpPort, [&](QSpinBox *w) { w->setValue(m_model.UdpPort()); });
+        setSilently<QLineEdit>(n.rotorName, [&](QLineEdit *w) {
+            if (!w->hasFocus() && w->text() != m_model.RotorName())
+                w->setText(m_model.RotorName());
+        });
+    }
     interfaceGroup->setItemIndex(m_model.RotorSelection());
     setSilently<QTabWidget>(interfaceTabs,
                             [&](QTabWidget *w) { w->setCurrentIndex(m_model.CurrentTab()); });
@@ -352,6 +428,9 @@ void SetupWindow::refresh()
                 w->setValue(t.testAzimuth);
         });
         setSilently<QCheckBox>(s.parking, [&](QCheckBox *w) { w->setChecked(t.parkingChecked); });
+        if (s.hostLabel)
+            s.hostLabel->setText(m_model.French() ? QStringLiteral("Hôte")
+                                                  : QStringLiteral("Host"));
         setSilently<QLineEdit>(s.host, [&](QLineEdit *w) {
             if (!w->hasFocus() && w->text() != m_model.HamlibHost())
                 w->setText(m_model.HamlibHost());
@@ -362,7 +441,12 @@ void SetupWindow::refresh()
             if (t.portChoice >= 0)
                 m_deviceCom[std::size_t(tab)] = t.portChoice;
             const int com = DeviceCom(tab);
-            s.deviceLabel->setText(QStringLiteral("COM%1 device").arg(com + 1));
+            s.deviceLabel->setText((m_model.French() ? QStringLiteral("Appareil COM%1")
+                                                     : QStringLiteral("COM%1 device"))
+                                       .arg(com + 1));
+            s.poll->setText(texts.poll);
+            setSilently<QCheckBox>(s.poll,
+                                   [&](QCheckBox *w) { w->setChecked(m_model.PollOn(tab)); });
             setSilently<QComboBox>(s.device, [&](QComboBox *w) {
                 if (w->currentText() != m_model.ComDevice(com))
                     w->setEditText(m_model.ComDevice(com));

@@ -47,7 +47,7 @@ void SerialChannel::SendPoint(RotoviaState &state, int minDelta, int stopSide, i
     }
     const int n = int(kv::roundHalfEvenToInt(state.CommandAzimuth));
     state.interfaceStatusLabel = QString::fromLatin1(Ddd(n));
-    m_port.send(command(n));
+    m_port.sendPoint(command(n));
 }
 
 void SerialChannel::Halt(const QByteArray &stopCommand)

@@ -114,12 +114,21 @@ void N1mmRotorListener::read()
         const auto cmd = ParseN1mmRotor(d.data());
         if (!cmd)
             continue;
+        if (!m_only.isEmpty() && cmd->rotor.compare(m_only, Qt::CaseInsensitive) != 0)
+            continue; // another antenna's
         m_lastSender = d.senderAddress();
-        if (!cmd->rotor.isEmpty())
+        if (m_only.isEmpty() && !cmd->rotor.isEmpty())
             m_rotor = cmd->rotor;
         if (onCommand)
             onCommand(*cmd);
     }
+}
+
+void N1mmRotorListener::setRotorName(const QString &name)
+{
+    m_only = name.trimmed();
+    if (!m_only.isEmpty())
+        m_rotor = m_only;
 }
 
 void N1mmRotorListener::reportHeading(double heading)

@@ -219,6 +219,114 @@ class TestHamlibLive : public QObject
         QCOMPARE(pty.readFar("\r", 300), QByteArray());
     }
 
+    // The same failing inputs to rotctld directly and to Rotovia driving that rotctld: the same
+    // answers, byte for byte.
+    void failingInputsAnswerAsRotctld_data()
+    {
+        QTest::addColumn<QStringList>("rotctldOptions");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QByteArray>("answer"); // rotctld's, as Hamlib 4.5 gives it
+        const QStringList half{"-C", "min_az=0,max_az=180"};
+        QTest::newRow("outside a 0..180 rotator")
+            << half << QByteArray("P 270 0") << 1 << QByteArray("RPRT -1\n");
+        QTest::newRow("outside, extended")
+            << half << QByteArray("+P 270 0") << 2 << QByteArray("set_pos: 270 0\nRPRT -1\n");
+        QTest::newRow("far beyond")
+            << half << QByteArray("P 999 0") << 1 << QByteArray("RPRT -1\n");
+        QTest::newRow("negative") << half << QByteArray("P -10 0") << 1 << QByteArray("RPRT -1\n");
+        QTest::newRow("not a number")
+            << half << QByteArray("P abc 0") << 1 << QByteArray("RPRT -1\n");
+        QTest::newRow("inside") << half << QByteArray("P 90 0") << 1 << QByteArray("RPRT 0\n");
+        // GS-232B behind rotctld, its controller switched off (a line nobody answers).
+        QTest::newRow("controller off, p") << QStringList{"-m", "603", "-r", "PTY"}
+                                           << QByteArray("p") << 1 << QByteArray("RPRT -5\n");
+    }
+    void failingInputsAnswerAsRotctld()
+    {
+        QFETCH(QStringList, rotctldOptions);
+        QFETCH(QByteArray, line);
+        QFETCH(int, lines);
+        QFETCH(QByteArray, answer);
+        nettest::PtyPair pty;
+        if (rotctldOptions.contains("PTY")) {
+            if (QStandardPaths::findExecutable("socat").isEmpty())
+                QSKIP("socat is not installed");
+            QVERIFY(pty.start());
+            rotctldOptions.replace(rotctldOptions.indexOf("PTY"), pty.near());
+        }
+        nettest::Rotctld rotctld(nettest::freeTcpPort(), rotctldOptions);
+        QVERIFY(rotctld.start());
+        QTemporaryDir dir;
+        HamlibController rig(dir.path());
+        ControllerSettings &s = rig.state.Settings;
+        s.CurrentInterface = InterfaceKind::Hamlib;
+        s.HamlibPort = rotctld.port();
+        s.ServerPort = nettest::freeTcpPort();
+        rig.services.apply();
+        QVERIFY(QTest::qWaitFor([&] { return rig.client.isReady(); }, 5000));
+        QVERIFY(rig.services.server());
+
+        QCOMPARE(nettest::askRaw(rotctld.port(), line, lines), answer);
+        // Rotovia's heading comes from its own questions to rotctld, once a second.
+        QByteArray ours;
+        (void)QTest::qWaitFor(
+            [&] {
+                ours = nettest::askRaw(s.ServerPort, line, lines);
+                return ours == answer;
+            },
+            10000);
+        QCOMPARE(ours, answer);
+    }
+
+    // rotctld stopped: every command that would need it is an I/O error (rotctl reports "IO
+    // error" for an unreachable rotctld too), never RPRT 0 and never a made-up position; once
+    // rotctld is back, commands work again.
+    void rotctldStoppedAndRestarted_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("whileDown");
+        QTest::addColumn<QByteArray>("whenBack");
+        QTest::newRow("P") << QByteArray("P 10 0") << QByteArray("RPRT -6\n")
+                           << QByteArray("RPRT 0\n");
+        QTest::newRow("S") << QByteArray("S") << QByteArray("RPRT -6\n") << QByteArray("RPRT 0\n");
+        QTest::newRow("K") << QByteArray("K") << QByteArray("RPRT -6\n") << QByteArray("RPRT 0\n");
+        QTest::newRow("p") << QByteArray("p") << QByteArray("RPRT -6\n") << QByteArray("0.00\n");
+    }
+    void rotctldStoppedAndRestarted()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, whileDown);
+        QFETCH(QByteArray, whenBack);
+        const quint16 port = nettest::freeTcpPort();
+        auto rotctld = std::make_unique<nettest::Rotctld>(port);
+        QVERIFY(rotctld->start());
+        QTemporaryDir dir;
+        HamlibController rig(dir.path());
+        ControllerSettings &s = rig.state.Settings;
+        s.CurrentInterface = InterfaceKind::Hamlib;
+        s.HamlibPort = port;
+        s.ServerPort = nettest::freeTcpPort();
+        rig.services.apply();
+        QVERIFY(QTest::qWaitFor([&] { return rig.client.isReady(); }, 5000));
+        QCOMPARE(nettest::askRaw(s.ServerPort, "P 0 0", 1), QByteArray("RPRT 0\n"));
+        rotctld.reset();
+        QVERIFY(QTest::qWaitFor([&] { return !rig.client.isReady(); }, 5000));
+        QCOMPARE(nettest::askRaw(s.ServerPort, line, 1), whileDown);
+
+        rotctld = std::make_unique<nettest::Rotctld>(port);
+        QVERIFY(rotctld->start());
+        QVERIFY(QTest::qWaitFor([&] { return rig.client.isReady(); }, 5000));
+        QByteArray back;
+        (void)QTest::qWaitFor(
+            [&] {
+                back = nettest::askRaw(s.ServerPort, line, 1);
+                return back.startsWith(whenBack);
+            },
+            5000);
+        QVERIFY2(back.startsWith(whenBack), back.constData());
+    }
+
     void pollsGs232HeadingWhenAsked()
     {
         if (QStandardPaths::findExecutable("socat").isEmpty())
