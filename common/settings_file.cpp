@@ -121,19 +121,23 @@ bool settingsFolderWritable(const QString &dir)
 {
     if (dir.isEmpty())
         return false;
-    const QFileInfo info(dir);
-    if (!info.exists()) {
-        // Made on the first write: the nearest folder that exists must take it.
-        QString parent = QFileInfo(info.absoluteFilePath()).absolutePath();
-        while (!QFileInfo::exists(parent) && parent != QDir::rootPath())
-            parent = QFileInfo(parent).absolutePath();
-        const QFileInfo p(parent);
-        return p.isDir() && p.isWritable() && p.isExecutable();
-    }
-    if (!info.isDir())
+    const QString path = QFileInfo(dir).absoluteFilePath();
+    // The folders missing on the way are made for the test and taken away again (only empty
+    // folders go), so that nothing is left behind; permissions alone do not tell (root, /proc).
+    QStringList made;
+    for (QString p = path; !QFileInfo::exists(p) && p != QDir::rootPath();
+         p = QFileInfo(p).absolutePath())
+        made.prepend(p);
+    if (!made.isEmpty() && !QDir().mkpath(path))
         return false;
-    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".write-test-XXXXXX")));
-    return probe.open(); // removed when it goes out of scope
+    bool ok = false;
+    if (QFileInfo(path).isDir()) {
+        QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".write-test-XXXXXX")));
+        ok = probe.open(); // removed when it goes out of scope
+    }
+    for (auto it = made.crbegin(); it != made.crend(); ++it)
+        QDir().rmdir(*it);
+    return ok;
 }
 
 void reportUnwrittenSettings(const QString &program, const QString &path, const QString &reason)

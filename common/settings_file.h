@@ -42,9 +42,8 @@ inline constexpr unsigned kSettingsFileMode = 0444;
 // bits) with the permissions the umask allows, so the settings file has its final mode from the
 // moment it exists under its name. On failure the old final file is untouched and no temporary
 // file is left behind.
-// True when a settings file could be written in `dir` now: a file can be created in it (tried
-// with a temporary file that is removed at once) or, when it does not exist yet, the nearest
-// folder above it that exists takes new folders. Nothing is created.
+// True when a settings file could be written in `dir` now: tried with a temporary file (and the
+// folders missing on the way), all removed again at once.
 bool settingsFolderWritable(const QString &dir);
 
 // One line for stderr when the settings could not be written at an end by signal (no box may

@@ -200,8 +200,9 @@ class RotoviaThread : public QThread
 QByteArray rotorCommand(const char *rotor, int azimuth)
 {
     return "<N1MMRotor><rotor>" + QByteArray(rotor) + "</rotor><goazi>" +
-           QByteArray::number(azimuth) + "</goazi><offset>0</offset><bidirectional>0"
-                                         "</bidirectional><freqband>14</freqband></N1MMRotor>";
+           QByteArray::number(azimuth) +
+           "</goazi><offset>0</offset><bidirectional>0"
+           "</bidirectional><freqband>14</freqband></N1MMRotor>";
 }
 
 // A slow rotator behind a rotctld-protocol server: \dump_state, p, and each P answered after
@@ -309,8 +310,8 @@ int main(int argc, char **argv)
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         const QByteArray d = rotorCommand("Beam40", 123);
         while (flooding) {
-            if (::sendto(fd, d.constData(), size_t(d.size()), 0,
-                         reinterpret_cast<sockaddr *>(&a), sizeof a) > 0)
+            if (::sendto(fd, d.constData(), size_t(d.size()), 0, reinterpret_cast<sockaddr *>(&a),
+                         sizeof a) > 0)
                 ++sent;
         }
         ::close(fd);

@@ -86,8 +86,12 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     f.setBold(true);
     setFont(f);
 
-    auto *top = new QHBoxLayout(this);
-    top->setContentsMargins(6, 6, 6, 6);
+    // The interface choice and its tabs, the network side beneath them.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    outer->addLayout(top);
 
     interfaceGroup = new RadioGroup(QStringLiteral("interfaceGroup"), QStringLiteral("INTERFACE"),
                                     {QStringLiteral("PourSat"), QStringLiteral("FODTrack"),
@@ -102,7 +106,6 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     }
     auto *left = new QVBoxLayout;
     left->addWidget(interfaceGroup);
-    left->addWidget(buildNetworkGroup());
     left->addStretch();
     top->addLayout(left);
 
@@ -111,6 +114,7 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     top->addWidget(interfaceTabs, 1);
     for (int tab = 0; tab < SetupModel::TabCount; ++tab)
         buildTab(tab);
+    outer->addWidget(buildNetworkGroup());
     // All tabs stay in sight: no scrolling tab bar.
     interfaceTabs->setUsesScrollButtons(false);
 
@@ -133,8 +137,8 @@ QGroupBox *SetupWindow::buildNetworkGroup()
     QFont small = font();
     small.setBold(false);
     n.group->setFont(small);
-    auto *form = new QFormLayout(n.group);
-    form->setContentsMargins(6, 2, 6, 4);
+    auto *grid = new QGridLayout(n.group);
+    grid->setContentsMargins(6, 2, 6, 4);
     n.server = new QCheckBox(n.group);
     n.server->setObjectName(QStringLiteral("serverCheck"));
     n.serverPort = makeSpin(QStringLiteral("serverPortSpin"), 1, 65535, 1, n.group);
@@ -151,11 +155,16 @@ QGroupBox *SetupWindow::buildNetworkGroup()
     n.bindLabel = new QLabel(n.group);
     n.udpLabel = new QLabel(n.group);
     n.rotorLabel = new QLabel(n.group);
-    form->addRow(n.server);
-    form->addRow(n.portLabel, n.serverPort);
-    form->addRow(n.bindLabel, n.bind);
-    form->addRow(n.udpLabel, n.udpPort);
-    form->addRow(n.rotorLabel, n.rotorName);
+    grid->addWidget(n.server, 0, 0);
+    grid->addWidget(n.portLabel, 0, 1, Qt::AlignRight);
+    grid->addWidget(n.serverPort, 0, 2);
+    grid->addWidget(n.bindLabel, 0, 3, Qt::AlignRight);
+    grid->addWidget(n.bind, 0, 4);
+    grid->addWidget(n.udpLabel, 1, 1, Qt::AlignRight);
+    grid->addWidget(n.udpPort, 1, 2);
+    grid->addWidget(n.rotorLabel, 1, 3, Qt::AlignRight);
+    grid->addWidget(n.rotorName, 1, 4);
+    grid->setColumnStretch(5, 1);
     connect(n.server, &QCheckBox::toggled, &m_model, &SetupModel::SetServerOn);
     connect(n.serverPort, &QSpinBox::valueChanged, &m_model, &SetupModel::SetServerPort);
     connect(n.bind, &QLineEdit::editingFinished, this, [this] {
@@ -268,11 +277,10 @@ void SetupWindow::buildTab(int tab)
         row->addWidget(s.device, 1);
         s.poll = new QCheckBox(s.page);
         s.poll->setObjectName(nameFor("pollCheck", tab));
-        row->addSpacing(8);
-        row->addWidget(s.poll);
         connect(s.poll, &QCheckBox::toggled, this,
                 [this, tab](bool on) { m_model.SetPoll(tab, on); });
         grid->addLayout(row, 1, 0, 1, 3);
+        grid->addWidget(s.poll, 3, 0, 1, 3);
         // A device picked from the list is tried at once; a typed one when the typing ends.
         connect(s.device, &QComboBox::activated, this, [this, tab](int index) {
             commitDevice(tab, m_sheets[std::size_t(tab)].device->itemText(index));

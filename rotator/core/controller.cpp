@@ -248,6 +248,7 @@ void Controller::manClicked()
     m_dispatch = Dispatch::Sent;
     m_headingTarget = double(m_state.EnteredAzimuth);
     m_targetKnown = true;
+    m_lastInterface = m_state.Settings.CurrentInterface; // what is known belongs to this one
     StartIndication();
     RefreshInterfaceState();
 }
@@ -324,6 +325,7 @@ void Controller::HeadingReported(std::optional<double> heading)
         return;
     }
     m_headingError = RprtOk;
+    m_lastInterface = m_state.Settings.CurrentInterface; // what is known belongs to this one
     if (heading) {
         double az = std::fmod(*heading, 360.0);
         if (az < 0)

@@ -43,6 +43,7 @@ class RotctlServer final : public QObject
     void close();
     bool isListening() const { return m_server.isListening(); }
     quint16 port() const { return m_server.serverPort(); }
+    QHostAddress address() const { return m_server.serverAddress(); }
     QString errorString() const { return m_server.errorString(); }
     QAbstractSocket::SocketError serverError() const { return m_server.serverError(); }
     int clientCount() const { return int(m_clients.size()); }

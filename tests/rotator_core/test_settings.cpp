@@ -638,8 +638,8 @@ class TestSettings : public QObject
             << QByteArray("SERVER_PORT=4600") << 4535 << 4600 << QStringList{"SERVER_PORT"};
         QTest::newRow("edited on disk and here: the window wins")
             << QByteArray("SERVER_PORT=4600") << 4700 << 4700 << QStringList{};
-        QTest::newRow("changed here only")
-            << QByteArray("UDP_PORT=0") << 4700 << 4700 << QStringList{};
+        QTest::newRow("each side its own key")
+            << QByteArray("UDP_PORT=0") << 4700 << 4700 << QStringList{"UDP_PORT"};
         QTest::newRow("no file any more") << QByteArray() << 4535 << 4535 << QStringList{};
         QTest::newRow("faulty edit is not kept")
             << QByteArray("SERVER_PORT=abc") << 4535 << 4535 << QStringList{};

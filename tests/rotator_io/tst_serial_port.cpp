@@ -2,7 +2,6 @@
 // Serial ports through pseudo-terminal pairs made by socat: what we send on the near end must
 // arrive byte for byte on the far end.
 
-#include "rotator/core/serial_channel.h"
 #include "rotator/io/qt_serial_port.h"
 
 #include <QElapsedTimer>
@@ -543,7 +542,8 @@ class TestSerialPort : public QObject
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < 10000; ++i)
-            port.sendPoint("W" + Ddd(i % 360) + "\r");
+            port.sendPoint(
+                QStringLiteral("W%1\r").arg(i % 360, 3, 10, QLatin1Char('0')).toLatin1());
         for (const QByteArray &command : after.split('|'))
             if (command.startsWith('S'))
                 port.sendStop(command);

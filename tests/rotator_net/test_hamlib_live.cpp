@@ -37,6 +37,54 @@ struct HamlibController {
     NetworkServices services;
 };
 
+// A rotator that is behind: a small server speaking rotctld's protocol that answers a point or
+// stop command only when told to (in order), and records every command it received.
+class SlowRotator
+{
+  public:
+    SlowRotator()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            m_peer = m_server.nextPendingConnection();
+            QObject::connect(m_peer, &QTcpSocket::readyRead, [this] {
+                m_in += m_peer->readAll();
+                for (qsizetype nl; (nl = m_in.indexOf('\n')) >= 0;) {
+                    const QByteArray line = m_in.left(nl).trimmed();
+                    m_in.remove(0, nl + 1);
+                    if (line == "\\dump_state")
+                        m_peer->write("1\n1\nmin_az=0.000000\nmax_az=360.000000\nmin_el=0.000000\n"
+                                      "max_el=0.000000\nsouth_zero=0\nrot_type=Az\ndone\n");
+                    else if (line == "p")
+                        m_owed << "0.000000\n0.000000\n";
+                    else {
+                        commands << QString::fromLatin1(line);
+                        m_owed << "RPRT 0\n";
+                    }
+                    if (line == "p" && m_owed.size() == 1)
+                        answer(); // a question alone is answered at once
+                }
+            });
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    // Answers the oldest command still waiting.
+    bool answer()
+    {
+        if (m_owed.isEmpty() || !m_peer)
+            return false;
+        m_peer->write(m_owed.takeFirst());
+        return true;
+    }
+    QStringList commands; // P and S lines in the order they came
+
+  private:
+    QTcpServer m_server;
+    QTcpSocket *m_peer = nullptr;
+    QByteArray m_in;
+    QList<QByteArray> m_owed;
+};
+
 // A second connection to rotctld: where the dummy rotator points now.
 double rotctldAzimuth(quint16 port)
 {
@@ -97,6 +145,55 @@ class TestHamlibLive : public QObject
         client.point(500);
         QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 3000));
         QCOMPARE(errors, QList<int>{-1});
+        QVERIFY(client.isReady());
+    }
+
+    // A rotator that is behind gets only the newest azimuth: 10 000 point commands while one is
+    // on its way reach it as that one and the newest; the replaced ones are told so. A stop
+    // drops the command that waits and keeps its place.
+    void newestPointWinsOnTheLink_data()
+    {
+        QTest::addColumn<bool>("stopAfter");
+        QTest::addColumn<QStringList>("atOnce"); // what the rotator got while it was behind
+        QTest::addColumn<QStringList>("atLast"); // and once it answered
+        QTest::newRow("flood") << false << QStringList{"P 1.00 0"}
+                               << QStringList{"P 1.00 0", "P 307.00 0"}; // 1 + 9999 % 359
+        QTest::newRow("flood, then stop")
+            << true << QStringList{"P 1.00 0", "S"} << QStringList{"P 1.00 0", "S"};
+    }
+    void newestPointWinsOnTheLink()
+    {
+        QFETCH(bool, stopAfter);
+        QFETCH(QStringList, atOnce);
+        QFETCH(QStringList, atLast);
+        SlowRotator rotator;
+        RotctlClient client;
+        client.setServer("127.0.0.1", rotator.port());
+        QVERIFY(QTest::qWaitFor([&] { return client.isReady(); }, 5000));
+        QMap<int, int> replies; // code -> how many
+        int newestReply = 1;
+        for (int i = 1; i <= 10000; ++i) {
+            const bool newest = i == 10000;
+            client.point(1 + (i - 1) % 359, [&replies, &newestReply, newest](int code) {
+                ++replies[code];
+                if (newest)
+                    newestReply = code;
+            });
+        }
+        if (stopAfter)
+            client.stop();
+        QVERIFY(QTest::qWaitFor([&] { return rotator.commands.size() >= atOnce.size(); }, 2000));
+        QTest::qWait(100);
+        QCOMPARE(rotator.commands, atOnce);
+        QCOMPARE(replies.value(RprtRejected), stopAfter ? 9999 : 9998);
+        // The rotator catches up: every command it got is answered in turn.
+        for (int round = 0; round < 4; ++round) {
+            rotator.answer();
+            QTest::qWait(50);
+        }
+        QCOMPARE(rotator.commands, atLast);
+        QCOMPARE(replies.value(RprtOk), stopAfter ? 1 : 2);
+        QCOMPARE(newestReply, stopAfter ? RprtRejected : RprtOk);
         QVERIFY(client.isReady());
     }
 
@@ -345,10 +442,15 @@ class TestHamlibLive : public QObject
         QTest::qWait(200);
         rig.controller.headingPollTick();
         QCOMPARE(rig.controller.HeadingText(), "187");
+        // The controller goes on answering its queries (a silent one is unknown after a few).
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout, [&] { pty.writeFar("+0187\r\n"); });
+        answering.start(300);
         const quint16 port = nettest::freeTcpPort();
         rig.state.Settings.ServerPort = port;
         rig.services.apply();
-        QVERIFY(nettest::rotctl(port, {"p"}).startsWith("187.0"));
+        const QByteArray p = nettest::rotctl(port, {"p"});
+        QVERIFY2(p.startsWith("187.0"), p.constData());
     }
 
   private:

@@ -60,10 +60,10 @@ struct LaterBackend {
 class Client
 {
   public:
-    explicit Client(quint16 port)
+    explicit Client(quint16 port, const QHostAddress &address = QHostAddress::LocalHost)
     {
         QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { m_in += m_socket.readAll(); });
-        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        m_socket.connectToHost(address, port);
     }
     bool connected() { return m_socket.waitForConnected(2000); }
     void send(const QByteArray &bytes) { m_socket.write(bytes); }
@@ -271,7 +271,8 @@ class TestRotatorServer : public QObject
         std::vector<std::unique_ptr<Client>> idle;
         for (int i = 0; i < 64; ++i) {
             idle.push_back(std::make_unique<Client>(server.port()));
-            QVERIFY(idle.back()->connected());
+            // The event loop runs meanwhile: the server accepts as they come.
+            QVERIFY(QTest::qWaitFor([&] { return idle.back()->isOpen(); }, 2000));
         }
         QTRY_COMPARE(server.clientCount(), 64);
         Client working(server.port());
@@ -509,7 +510,9 @@ class TestRotatorServer : public QObject
             QVERIFY(services.server()->isListening());
             QVERIFY(refused.isEmpty());
             // Reached on loopback only: a name resolves to the machine's own address.
-            Client c(services.server()->port());
+            const QHostAddress address = services.server()->address();
+            QVERIFY2(address.isLoopback(), qPrintable(address.toString()));
+            Client c(services.server()->port(), address);
             QVERIFY(c.connected());
             QCOMPARE(c.ask("_"), QByteArray("Rotovia\n"));
         } else {
