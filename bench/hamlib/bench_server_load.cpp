@@ -111,7 +111,8 @@ QByteArray readLines(int fd, int lines)
 {
     QByteArray got;
     char c;
-    while (got.count('\n') < lines) {
+    // An error answer is one line whatever was asked.
+    while (got.count('\n') < lines && !(got.startsWith("RPRT") && got.endsWith('\n'))) {
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 5000) <= 0 || ::read(fd, &c, 1) != 1)
             return {};
@@ -300,6 +301,11 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Rotovia knows the heading once it has asked rotctld (once a second).
+    for (QByteArray answer; wait.elapsed() < 10000 && !answer.endsWith("0.00\n");
+         QThread::msleep(100))
+        roundTrip(working, "p\n", 2, &answer);
+
     std::atomic<bool> flooding{true};
     std::atomic<long> sent{0};
     std::thread flooder([&] {
@@ -323,13 +329,18 @@ int main(int argc, char **argv)
     for (int i = 0; i < count + warmUp; ++i) {
         const QByteArray point = "P " + QByteArray::number(i % 2 ? 100 : 200) + " 0\n";
         QByteArray a1, a2;
-        const double p = roundTrip(working, "p\n", 2);
+        QByteArray a0;
+        const double p = roundTrip(working, "p\n", 2, &a0);
         const double ours = roundTrip(working, point, 1, &a1);
         const double theirs = roundTrip(direct, point, 1, &a2);
-        if (p < 0 || ours < 0 || theirs < 0 || a1 != "RPRT 0\n" || a2 != "RPRT 0\n") {
-            std::fprintf(stderr, "sample %d failed: %s / %s\n", i, a1.constData(), a2.constData());
+        if (p < 0 || ours < 0 || theirs < 0 || a0.startsWith("RPRT") || a1 != "RPRT 0\n" ||
+            a2 != "RPRT 0\n") {
+            std::fprintf(stderr, "sample %d failed: %s / %s / %s\n", i, a0.constData(),
+                         a1.constData(), a2.constData());
             flooding = false;
             flooder.join();
+            rotovia.quit();
+            rotovia.wait();
             return 1;
         }
         if (i >= warmUp) {
@@ -387,14 +398,14 @@ int main(int argc, char **argv)
         if (i % 16 == 0)
             QThread::usleep(200); // the loopback queue drops datagrams beyond what it holds
     }
-    // The newest, an azimuth no other command carries, after a pause long enough for the
-    // loopback queue to take it.
-    QThread::msleep(5);
+    // The newest, an azimuth no other command carries, once Rotovia has read what the
+    // loopback queue kept of the flood (a full queue drops datagrams, this one too).
+    QThread::msleep(300);
     const int newest = 359;
-    const QByteArray last = rotorCommand("Beam", newest);
+    const QByteArray newestCommand = rotorCommand("Beam", newest);
     const qint64 floodEnd = slow.clock.nsecsElapsed();
-    ::sendto(fd, last.constData(), size_t(last.size()), 0, reinterpret_cast<sockaddr *>(&a),
-             sizeof a);
+    ::sendto(fd, newestCommand.constData(), size_t(newestCommand.size()), 0,
+             reinterpret_cast<sockaddr *>(&a), sizeof a);
     ::close(fd);
     // Wait until the rotator has had nothing new for a second.
     size_t last = 0;

@@ -516,6 +516,11 @@ Controller::ClientPositionAnswer Controller::ClientPosition() const
             return {m_heading, RprtOk};
         return {std::nullopt, m_headingError == RprtOk ? RprtNotAvailable : m_headingError};
     }
+    // A serial port that closed by itself since (the device went away): the link is down.
+    const InterfaceKind kind = m_state.Settings.CurrentInterface;
+    if (m_targetKnown && ((kind == InterfaceKind::GS232 && !m_ports.gs232.isOpen()) ||
+                          (kind == InterfaceKind::EasyComm && !m_ports.easyComm.isOpen())))
+        return {std::nullopt, RprtIo};
     if (m_targetKnown)
         return {m_headingTarget, RprtOk};
     return {std::nullopt, RprtNotAvailable};

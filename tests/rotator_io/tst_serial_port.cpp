@@ -517,7 +517,7 @@ class TestSerialPort : public QObject
     {
         QTest::addColumn<QByteArray>("after");    // what follows the flood
         QTest::addColumn<QByteArray>("expected"); // what arrives after the stalled command
-        QTest::newRow("flood") << QByteArray() << QByteArray("W359\r");
+        QTest::newRow("flood") << QByteArray() << QByteArray("W279\r"); // 9999 % 360
         QTest::newRow("flood, stop, parking")
             << QByteArray("S\r|W000\r") << QByteArray("S\rW000\r");
         QTest::newRow("flood, parking, stop") << QByteArray("W000\r|S\r") << QByteArray("S\r");
@@ -551,7 +551,10 @@ class TestSerialPort : public QObject
                 port.sendPoint(command);
         const qint64 floodMs = timer.elapsed();
         QVERIFY2(floodMs < 2000, qPrintable(QString::number(floodMs)));
-        QCOMPARE(port.pendingBytes(), restOfBig + expected.size());
+        // What waits is the rest of the stalled command (the line may have taken some more of
+        // it meanwhile) and the commands expected, nothing of the flood before them.
+        QVERIFY2(port.pendingBytes() <= restOfBig + expected.size(),
+                 qPrintable(QString::number(port.pendingBytes())));
 
         SlowReader reader(far.fd(), 1ms);
         reader.start();

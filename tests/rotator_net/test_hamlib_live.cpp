@@ -424,6 +424,29 @@ class TestHamlibLive : public QObject
         QVERIFY2(back.startsWith(whenBack), back.constData());
     }
 
+    // The serial port goes away (a USB adapter pulled): the commands that cannot go out are
+    // I/O errors for the clients, and the position is no longer told.
+    void serialPortGoneIsAnIoError()
+    {
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        auto pty = std::make_unique<nettest::PtyPair>();
+        QVERIFY(pty->start());
+        QTemporaryDir dir;
+        RoadRig rig(dir.path(), pty->near());
+        const quint16 port = nettest::freeTcpPort();
+        rig.state.Settings.ServerPort = port;
+        rig.services.apply();
+        QCOMPARE(nettest::askRaw(port, "P 123 0", 1), QByteArray("RPRT 0\n"));
+        QCOMPARE(pty->readFar("\r"), QByteArray("W123\r"));
+        QCOMPARE(nettest::askRaw(port, "p", 2), QByteArray("123.00\n0.00\n"));
+        pty.reset(); // gone
+        QTest::qWait(200);
+        QCOMPARE(nettest::askRaw(port, "P 200 0", 1), QByteArray("RPRT -6\n"));
+        QCOMPARE(nettest::askRaw(port, "P 210 0", 1), QByteArray("RPRT -6\n"));
+        QCOMPARE(nettest::askRaw(port, "p", 1), QByteArray("RPRT -6\n"));
+    }
+
     void pollsGs232HeadingWhenAsked()
     {
         if (QStandardPaths::findExecutable("socat").isEmpty())
