@@ -400,7 +400,12 @@ int main(int argc, char **argv)
     }
     // The newest, an azimuth no other command carries, once Rotovia has read what the
     // loopback queue kept of the flood (a full queue drops datagrams, this one too).
+    // Just before it, one more, so that the newest finds a command on its way (the worst case).
     QThread::msleep(300);
+    const QByteArray before = rotorCommand("Beam", 1);
+    ::sendto(fd, before.constData(), size_t(before.size()), 0, reinterpret_cast<sockaddr *>(&a),
+             sizeof a);
+    QThread::usleep(500);
     const int newest = 359;
     const QByteArray newestCommand = rotorCommand("Beam", newest);
     const qint64 floodEnd = slow.clock.nsecsElapsed();
