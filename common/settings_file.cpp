@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -114,6 +115,40 @@ WriteResult replaceFileAtomically(const QString &dir, const QString &tempName,
     }
     r.ok = true;
     return r;
+}
+
+bool settingsFolderWritable(const QString &dir)
+{
+    if (dir.isEmpty())
+        return false;
+    const QString path = QFileInfo(dir).absoluteFilePath();
+    // The folders missing on the way are made for the test and taken away again (only empty
+    // folders go), so that nothing is left behind; permissions alone do not tell (root, /proc).
+    QStringList made;
+    for (QString p = path; !QFileInfo::exists(p) && p != QDir::rootPath();
+         p = QFileInfo(p).absolutePath())
+        made.prepend(p);
+    if (!made.isEmpty() && !QDir().mkpath(path))
+        return false;
+    bool ok = false;
+    if (QFileInfo(path).isDir()) {
+        QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".write-test-XXXXXX")));
+        ok = probe.open(); // removed when it goes out of scope
+    }
+    for (auto it = made.crbegin(); it != made.crend(); ++it)
+        QDir().rmdir(*it);
+    return ok;
+}
+
+void reportUnwrittenSettings(const QString &program, const QString &path, const QString &reason)
+{
+    const QByteArray line =
+        (program + QStringLiteral(": ") + QDir::toNativeSeparators(path) +
+         QStringLiteral(" could not be written") +
+         (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason) + QLatin1Char('\n'))
+            .toLocal8Bit();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace kv

@@ -42,6 +42,14 @@ inline constexpr unsigned kSettingsFileMode = 0444;
 // bits) with the permissions the umask allows, so the settings file has its final mode from the
 // moment it exists under its name. On failure the old final file is untouched and no temporary
 // file is left behind.
+// True when a settings file could be written in `dir` now: tried with a temporary file (and the
+// folders missing on the way), all removed again at once.
+bool settingsFolderWritable(const QString &dir);
+
+// One line for stderr when the settings could not be written at an end by signal (no box may
+// wait then): "<program>: <path> could not be written: <reason>".
+void reportUnwrittenSettings(const QString &program, const QString &path, const QString &reason);
+
 WriteResult replaceFileAtomically(const QString &dir, const QString &tempName,
                                   const QString &finalName, const QByteArray &bytes);
 

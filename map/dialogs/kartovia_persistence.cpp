@@ -118,7 +118,8 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     return file.read.errorLine > 0;
 }
 
-void writeSettings(Persistence &ctx)
+// bySignal: the desktop ends the program; no box may wait, a failure goes to stderr.
+void writeSettings(Persistence &ctx, bool bySignal = false)
 {
     if (ctx.settingsRefused)
         return;
@@ -155,6 +156,12 @@ void writeSettings(Persistence &ctx)
     s.DxLines = ctx.myDx ? ctx.myDx->settingsLines() : st.MemoDX;
 
     const KartoviaSettingsWrite written = writeKartoviaSettingsFile(ctx.dir, s);
+    if (!written.ok && bySignal) {
+        kv::reportUnwrittenSettings(QStringLiteral("Kartovia"),
+                                    QDir(ctx.dir).filePath(QString::fromLatin1(kSettingsFileName)),
+                                    written.message);
+        return;
+    }
     // In an English session in English; in French otherwise, as before any language was chosen.
     if (!written.ok)
         ctx.program.services.boxes.show(kv::BoxKind::Error,
@@ -170,7 +177,7 @@ void endBySignal(Persistence &ctx)
     KartoviaState &st = ctx.program.state;
     if (st.Ending)
         return;
-    writeSettings(ctx);
+    writeSettings(ctx, true);
     st.Ending = true;
     st.FocusAzimutPending = false;
     if (AzimuthWindow *azimuth = ctx.program.azimuth.get())
@@ -228,6 +235,22 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
         auto myDx = std::make_unique<MyDxEditor>(p.state, p.services, *p.azimuth);
         ctx->myDx = myDx.get();
         p.laterWindows.push_back(std::move(myDx));
+    });
+    // A folder where the settings cannot be kept is told once, at start, with its path (the
+    // end must not wait on a box for it).
+    program.createLaterWindows.push_back([ctx](KartoviaProgram &p) {
+        if (kv::settingsFolderWritable(ctx->dir))
+            return;
+        const QString dir = QDir::toNativeSeparators(ctx->dir);
+        p.services.boxes.show(
+            kv::BoxKind::Warning,
+            p.state.LanguageCode == QLatin1String("E")
+                ? QStringLiteral("The settings folder %1 cannot be written: the settings will "
+                                 "not be kept.")
+                      .arg(dir)
+                : QStringLiteral("Le dossier des réglages %1 n'est pas accessible en écriture : "
+                                 "les réglages ne seront pas conservés.")
+                      .arg(dir));
     });
     // A signal ends the program in order from now on, even while the windows are still being
     // created (the settings reader's error box waits for an answer).

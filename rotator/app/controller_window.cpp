@@ -196,9 +196,14 @@ void ControllerWindow::buildControls()
         pal.setColor(QPalette::Dark, QColor(120, 90, 0));
         headingDisplay->setPalette(pal);
     }
+    // Beside the heading, two lines: the interface's state, then the last message; each cut
+    // with "…" when long, the whole text in its tooltip.
+    interfaceStateLabel = new QLabel(central);
+    interfaceStateLabel->setObjectName(QStringLiteral("interfaceStateLabel"));
+    interfaceStateLabel->setGeometry(140, 58, 231, 14);
     statusLabel = new QLabel(central);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    statusLabel->setGeometry(140, 62, 231, 22);
+    statusLabel->setGeometry(140, 73, 231, 14);
     {
         QPalette pal = statusLabel->palette();
         pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
@@ -268,12 +273,13 @@ void ControllerWindow::bindModel()
     connect(&m_c, &Controller::captionChanged, this, &QWidget::setWindowTitle);
     connect(&m_c, &Controller::textsChanged, this, &ControllerWindow::showTexts);
     connect(&m_c, &Controller::headingChanged, headingDisplay, &LcdText::setText);
-    connect(&m_c, &Controller::statusChanged, this, [this](const QString &text) {
-        statusLabel->setText(text);
-        statusLabel->setToolTip(text);
-    });
+    connect(&m_c, &Controller::statusChanged, this,
+            [this](const QString &text) { showElided(statusLabel, text); });
+    connect(&m_c, &Controller::interfaceStateChanged, this,
+            [this](const QString &text) { showElided(interfaceStateLabel, text); });
     headingDisplay->setText(m_c.HeadingText());
-    statusLabel->setText(m_c.Status());
+    showElided(statusLabel, m_c.Status());
+    showElided(interfaceStateLabel, m_c.InterfaceState());
 }
 
 void ControllerWindow::startUp()
@@ -302,6 +308,12 @@ rotovia::WindowPlace ControllerWindow::CurrentWindowPlace() const
 }
 
 // ---- mirrors -----------------------------------------------------------------------------------
+
+void ControllerWindow::showElided(QLabel *label, const QString &text)
+{
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
+    label->setToolTip(text);
+}
 
 void ControllerWindow::showEntry(const QString &text)
 {
@@ -334,6 +346,7 @@ void ControllerWindow::showTexts()
     languageMenu->setTitle(t.languageMenu);
     aboutAction->setText(t.aboutAction);
     helpAction->setText(t.helpAction);
+    headingLabel->setText(t.HeadingCaption);
     const bool english = m_c.EnglishChecked();
     englishAction->setChecked(english);
     frenchAction->setChecked(!english);

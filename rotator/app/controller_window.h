@@ -90,6 +90,8 @@ class ControllerWindow : public QMainWindow
     void showAuto(bool down);
     void showLamp(bool on);
     void showTexts();
+    // The text cut to the label's width, the whole of it in the tooltip.
+    static void showElided(QLabel *label, const QString &text);
 
     rotovia::Controller &m_c;
     kv::MessageBoxes &m_boxes;
@@ -114,8 +116,9 @@ class ControllerWindow : public QMainWindow
     QToolButton *stepDownButton = nullptr;
     QLabel *interfaceStatusLabel = nullptr;
     QLabel *headingLabel = nullptr;
-    LcdText *headingDisplay = nullptr; // "---" while the heading is unknown
-    QLabel *statusLabel = nullptr;     // the interface's last error
+    LcdText *headingDisplay = nullptr;     // "---" while the heading is unknown
+    QLabel *statusLabel = nullptr;         // the interface's last error
+    QLabel *interfaceStateLabel = nullptr; // the interface's state
 
     QMenu *languageMenu = nullptr;
     QMenu *helpMenu = nullptr;

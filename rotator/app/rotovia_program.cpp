@@ -64,8 +64,14 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
     m_controllerWindow =
         std::make_unique<ControllerWindow>(m_controller, parts.boxes, parts.programDir);
     m_controllerWindow->startUp();
+    m_controller.CheckSettingsFolder();
     m_setupWindow = std::make_unique<SetupWindow>(m_setup, parts.serialPorts);
     // The network side follows the settings read at start and every change of the setup.
+    m_network.onRefused = [this, boxes = &parts.boxes](const QString &text, bool atStart) {
+        // Told in a box for the settings read at start; later the status line says it.
+        if (atStart && !m_endRequested)
+            boxes->show(kv::BoxKind::Warning, text);
+    };
     m_network.apply();
     connect(&m_setup, &SetupModel::changed, &m_network, &NetworkServices::apply);
     m_started = true;
@@ -88,6 +94,7 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
 void RotoviaProgram::endRequested()
 {
     m_endRequested = true;
+    m_controller.EndingBySignal();
     // A box waiting for an answer (the start-up error box, for one) would hold the end back: it
     // is dismissed as if the user had closed it.
     QWidget *last = nullptr;

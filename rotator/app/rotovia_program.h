@@ -43,6 +43,7 @@ class RotoviaProgram : public QObject
 
     Controller &Model() { return m_controller; }
     AzimuthFeed &Feed() { return m_feed; }
+    NetworkServices &network() { return m_network; }
     ControllerWindow &controllerWindow() { return *m_controllerWindow; }
     SetupWindow &setupWindow() { return *m_setupWindow; }
     SetupModel &Setup() { return m_setup; }

@@ -86,8 +86,12 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     f.setBold(true);
     setFont(f);
 
-    auto *top = new QHBoxLayout(this);
-    top->setContentsMargins(6, 6, 6, 6);
+    // The interface choice and its tabs, the network side beneath them.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    outer->addLayout(top);
 
     interfaceGroup = new RadioGroup(QStringLiteral("interfaceGroup"), QStringLiteral("INTERFACE"),
                                     {QStringLiteral("PourSat"), QStringLiteral("FODTrack"),
@@ -110,16 +114,67 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     top->addWidget(interfaceTabs, 1);
     for (int tab = 0; tab < SetupModel::TabCount; ++tab)
         buildTab(tab);
+    outer->addWidget(buildNetworkGroup());
     // All tabs stay in sight: no scrolling tab bar.
     interfaceTabs->setUsesScrollButtons(false);
 
     connect(interfaceGroup, &RadioGroup::itemClicked, &m_model, &SetupModel::SetRotorSelection);
     connect(interfaceTabs, &QTabWidget::currentChanged, &m_model, &SetupModel::SetCurrentTab);
     connect(&m_model, &SetupModel::changed, this, &SetupWindow::refresh);
+    connect(&m_model, &SetupModel::textsChanged, this, &SetupWindow::refresh);
 
     refresh();
     const QSize hint = sizeHint();
     setFixedSize(std::max(hint.width(), 442), std::max(hint.height(), 263));
+}
+
+QGroupBox *SetupWindow::buildNetworkGroup()
+{
+    NetworkControls &n = m_network;
+    n.group = new QGroupBox(this);
+    n.group->setObjectName(QStringLiteral("networkGroup"));
+    paleBackground(n.group);
+    QFont small = font();
+    small.setBold(false);
+    n.group->setFont(small);
+    auto *grid = new QGridLayout(n.group);
+    grid->setContentsMargins(6, 2, 6, 4);
+    n.server = new QCheckBox(n.group);
+    n.server->setObjectName(QStringLiteral("serverCheck"));
+    n.serverPort = makeSpin(QStringLiteral("serverPortSpin"), 1, 65535, 1, n.group);
+    n.bind = new QLineEdit(n.group);
+    n.bind->setObjectName(QStringLiteral("bindEdit"));
+    n.bind->setFixedWidth(110);
+    n.udpPort = makeSpin(QStringLiteral("udpPortSpin"), 0, 65535, 1, n.group);
+    n.udpPort->setSpecialValueText(QStringLiteral("-"));
+    n.rotorName = new QLineEdit(n.group);
+    n.rotorName->setObjectName(QStringLiteral("rotorNameEdit"));
+    n.rotorName->setFixedWidth(110);
+    n.rotorName->setMaxLength(64);
+    n.portLabel = new QLabel(n.group);
+    n.bindLabel = new QLabel(n.group);
+    n.udpLabel = new QLabel(n.group);
+    n.rotorLabel = new QLabel(n.group);
+    grid->addWidget(n.server, 0, 0);
+    grid->addWidget(n.portLabel, 0, 1, Qt::AlignRight);
+    grid->addWidget(n.serverPort, 0, 2);
+    grid->addWidget(n.bindLabel, 0, 3, Qt::AlignRight);
+    grid->addWidget(n.bind, 0, 4);
+    grid->addWidget(n.udpLabel, 1, 1, Qt::AlignRight);
+    grid->addWidget(n.udpPort, 1, 2);
+    grid->addWidget(n.rotorLabel, 1, 3, Qt::AlignRight);
+    grid->addWidget(n.rotorName, 1, 4);
+    grid->setColumnStretch(5, 1);
+    connect(n.server, &QCheckBox::toggled, &m_model, &SetupModel::SetServerOn);
+    connect(n.serverPort, &QSpinBox::valueChanged, &m_model, &SetupModel::SetServerPort);
+    connect(n.bind, &QLineEdit::editingFinished, this, [this] {
+        m_model.SetServerBind(m_network.bind->text());
+        refresh(); // a blank address shows the one kept
+    });
+    connect(n.udpPort, &QSpinBox::valueChanged, &m_model, &SetupModel::SetUdpPort);
+    connect(n.rotorName, &QLineEdit::editingFinished, this,
+            [this] { m_model.SetRotorName(m_network.rotorName->text()); });
+    return n.group;
 }
 
 void SetupWindow::buildTab(int tab)
@@ -220,7 +275,12 @@ void SetupWindow::buildTab(int tab)
         row->addSpacing(8);
         row->addWidget(s.deviceLabel);
         row->addWidget(s.device, 1);
+        s.poll = new QCheckBox(s.page);
+        s.poll->setObjectName(nameFor("pollCheck", tab));
+        connect(s.poll, &QCheckBox::toggled, this,
+                [this, tab](bool on) { m_model.SetPoll(tab, on); });
         grid->addLayout(row, 1, 0, 1, 3);
+        grid->addWidget(s.poll, 3, 0, 1, 3);
         // A device picked from the list is tried at once; a typed one when the typing ends.
         connect(s.device, &QComboBox::activated, this, [this, tab](int index) {
             commitDevice(tab, m_sheets[std::size_t(tab)].device->itemText(index));
@@ -241,7 +301,8 @@ void SetupWindow::buildTab(int tab)
         s.host->setFixedWidth(120);
         s.hamlibPort = makeSpin(QStringLiteral("portSpinHamlib"), 1, 65535, 1, server);
         s.hamlibPort->setFixedWidth(72);
-        form->addRow(QStringLiteral("Host"), s.host);
+        s.hostLabel = new QLabel(server);
+        form->addRow(s.hostLabel, s.host);
         form->addRow(QStringLiteral("Port"), s.hamlibPort);
         grid->addWidget(server, 0, 0);
         grid->addWidget(s.stop, 0, 1);
@@ -322,6 +383,29 @@ void SetupWindow::commitDevice(int tab, const QString &device)
 
 void SetupWindow::refresh()
 {
+    const SetupModel::NetworkTexts texts = m_model.Texts();
+    {
+        NetworkControls &n = m_network;
+        n.group->setTitle(texts.group);
+        n.server->setText(texts.server);
+        n.portLabel->setText(texts.port);
+        n.bindLabel->setText(texts.bind);
+        n.udpLabel->setText(texts.udpPort);
+        n.rotorLabel->setText(texts.rotorName);
+        setSilently<QCheckBox>(n.server, [&](QCheckBox *w) { w->setChecked(m_model.ServerOn()); });
+        setSilently<QSpinBox>(n.serverPort,
+                              [&](QSpinBox *w) { w->setValue(m_model.ServerPortChoice()); });
+        n.serverPort->setEnabled(m_model.ServerOn());
+        setSilently<QLineEdit>(n.bind, [&](QLineEdit *w) {
+            if (!w->hasFocus() && w->text() != m_model.ServerBind())
+                w->setText(m_model.ServerBind());
+        });
+        setSilently<QSpinBox>(n.udpPort, [&](QSpinBox *w) { w->setValue(m_model.UdpPort()); });
+        setSilently<QLineEdit>(n.rotorName, [&](QLineEdit *w) {
+            if (!w->hasFocus() && w->text() != m_model.RotorName())
+                w->setText(m_model.RotorName());
+        });
+    }
     interfaceGroup->setItemIndex(m_model.RotorSelection());
     setSilently<QTabWidget>(interfaceTabs,
                             [&](QTabWidget *w) { w->setCurrentIndex(m_model.CurrentTab()); });
@@ -352,6 +436,9 @@ void SetupWindow::refresh()
                 w->setValue(t.testAzimuth);
         });
         setSilently<QCheckBox>(s.parking, [&](QCheckBox *w) { w->setChecked(t.parkingChecked); });
+        if (s.hostLabel)
+            s.hostLabel->setText(m_model.French() ? QStringLiteral("Hôte")
+                                                  : QStringLiteral("Host"));
         setSilently<QLineEdit>(s.host, [&](QLineEdit *w) {
             if (!w->hasFocus() && w->text() != m_model.HamlibHost())
                 w->setText(m_model.HamlibHost());
@@ -362,7 +449,12 @@ void SetupWindow::refresh()
             if (t.portChoice >= 0)
                 m_deviceCom[std::size_t(tab)] = t.portChoice;
             const int com = DeviceCom(tab);
-            s.deviceLabel->setText(QStringLiteral("COM%1 device").arg(com + 1));
+            s.deviceLabel->setText((m_model.French() ? QStringLiteral("Appareil COM%1")
+                                                     : QStringLiteral("COM%1 device"))
+                                       .arg(com + 1));
+            s.poll->setText(texts.poll);
+            setSilently<QCheckBox>(s.poll,
+                                   [&](QCheckBox *w) { w->setChecked(m_model.PollOn(tab)); });
             setSilently<QComboBox>(s.device, [&](QComboBox *w) {
                 if (w->currentText() != m_model.ComDevice(com))
                     w->setEditText(m_model.ComDevice(com));

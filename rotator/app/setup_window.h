@@ -38,21 +38,38 @@ class SetupWindow : public QWidget
     // The controls of one tab; those an interface does not have stay null.
     struct TabSheet {
         QWidget *page = nullptr;
-        RadioGroup *port = nullptr;      // "LPT port" or "COM Port"
-        RadioGroup *stop = nullptr;      // "Stop": N, S
-        QSpinBox *minDelta = nullptr;    // 0..5, arrows only
-        QLineEdit *calAz = nullptr;      // "Bit/°Az = "
-        QLineEdit *zero = nullptr;       // "Zero/°Az= "
-        QComboBox *baud = nullptr;       // "Bauds"
-        QLabel *deviceLabel = nullptr;   // "COMn device"
-        QComboBox *device = nullptr;     // detected ports, or a typed path
-        QLabel *caution = nullptr;       // ARSLINK
+        RadioGroup *port = nullptr;    // "LPT port" or "COM Port"
+        RadioGroup *stop = nullptr;    // "Stop": N, S
+        QSpinBox *minDelta = nullptr;  // 0..5, arrows only
+        QLineEdit *calAz = nullptr;    // "Bit/°Az = "
+        QLineEdit *zero = nullptr;     // "Zero/°Az= "
+        QComboBox *baud = nullptr;     // "Bauds"
+        QLabel *deviceLabel = nullptr; // "COMn device"
+        QComboBox *device = nullptr;   // detected ports, or a typed path
+        QLabel *caution = nullptr;     // ARSLINK
+        QLabel *hostLabel = nullptr;
         QLineEdit *host = nullptr;       // Hamlib: rotctld's host
         QSpinBox *hamlibPort = nullptr;  // Hamlib: rotctld's port
         QSpinBox *testAzimuth = nullptr; // 0..450 by 5
         QPushButton *go = nullptr;       // "GO"
         QCheckBox *parking = nullptr;    // "use for parking"
+        QCheckBox *poll = nullptr;       // GS-232, EasyComm: read the heading
     };
+
+    // The network side, under the interface choice.
+    struct NetworkControls {
+        QGroupBox *group = nullptr;
+        QCheckBox *server = nullptr; // the rotator server on or off
+        QLabel *portLabel = nullptr;
+        QSpinBox *serverPort = nullptr; // 1..65535
+        QLabel *bindLabel = nullptr;
+        QLineEdit *bind = nullptr; // SERVER_BIND
+        QLabel *udpLabel = nullptr;
+        QSpinBox *udpPort = nullptr; // 0 (off)..65535
+        QLabel *rotorLabel = nullptr;
+        QLineEdit *rotorName = nullptr; // empty: every name
+    };
+    const NetworkControls &Network() const { return m_network; }
 
     RadioGroup *interfaceGroup = nullptr;
     QTabWidget *interfaceTabs = nullptr;
@@ -71,6 +88,7 @@ class SetupWindow : public QWidget
 
   private:
     void buildTab(int tab);
+    QGroupBox *buildNetworkGroup();
     QGroupBox *buildTestGroup(int tab, TabSheet &sheet);
     void refresh();
     void refreshDevices();
@@ -80,4 +98,5 @@ class SetupWindow : public QWidget
     SerialPortLister m_lister;
     std::array<TabSheet, rotovia::SetupModel::TabCount> m_sheets;
     std::array<int, rotovia::SetupModel::TabCount> m_deviceCom{};
+    NetworkControls m_network;
 };

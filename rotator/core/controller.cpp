@@ -5,6 +5,7 @@
 
 #include "common/file_io.h"
 #include "common/rounding.h"
+#include "common/settings_file.h"
 
 #include <QDir>
 
@@ -90,6 +91,7 @@ void Controller::startUp()
         m_state.LptAddressFodTrack[std::size_t(n - 1)] = address;
     }
     if (!m_state.SettingsFileExisted) {
+        m_settingsAtStart = m_state.Settings;
         if (m_state.FirstStartLanguage)
             ApplyLanguage(*m_state.FirstStartLanguage);
         return;
@@ -106,6 +108,7 @@ void Controller::startUp()
                          kv::fileErrorText(read.fileError, french)));
         return;
     }
+    m_settingsAtStart = s;
     // What the reading applies at once to the serial ports and the menu.
     if (s.ComGs232 != -1)
         m_gs232Channel.SelectCom(s.ComGs232);
@@ -132,6 +135,7 @@ void Controller::windowActivated()
         m_gs232Channel.SelectCom(s.ComGs232);
     if (s.ComEasyComm != -1)
         m_easyCommChannel.SelectCom(s.ComEasyComm);
+    FollowInterface();
     UpdateCaption();
     if (!m_state.FeedLinkOpen && feed.tryLink)
         feed.tryLink();
@@ -238,6 +242,8 @@ void Controller::manClicked()
     }
     m_state.CommandAzimuth = m_state.EnteredAzimuth;
     m_state.NothingSent = false;
+    m_state.HeldByGate = false;
+    m_state.OutsideRange = false;
     // A command that could not go out (no port, port absent, open failed) does not count for the
     // minimum-delta gate: the same azimuth is sent once the port is back.
     const long double lastSent = m_state.LastSentAzimuth;
@@ -245,10 +251,17 @@ void Controller::manClicked()
     if (m_state.NothingSent) {
         m_state.NothingSent = false;
         m_state.LastSentAzimuth = lastSent;
+        m_dispatch = m_state.HeldByGate     ? Dispatch::HeldByGate
+                     : m_state.OutsideRange ? Dispatch::OutsideRange
+                                            : Dispatch::Failed;
         return;
     }
+    m_dispatch = Dispatch::Sent;
     m_headingTarget = double(m_state.EnteredAzimuth);
+    m_targetKnown = true;
+    m_lastInterface = m_state.Settings.CurrentInterface; // what is known belongs to this one
     StartIndication();
+    RefreshInterfaceState();
 }
 
 void Controller::StartIndication()
@@ -293,8 +306,37 @@ bool Controller::withinTolerance(double heading, double target)
     return d <= HeadingToleranceDeg;
 }
 
+void Controller::FollowInterface()
+{
+    const InterfaceKind now = m_state.Settings.CurrentInterface;
+    if (now == m_lastInterface)
+        return;
+    // Another interface: what the old one read back or was sent says nothing now.
+    m_lastInterface = now;
+    m_targetKnown = false;
+    m_missedPolls = 0;
+    HeadingFailed(RprtNotAvailable);
+}
+
+void Controller::HeadingFailed(int code)
+{
+    m_headingError = code;
+    const QString before = HeadingText();
+    m_heading.reset();
+    if (HeadingText() != before)
+        emit headingChanged(HeadingText());
+    if (m_trackOkElapsed)
+        EndIndication();
+}
+
 void Controller::HeadingReported(std::optional<double> heading)
 {
+    if (!heading) {
+        HeadingFailed(RprtIo);
+        return;
+    }
+    m_headingError = RprtOk;
+    m_lastInterface = m_state.Settings.CurrentInterface; // what is known belongs to this one
     if (heading) {
         double az = std::fmod(*heading, 360.0);
         if (az < 0)
@@ -315,6 +357,50 @@ QString Controller::HeadingText() const
         return QStringLiteral("---");
     const long long n = kv::roundHalfEvenToInt((long double)*m_heading);
     return QString::number(n >= 360 ? n - 360 : n);
+}
+
+QString Controller::InterfaceState() const
+{
+    const ControllerSettings &s = m_state.Settings;
+    const RotoviaTexts &t = Texts();
+    auto lpt = [&](const QString &name, int index) {
+        return index < 0 ? t.NoPortChosen.arg(name)
+                         : t.PortOpen.arg(name, QStringLiteral("LPT%1").arg(index + 1));
+    };
+    auto serial = [&](const QString &name, int com, const SerialPort &port) {
+        if (com < 0 || com >= ComPortCount)
+            return t.NoPortChosen.arg(name);
+        const QString device = s.ComDevice[std::size_t(com)];
+        return (port.isOpen() ? t.PortOpen : t.PortClosed).arg(name, device);
+    };
+    switch (s.CurrentInterface) {
+    case InterfaceKind::PourSat:
+        return lpt(QStringLiteral("PourSat"), s.LptPourSat);
+    case InterfaceKind::FODTrack:
+        return lpt(QStringLiteral("FODTrack"), s.LptFodTrack);
+    case InterfaceKind::ARSLINK:
+        return QStringLiteral("ARSLINK: ARSWIN");
+    case InterfaceKind::GS232:
+        return serial(QStringLiteral("GS-232"), s.ComGs232, m_ports.gs232);
+    case InterfaceKind::EasyComm:
+        return serial(QStringLiteral("EasyComm"), s.ComEasyComm, m_ports.easyComm);
+    case InterfaceKind::Hamlib: {
+        const QString server = QStringLiteral("%1:%2").arg(s.HamlibHost).arg(s.HamlibPort);
+        const bool up = m_ports.hamlib && m_ports.hamlib->isReady();
+        return (up ? t.LinkConnected : t.LinkUnreachable).arg(QStringLiteral("Hamlib"), server);
+    }
+    default:
+        return t.NoInterface;
+    }
+}
+
+void Controller::RefreshInterfaceState()
+{
+    const QString now = InterfaceState();
+    if (now == m_interfaceState)
+        return;
+    m_interfaceState = now;
+    emit interfaceStateChanged(now);
 }
 
 void Controller::ShowStatus(const QString &text)
@@ -346,29 +432,36 @@ void Controller::headingPollTick()
     const ControllerSettings &s = m_state.Settings;
     auto poll = [this](SerialPort &port, const QByteArray &query, auto parse, int stopSide) {
         if (!port.isOpen()) {
-            HeadingReported(std::nullopt);
+            m_missedPolls = 0;
+            HeadingFailed(RprtIo);
             return;
         }
-        if (const auto reported = parse(port.receive()))
+        if (const auto reported = parse(port.receive())) {
+            m_missedPolls = 0;
             HeadingReported(HeadingFromRotatorScale(*reported, stopSide));
+        } else if (++m_missedPolls >= MissedPollsUnknown) {
+            HeadingFailed(RprtTimeout); // the controller has stopped answering
+        }
         port.send(query);
     };
     if (s.CurrentInterface == InterfaceKind::GS232 && s.PollGs232)
         poll(m_ports.gs232, Gs232HeadingQuery, ParseGs232Heading, s.StopGs232);
     else if (s.CurrentInterface == InterfaceKind::EasyComm && s.PollEasyComm)
         poll(m_ports.easyComm, EasyCommHeadingQuery, ParseEasyCommHeading, s.StopEasyComm);
+    RefreshInterfaceState(); // a port may have gone (unplugged) meanwhile
 }
 
 // ---- other programs ----------------------------------------------------------------------------
 
-int Controller::PointFromClient(double azimuth)
+int Controller::PointFromClient(double azimuth, const HamlibLink::Reply &later)
 {
     if (!std::isfinite(azimuth) || azimuth < 0 || azimuth > 360)
-        return -1;
+        return RprtInvalid;
     if (azimuth >= 360)
         azimuth = 0;
     if (!DriverFor(m_state.Settings.CurrentInterface))
-        return -11;
+        return RprtNotAvailable;
+    const bool hamlib = m_state.Settings.CurrentInterface == InterfaceKind::Hamlib;
     SetDisplayText(RoundedText(azimuth));
     // Written without the entry's change handler: the command goes out once, here, whatever
     // AUTO shows, and AUTO stays as it is.
@@ -378,22 +471,82 @@ int Controller::PointFromClient(double azimuth)
         emit entryTextChanged(m_entry);
     }
     m_state.EntryDrivenClick = true;
+    m_dispatch = Dispatch::NotTried;
+    if (hamlib)
+        m_hamlib.nextReply = later;
     manClicked();
-    return 0;
+    m_hamlib.nextReply = {};
+    switch (m_dispatch) {
+    case Dispatch::Sent:
+        return hamlib && later ? RprtLater : RprtOk;
+    case Dispatch::HeldByGate:
+        return RprtOk; // the rotator was sent there already
+    case Dispatch::OutsideRange:
+    case Dispatch::NotTried:
+        return RprtInvalid;
+    case Dispatch::Failed:
+        break;
+    }
+    return RprtIo;
 }
 
-double Controller::ClientPosition() const
+int Controller::StopFromClient(const HamlibLink::Reply &later)
 {
-    return m_heading ? *m_heading : m_headingTarget;
+    if (!DriverFor(m_state.Settings.CurrentInterface)) {
+        HaltRotator();
+        return RprtNotAvailable;
+    }
+    if (m_state.Settings.CurrentInterface != InterfaceKind::Hamlib) {
+        HaltRotator();
+        return RprtOk;
+    }
+    const bool up = m_ports.hamlib && m_ports.hamlib->isReady();
+    if (up)
+        m_hamlib.nextReply = later;
+    HaltRotator();
+    m_hamlib.nextReply = {};
+    if (!up)
+        return RprtIo;
+    return later ? RprtLater : RprtOk;
+}
+
+bool Controller::ReportsHeading() const
+{
+    const ControllerSettings &s = m_state.Settings;
+    return s.CurrentInterface == InterfaceKind::Hamlib ||
+           (s.CurrentInterface == InterfaceKind::GS232 && s.PollGs232) ||
+           (s.CurrentInterface == InterfaceKind::EasyComm && s.PollEasyComm);
+}
+
+Controller::ClientPositionAnswer Controller::ClientPosition() const
+{
+    if (m_state.Settings.CurrentInterface == InterfaceKind::None)
+        return {std::nullopt, RprtNotAvailable};
+    if (ReportsHeading()) {
+        if (m_heading)
+            return {m_heading, RprtOk};
+        return {std::nullopt, m_headingError == RprtOk ? RprtNotAvailable : m_headingError};
+    }
+    // A serial port that closed by itself since (the device went away): the link is down.
+    const InterfaceKind kind = m_state.Settings.CurrentInterface;
+    if (m_targetKnown && ((kind == InterfaceKind::GS232 && !m_ports.gs232.isOpen()) ||
+                          (kind == InterfaceKind::EasyComm && !m_ports.easyComm.isOpen())))
+        return {std::nullopt, RprtIo};
+    if (m_targetKnown)
+        return {m_headingTarget, RprtOk};
+    return {std::nullopt, RprtNotAvailable};
 }
 
 void Controller::HaltRotator()
 {
+    // Where a stopped rotator stands is not known to the interfaces that read nothing back.
+    m_targetKnown = false;
     m_arslink.Halt(m_state);
     m_gs232.Halt(m_state);
     m_easyComm.Halt(m_state);
     m_hamlib.Halt(m_state);
     EndIndication();
+    RefreshInterfaceState();
 }
 
 // ---- pointing controls -------------------------------------------------------------------------
@@ -450,6 +603,7 @@ void Controller::ApplyLanguage(Language language)
     m_state.Settings.language = language;
     m_languageApplied = true;
     emit textsChanged();
+    RefreshInterfaceState();
 }
 
 void Controller::englishTriggered()
@@ -468,6 +622,7 @@ void Controller::setupTriggered()
     m_state.LastSentAzimuth = LastSentReset;
     m_ports.gs232.close();
     m_ports.easyComm.close();
+    RefreshInterfaceState();
 }
 
 void Controller::aboutTriggered()
@@ -481,6 +636,7 @@ void Controller::UpdateCaption()
     if (m_state.Settings.CurrentInterface == InterfaceKind::Hamlib &&
         !(m_ports.hamlib && m_ports.hamlib->isReady()))
         caption += QStringLiteral(" / unreachable");
+    RefreshInterfaceState();
     if (caption == m_caption)
         return;
     m_caption = caption;
@@ -550,8 +706,35 @@ void Controller::SaveSettings()
 {
     if (m_settingsRefused)
         return;
-    if (!SaveSettingsFile(m_settingsDir, m_state.Settings, m_sep))
+    // Keys edited in the file while the program ran, and not changed here since the start,
+    // keep the file's value.
+    const SettingsMerge merge = MergeSettingsForSave(m_settingsAtStart, m_state.Settings,
+                                                     SettingsFileBytes(m_settingsDir), m_sep);
+    if (!merge.keptKeys.isEmpty()) {
+        ReadSettings(merge.bytes, m_state.Settings, m_sep);
+        ShowStatus(Texts().SettingsKeptOnDisk.arg(merge.keptKeys.join(QStringLiteral(", "))));
+    }
+    if (kv::replaceFileAtomically(m_settingsDir, SettingsTempFileName, SettingsFileName,
+                                  merge.bytes)
+            .ok) {
+        m_settingsAtStart = m_state.Settings;
+        return;
+    }
+    if (m_endingBySignal)
+        kv::reportUnwrittenSettings(ApplicationTitle,
+                                    QDir(m_settingsDir).filePath(SettingsFileName), QString());
+    else
         m_boxes.show(kv::BoxKind::Error, Texts().SettingsWriteError);
+}
+
+bool Controller::CheckSettingsFolder()
+{
+    if (kv::settingsFolderWritable(m_settingsDir))
+        return true;
+    const QString text = Texts().SettingsNotWritable.arg(QDir::toNativeSeparators(m_settingsDir));
+    ShowStatus(text);
+    m_boxes.show(kv::BoxKind::Warning, text);
+    return false;
 }
 
 } // namespace rotovia

@@ -56,6 +56,8 @@ class Controller : public QObject
     static constexpr int HeadingPollIntervalMs = 1000;
     // The lamp keeps blinking while a known heading is farther than this from the command.
     static constexpr double HeadingToleranceDeg = 3;
+    // A polled serial controller that leaves this many queries in a row unanswered: unknown.
+    static constexpr int MissedPollsUnknown = 3;
 
     Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beeper, kv::MessageBoxes &boxes,
                QString settingsDir, QChar decimalSeparator, QObject *parent = nullptr);
@@ -119,20 +121,47 @@ class Controller : public QObject
     QString HeadingText() const;
     // A line for the status readout: an interface error, or empty.
     QString Status() const { return m_status; }
+    // The chosen interface's state in a few words, e.g. "Hamlib: 127.0.0.1:4533 unreachable",
+    // "GS-232: /dev/ttyUSB0 open".
+    QString InterfaceState() const;
+    // Tells the window when InterfaceState() changed.
+    void RefreshInterfaceState();
     void ShowStatus(const QString &text);
+    // After a change of the settings: a different interface forgets the heading and the last
+    // azimuth sent (the display shows "---" until the new one reports).
+    void FollowInterface();
+    // The interface could not tell the heading: it is unknown, and `code` (a Hamlib result
+    // code) is what other programs asking for the position are told.
+    void HeadingFailed(int code);
     // Hamlib answered a point command with an error: it counts as not sent.
     void HamlibCommandFailed(int code);
     // The Hamlib link came up or went down: caption, heading.
     void HamlibConnectionChanged(bool connected);
     // A point command from a client of Rotovia's servers: shown on the display and sent at once
     // whatever AUTO shows, through the gate and end stop of the chosen interface. Returns a
-    // Hamlib result code: 0, -1 (azimuth outside 0..360), -11 (no interface chosen).
-    int PointFromClient(double azimuth);
-    // The known heading, else the azimuth of the last command sent.
-    double ClientPosition() const;
-    void StopFromClient() { HaltRotator(); }
+    // Hamlib result code: 0 (sent, or the rotator is already there), -1 (azimuth outside
+    // 0..360 or outside the rotator's range), -6 (the port or the link is down), -11 (no
+    // interface chosen). Through Hamlib the outcome is rotctld's answer: with `later` set the
+    // command returns 1 and `later` gets rotctld's code; without it 0 once it went out.
+    int PointFromClient(double azimuth, const HamlibLink::Reply &later = {});
+    // What other programs are told of the antenna's position: the heading read back where the
+    // interface reports one (Hamlib, polled GS-232 and EasyComm), else the last azimuth that
+    // went out; no azimuth but a Hamlib error code while nothing is known (nothing sent, a stop
+    // since, the link or port down).
+    struct ClientPositionAnswer {
+        std::optional<double> azimuth;
+        int error = 0;
+    };
+    ClientPositionAnswer ClientPosition() const;
+    // The stop from other programs; the result code as for PointFromClient.
+    int StopFromClient(const HamlibLink::Reply &later = {});
     // Points to the parking azimuth.
-    int ParkFromClient() { return PointFromClient(double(m_state.Settings.ParkingAzimuth)); }
+    int ParkFromClient(const HamlibLink::Reply &later = {})
+    {
+        return PointFromClient(double(m_state.Settings.ParkingAzimuth), later);
+    }
+    // True when the chosen interface reads the heading back.
+    bool ReportsHeading() const;
     HamlibLink *HamlibLinkPort() const { return m_ports.hamlib; }
     const QTimer &headingTimer() const { return m_timerHeading; }
     // One tick of the serial heading poll: reads the last answer, asks again.
@@ -151,8 +180,13 @@ class Controller : public QObject
     // The exit sequence: stop, park, release the LPT, the serial closing commands, close the
     // feed, stop its timer, write the settings (with the window's place). Never refused.
     void windowClosed(const WindowPlace &windowPlace);
-    // Writes Rotovia.ini; a failure shows the language's write error box.
+    // Writes Rotovia.ini; a failure shows the language's write error box, or, once the end by a
+    // signal was asked for, one line on stderr (nothing may wait for an answer then).
     void SaveSettings();
+    void EndingBySignal() { m_endingBySignal = true; }
+    // At start: a folder where Rotovia.ini cannot be written is told once (a box and the
+    // status line, with its path). True when it can be written.
+    bool CheckSettingsFolder();
 
   signals:
     void entryTextChanged(const QString &text);
@@ -163,6 +197,7 @@ class Controller : public QObject
     void textsChanged(); // a language item was applied
     void headingChanged(const QString &text);
     void statusChanged(const QString &text);
+    void interfaceStateChanged(const QString &text);
 
   private:
     void handleEntryChange();
@@ -203,9 +238,20 @@ class Controller : public QObject
     QTimer m_timerTrackOK;
     QTimer m_timerHeading;
     std::optional<double> m_heading;
-    double m_headingTarget = 0;    // unshifted azimuth of the last command sent
+    int m_headingError = -11;   // Hamlib code while the heading is unknown
+    int m_missedPolls = 0;      // serial heading queries without an answer in a row
+    double m_headingTarget = 0; // unshifted azimuth of the last command sent
+    bool m_targetKnown = false; // m_headingTarget went out and no stop or change came since
+    InterfaceKind m_lastInterface = InterfaceKind::None;
     bool m_trackOkElapsed = false; // the 3.6 s are over, the antenna is not there yet
     QString m_status;
+    bool m_endingBySignal = false;
+    QString m_interfaceState;
+    // The settings as read at start (or last written): what the file held then.
+    ControllerSettings m_settingsAtStart;
+    // How the last dispatch ended, for the answers to other programs.
+    enum class Dispatch { NotTried, Sent, HeldByGate, OutsideRange, Failed };
+    Dispatch m_dispatch = Dispatch::NotTried;
 };
 
 } // namespace rotovia

@@ -10,6 +10,7 @@ bool PassesMinDelta(RotoviaState &state, int minDelta)
 {
     if (std::fabs(state.CommandAzimuth - state.LastSentAzimuth) < (long double)minDelta) {
         state.NothingSent = true;
+        state.HeldByGate = true;
         return false;
     }
     state.LastSentAzimuth = state.CommandAzimuth;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/hamlib.h"
 
+#include <utility>
+
 namespace rotovia
 {
 
@@ -16,26 +18,37 @@ std::optional<double> HamlibTarget(double azimuth, int endStopSide, AzimuthRange
 void HamlibDriver::Send(RotoviaState &state)
 {
     const long double before = state.LastSentAzimuth;
-    if (!PassesMinDelta(state, state.Settings.MinDeltaHamlib))
+    // Link down: nothing goes out, whatever the gate would say.
+    if (!m_link || !m_link->isReady()) {
+        state.NothingSent = true;
+        nextReply = {};
+        m_beeper.beep();
         return;
-    std::optional<double> target;
-    if (m_link && m_link->isReady())
-        target =
-            HamlibTarget(double(state.CommandAzimuth), state.Settings.StopHamlib, m_link->range());
+    }
+    if (!PassesMinDelta(state, state.Settings.MinDeltaHamlib)) {
+        nextReply = {};
+        return;
+    }
+    const std::optional<double> target =
+        HamlibTarget(double(state.CommandAzimuth), state.Settings.StopHamlib, m_link->range());
     if (!target) {
         state.LastSentAzimuth = before;
         state.NothingSent = true;
+        state.OutsideRange = true;
+        nextReply = {};
         m_beeper.beep();
         return;
     }
     state.interfaceStatusLabel = QString::number(*target, 'f', 1);
-    m_link->point(*target);
+    m_link->point(*target, std::exchange(nextReply, {}));
 }
 
 void HamlibDriver::Halt(RotoviaState &)
 {
     if (m_link && m_link->isReady())
-        m_link->stop();
+        m_link->stop(std::exchange(nextReply, {}));
+    else
+        nextReply = {};
 }
 
 } // namespace rotovia

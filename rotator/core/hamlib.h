@@ -7,10 +7,22 @@
 #include "common/effects.h"
 #include "rotator/core/driver.h"
 
+#include <functional>
 #include <optional>
 
 namespace rotovia
 {
+
+// Hamlib's result codes that Rotovia gives (Hamlib's RIG_E... values, negated).
+inline constexpr int RprtOk = 0;
+inline constexpr int RprtInvalid = -1;       // bad or missing argument, outside the range
+inline constexpr int RprtTimeout = -5;       // no answer in time
+inline constexpr int RprtIo = -6;            // the port or the link is down
+inline constexpr int RprtRejected = -9;      // replaced by a newer command or a stop
+inline constexpr int RprtNotAvailable = -11; // no interface chosen, nothing known
+
+// Marks an outcome that is not known yet: the backend calls the reply it was given once.
+inline constexpr int RprtLater = 1;
 
 // The azimuths a rotator accepts, as rotctld reports them (\dump_state).
 struct AzimuthRange {
@@ -32,9 +44,13 @@ class HamlibLink
     // True once connected and the rotator's range is known.
     virtual bool isReady() const = 0;
     virtual AzimuthRange range() const = 0;
-    // "P <az> 0"; an error answer comes back later through the controller's hooks.
-    virtual void point(double azimuth) = 0;
-    virtual void stop() = 0;
+    // The outcome of one command: rotctld's result code (0 done), given once.
+    using Reply = std::function<void(int code)>;
+    // "P <az> 0"; rotctld's answer comes back later through `done` and the controller's hooks.
+    // A point command not yet sent is replaced by a newer one (its `done` is told so).
+    virtual void point(double azimuth, Reply done = {}) = 0;
+    // "S"; a point command not yet sent is dropped.
+    virtual void stop(Reply done = {}) = 0;
 };
 
 class HamlibDriver final : public RotatorDriver
@@ -42,6 +58,8 @@ class HamlibDriver final : public RotatorDriver
   public:
     HamlibDriver(HamlibLink *link, kv::Beeper &beeper) : m_link(link), m_beeper(beeper) {}
     void setLink(HamlibLink *link) { m_link = link; }
+    // The reply for the next command that goes out (Send or Halt); dropped when none does.
+    HamlibLink::Reply nextReply;
     // Minimum-delta gate, then the azimuth mapped into the rotator's range. Not connected or
     // no turn within the range: a beep, NothingSent, and the gate as before the command.
     void Send(RotoviaState &state) override;

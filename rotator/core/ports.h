@@ -43,6 +43,10 @@ class SerialPort
     // that is partly out already (cutting it would garble the stop). A port that does not queue
     // has nothing to drop, so this is send().
     virtual void sendStop(const QByteArray &bytes) { send(bytes); }
+    // Sends a point command: one still waiting to go out (not begun) is replaced by this one, so a
+    // rotator that is behind gets only the newest azimuth; other commands keep their order. A
+    // port that does not queue has nothing to replace, so this is send().
+    virtual void sendPoint(const QByteArray &bytes) { send(bytes); }
     // What the controller sent back since the last call, without waiting (only asked for when
     // its heading is polled; a port that keeps nothing returns nothing).
     virtual QByteArray receive() { return {}; }

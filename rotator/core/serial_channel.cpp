@@ -47,7 +47,12 @@ void SerialChannel::SendPoint(RotoviaState &state, int minDelta, int stopSide, i
     }
     const int n = int(kv::roundHalfEvenToInt(state.CommandAzimuth));
     state.interfaceStatusLabel = QString::fromLatin1(Ddd(n));
-    m_port.send(command(n));
+    m_port.sendPoint(command(n));
+    if (!m_port.isOpen()) {
+        // The device failed on this very command (unplugged): it did not go out.
+        state.NothingSent = true;
+        beeper.beep();
+    }
 }
 
 void SerialChannel::Halt(const QByteArray &stopCommand)

@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace rotovia
 {
@@ -283,6 +286,8 @@ void readNetworkSetting(const QString &key, const QString &value, ControllerSett
         s.ServerBind = value.trimmed();
     else if (is("UDP_PORT="))
         readPort(value, s.UdpPort);
+    else if (is("ROTOR_NAME="))
+        s.RotorName = value.trimmed().left(64);
 }
 
 } // namespace
@@ -505,6 +510,7 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
     kv("SERVER_PORT=", num(s.ServerPort));
     kv("SERVER_BIND=", s.ServerBind);
     kv("UDP_PORT=", num(s.UdpPort));
+    kv("ROTOR_NAME=", s.RotorName);
     return kv::toCp1252(out);
 }
 
@@ -536,6 +542,76 @@ bool SaveSettingsFile(const QString &dir, const ControllerSettings &settings, QC
     return kv::replaceFileAtomically(dir, SettingsTempFileName, SettingsFileName,
                                      WriteSettings(settings, systemSeparator))
         .ok;
+}
+
+namespace
+{
+
+// The KEY=value lines of a written file, by key, in their order; section lines keep their place
+// under their own text.
+std::vector<std::pair<QString, QString>> keyLines(const QByteArray &bytes)
+{
+    std::vector<std::pair<QString, QString>> out;
+    for (const QString &line : splitLines(kv::fromCp1252(bytes))) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 1)
+            out.emplace_back(line, QString());
+        else
+            out.emplace_back(line.left(eq), line.mid(eq + 1));
+    }
+    return out;
+}
+
+QString valueOf(const std::vector<std::pair<QString, QString>> &lines, const QString &key)
+{
+    for (const auto &[k, v] : lines)
+        if (k == key)
+            return v;
+    return QString();
+}
+
+} // namespace
+
+SettingsMerge MergeSettingsForSave(const ControllerSettings &atStart,
+                                   const ControllerSettings &current,
+                                   const std::optional<QByteArray> &onDisk, QChar sep)
+{
+    SettingsMerge merge;
+    if (!onDisk) {
+        merge.bytes = WriteSettings(current, sep);
+        return merge;
+    }
+    // The file read as the program reads it (absent keys keep their start values), then
+    // written in the same form, so that only real changes of a value differ.
+    ControllerSettings disk = atStart;
+    ReadSettings(*onDisk, disk, sep);
+    const auto start = keyLines(WriteSettings(atStart, sep));
+    const auto now = keyLines(WriteSettings(current, sep));
+    const auto there = keyLines(WriteSettings(disk, sep));
+    QString out;
+    for (const auto &[key, value] : now) {
+        const bool isKey = key.indexOf(QLatin1Char('[')) != 0 && !key.isEmpty();
+        QString v = value;
+        if (isKey && value == valueOf(start, key)) {
+            const QString d = valueOf(there, key);
+            if (d != value) {
+                v = d;
+                merge.keptKeys << key;
+            }
+        }
+        out += isKey ? key + QLatin1Char('=') + v : key;
+        out += QLatin1String("\r\n");
+    }
+    merge.bytes = kv::toCp1252(out);
+    return merge;
+}
+
+std::optional<QByteArray> SettingsFileBytes(const QString &dir)
+{
+    QFile file(QDir(dir).filePath(SettingsFileName));
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(1 << 20);
 }
 
 } // namespace rotovia

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -50,6 +51,7 @@ struct WindowPlace {
 };
 
 inline constexpr int ComPortCount = 4;
+inline constexpr int DefaultServerPort = 4535;
 
 struct ControllerSettings {
     Language language = Language::English;
@@ -94,11 +96,14 @@ struct ControllerSettings {
     // the point and stop commands).
     bool PollGs232 = false;
     bool PollEasyComm = false;
-    // Rotovia's own rotator server (0 = off) and the address it listens on.
-    int ServerPort = 0;
+    // Rotovia's own rotator server (0 = off) and the address it listens on: on by default for
+    // the programs of this machine, beside Hamlib's rotctld (4533).
+    int ServerPort = DefaultServerPort;
     QString ServerBind = QStringLiteral("127.0.0.1");
-    // Contest loggers' UDP rotor commands (0 = off).
+    // Contest loggers' UDP rotor commands (0 = off), and the rotor name they are for (empty:
+    // every name).
     int UdpPort = 0;
+    QString RotorName;
 };
 
 inline const QString SettingsFileName = QStringLiteral("Rotovia.ini");
@@ -157,5 +162,21 @@ bool SaveSettingsFile(const QString &dir, const ControllerSettings &settings,
                       QChar systemSeparator);
 
 bool SettingsFileExists(const QString &dir);
+
+// What goes to the file at the end when it may have been edited while the program ran.
+struct SettingsMerge {
+    QByteArray bytes;     // the file to write
+    QStringList keptKeys; // keys whose value on disk was kept, e.g. "SERVER_PORT"
+};
+// `atStart`: the settings as the program read them; `current`: as they are now; `onDisk`: the
+// file as it is now (nullopt: none or unreadable). A key the program did not change since the
+// start keeps the value it has on disk when that differs; every other key takes its current
+// value.
+SettingsMerge MergeSettingsForSave(const ControllerSettings &atStart,
+                                   const ControllerSettings &current,
+                                   const std::optional<QByteArray> &onDisk, QChar systemSeparator);
+
+// The bytes of `dir`/Rotovia.ini now; nullopt when there is none or it cannot be read.
+std::optional<QByteArray> SettingsFileBytes(const QString &dir);
 
 } // namespace rotovia

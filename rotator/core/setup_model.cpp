@@ -65,6 +65,7 @@ QString LptItemText(int n, std::uint16_t address)
 SetupModel::SetupModel(Controller &controller, QObject *parent)
     : QObject(parent), m_c(controller), m_state(controller.State())
 {
+    connect(&controller, &Controller::textsChanged, this, &SetupModel::textsChanged);
 }
 
 const std::array<std::uint16_t, 3> &SetupModel::addresses(int tab) const
@@ -406,6 +407,87 @@ void SetupModel::SetHamlibPort(int port)
         return;
     m_state.Settings.HamlibPort = port;
     hamlibAddressChanged();
+    emit changed();
+}
+
+bool SetupModel::PollOn(int tab) const
+{
+    if (tab == int(InterfaceKind::GS232))
+        return m_state.Settings.PollGs232;
+    if (tab == int(InterfaceKind::EasyComm))
+        return m_state.Settings.PollEasyComm;
+    return false;
+}
+
+SetupModel::NetworkTexts SetupModel::Texts() const
+{
+    if (m_state.Settings.language == Language::French)
+        return {QStringLiteral("Réseau"),     QStringLiteral("Serveur de rotor"),
+                QStringLiteral("Port"),       QStringLiteral("Adresse d'écoute"),
+                QStringLiteral("Port UDP"),   QStringLiteral("Nom du rotor"),
+                QStringLiteral("Lire le cap")};
+    return {QStringLiteral("Network"),     QStringLiteral("Rotator server"),
+            QStringLiteral("Port"),        QStringLiteral("Listen on"),
+            QStringLiteral("UDP port"),    QStringLiteral("Rotor name"),
+            QStringLiteral("Read heading")};
+}
+
+void SetupModel::SetServerOn(bool on)
+{
+    if (m_state.Settings.ServerPort > 0)
+        m_serverPort = m_state.Settings.ServerPort;
+    const int port = on ? m_serverPort : 0;
+    if (port == m_state.Settings.ServerPort)
+        return;
+    m_state.Settings.ServerPort = port;
+    emit changed();
+}
+
+void SetupModel::SetServerPort(int port)
+{
+    if (port < 1 || port > 65535 || port == ServerPortChoice())
+        return;
+    m_serverPort = port;
+    if (m_state.Settings.ServerPort > 0) {
+        m_state.Settings.ServerPort = port;
+        emit changed();
+    }
+}
+
+void SetupModel::SetServerBind(const QString &address)
+{
+    const QString a = address.trimmed();
+    if (a.isEmpty() || a == m_state.Settings.ServerBind)
+        return;
+    m_state.Settings.ServerBind = a;
+    emit changed();
+}
+
+void SetupModel::SetUdpPort(int port)
+{
+    if (port < 0 || port > 65535 || port == m_state.Settings.UdpPort)
+        return;
+    m_state.Settings.UdpPort = port;
+    emit changed();
+}
+
+void SetupModel::SetRotorName(const QString &name)
+{
+    const QString n = name.trimmed().left(64);
+    if (n == m_state.Settings.RotorName)
+        return;
+    m_state.Settings.RotorName = n;
+    emit changed();
+}
+
+void SetupModel::SetPoll(int tab, bool on)
+{
+    bool *field = tab == int(InterfaceKind::GS232)      ? &m_state.Settings.PollGs232
+                  : tab == int(InterfaceKind::EasyComm) ? &m_state.Settings.PollEasyComm
+                                                        : nullptr;
+    if (!field || *field == on)
+        return;
+    *field = on;
     emit changed();
 }
 

@@ -58,6 +58,25 @@ class SetupModel : public QObject
     QString HamlibHost() const { return m_state.Settings.HamlibHost; }
     int HamlibPort() const { return m_state.Settings.HamlibPort; }
 
+    // The network side: Rotovia's rotator server, the loggers' UDP commands, the polling of the
+    // serial controllers' heading.
+    bool ServerOn() const { return m_state.Settings.ServerPort > 0; }
+    // The server's port, also while it is off (what it opens on when turned on again).
+    int ServerPortChoice() const
+    {
+        return m_state.Settings.ServerPort > 0 ? m_state.Settings.ServerPort : m_serverPort;
+    }
+    QString ServerBind() const { return m_state.Settings.ServerBind; }
+    int UdpPort() const { return m_state.Settings.UdpPort; }
+    QString RotorName() const { return m_state.Settings.RotorName; }
+    bool PollOn(int tab) const;
+    // The texts of the network fields in the current language.
+    struct NetworkTexts {
+        QString group, server, port, bind, udpPort, rotorName, poll;
+    };
+    NetworkTexts Texts() const;
+    bool French() const { return m_state.Settings.language == Language::French; }
+
     // ---- window events ---------------------------------------------------------------------
     void windowShown();
     // Opened from the Init menu: the parking azimuth into its tab's test field, its box ticked.
@@ -84,9 +103,18 @@ class SetupModel : public QObject
     // chosen interface stops the rotator and resets the gate, as choosing the interface does.
     void SetHamlibHost(const QString &host);
     void SetHamlibPort(int port);
+    // Each runs the network's apply() through changed(). A bind address is taken as typed
+    // (blank: kept); the server then opens only on an IP address or a name that resolves.
+    void SetServerOn(bool on);
+    void SetServerPort(int port); // 1..65535
+    void SetServerBind(const QString &address);
+    void SetUdpPort(int port); // 0 (off) ..65535
+    void SetRotorName(const QString &name);
+    void SetPoll(int tab, bool on); // GS-232 and EasyComm tabs
 
   signals:
     void changed();
+    void textsChanged(); // the language changed
 
   private:
     TabControls &tabRef(int tab) { return m_tabs[std::size_t(tab)]; }
@@ -113,6 +141,7 @@ class SetupModel : public QObject
     RotoviaState &m_state;
     int m_rotor = -1;
     int m_tab = 0;
+    int m_serverPort = DefaultServerPort;
     std::array<TabControls, TabCount> m_tabs;
 };
 

@@ -51,6 +51,25 @@ const RotoviaTexts &TextsFor(Language language)
         aboutEnglish,
         QStringLiteral("The file \"%1\" is refused: %2.\nRotovia starts with its default "
                        "settings and will not change this file."),
+        QStringLiteral("Rotator server not opened: SERVER_BIND=%1 is not an IP address or a "
+                       "host name that resolves to one (%2)"),
+        QStringLiteral("Rotator server %1:%2 not opened: %3"),
+        QStringLiteral("Rotator server open on %1:%2: whoever reaches it can turn the antenna"),
+        QStringLiteral("UDP rotor commands %1:%2 not received: %3"),
+        QStringLiteral("The settings folder %1 cannot be written: the settings will not be "
+                       "kept"),
+        QStringLiteral("Kept as edited in Rotovia.ini while Rotovia ran: %1"),
+        QStringLiteral("%1: %2 open"),
+        QStringLiteral("%1: %2 closed"),
+        QStringLiteral("%1: no port chosen"),
+        QStringLiteral("%1: %2 connected"),
+        QStringLiteral("%1: %2 unreachable"),
+        QStringLiteral("No interface chosen"),
+        QStringLiteral("Heading"),
+        QStringLiteral("not a host name"),
+        QStringLiteral("the name gives no address"),
+        QStringLiteral("the port is taken"),
+        QStringLiteral("no permission"),
     };
     static const RotoviaTexts french{
         QStringLiteral("&Quitter"),
@@ -65,6 +84,27 @@ const RotoviaTexts &TextsFor(Language language)
         aboutFrench,
         QStringLiteral("Le fichier « %1 » est refusé : %2.\nRotovia démarre avec ses réglages "
                        "par défaut et ne modifiera pas ce fichier."),
+        QStringLiteral("Serveur de rotor fermé : SERVER_BIND=%1 n'est ni une adresse IP ni un "
+                       "nom d'hôte qui en donne une (%2)"),
+        QStringLiteral("Serveur de rotor %1:%2 fermé : %3"),
+        QStringLiteral("Serveur de rotor ouvert sur %1:%2 : quiconque l'atteint peut tourner "
+                       "l'antenne"),
+        QStringLiteral("Commandes UDP de rotor %1:%2 non reçues : %3"),
+        QStringLiteral("Le dossier des réglages %1 n'est pas accessible en écriture : les "
+                       "réglages ne seront pas conservés"),
+        QStringLiteral("Gardé tel que modifié dans Rotovia.ini pendant que Rotovia tournait : "
+                       "%1"),
+        QStringLiteral("%1 : %2 ouvert"),
+        QStringLiteral("%1 : %2 fermé"),
+        QStringLiteral("%1 : aucun port choisi"),
+        QStringLiteral("%1 : %2 connecté"),
+        QStringLiteral("%1 : %2 injoignable"),
+        QStringLiteral("Aucune interface choisie"),
+        QStringLiteral("Cap"),
+        QStringLiteral("ce n'est pas un nom d'hôte"),
+        QStringLiteral("le nom ne donne aucune adresse"),
+        QStringLiteral("le port est déjà pris"),
+        QStringLiteral("pas le droit"),
     };
     return language == Language::French ? french : english;
 }

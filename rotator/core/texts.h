@@ -23,6 +23,26 @@ struct RotoviaTexts {
     QString About;              // information box of the "About" item
     // Error box when Rotovia.ini exists but is refused unread: %1 = the file, %2 = the reason.
     QString SettingsRefused;
+    // The network side's status lines. %1 = address, %2 = port, %3 = the reason.
+    QString ServerBindRefused;   // SERVER_BIND is neither an IP address nor a resolvable name
+    QString ServerCannotListen;  // the rotator server's port cannot be opened
+    QString ServerOpenToNetwork; // listening on an address other machines reach
+    QString UdpCannotListen;     // the loggers' UDP port cannot be opened
+    QString SettingsNotWritable; // %1 = the folder; the settings will not be kept
+    QString SettingsKeptOnDisk;  // %1 = keys changed in the file while the program ran
+    // The interface's state line. %1 = the interface, %2 = its port or server.
+    QString PortOpen;        // "%1: %2 open"
+    QString PortClosed;      // "%1: %2 closed"
+    QString NoPortChosen;    // "%1: no port chosen"
+    QString LinkConnected;   // "%1: %2 connected"
+    QString LinkUnreachable; // "%1: %2 unreachable"
+    QString NoInterface;     // no interface chosen
+    QString HeadingCaption;  // the label of the heading readout
+    // Reasons within the network's status lines.
+    QString NotAHostName;
+    QString NameGivesNoAddress;
+    QString PortTaken;
+    QString NoPermission;
 };
 
 // The texts of a language as applied by its menu item.

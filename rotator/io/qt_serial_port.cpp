@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -59,6 +60,9 @@ QtSerialPortDevice::QtSerialPortDevice(std::chrono::milliseconds writeLimit)
     giveUpTimer_.setSingleShot(true);
     giveUpTimer_.setInterval(writeLimit_);
     QObject::connect(&giveUpTimer_, &QTimer::timeout, &port_, [this] { giveUpCurrent(); });
+    drainTimer_.setSingleShot(true);
+    drainTimer_.setInterval(DrainPoll);
+    QObject::connect(&drainTimer_, &QTimer::timeout, &port_, [this] { pump(); });
     // Only the answers to heading queries are read back: the last ReceiveKeep bytes are kept
     // for receive(), older ones dropped, so that no buffer grows.
     QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] {
@@ -187,7 +191,18 @@ void QtSerialPortDevice::send(const QByteArray &bytes)
 {
     if (!isOpen() || bytes.isEmpty())
         return;
-    queue_.push_back(bytes);
+    queue_.push_back({bytes, false});
+    pump();
+}
+
+void QtSerialPortDevice::sendPoint(const QByteArray &bytes)
+{
+    if (!isOpen() || bytes.isEmpty())
+        return;
+    const auto waiting = queue_.begin() + (frontWritten_ > 0 ? 1 : 0);
+    queue_.erase(std::remove_if(waiting, queue_.end(), [](const Command &c) { return c.point; }),
+                 queue_.end());
+    queue_.push_back({bytes, true});
     pump();
 }
 
@@ -199,15 +214,15 @@ void QtSerialPortDevice::sendStop(const QByteArray &bytes)
     queue_.erase(partlyOut ? queue_.begin() + 1 : queue_.begin(), queue_.end());
     if (!partlyOut)
         frontWritten_ = 0;
-    queue_.push_back(bytes);
+    queue_.push_back({bytes, false});
     pump();
 }
 
 qint64 QtSerialPortDevice::pendingBytes() const
 {
     qint64 total = -frontWritten_;
-    for (const QByteArray &command : queue_)
-        total += command.size();
+    for (const Command &command : queue_)
+        total += command.bytes.size();
     return total;
 }
 
@@ -218,7 +233,16 @@ void QtSerialPortDevice::pump()
     const int fd = int(port_.handle());
     bool progress = false;
     while (!queue_.empty()) {
-        const QByteArray &front = queue_.front();
+        if (queue_.front().point && frontWritten_ == 0 && deviceHoldsBytes(fd)) {
+            // A point command waits here, where a newer one can still replace it, until the
+            // device has sent what it holds.
+            drainTimer_.start();
+            writable_->setEnabled(false);
+            if (!giveUpTimer_.isActive())
+                giveUpTimer_.start();
+            return;
+        }
+        const QByteArray &front = queue_.front().bytes;
         const ssize_t n =
             ::write(fd, front.constData() + frontWritten_, size_t(front.size() - frontWritten_));
         if (n > 0) {
@@ -251,6 +275,13 @@ void QtSerialPortDevice::pump()
     writable_->setEnabled(true);
 }
 
+bool QtSerialPortDevice::deviceHoldsBytes(int fd)
+{
+    int queued = 0;
+    // Drivers that cannot tell (pseudo-terminals say 0) never hold a command back.
+    return ::ioctl(fd, TIOCOUTQ, &queued) == 0 && queued > 0;
+}
+
 void QtSerialPortDevice::giveUpCurrent()
 {
     if (queue_.empty() || !port_.isOpen())
@@ -266,6 +297,7 @@ void QtSerialPortDevice::giveUpCurrent()
 void QtSerialPortDevice::closeNow()
 {
     giveUpTimer_.stop();
+    drainTimer_.stop();
     writable_.reset();
     queue_.clear();
     frontWritten_ = 0;

@@ -60,6 +60,8 @@ class QtSerialPortDevice final : public SerialPort
     void send(const QByteArray &bytes) override;
     // Drops the commands still waiting (but finishes one partly written) and sends bytes next.
     void sendStop(const QByteArray &bytes) override;
+    // Replaces the point commands that wait (not one partly written), then queues bytes.
+    void sendPoint(const QByteArray &bytes) override;
     // Bytes of sent commands that have not been handed to the device yet.
     qint64 pendingBytes() const;
     QByteArray receive() override;
@@ -70,15 +72,23 @@ class QtSerialPortDevice final : public SerialPort
     // Writes what the device takes now; keeps the notifier and the give-up timer in step.
     void pump();
     void giveUpCurrent();
+    // True while the device's own output queue still holds bytes (TIOCOUTQ).
+    static bool deviceHoldsBytes(int fd);
+    static constexpr std::chrono::milliseconds DrainPoll{5};
     // Lets go of the device at once, dropping whatever still waits.
     void closeNow();
 
     QSerialPort port_;
     std::unique_ptr<QSocketNotifier> writable_;
     QTimer giveUpTimer_;
-    std::deque<QByteArray> queue_; // the front one is going out
-    qsizetype frontWritten_ = 0;   // bytes of the front one already handed to the device
-    bool closing_ = false;         // closed by the caller; let go once the queue is empty
+    QTimer drainTimer_; // asks the device again while a point command waits for it to drain
+    struct Command {
+        QByteArray bytes;
+        bool point = false; // replaced by a newer point command while it waits
+    };
+    std::deque<Command> queue_;  // the front one is going out
+    qsizetype frontWritten_ = 0; // bytes of the front one already handed to the device
+    bool closing_ = false;       // closed by the caller; let go once the queue is empty
     QString openDevice_;
     QString device_;
     QByteArray received_;

@@ -109,17 +109,41 @@ void N1mmRotorListener::close()
 
 void N1mmRotorListener::read()
 {
-    while (m_socket.hasPendingDatagrams()) {
+    // A flood is read in portions, the rest after the other events: the rotator server's
+    // clients are served meanwhile.
+    for (int n = 0; m_socket.hasPendingDatagrams(); ++n) {
+        if (n == DatagramsPerTurn) {
+            if (!m_moreQueued) {
+                m_moreQueued = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_moreQueued = false;
+                        read();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return;
+        }
         const QNetworkDatagram d = m_socket.receiveDatagram(N1mmMaxDatagram + 1);
         const auto cmd = ParseN1mmRotor(d.data());
         if (!cmd)
             continue;
+        if (!m_only.isEmpty() && cmd->rotor.compare(m_only, Qt::CaseInsensitive) != 0)
+            continue; // another antenna's
         m_lastSender = d.senderAddress();
-        if (!cmd->rotor.isEmpty())
+        if (m_only.isEmpty() && !cmd->rotor.isEmpty())
             m_rotor = cmd->rotor;
         if (onCommand)
             onCommand(*cmd);
     }
+}
+
+void N1mmRotorListener::setRotorName(const QString &name)
+{
+    m_only = name.trimmed();
+    if (!m_only.isEmpty())
+        m_rotor = m_only;
 }
 
 void N1mmRotorListener::reportHeading(double heading)

@@ -51,7 +51,13 @@ class N1mmRotorListener final : public QObject
     bool listen(const QHostAddress &address, quint16 port);
     void close();
     quint16 port() const { return m_socket.localPort(); }
+    QString errorString() const { return m_socket.errorString(); }
+    QAbstractSocket::SocketError error() const { return m_socket.error(); }
     void setStatusPort(quint16 port) { m_statusPort = port; }
+    // The one rotor name served (compared without case); commands for any other name, or for
+    // none, are ignored and the reports carry this name. Empty: every name is served, and the
+    // reports carry the name of the last command.
+    void setRotorName(const QString &name);
     // Sends the report to the last sender; nothing before a command arrived.
     void reportHeading(double heading);
 
@@ -63,7 +69,10 @@ class N1mmRotorListener final : public QObject
     QUdpSocket m_socket;
     quint16 m_statusPort = DefaultStatusPort;
     QHostAddress m_lastSender;
+    static constexpr int DatagramsPerTurn = 64;
+    bool m_moreQueued = false;
     QString m_rotor = QStringLiteral("Rotovia");
+    QString m_only;
 };
 
 } // namespace rotovia

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace rotovia
@@ -27,8 +28,11 @@ class NetworkServices final : public QObject
     ~NetworkServices() override;
 
     // Connects, listens or stops each part as the settings now say. Failures to listen show in
-    // the controller's status.
+    // the controller's status, and through `onRefused` (a box at start). SERVER_BIND is an IP
+    // address or a host name, looked up without waiting; anything else opens nothing.
     void apply();
+    // atStart: for the settings of the first apply().
+    std::function<void(const QString &text, bool atStart)> onRefused;
     // At the program's end: the commands written so far leave, then everything closes.
     void finish();
 
@@ -37,6 +41,9 @@ class NetworkServices final : public QObject
 
   private:
     RotatorServerBackend backend();
+    // Opens the server and the UDP port on the address SERVER_BIND names.
+    void openOn(const QHostAddress &address);
+    void refuse(const QString &reason);
 
     Controller &m_controller;
     RotctlClient &m_hamlib;
@@ -47,6 +54,9 @@ class NetworkServices final : public QObject
     QString m_udpBind;
     int m_udpPort = 0;
     QTimer m_report; // the heading report to the logger
+    QString m_rotorName;
+    int m_lookup = -1; // the host name lookup under way
+    int m_applied = 0; // counts the changes of the address and ports
 };
 
 } // namespace rotovia

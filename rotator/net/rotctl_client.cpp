@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/net/rotctl_client.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace rotovia
 {
 
@@ -64,7 +67,7 @@ void RotctlClient::connectNow()
         return;
     m_socket.abort();
     m_buffer.clear();
-    m_awaiting.clear();
+    failReplies(RprtIo);
     m_answerTimeout.start(); // also bounds the connection attempt
     m_socket.connectToHost(m_host, m_port);
 }
@@ -72,8 +75,10 @@ void RotctlClient::connectNow()
 void RotctlClient::dropAndRetry()
 {
     m_poll.stop();
+    // An answer overdue: timeout; otherwise the link broke.
+    const bool overdue = m_answerTimeout.isActive() ? false : !m_awaiting.empty();
     m_answerTimeout.stop();
-    m_awaiting.clear();
+    failReplies(overdue ? RprtTimeout : RprtIo);
     m_buffer.clear();
     m_pendingAzimuth.reset();
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
@@ -94,25 +99,60 @@ void RotctlClient::setReady(bool ready)
         onReadyChanged(ready);
 }
 
-void RotctlClient::send(const QByteArray &line, Awaiting what)
+void RotctlClient::failReplies(int code)
+{
+    std::deque<Reply> owed;
+    owed.swap(m_replies);
+    m_awaiting.clear();
+    if (m_nextPoint) {
+        m_nextPoint.reset();
+        owed.push_back(std::exchange(m_nextPointDone, {}));
+    }
+    for (Reply &r : owed)
+        if (r)
+            r(code);
+}
+
+void RotctlClient::send(const QByteArray &line, Awaiting what, Reply done)
 {
     m_awaiting.push_back(what);
+    m_replies.push_back(std::move(done));
     m_socket.write(line);
     if (!m_answerTimeout.isActive())
         m_answerTimeout.start();
 }
 
-void RotctlClient::point(double azimuth)
+void RotctlClient::point(double azimuth, Reply done)
 {
-    if (!m_ready)
+    if (!m_ready) {
+        if (done)
+            done(RprtIo);
         return;
-    send("P " + QByteArray::number(azimuth, 'f', 2) + " 0\n", Awaiting::PointAck);
+    }
+    if (std::find(m_awaiting.begin(), m_awaiting.end(), Awaiting::PointAck) != m_awaiting.end()) {
+        // One is on its way: this one waits, in place of any that waited.
+        Reply replaced = std::exchange(m_nextPointDone, std::move(done));
+        m_nextPoint = azimuth;
+        if (replaced)
+            replaced(RprtRejected);
+        return;
+    }
+    send("P " + QByteArray::number(azimuth, 'f', 2) + " 0\n", Awaiting::PointAck, std::move(done));
 }
 
-void RotctlClient::stop()
+void RotctlClient::stop(Reply done)
 {
-    if (m_ready)
-        send("S\n", Awaiting::StopAck);
+    if (!m_ready) {
+        if (done)
+            done(RprtIo);
+        return;
+    }
+    if (m_nextPoint) { // never after the stop
+        m_nextPoint.reset();
+        if (Reply dropped = std::exchange(m_nextPointDone, {}))
+            dropped(RprtRejected);
+    }
+    send("S\n", Awaiting::StopAck, std::move(done));
 }
 
 void RotctlClient::poll()
@@ -176,17 +216,33 @@ void RotctlClient::handleLine(const QByteArray &rawLine)
             dropAndRetry();
             return;
         }
+        Reply done = std::move(m_replies.front());
+        m_awaiting.pop_front();
+        m_replies.pop_front();
+        m_answerTimeout.stop();
+        if (!m_awaiting.empty())
+            m_answerTimeout.start();
         if (what == Awaiting::PointAck) {
             if (*code != RprtOk && onPointFailed)
                 onPointFailed(*code);
             else if (*code == RprtOk && onPointDone)
                 onPointDone();
         }
-        break;
+        if (done)
+            done(*code);
+        if (what == Awaiting::PointAck && m_nextPoint && m_ready) {
+            const double next = *m_nextPoint;
+            m_nextPoint.reset();
+            send("P " + QByteArray::number(next, 'f', 2) + " 0\n", Awaiting::PointAck,
+                 std::exchange(m_nextPointDone, {}));
+        }
+        return;
     }
     case Awaiting::Position:
-        if (ParseRprt(line)) { // the rotator could not tell
-            if (onHeading)
+        if (const auto code = ParseRprt(line)) { // the rotator could not tell
+            if (onHeadingError)
+                onHeadingError(*code);
+            else if (onHeading)
                 onHeading(std::nullopt);
             break;
         }
@@ -207,6 +263,7 @@ void RotctlClient::handleLine(const QByteArray &rawLine)
     if (!complete)
         return;
     m_awaiting.pop_front();
+    m_replies.pop_front();
     m_answerTimeout.stop();
     if (!m_awaiting.empty())
         m_answerTimeout.start();

@@ -2,8 +2,10 @@
 #pragma once
 // Rotovia's Hamlib interface over TCP: talks to rotctld, learns the rotator's range from
 // \dump_state, sends P and S, asks for the heading (p) once a second, and reconnects every
-// second after a failure. Everything is asynchronous: nothing here waits on the network, except
-// finish() at the program's end.
+// second after a failure. One point command at a time is on its way: a newer one waits in its
+// place and replaces any that waits (a rotator that is behind gets only the newest azimuth);
+// a stop drops the one that waits. Everything is asynchronous: nothing here waits on the network,
+// except finish() at the program's end.
 
 #include "rotator/core/hamlib.h"
 #include "rotator/net/rotctl_protocol.h"
@@ -43,19 +45,22 @@ class RotctlClient final : public QObject, public HamlibLink
 
     bool isReady() const override { return m_ready; }
     AzimuthRange range() const override { return m_range; }
-    void point(double azimuth) override;
-    void stop() override;
+    void point(double azimuth, Reply done = {}) override;
+    void stop(Reply done = {}) override;
 
     // Hooks for the controller.
     std::function<void(bool ready)> onReadyChanged;
     std::function<void(std::optional<double> heading)> onHeading;
+    std::function<void(int code)> onHeadingError; // rotctld answered p with an error
     std::function<void(int code)> onPointFailed;
     std::function<void()> onPointDone; // rotctld took a point command (RPRT 0)
 
   private:
     enum class Awaiting { DumpState, PointAck, StopAck, Position };
     void connectNow();
-    void send(const QByteArray &line, Awaiting what);
+    void send(const QByteArray &line, Awaiting what, Reply done = {});
+    // Every reply still owed gets `code`; the link is gone.
+    void failReplies(int code);
     void onReadyRead();
     void handleLine(const QByteArray &line);
     void dropAndRetry();
@@ -73,6 +78,10 @@ class RotctlClient final : public QObject, public HamlibLink
     AzimuthRange m_range;
     QByteArray m_buffer;
     std::deque<Awaiting> m_awaiting;
+    std::deque<Reply> m_replies; // beside m_awaiting, one each
+    // The point command that waits for the one on its way.
+    std::optional<double> m_nextPoint;
+    Reply m_nextPointDone;
     DumpStateReader m_dump;
     std::optional<double> m_pendingAzimuth; // first line of a p answer
 };

@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <cmath>
+#include <memory>
 
 namespace rotovia
 {
@@ -29,7 +30,8 @@ std::optional<int> ParseRprt(const QByteArray &line)
     return ok ? std::optional<int>(code) : std::nullopt;
 }
 
-RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine)
+RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
+                                            std::function<void(const QByteArray &)> later)
 {
     QByteArray line = rawLine;
     if (line.endsWith('\r'))
@@ -80,29 +82,53 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine)
     const QList<QByteArray> args =
         rest.simplified().isEmpty() ? QList<QByteArray>() : rest.simplified().split(' ');
 
-    auto rprt = [](int code) { return "RPRT " + QByteArray::number(code); };
     // Plain: the values one per line, or "RPRT n" alone for a command without values or on
     // error. Extended: header, "Key: value" lines, RPRT, joined by the separator.
-    auto answer = [&](const QList<QByteArray> &values, const QList<QByteArray> &keys, int code,
-                      const QByteArray &echo = QByteArray()) {
-        Answer a;
+    auto format = [name, sep](const QList<QByteArray> &values, const QList<QByteArray> &keys,
+                              int code, const QByteArray &echo) {
+        const QByteArray rprt = "RPRT " + QByteArray::number(code);
+        QByteArray bytes;
         if (!sep) {
             if (code != RprtOk || values.isEmpty())
-                a.bytes = rprt(code) + '\n';
-            else
-                for (const QByteArray &v : values)
-                    a.bytes += v + '\n';
-            return a;
+                return rprt + '\n';
+            for (const QByteArray &v : values)
+                bytes += v + '\n';
+            return bytes;
         }
         QList<QByteArray> parts{name + ':' + (echo.isEmpty() ? QByteArray() : ' ' + echo)};
         if (code == RprtOk)
             for (qsizetype i = 0; i < values.size(); ++i)
                 parts << (i < keys.size() && !keys[i].isEmpty() ? keys[i] + ": " + values[i]
                                                                 : values[i]);
-        parts << rprt(code);
-        a.bytes = parts.join(sep) + '\n';
+        parts << rprt;
+        return parts.join(sep) + '\n';
+    };
+    auto answer = [&](const QList<QByteArray> &values, const QList<QByteArray> &keys, int code,
+                      const QByteArray &echo = QByteArray()) {
+        Answer a;
+        a.bytes = format(values, keys, code, echo);
         return a;
     };
+    // A command whose outcome may come later: the backend gets a reply that formats it.
+    auto deferred = [&](const QByteArray &echo, const std::function<int(const RprtReply &)> &run) {
+        auto done = std::make_shared<bool>(false);
+        RprtReply reply = [format, echo, later, done](int code) {
+            if (*done)
+                return;
+            *done = true;
+            if (later)
+                later(format({}, {}, code, echo));
+        };
+        const int code = run(reply);
+        if (code != RprtLater) {
+            *done = true;
+            return answer({}, {}, code, echo);
+        }
+        Answer a;
+        a.pending = true;
+        return a;
+    };
+    const AzimuthRange range = m_backend.range ? m_backend.range() : Range;
 
     if (name == "quit") {
         Answer a;
@@ -114,35 +140,43 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine)
             return answer({}, {}, RprtInvalid, args.join(' '));
         const auto az = ParseHamlibNumber(args[0]);
         const auto el = ParseHamlibNumber(args[1]);
-        int code = RprtInvalid;
-        if (az && el && *az >= Range.min && *az <= Range.max)
-            code = m_backend.setPosition ? m_backend.setPosition(*az, *el) : RprtNotAvailable;
-        return answer({}, {}, code, args.join(' '));
+        if (!az || !el || *az < range.min || *az > range.max)
+            return answer({}, {}, RprtInvalid, args.join(' '));
+        if (!m_backend.setPosition)
+            return answer({}, {}, RprtNotAvailable, args.join(' '));
+        return deferred(args.join(' '), [this, az, el](const RprtReply &reply) {
+            return m_backend.setPosition(*az, *el, reply);
+        });
     }
     if (!args.isEmpty() && name != "dump_state")
         return answer({}, {}, RprtInvalid);
     if (name == "get_pos") {
-        const double az = m_backend.azimuth ? m_backend.azimuth() : 0;
-        return answer({QByteArray::number(az, 'f', 2), QByteArrayLiteral("0.00")},
+        const ServerPosition p = m_backend.position ? m_backend.position() : ServerPosition{};
+        if (!p.azimuth)
+            return answer({}, {}, p.error == RprtOk ? RprtNotAvailable : p.error);
+        return answer({QByteArray::number(*p.azimuth, 'f', 2), QByteArrayLiteral("0.00")},
                       {"Azimuth", "Elevation"}, RprtOk);
     }
     if (name == "stop")
         return answer({}, {}, m_backend.stop ? m_backend.stop() : RprtNotAvailable);
-    if (name == "park")
-        return answer({}, {}, m_backend.park ? m_backend.park() : RprtNotAvailable);
+    if (name == "park") {
+        if (!m_backend.park)
+            return answer({}, {}, RprtNotAvailable);
+        return deferred({}, [this](const RprtReply &reply) { return m_backend.park(reply); });
+    }
     if (name == "get_info")
         return answer({Info}, {"Info"}, RprtOk);
     if (name == "dump_state") {
         auto f = [](double v) { return QByteArray::number(v, 'f', 6); };
         if (!sep) {
             Answer a;
-            a.bytes = "1\n1\nmin_az=" + f(Range.min) + "\nmax_az=" + f(Range.max) +
+            a.bytes = "1\n1\nmin_az=" + f(range.min) + "\nmax_az=" + f(range.max) +
                       "\nmin_el=" + f(0) + "\nmax_el=" + f(0) +
                       "\nsouth_zero=0\nrot_type=Az\ndone\n";
             return a;
         }
         return answer(
-            {"1", "1", f(Range.min), f(Range.max), f(0), f(0), "0", "rot_type=Az", "done"},
+            {"1", "1", f(range.min), f(range.max), f(0), f(0), "0", "rot_type=Az", "done"},
             {"rotctld Protocol Ver", "Rotor Model", "Minimum Azimuth", "Maximum Azimuth",
              "Minimum Elevation", "Maximum Elevation", "South Zero", "", ""},
             RprtOk);

@@ -19,35 +19,43 @@
 namespace rotovia
 {
 
-// Hamlib's result codes that Rotovia gives.
-inline constexpr int RprtOk = 0;
-inline constexpr int RprtInvalid = -1;       // bad or missing argument, unknown command
-inline constexpr int RprtNotAvailable = -11; // no interface chosen
+using RprtReply = std::function<void(int code)>;
 
-// What the server's commands do; each returns a result code.
+// The antenna's position as the server tells it: the azimuth, or the error code instead.
+struct ServerPosition {
+    std::optional<double> azimuth;
+    int error = RprtNotAvailable;
+};
+
+// What the server's commands do; each returns a result code, or RprtLater after arranging to
+// call the reply with it.
 struct RotatorServerBackend {
-    std::function<int(double azimuth, double elevation)> setPosition;
-    std::function<double()> azimuth; // the known heading, else the last command
+    std::function<int(double azimuth, double elevation, const RprtReply &later)> setPosition;
+    std::function<ServerPosition()> position;
     std::function<int()> stop;
-    std::function<int()> park;
+    std::function<int(const RprtReply &later)> park;
+    std::function<AzimuthRange()> range; // unset: 0..360
 };
 
 // One client's conversation. Stateless apart from the backend: each line gets its answer.
 class RotctlSession
 {
   public:
-    // The range announced by \dump_state; set_pos refuses azimuths outside it.
+    // The range announced by \dump_state unless the backend tells another; set_pos refuses
+    // azimuths outside it.
     static constexpr AzimuthRange Range{0, 360};
     static inline const QByteArray Info = QByteArrayLiteral("Rotovia");
 
     explicit RotctlSession(RotatorServerBackend backend) : m_backend(std::move(backend)) {}
 
     struct Answer {
-        QByteArray bytes;   // to send back (may be empty)
-        bool close = false; // q / Q: end the conversation
+        QByteArray bytes;     // to send back (may be empty)
+        bool close = false;   // q / Q: end the conversation
+        bool pending = false; // the answer comes later through `later`
     };
-    // One line without its line end.
-    Answer handle(const QByteArray &line);
+    // One line without its line end. A command whose outcome is not known yet answers
+    // pending; its bytes are handed to `later` once, when the backend knows.
+    Answer handle(const QByteArray &line, std::function<void(const QByteArray &bytes)> later = {});
 
   private:
     RotatorServerBackend m_backend;

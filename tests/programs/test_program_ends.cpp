@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <tuple>
+#include <utility>
 
 namespace
 {
@@ -117,6 +119,53 @@ class TestProgramEnds : public QObject
                 "[KARTOVIA]\r\nLANGUAGE=FRENCH\r\nUNIT=KM\r\nWTOP=0\r\nWLEFT=0\r\n"
                 "WHEIGHT=683\r\nWWIDTH=860\r\nWHSB=0\r\n"
                 "DX=SP5AA\tLodz\t51,77\tN\t19,46\tE\r\nDX=VK0XX\tHeard\t53,1\tS\t73,5\tE\r\n"));
+    }
+
+    // A settings folder that cannot be written: told at start (a box that waits), and a logout
+    // or Ctrl+C still ends the program within 2 s, saying on stderr what was not written.
+    void signalWithAnUnwritableSettingsFolder_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("signalNumber");
+        for (const auto &[name, bin, file] : {std::tuple{"Kartovia", KARTOVIA_BIN, "kartovia.ini"},
+                                              std::tuple{"Rotovia", ROTOVIA_BIN, "Rotovia.ini"}})
+            for (const auto &[sigName, sig] :
+                 {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGHUP", SIGHUP},
+                  std::pair{"SIGINT", SIGINT}})
+                QTest::addRow("%s, %s", name, sigName)
+                    << QString::fromLatin1(bin) << QString::fromLatin1(file) << sig;
+    }
+    void signalWithAnUnwritableSettingsFolder()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, file);
+        QFETCH(int, signalNumber);
+        QTemporaryDir dir;
+        const QString folder = QStringLiteral("/proc/nope");
+        QProcess p;
+        QProcessEnvironment env = privateEnvironment(dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(program, {QStringLiteral("--settings-dir"), folder});
+        QVERIFY(p.waitForStarted(5000));
+        QTest::qWait(2500); // started, the box about the folder waits for an answer
+        QCOMPARE(p.state(), QProcess::Running);
+
+        ::kill(p.processId(), signalNumber);
+        QElapsedTimer t;
+        t.start();
+        const bool ended = p.waitForFinished(2000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+        QVERIFY2(ended, "still running 2 s after the signal");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.contains(folder + QLatin1Char('/') + file +
+                              QStringLiteral(" could not be written")),
+                 qPrintable(err));
     }
 
     void withoutADisplay_data()

@@ -37,6 +37,9 @@ struct Rig {
     {
         QDir().mkpath(programDir());
         QDir().mkpath(settingsDir());
+        // Tests run side by side: none takes the rotator server's default port unless a
+        // settings file it writes asks for one.
+        state.Settings.ServerPort = 0;
     }
 
     QString programDir() const { return tmp.path() + QStringLiteral("/bin"); }

@@ -374,6 +374,12 @@ class TestRotoviaForm1 : public QObject
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
         r.start(r.tmp.path() + QStringLiteral("/blocker/settings"));
+        // The folder that cannot be written is told once at start, with its path.
+        QCOMPARE(r.boxes.shown.size(), size_t(1));
+        QCOMPARE(r.boxes.shown[0].kind, kv::BoxKind::Warning);
+        QVERIFY2(r.boxes.shown[0].text.contains(r.tmp.path() + QStringLiteral("/blocker/settings")),
+                 qPrintable(r.boxes.shown[0].text));
+        r.boxes.shown.clear();
         ControllerWindow &f = r.form();
         f.frenchAction->trigger(); // from the start texts, so English is applied as a click too
         f.findChild<QAction *>(item)->trigger();

@@ -5,15 +5,21 @@
 #include "harness.h"
 #include "rotator/app/radio_group.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using harness::Rig;
@@ -374,6 +380,165 @@ class TestRotoviaFormInit : public QObject
         s.close();
         r.form().close();
         QVERIFY(r.readSettings().contains(QStringLiteral("BAUD_GS232=38400\r\n")));
+    }
+
+    // The network keys are set in the window; the server follows at once.
+    void networkFields()
+    {
+        Rig r;
+        r.start();
+        SetupWindow &s = openSetup(r);
+        rotovia::ControllerSettings &settings = r.program->Model().Settings();
+        const SetupWindow::NetworkControls &n = s.Network();
+        QVERIFY(!n.server->isChecked()); // the harness starts without the server
+        QCOMPARE(n.bind->text(), QStringLiteral("127.0.0.1"));
+        QTcpServer probe; // a free port
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const int port = probe.serverPort();
+        probe.close();
+        n.serverPort->setValue(port);
+        QCOMPARE(settings.ServerPort, 0); // still off
+        n.server->click();
+        QCOMPARE(settings.ServerPort, port);
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, quint16(port));
+        QVERIFY(client.waitForConnected(2000));
+        n.server->click();
+        QCOMPARE(settings.ServerPort, 0);
+        QVERIFY(client.waitForDisconnected(2000));
+
+        n.bind->setText(QStringLiteral(" ::1 "));
+        emit n.bind->editingFinished();
+        QCOMPARE(settings.ServerBind, QStringLiteral("::1"));
+        n.udpPort->setValue(12040);
+        QCOMPARE(settings.UdpPort, 12040);
+        n.rotorName->setText(QStringLiteral("Beam20"));
+        emit n.rotorName->editingFinished();
+        QCOMPARE(settings.RotorName, QStringLiteral("Beam20"));
+        s.Sheet(3).poll->click();
+        QVERIFY(settings.PollGs232);
+        QVERIFY(!settings.PollEasyComm);
+        s.Sheet(4).poll->click();
+        QVERIFY(settings.PollEasyComm);
+        r.init().close();
+    }
+
+    // Every text of Rotovia's windows, its status lines and boxes in one language at a time:
+    // a give-away word of the other language fails. The texts the program's design fixes in
+    // English (the setup window's captions) are the same in both languages and left out.
+    void oneLanguageAtATime_data()
+    {
+        QTest::addColumn<bool>("french");
+        QTest::newRow("English") << false;
+        QTest::newRow("French") << true;
+    }
+    void oneLanguageAtATime()
+    {
+        QFETCH(bool, french);
+        Rig r;
+        r.start(QStringLiteral("/proc/nope")); // a folder that cannot be written: a box and a line
+        rotovia::Controller &c = r.model();
+        if (french)
+            c.frenchTriggered();
+        else
+            c.englishTriggered();
+        rotovia::ControllerSettings &settings = c.Settings();
+        settings.ServerBind = QStringLiteral("x/y");
+        settings.ServerPort = 4999;
+        SetupWindow &s = openSetup(r);
+        s.interfaceGroup->item(5)->click(); // Hamlib, unreachable
+        r.program->network().apply();
+        // What was told before the language was chosen is told again now.
+        r.boxes.shown.clear();
+        QVERIFY(!c.CheckSettingsFolder());
+        QVERIFY(!r.boxes.shown.empty());
+        settings.ServerBind = QStringLiteral("z/w");
+        r.program->network().apply(); // the status line names the refused address
+        c.aboutTriggered();
+
+        const QSet<QString> fixed = {"ROTOVIA",
+                                     "INTERFACE",
+                                     "PourSat",
+                                     "FODTrack",
+                                     "ARSLINK",
+                                     "GS232",
+                                     "GS-232",
+                                     "EasyComm",
+                                     "Hamlib",
+                                     "LPT port",
+                                     "COM Port",
+                                     "Stop",
+                                     "N",
+                                     "S",
+                                     "Min Delta°",
+                                     "Calibration",
+                                     "Bit/°Az = ",
+                                     "Zero/°Az= ",
+                                     "Bauds",
+                                     "CAUTION : ARSWIN must be running",
+                                     "Test && Parking",
+                                     "Az:",
+                                     "GO",
+                                     "use for parking",
+                                     "&English",
+                                     "&Français",
+                                     "?",
+                                     "&Init",
+                                     "MAN",
+                                     "AUTO",
+                                     "STOP",
+                                     "LP"};
+        QStringList texts;
+        auto take = [&](const QString &t) {
+            if (!t.isEmpty() && !fixed.contains(t))
+                texts << t;
+        };
+        for (QWidget *window : {static_cast<QWidget *>(&r.form()), static_cast<QWidget *>(&s)}) {
+            take(window->windowTitle());
+            for (QLabel *w : window->findChildren<QLabel *>()) {
+                take(w->text());
+                take(w->toolTip());
+            }
+            for (QAbstractButton *w : window->findChildren<QAbstractButton *>())
+                take(w->text());
+            for (QGroupBox *w : window->findChildren<QGroupBox *>())
+                take(w->title());
+            for (QAction *a : window->findChildren<QAction *>())
+                take(a->text());
+            for (QMenu *m : window->findChildren<QMenu *>())
+                take(m->title());
+        }
+        QVERIFY2(c.Status().contains(QStringLiteral("SERVER_BIND=z/w")), qPrintable(c.Status()));
+        take(c.Status());
+        take(c.InterfaceState());
+        for (const auto &box : r.boxes.shown)
+            take(box.text);
+        QVERIFY(!r.boxes.shown.empty());
+        QVERIFY(
+            texts.join(' ').contains(french ? QStringLiteral("Cap") : QStringLiteral("Heading")));
+
+        // Words only the other language uses.
+        const QStringList english = {
+            "the",       "and",     "must", "Heading",  "device", "Host",  "open",    "unreachable",
+            "connected", "chosen",  "Quit", "Language", "Help",   "About", "Network", "server",
+            "cannot",    "written", "Read", "name",     "Listen", "not"};
+        const QStringList frenchWords = {
+            "le",    "la",     "les",      "des",    "du",      "Quitter",     "Langue",
+            "Aide",  "propos", "Cap",      "Hôte",   "ouvert",  "injoignable", "connecté",
+            "aucun", "Aucune", "Appareil", "Réseau", "Serveur", "écriture",    "réglages",
+            "Lire",  "Nom",    "Adresse",  "n'est"};
+        const QStringList &giveAways = french ? english : frenchWords;
+        for (const QString &text : texts) {
+            const QStringList words =
+                QString(text)
+                    .replace(QLatin1Char('&'), QString())
+                    .split(QRegularExpression(QStringLiteral("[\\s:,.()\"!]+")),
+                           Qt::SkipEmptyParts);
+            for (const QString &word : giveAways)
+                QVERIFY2(!words.contains(word, Qt::CaseSensitive),
+                         qPrintable(QStringLiteral("\"%1\" in \"%2\"").arg(word, text)));
+        }
+        r.init().close();
     }
 
   private:

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstring>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -171,12 +172,32 @@ class HamlibLink final : public rotovia::HamlibLink
   public:
     bool isReady() const override { return ready; }
     rotovia::AzimuthRange range() const override { return azRange; }
-    void point(double azimuth) override { commands << QStringLiteral("P %1").arg(azimuth); }
-    void stop() override { commands << QStringLiteral("S"); }
+    void point(double azimuth, Reply done) override
+    {
+        commands << QStringLiteral("P %1").arg(azimuth);
+        replies.push_back(std::move(done));
+    }
+    void stop(Reply done) override
+    {
+        commands << QStringLiteral("S");
+        replies.push_back(std::move(done));
+    }
+    // Answers the oldest command still unanswered as rotctld would; false when none waits.
+    bool answer(int code)
+    {
+        if (replies.empty())
+            return false;
+        Reply r = std::move(replies.front());
+        replies.pop_front();
+        if (r)
+            r(code);
+        return true;
+    }
 
     bool ready = true;
     rotovia::AzimuthRange azRange{-180, 450};
     QStringList commands; // "P <az>", "S"
+    std::deque<Reply> replies;
 };
 
 // A controller wired to fakes, with the settings file in `dir`.

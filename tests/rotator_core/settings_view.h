@@ -53,5 +53,6 @@ inline QMap<QString, QString> settingsView(const rotovia::ControllerSettings &s)
     m["ServerPort"] = n(s.ServerPort);
     m["ServerBind"] = s.ServerBind;
     m["UdpPort"] = n(s.UdpPort);
+    m["RotorName"] = s.RotorName;
     return m;
 }

@@ -325,11 +325,9 @@ class TestHamlib : public QObject
         QCOMPARE(rig.controller.AutoDown(), autoDown);
         QCOMPARE(rig.controller.azimuthDisplay(), "123");
         QCOMPARE(rig.controller.azimuthEdit(), "123");
-        QCOMPARE(rig.controller.ClientPosition(), 123.0);
+        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional(123.0));
         QCOMPARE(rig.controller.PointFromClient(123.4), 0); // the gate holds it back
         QCOMPARE(rig.gs.wire, QByteArray("W123\r"));
-        rig.controller.HeadingReported(80.0);
-        QCOMPARE(rig.controller.ClientPosition(), 80.0);
         QCOMPARE(rig.controller.ParkFromClient(), 0);
         QCOMPARE(rig.gs.wire, QByteArray("W123\rW000\r"));
     }
@@ -355,6 +353,140 @@ class TestHamlib : public QObject
         QCOMPARE(rig.controller.PointFromClient(azimuth), code);
         QCOMPARE(rig.gs.wire, QByteArray());
         QCOMPARE(rig.controller.azimuthDisplay(), "0");
+    }
+
+    // Hamlib's codes for commands from other programs that were not carried out: never 0.
+    void pointFromClientOutcome_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("setup"); // what is wrong
+        QTest::addColumn<double>("azimuth");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("sent");
+        const int gs = int(InterfaceKind::GS232), ham = int(InterfaceKind::Hamlib),
+                  ec = int(InterfaceKind::EasyComm);
+        QTest::newRow("GS-232 sent") << gs << "" << 90.0 << 0 << "W090\r";
+        QTest::newRow("GS-232 port gone") << gs << "port refused" << 90.0 << -6 << "";
+        QTest::newRow("EasyComm port gone") << ec << "port refused" << 90.0 << -6 << "";
+        QTest::newRow("GS-232 no COM chosen") << gs << "no COM" << 90.0 << -6 << "";
+        QTest::newRow("Hamlib sent") << ham << "" << 90.0 << 0 << "P 90";
+        QTest::newRow("Hamlib unreachable") << ham << "link down" << 90.0 << -6 << "";
+        QTest::newRow("Hamlib outside the rotator's range")
+            << ham << "range 0..180" << 270.0 << -1 << "";
+        QTest::newRow("Hamlib inside a half range")
+            << ham << "range 0..180" << 170.0 << 0 << "P 170";
+    }
+    void pointFromClientOutcome()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, setup);
+        QFETCH(double, azimuth);
+        QFETCH(int, code);
+        QFETCH(QString, sent);
+        fake::Rig rig;
+        ControllerSettings &s = rig.settings();
+        s.CurrentInterface = InterfaceKind(kind);
+        s.ComGs232 = s.ComEasyComm = setup == "no COM" ? -1 : 0;
+        if (setup == "port refused") {
+            rig.gs.refused << s.ComDevice[0];
+            rig.easy.refused << s.ComDevice[0];
+        }
+        rig.hamlib.ready = setup != "link down";
+        if (setup == "range 0..180")
+            rig.hamlib.azRange = {0, 180};
+        QCOMPARE(rig.controller.PointFromClient(azimuth), code);
+        const QString wire = QString::fromLatin1(rig.gs.wire + rig.easy.wire) +
+                             rig.hamlib.commands.join(QLatin1Char(' '));
+        QCOMPARE(wire, sent);
+        // What other programs are told of the position: only what really went out.
+        const auto p = rig.controller.ClientPosition();
+        if (code == 0 && kind != int(InterfaceKind::Hamlib)) {
+            QCOMPARE(p.azimuth, std::optional(azimuth));
+        } else {
+            QCOMPARE(p.azimuth, std::optional<double>());
+            QVERIFY(p.error < 0);
+        }
+    }
+
+    // Through Hamlib the answer is rotctld's: the command's own reply, once it comes.
+    void hamlibAnswerReachesTheClient_data()
+    {
+        QTest::addColumn<int>("rotctld");
+        QTest::newRow("done") << 0;
+        QTest::newRow("controller off (timeout)") << -5;
+        QTest::newRow("I/O error") << -6;
+    }
+    void hamlibAnswerReachesTheClient()
+    {
+        QFETCH(int, rotctld);
+        HamlibRig rig;
+        QList<int> replies;
+        const HamlibLink::Reply reply = [&](int code) { replies << code; };
+        QCOMPARE(rig.controller.PointFromClient(123, reply), RprtLater);
+        QCOMPARE(rig.hamlib.commands, QStringList{"P 123"});
+        QVERIFY(replies.isEmpty());
+        QVERIFY(rig.hamlib.answer(rotctld));
+        QCOMPARE(replies, QList<int>{rotctld});
+        QCOMPARE(rig.controller.StopFromClient(reply), RprtLater);
+        QVERIFY(rig.hamlib.answer(0));
+        QCOMPARE(replies, (QList<int>{rotctld, 0}));
+        rig.hamlib.ready = false;
+        QCOMPARE(rig.controller.StopFromClient(reply), RprtIo);
+        QCOMPARE(rig.controller.ParkFromClient(reply), RprtIo);
+        QCOMPARE(replies.size(), 2); // an answer given at once is not given twice
+    }
+
+    // The position told to other programs and the window's heading: read back where the
+    // interface reads it, else the last azimuth sent; unknown after a stop, an interface change
+    // or the link going down.
+    void positionToldIsTrue()
+    {
+        GsRig rig; // no polling: nothing is read back
+        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional<double>());
+        QCOMPARE(rig.controller.ClientPosition().error, RprtNotAvailable);
+        QCOMPARE(rig.controller.PointFromClient(87), 0);
+        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional(87.0));
+        QCOMPARE(rig.controller.StopFromClient(), 0);
+        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional<double>());
+
+        // Polled: only what the controller answered.
+        rig.settings().PollGs232 = true;
+        QCOMPARE(rig.controller.PointFromClient(200), 0);
+        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional<double>());
+        rig.gs.incoming = "+0150\r\n";
+        rig.controller.headingPollTick();
+        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional(150.0));
+        QCOMPARE(rig.controller.HeadingText(), "150");
+        // The controller falls silent: unknown after a few unanswered queries, with a timeout.
+        for (int i = 0; i < Controller::MissedPollsUnknown; ++i)
+            rig.controller.headingPollTick();
+        QCOMPARE(rig.controller.HeadingText(), "---");
+        QCOMPARE(rig.controller.ClientPosition().error, RprtTimeout);
+
+        // Hamlib's heading, then another interface without polling: "---" and nothing told.
+        rig.settings().CurrentInterface = InterfaceKind::Hamlib;
+        rig.controller.FollowInterface();
+        rig.controller.HeadingReported(87.0);
+        QCOMPARE(rig.controller.HeadingText(), "87");
+        QSignalSpy heading(&rig.controller, &Controller::headingChanged);
+        rig.settings().CurrentInterface = InterfaceKind::ARSLINK;
+        rig.controller.FollowInterface();
+        QCOMPARE(rig.controller.HeadingText(), "---");
+        QCOMPARE(heading.size(), 1);
+        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional<double>());
+
+        // Hamlib with its link down: an I/O error, not the azimuth last sent.
+        rig.settings().CurrentInterface = InterfaceKind::Hamlib;
+        rig.controller.FollowInterface();
+        QCOMPARE(rig.controller.PointFromClient(123), 0);
+        rig.controller.HamlibConnectionChanged(false);
+        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional<double>());
+        QCOMPARE(rig.controller.ClientPosition().error, RprtIo);
+        // rotctld answers p with an error (the controller behind it is off).
+        rig.controller.HeadingReported(10.0);
+        rig.controller.HeadingFailed(RprtTimeout);
+        QCOMPARE(rig.controller.ClientPosition().error, RprtTimeout);
+        QCOMPARE(rig.controller.HeadingText(), "---");
     }
 
     void pointFromClient360IsNorth()

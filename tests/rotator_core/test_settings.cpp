@@ -325,13 +325,20 @@ class TestSettings : public QObject
                                      << "4533";
         QTest::newRow("SERVER_PORT negative keeps")
             << QByteArray("SERVER_PORT=-1\r\n") << "ServerPort"
-            << "0";
+            << "4535";
+        QTest::newRow("SERVER_PORT off") << QByteArray("SERVER_PORT=0\r\n") << "ServerPort"
+                                         << "0";
         QTest::newRow("SERVER_BIND") << QByteArray("SERVER_BIND=0.0.0.0\r\n") << "ServerBind"
                                      << "0.0.0.0";
         QTest::newRow("UDP_PORT") << QByteArray("UDP_PORT=12040\r\n") << "UdpPort"
                                   << "12040";
         QTest::newRow("UDP_PORT junk keeps") << QByteArray("UDP_PORT=12040x\r\n") << "UdpPort"
                                              << "0";
+        QTest::newRow("ROTOR_NAME") << QByteArray("ROTOR_NAME= Beam20 \r\n") << "RotorName"
+                                    << "Beam20";
+        QTest::newRow("ROTOR_NAME cut to 64")
+            << QByteArray("ROTOR_NAME=" + QByteArray(100, 'x') + "\r\n") << "RotorName"
+            << QString(64, QLatin1Char('x'));
         QTest::newRow("NUL inside a value")
             << QByteArray("ANT=GS232\0x\r\n", 14) << "CurrentInterface"
             << "-1";
@@ -458,7 +465,7 @@ class TestSettings : public QObject
             "WLEFT=",          "WTOP=",          "WWIDTH=",         "WHEIGHT=",
             "COM1=",           "COM4=",          "HAMLIB_HOST=",    "HAMLIB_PORT=",
             "STOP_HAMLIB=",    "STEP_HAMLIB=",   "POLL_GS232=",     "SERVER_PORT=",
-            "SERVER_BIND=",    "UDP_PORT="};
+            "SERVER_BIND=",    "UDP_PORT=",      "ROTOR_NAME="};
         const QByteArray values[] = {"",
                                      " ",
                                      "-",
@@ -509,7 +516,8 @@ class TestSettings : public QObject
             "[HAMLIB]\r\nHAMLIB_HOST=127.0.0.1\r\nHAMLIB_PORT=4533\r\nSTOP_HAMLIB=N\r\nSTEP_HAMLIB="
             "1\r\n"
             "POLL_GS232=0\r\nPOLL_EASYCOMM=0\r\n"
-            "[SERVER]\r\nSERVER_PORT=0\r\nSERVER_BIND=127.0.0.1\r\nUDP_PORT=0\r\n";
+            "[SERVER]\r\nSERVER_PORT=4535\r\nSERVER_BIND=127.0.0.1\r\nUDP_PORT=0\r\n"
+            "ROTOR_NAME=\r\n";
         QCOMPARE(WriteSettings(ControllerSettings{}, '.'), expected);
         // Under a comma locale only the calibration lines differ.
         QByteArray comma = expected;
@@ -565,6 +573,7 @@ class TestSettings : public QObject
         s.ServerPort = 4533;
         s.ServerBind = "0.0.0.0";
         s.UdpPort = 12040;
+        s.RotorName = "Beam20";
 
         ControllerSettings back;
         const SettingsReadResult r = ReadSettings(WriteSettings(s, writeSep[0]), back, readSep[0]);
@@ -624,6 +633,80 @@ class TestSettings : public QObject
         QCOMPARE(rig.boxes.shown.size(), size_t(1));
         QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Error);
         QCOMPARE(rig.boxes.shown[0].text, text);
+    }
+
+    // The file edited while the program ran: keys the program left alone keep the file's value.
+    void mergeBeforeWriting_data()
+    {
+        QTest::addColumn<QByteArray>("diskLine"); // empty: no file on disk
+        QTest::addColumn<int>("programPort");     // ServerPort now (4535: unchanged)
+        QTest::addColumn<int>("expectedPort");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("edited on disk, unchanged here")
+            << QByteArray("SERVER_PORT=4600") << 4535 << 4600 << QStringList{"SERVER_PORT"};
+        QTest::newRow("edited on disk and here: the window wins")
+            << QByteArray("SERVER_PORT=4600") << 4700 << 4700 << QStringList{};
+        QTest::newRow("each side its own key")
+            << QByteArray("UDP_PORT=0") << 4700 << 4700 << QStringList{"UDP_PORT"};
+        QTest::newRow("no file any more") << QByteArray() << 4535 << 4535 << QStringList{};
+        QTest::newRow("faulty edit is not kept")
+            << QByteArray("SERVER_PORT=abc") << 4535 << 4535 << QStringList{};
+    }
+    void mergeBeforeWriting()
+    {
+        QFETCH(QByteArray, diskLine);
+        QFETCH(int, programPort);
+        QFETCH(int, expectedPort);
+        QFETCH(QStringList, kept);
+        ControllerSettings atStart;
+        atStart.UdpPort = 12040;
+        ControllerSettings current = atStart;
+        current.ServerPort = programPort;
+        current.Place.Left = 500; // the window moved: always the program's
+        std::optional<QByteArray> disk;
+        if (!diskLine.isEmpty()) {
+            QByteArray bytes = WriteSettings(atStart, '.');
+            const QByteArray key = diskLine.left(diskLine.indexOf('=') + 1);
+            const qsizetype at = bytes.indexOf("\r\n" + key) + 2;
+            bytes.replace(at, bytes.indexOf("\r\n", at) - at, diskLine);
+            bytes.replace("WLEFT=288", "WLEFT=1"); // edited too, but the window moved
+            disk = bytes;
+        }
+        const SettingsMerge merge = MergeSettingsForSave(atStart, current, disk, '.');
+        QCOMPARE(merge.keptKeys, kept);
+        ControllerSettings back;
+        QCOMPARE(ReadSettings(merge.bytes, back, '.').error, QString());
+        QCOMPARE(back.ServerPort, expectedPort);
+        QCOMPARE(back.Place.Left, 500);
+        QCOMPARE(back.UdpPort, diskLine == "UDP_PORT=0" ? 0 : 12040);
+    }
+
+    // The same through the controller: an edit made while Rotovia runs survives its end, and the
+    // status line names it.
+    void editWhileRunningSurvivesTheEnd()
+    {
+        QTemporaryDir dir;
+        ControllerSettings first;
+        first.UdpPort = 12040;
+        QVERIFY(SaveSettingsFile(dir.path(), first, '.'));
+        rotovia::RotoviaState state;
+        state.SettingsFileExisted = true;
+        fake::Rig rig;
+        rotovia::Controller c(state, {rig.io, rig.gs, rig.easy, rig.arswin}, rig.beeper, rig.boxes,
+                              dir.path(), '.');
+        c.startUp();
+        ControllerSettings edited = first;
+        edited.UdpPort = 12041;
+        edited.PollGs232 = true;
+        QVERIFY(SaveSettingsFile(dir.path(), edited, '.')); // an editor, while Rotovia runs
+        c.windowClosed(rotovia::WindowPlace{});
+        ControllerSettings back;
+        QCOMPARE(LoadSettingsFile(dir.path(), back, '.').error, QString());
+        QCOMPARE(back.UdpPort, 12041);
+        QVERIFY(back.PollGs232);
+        QVERIFY2(c.Status().contains(QStringLiteral("POLL_GS232, UDP_PORT")),
+                 qPrintable(c.Status()));
+        QVERIFY(rig.boxes.shown.empty());
     }
 
     void startReadsFileAndAppliesIt()

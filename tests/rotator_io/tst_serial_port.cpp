@@ -510,6 +510,61 @@ class TestSerialPort : public QObject
         QVERIFY(other.open());
     }
 
+    // A stalled line flooded with 10 000 point commands: when it is read at last, what comes is
+    // what was already in flight and then only the newest command; a stop and the parking
+    // command behind it keep their order.
+    void newestPointCommandWins_data()
+    {
+        QTest::addColumn<QByteArray>("after");    // what follows the flood
+        QTest::addColumn<QByteArray>("expected"); // what arrives after the stalled command
+        QTest::newRow("flood") << QByteArray() << QByteArray("W279\r"); // 9999 % 360
+        QTest::newRow("flood, stop, parking")
+            << QByteArray("S\r|W000\r") << QByteArray("S\rW000\r");
+        QTest::newRow("flood, parking, stop") << QByteArray("W000\r|S\r") << QByteArray("S\r");
+    }
+    void newestPointCommandWins()
+    {
+        QFETCH(QByteArray, after);
+        QFETCH(QByteArray, expected);
+        PtyPair pty;
+        QVERIFY(pty.start());
+        FarEnd far(pty.far());
+        QVERIFY(far.isOpen());
+        QtSerialPortDevice port;
+        port.setDevice(pty.near());
+        QVERIFY(port.open());
+        // A command partly out on a stalled line: everything behind it waits.
+        const QByteArray big(1 << 20, 'x');
+        port.send(big);
+        const qint64 restOfBig = port.pendingBytes();
+        QVERIFY(restOfBig > 0 && restOfBig < big.size());
+
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 10000; ++i)
+            port.sendPoint(
+                QStringLiteral("W%1\r").arg(i % 360, 3, 10, QLatin1Char('0')).toLatin1());
+        for (const QByteArray &command : after.split('|'))
+            if (command.startsWith('S'))
+                port.sendStop(command);
+            else if (!command.isEmpty())
+                port.sendPoint(command);
+        const qint64 floodMs = timer.elapsed();
+        QVERIFY2(floodMs < 2000, qPrintable(QString::number(floodMs)));
+        // What waits is the rest of the stalled command (the line may have taken some more of
+        // it meanwhile) and the commands expected, nothing of the flood before them.
+        QVERIFY2(port.pendingBytes() <= restOfBig + expected.size(),
+                 qPrintable(QString::number(port.pendingBytes())));
+
+        SlowReader reader(far.fd(), 1ms);
+        reader.start();
+        QTRY_COMPARE_WITH_TIMEOUT(port.pendingBytes(), qint64(0), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(reader.received().size(), big.size() + expected.size(), 10000);
+        QTest::qWait(100);
+        reader.stop();
+        QCOMPARE(reader.received(), big + expected);
+    }
+
     void reopenWhileTheLastBytesDrain()
     {
         PtyPair pty;

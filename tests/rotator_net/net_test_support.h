@@ -19,6 +19,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace nettest
 {
 
@@ -46,12 +48,19 @@ inline bool haveHamlib()
 class Rotctld
 {
   public:
-    explicit Rotctld(quint16 port) : m_port(port) {}
+    // `options`: more of rotctld's options, e.g. {"-C", "min_az=0,max_az=180"}, or another
+    // model: {"-m", "603", "-r", device} (the last -m wins).
+    explicit Rotctld(quint16 port, QStringList options = {})
+        : m_port(port), m_options(std::move(options))
+    {
+    }
     ~Rotctld() { kill(); }
     bool start()
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start("rotctld", {"-m", "1", "-T", "127.0.0.1", "-t", QString::number(m_port)});
+        m_process.start("rotctld",
+                        QStringList{"-m", "1"} + m_options +
+                            QStringList{"-T", "127.0.0.1", "-t", QString::number(m_port)});
         if (!m_process.waitForStarted(5000))
             return false;
         // Ready once it accepts a connection.
@@ -74,6 +83,7 @@ class Rotctld
 
   private:
     quint16 m_port;
+    QStringList m_options;
     QProcess m_process;
 };
 
@@ -90,6 +100,25 @@ inline QByteArray rotctl(quint16 port, const QStringList &command, int *exitCode
     if (exitCode)
         *exitCode = p.exitCode();
     return p.readAllStandardOutput();
+}
+
+// One line to a rotctld-compatible server at 127.0.0.1:port on a connection of its own; the raw
+// answer, complete once `lines` lines came or nothing more came for waitMs.
+inline QByteArray askRaw(quint16 port, const QByteArray &line, int lines, int waitMs = 8000)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, port);
+    if (!s.waitForConnected(2000))
+        return "(no connection)";
+    s.write(line + '\n');
+    QByteArray answer;
+    QElapsedTimer t;
+    t.start();
+    while (answer.count('\n') < lines && t.elapsed() < waitMs) {
+        QTest::qWait(5); // the server under test may live on this thread
+        answer += s.readAll();
+    }
+    return answer;
 }
 
 // Two linked pseudo-terminals: what is written to near() can be read from the far end.

@@ -37,6 +37,54 @@ struct HamlibController {
     NetworkServices services;
 };
 
+// A rotator that is behind: a small server speaking rotctld's protocol that answers a point or
+// stop command only when told to (in order), and records every command it received.
+class SlowRotator
+{
+  public:
+    SlowRotator()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            m_peer = m_server.nextPendingConnection();
+            QObject::connect(m_peer, &QTcpSocket::readyRead, [this] {
+                m_in += m_peer->readAll();
+                for (qsizetype nl; (nl = m_in.indexOf('\n')) >= 0;) {
+                    const QByteArray line = m_in.left(nl).trimmed();
+                    m_in.remove(0, nl + 1);
+                    if (line == "\\dump_state")
+                        m_peer->write("1\n1\nmin_az=0.000000\nmax_az=360.000000\nmin_el=0.000000\n"
+                                      "max_el=0.000000\nsouth_zero=0\nrot_type=Az\ndone\n");
+                    else if (line == "p")
+                        m_owed << "0.000000\n0.000000\n";
+                    else {
+                        commands << QString::fromLatin1(line);
+                        m_owed << "RPRT 0\n";
+                    }
+                    if (line == "p" && m_owed.size() == 1)
+                        answer(); // a question alone is answered at once
+                }
+            });
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    // Answers the oldest command still waiting.
+    bool answer()
+    {
+        if (m_owed.isEmpty() || !m_peer)
+            return false;
+        m_peer->write(m_owed.takeFirst());
+        return true;
+    }
+    QStringList commands; // P and S lines in the order they came
+
+  private:
+    QTcpServer m_server;
+    QTcpSocket *m_peer = nullptr;
+    QByteArray m_in;
+    QList<QByteArray> m_owed;
+};
+
 // A second connection to rotctld: where the dummy rotator points now.
 double rotctldAzimuth(quint16 port)
 {
@@ -97,6 +145,55 @@ class TestHamlibLive : public QObject
         client.point(500);
         QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 3000));
         QCOMPARE(errors, QList<int>{-1});
+        QVERIFY(client.isReady());
+    }
+
+    // A rotator that is behind gets only the newest azimuth: 10 000 point commands while one is
+    // on its way reach it as that one and the newest; the replaced ones are told so. A stop
+    // drops the command that waits and keeps its place.
+    void newestPointWinsOnTheLink_data()
+    {
+        QTest::addColumn<bool>("stopAfter");
+        QTest::addColumn<QStringList>("atOnce"); // what the rotator got while it was behind
+        QTest::addColumn<QStringList>("atLast"); // and once it answered
+        QTest::newRow("flood") << false << QStringList{"P 1.00 0"}
+                               << QStringList{"P 1.00 0", "P 307.00 0"}; // 1 + 9999 % 359
+        QTest::newRow("flood, then stop")
+            << true << QStringList{"P 1.00 0", "S"} << QStringList{"P 1.00 0", "S"};
+    }
+    void newestPointWinsOnTheLink()
+    {
+        QFETCH(bool, stopAfter);
+        QFETCH(QStringList, atOnce);
+        QFETCH(QStringList, atLast);
+        SlowRotator rotator;
+        RotctlClient client;
+        client.setServer("127.0.0.1", rotator.port());
+        QVERIFY(QTest::qWaitFor([&] { return client.isReady(); }, 5000));
+        QMap<int, int> replies; // code -> how many
+        int newestReply = 1;
+        for (int i = 1; i <= 10000; ++i) {
+            const bool newest = i == 10000;
+            client.point(1 + (i - 1) % 359, [&replies, &newestReply, newest](int code) {
+                ++replies[code];
+                if (newest)
+                    newestReply = code;
+            });
+        }
+        if (stopAfter)
+            client.stop();
+        QVERIFY(QTest::qWaitFor([&] { return rotator.commands.size() >= atOnce.size(); }, 2000));
+        QTest::qWait(100);
+        QCOMPARE(rotator.commands, atOnce);
+        QCOMPARE(replies.value(RprtRejected), stopAfter ? 9999 : 9998);
+        // The rotator catches up: every command it got is answered in turn.
+        for (int round = 0; round < 4; ++round) {
+            rotator.answer();
+            QTest::qWait(50);
+        }
+        QCOMPARE(rotator.commands, atLast);
+        QCOMPARE(replies.value(RprtOk), stopAfter ? 1 : 2);
+        QCOMPARE(newestReply, stopAfter ? RprtRejected : RprtOk);
         QVERIFY(client.isReady());
     }
 
@@ -219,6 +316,137 @@ class TestHamlibLive : public QObject
         QCOMPARE(pty.readFar("\r", 300), QByteArray());
     }
 
+    // The same failing inputs to rotctld directly and to Rotovia driving that rotctld: the same
+    // answers, byte for byte.
+    void failingInputsAnswerAsRotctld_data()
+    {
+        QTest::addColumn<QStringList>("rotctldOptions");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QByteArray>("answer"); // rotctld's, as Hamlib 4.5 gives it
+        const QStringList half{"-C", "min_az=0,max_az=180"};
+        QTest::newRow("outside a 0..180 rotator")
+            << half << QByteArray("P 270 0") << 1 << QByteArray("RPRT -1\n");
+        QTest::newRow("outside, extended")
+            << half << QByteArray("+P 270 0") << 2 << QByteArray("set_pos: 270 0\nRPRT -1\n");
+        QTest::newRow("far beyond")
+            << half << QByteArray("P 999 0") << 1 << QByteArray("RPRT -1\n");
+        QTest::newRow("negative") << half << QByteArray("P -10 0") << 1 << QByteArray("RPRT -1\n");
+        QTest::newRow("not a number")
+            << half << QByteArray("P abc 0") << 1 << QByteArray("RPRT -1\n");
+        QTest::newRow("inside") << half << QByteArray("P 90 0") << 1 << QByteArray("RPRT 0\n");
+        // GS-232B behind rotctld, its controller switched off (a line nobody answers).
+        QTest::newRow("controller off, p") << QStringList{"-m", "603", "-r", "PTY"}
+                                           << QByteArray("p") << 1 << QByteArray("RPRT -5\n");
+    }
+    void failingInputsAnswerAsRotctld()
+    {
+        QFETCH(QStringList, rotctldOptions);
+        QFETCH(QByteArray, line);
+        QFETCH(int, lines);
+        QFETCH(QByteArray, answer);
+        nettest::PtyPair pty;
+        if (rotctldOptions.contains("PTY")) {
+            if (QStandardPaths::findExecutable("socat").isEmpty())
+                QSKIP("socat is not installed");
+            QVERIFY(pty.start());
+            rotctldOptions.replace(rotctldOptions.indexOf("PTY"), pty.near());
+        }
+        nettest::Rotctld rotctld(nettest::freeTcpPort(), rotctldOptions);
+        QVERIFY(rotctld.start());
+        QTemporaryDir dir;
+        HamlibController rig(dir.path());
+        ControllerSettings &s = rig.state.Settings;
+        s.CurrentInterface = InterfaceKind::Hamlib;
+        s.HamlibPort = rotctld.port();
+        s.ServerPort = nettest::freeTcpPort();
+        rig.services.apply();
+        QVERIFY(QTest::qWaitFor([&] { return rig.client.isReady(); }, 5000));
+        QVERIFY(rig.services.server());
+
+        QCOMPARE(nettest::askRaw(rotctld.port(), line, lines), answer);
+        // Rotovia's heading comes from its own questions to rotctld, once a second.
+        QByteArray ours;
+        (void)QTest::qWaitFor(
+            [&] {
+                ours = nettest::askRaw(s.ServerPort, line, lines);
+                return ours == answer;
+            },
+            10000);
+        QCOMPARE(ours, answer);
+    }
+
+    // rotctld stopped: every command that would need it is an I/O error (rotctl reports "IO
+    // error" for an unreachable rotctld too), never RPRT 0 and never a made-up position; once
+    // rotctld is back, commands work again.
+    void rotctldStoppedAndRestarted_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("whileDown");
+        QTest::addColumn<QByteArray>("whenBack");
+        QTest::newRow("P") << QByteArray("P 10 0") << QByteArray("RPRT -6\n")
+                           << QByteArray("RPRT 0\n");
+        QTest::newRow("S") << QByteArray("S") << QByteArray("RPRT -6\n") << QByteArray("RPRT 0\n");
+        QTest::newRow("K") << QByteArray("K") << QByteArray("RPRT -6\n") << QByteArray("RPRT 0\n");
+        QTest::newRow("p") << QByteArray("p") << QByteArray("RPRT -6\n") << QByteArray("0.00\n");
+    }
+    void rotctldStoppedAndRestarted()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, whileDown);
+        QFETCH(QByteArray, whenBack);
+        const quint16 port = nettest::freeTcpPort();
+        auto rotctld = std::make_unique<nettest::Rotctld>(port);
+        QVERIFY(rotctld->start());
+        QTemporaryDir dir;
+        HamlibController rig(dir.path());
+        ControllerSettings &s = rig.state.Settings;
+        s.CurrentInterface = InterfaceKind::Hamlib;
+        s.HamlibPort = port;
+        s.ServerPort = nettest::freeTcpPort();
+        rig.services.apply();
+        QVERIFY(QTest::qWaitFor([&] { return rig.client.isReady(); }, 5000));
+        QCOMPARE(nettest::askRaw(s.ServerPort, "P 0 0", 1), QByteArray("RPRT 0\n"));
+        rotctld.reset();
+        QVERIFY(QTest::qWaitFor([&] { return !rig.client.isReady(); }, 5000));
+        QCOMPARE(nettest::askRaw(s.ServerPort, line, 1), whileDown);
+
+        rotctld = std::make_unique<nettest::Rotctld>(port);
+        QVERIFY(rotctld->start());
+        QVERIFY(QTest::qWaitFor([&] { return rig.client.isReady(); }, 5000));
+        QByteArray back;
+        (void)QTest::qWaitFor(
+            [&] {
+                back = nettest::askRaw(s.ServerPort, line, 1);
+                return back.startsWith(whenBack);
+            },
+            5000);
+        QVERIFY2(back.startsWith(whenBack), back.constData());
+    }
+
+    // The serial port goes away (a USB adapter pulled): the commands that cannot go out are
+    // I/O errors for the clients, and the position is no longer told.
+    void serialPortGoneIsAnIoError()
+    {
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        auto pty = std::make_unique<nettest::PtyPair>();
+        QVERIFY(pty->start());
+        QTemporaryDir dir;
+        RoadRig rig(dir.path(), pty->near());
+        const quint16 port = nettest::freeTcpPort();
+        rig.state.Settings.ServerPort = port;
+        rig.services.apply();
+        QCOMPARE(nettest::askRaw(port, "P 123 0", 1), QByteArray("RPRT 0\n"));
+        QCOMPARE(pty->readFar("\r"), QByteArray("W123\r"));
+        QCOMPARE(nettest::askRaw(port, "p", 2), QByteArray("123.00\n0.00\n"));
+        pty.reset(); // gone
+        QTest::qWait(200);
+        QCOMPARE(nettest::askRaw(port, "P 200 0", 1), QByteArray("RPRT -6\n"));
+        QCOMPARE(nettest::askRaw(port, "P 210 0", 1), QByteArray("RPRT -6\n"));
+        QCOMPARE(nettest::askRaw(port, "p", 1), QByteArray("RPRT -6\n"));
+    }
+
     void pollsGs232HeadingWhenAsked()
     {
         if (QStandardPaths::findExecutable("socat").isEmpty())
@@ -237,10 +465,15 @@ class TestHamlibLive : public QObject
         QTest::qWait(200);
         rig.controller.headingPollTick();
         QCOMPARE(rig.controller.HeadingText(), "187");
+        // The controller goes on answering its queries (a silent one is unknown after a few).
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout, [&] { pty.writeFar("+0187\r\n"); });
+        answering.start(300);
         const quint16 port = nettest::freeTcpPort();
         rig.state.Settings.ServerPort = port;
         rig.services.apply();
-        QVERIFY(nettest::rotctl(port, {"p"}).startsWith("187.0"));
+        const QByteArray p = nettest::rotctl(port, {"p"});
+        QVERIFY2(p.startsWith("187.0"), p.constData());
     }
 
   private:

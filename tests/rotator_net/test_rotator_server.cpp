@@ -24,30 +24,46 @@ namespace
 RotatorServerBackend recordingBackend(QStringList &calls)
 {
     RotatorServerBackend b;
-    b.setPosition = [&calls](double az, double) {
+    b.setPosition = [&calls](double az, double, const RprtReply &) {
         calls << QStringLiteral("P %1").arg(az);
         return RprtOk;
     };
-    b.azimuth = [] { return 42.0; };
+    b.position = [] { return ServerPosition{42.0, RprtOk}; };
     b.stop = [&calls] {
         calls << "S";
         return RprtOk;
     };
-    b.park = [&calls] {
+    b.park = [&calls](const RprtReply &) {
         calls << "K";
         return RprtOk;
     };
     return b;
 }
 
+// A backend whose point commands are answered later, when the test says so (as rotctld's
+// answers come back through the Hamlib link).
+struct LaterBackend {
+    std::vector<RprtReply> replies;
+    RotatorServerBackend backend()
+    {
+        RotatorServerBackend b = recordingBackend(calls);
+        b.setPosition = [this](double, double, const RprtReply &reply) {
+            replies.push_back(reply);
+            return RprtLater;
+        };
+        return b;
+    }
+    QStringList calls;
+};
+
 // A client that shows the raw answers while the event loop runs.
 class Client
 {
   public:
-    explicit Client(quint16 port)
+    explicit Client(quint16 port, const QHostAddress &address = QHostAddress::LocalHost)
     {
         QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { m_in += m_socket.readAll(); });
-        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        m_socket.connectToHost(address, port);
     }
     bool connected() { return m_socket.waitForConnected(2000); }
     void send(const QByteArray &bytes) { m_socket.write(bytes); }
@@ -65,6 +81,16 @@ class Client
             [this] { return m_socket.state() == QAbstractSocket::UnconnectedState; }, ms);
     }
     bool isOpen() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    // What came without being asked for, after the event loop ran for ms.
+    QByteArray unasked(int ms)
+    {
+        QTest::qWait(ms);
+        return std::exchange(m_in, QByteArray());
+    }
+    bool waitFor(int lines, int ms = 2000)
+    {
+        return QTest::qWaitFor([&] { return m_in.count('\n') >= lines; }, ms);
+    }
 
   private:
     QTcpSocket m_socket;
@@ -128,7 +154,6 @@ class TestRotatorServer : public QObject
                                        << "line too long";
         QTest::newRow("long line without end") << QByteArray(300, 'x') << "line too long";
         QTest::newRow("stalls in a line") << QByteArray("P 12") << "line not ended";
-        QTest::newRow("silent") << QByteArray() << "silent";
     }
     void offendersDroppedAlone()
     {
@@ -137,7 +162,6 @@ class TestRotatorServer : public QObject
         QStringList calls;
         RotctlServer::Limits limits;
         limits.partialLineMs = 300;
-        limits.idleMs = 800;
         RotctlServer server(recordingBackend(calls), limits);
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         QSignalSpy dropped(&server, &RotctlServer::clientDropped);
@@ -195,17 +219,138 @@ class TestRotatorServer : public QObject
         QCOMPARE(good.ask("p", 2), QByteArray("42.00\n0.00\n"));
     }
 
-    void tooManyClients()
+    // A logger keeps one connection for hours and speaks only when the operator clicks.
+    void quietClientsAreKept()
+    {
+        QStringList calls;
+        RotctlServer server(recordingBackend(calls));
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QSignalSpy dropped(&server, &RotctlServer::clientDropped);
+        Client quiet(server.port());
+        QVERIFY(quiet.connected());
+        QCOMPARE(quiet.ask("p", 2), QByteArray("42.00\n0.00\n"));
+        QTest::qWait(1500);
+        QVERIFY(quiet.isOpen());
+        QCOMPARE(quiet.ask("P 20 0"), QByteArray("RPRT 0\n"));
+        QVERIFY(dropped.isEmpty());
+    }
+
+    // When every place is taken the client quiet for longest gives way; the newcomer is served.
+    void fullServerDropsTheQuietestClient()
     {
         QStringList calls;
         RotctlServer::Limits limits;
-        limits.maxClients = 2;
+        limits.maxClients = 3;
         RotctlServer server(recordingBackend(calls), limits);
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QSignalSpy dropped(&server, &RotctlServer::clientDropped);
         Client a(server.port()), b(server.port()), c(server.port());
-        QVERIFY(c.waitClosed());
-        QCOMPARE(a.ask("p", 2), QByteArray("42.00\n0.00\n"));
+        QVERIFY(a.connected() && b.connected() && c.connected());
+        QTRY_COMPARE(server.clientCount(), 3);
         QCOMPARE(b.ask("p", 2), QByteArray("42.00\n0.00\n"));
+        QTest::qWait(20);
+        QCOMPARE(a.ask("p", 2), QByteArray("42.00\n0.00\n"));
+        // c has been quiet since it connected: it goes.
+        Client d(server.port());
+        QVERIFY(d.connected());
+        QCOMPARE(d.ask("p", 2), QByteArray("42.00\n0.00\n"));
+        QVERIFY(c.waitClosed());
+        QVERIFY(a.isOpen() && b.isOpen());
+        QCOMPARE(a.ask("_"), QByteArray("Rotovia\n"));
+        QCOMPARE(b.ask("_"), QByteArray("Rotovia\n"));
+        QCOMPARE(dropped.size(), 1);
+        QCOMPARE(server.clientCount(), 3);
+    }
+
+    // 64 idle connections (the default limit) and one more that works: it is answered fast.
+    void sixtyFourIdleAndAWorkingOne()
+    {
+        QStringList calls;
+        RotctlServer server(recordingBackend(calls));
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        std::vector<std::unique_ptr<Client>> idle;
+        for (int i = 0; i < 64; ++i) {
+            idle.push_back(std::make_unique<Client>(server.port()));
+            // The event loop runs meanwhile: the server accepts as they come.
+            QVERIFY(QTest::qWaitFor([&] { return idle.back()->isOpen(); }, 2000));
+        }
+        QTRY_COMPARE(server.clientCount(), 64);
+        Client working(server.port());
+        QVERIFY(working.connected());
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(working.ask("p", 2), QByteArray("42.00\n0.00\n"));
+        QVERIFY2(t.elapsed() < 100, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(server.clientCount(), 64);
+    }
+
+    // A client that writes its commands and half-closes at once still gets every answer, also
+    // one that comes later from the rotator.
+    void halfCloseGetsEveryAnswer_data()
+    {
+        QTest::addColumn<bool>("later");
+        QTest::newRow("answered at once") << false;
+        QTest::newRow("answered later") << true;
+    }
+    void halfCloseGetsEveryAnswer()
+    {
+        QFETCH(bool, later);
+        QStringList calls;
+        LaterBackend lb;
+        RotctlServer server(later ? lb.backend() : recordingBackend(calls));
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        for (int run = 0; run < 10; ++run) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(server.port());
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+            const QByteArray ask = "+P 90 0\np\n";
+            QCOMPARE(::send(fd, ask.constData(), size_t(ask.size()), MSG_NOSIGNAL),
+                     ssize_t(ask.size()));
+            ::shutdown(fd, SHUT_WR);
+            if (later) {
+                QVERIFY(
+                    QTest::qWaitFor([&] { return lb.replies.size() == size_t(run + 1); }, 2000));
+                QTest::qWait(50); // the half-close has arrived meanwhile
+                lb.replies.back()(RprtOk);
+            }
+            QByteArray got;
+            QElapsedTimer t;
+            t.start();
+            ::fcntl(fd, F_SETFL, O_NONBLOCK);
+            for (;;) {
+                char chunk[256];
+                const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+                if (n > 0) {
+                    got.append(chunk, n);
+                    continue;
+                }
+                if (n == 0 || t.elapsed() > 3000)
+                    break; // closed by the server, or never
+                QTest::qWait(5);
+            }
+            ::close(fd);
+            QCOMPARE(got, QByteArray("set_pos: 90 0\nRPRT 0\n42.00\n0.00\n"));
+        }
+    }
+
+    // Lines sent behind a command whose answer comes later wait for it: answers keep the
+    // order of the commands.
+    void laterAnswersKeepTheOrder()
+    {
+        LaterBackend lb;
+        RotctlServer server(lb.backend());
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        Client c(server.port());
+        QVERIFY(c.connected());
+        c.send("P 10 0\n_\n");
+        QVERIFY(QTest::qWaitFor([&] { return lb.replies.size() == 1; }, 2000));
+        QCOMPARE(c.unasked(100), QByteArray()); // nothing yet: the answer to P comes first
+        lb.replies[0](-5);
+        QVERIFY(c.waitFor(2));
+        QCOMPARE(c.unasked(0), QByteArray("RPRT -5\nRotovia\n"));
     }
 
     void loopbackOnlyByDefault_data()
@@ -217,7 +362,7 @@ class TestRotatorServer : public QObject
         QTest::newRow("::1") << "::1" << true;
         QTest::newRow("any") << "0.0.0.0" << false;
         QTest::newRow("LAN") << "192.168.1.10" << false;
-        QTest::newRow("not an address") << "localhost" << false;
+        QTest::newRow("a name is not an address") << "localhost" << false;
     }
     void loopbackOnlyByDefault()
     {
@@ -268,6 +413,117 @@ class TestRotatorServer : public QObject
 
         send("<N1MMRotor><stop><rotor>Tribander</rotor><freqband>14</freqband></stop></N1MMRotor>");
         QVERIFY(QTest::qWaitFor([&] { return rig.gs.wire.endsWith("S\r"); }, 2000));
+        // After the stop nobody knows where the rotator stands (GS-232 without polling): no
+        // report tells a heading.
+        while (status.hasPendingDatagrams())
+            status.receiveDatagram();
+        QTest::qWait(2500);
+        QVERIFY(!status.hasPendingDatagrams());
+    }
+
+    // With ROTOR_NAME set, commands for other antennas (or for none) are left alone and the
+    // reports carry that name.
+    void udpRotorName_data()
+    {
+        QTest::addColumn<QString>("rotorName");
+        QTest::addColumn<QByteArray>("rotorTag");
+        QTest::addColumn<bool>("obeyed");
+        QTest::addColumn<QByteArray>("report");
+        QTest::newRow("any name served")
+            << "" << QByteArray("<rotor>Beam40</rotor>") << true << QByteArray("Beam40 @ 1200");
+        QTest::newRow("its name") << "Beam20" << QByteArray("<rotor>Beam20</rotor>") << true
+                                  << QByteArray("Beam20 @ 1200");
+        QTest::newRow("its name, other case") << "Beam20" << QByteArray("<rotor>BEAM20</rotor>")
+                                              << true << QByteArray("Beam20 @ 1200");
+        QTest::newRow("another antenna")
+            << "Beam20" << QByteArray("<rotor>Beam40</rotor>") << false << QByteArray();
+        QTest::newRow("no name") << "Beam20" << QByteArray() << false << QByteArray();
+    }
+    void udpRotorName()
+    {
+        QFETCH(QString, rotorName);
+        QFETCH(QByteArray, rotorTag);
+        QFETCH(bool, obeyed);
+        QFETCH(QByteArray, report);
+        QTemporaryDir dir;
+        fake::Rig rig(dir.path());
+        rig.settings().CurrentInterface = InterfaceKind::GS232;
+        rig.settings().ComGs232 = 0;
+        rig.settings().ServerPort = 0;
+        rig.settings().UdpPort = nettest::freeUdpPort();
+        rig.settings().RotorName = rotorName;
+        RotctlClient unused;
+        NetworkServices services(rig.controller, unused);
+        services.apply();
+        QVERIFY(services.udp());
+        QUdpSocket status;
+        QVERIFY(status.bind(QHostAddress::LocalHost, 0));
+        services.udp()->setStatusPort(status.localPort());
+        QUdpSocket sender;
+        sender.writeDatagram("<N1MMRotor>" + rotorTag +
+                                 "<goazi>120</goazi><offset>0</offset><bidirectional>0"
+                                 "</bidirectional><freqband>7</freqband></N1MMRotor>",
+                             QHostAddress::LocalHost, quint16(rig.settings().UdpPort));
+        if (obeyed) {
+            QVERIFY(QTest::qWaitFor([&] { return !rig.gs.wire.isEmpty(); }, 2000));
+            QCOMPARE(rig.gs.wire, QByteArray("W120\r"));
+            QVERIFY(QTest::qWaitFor([&] { return status.hasPendingDatagrams(); }, 3000));
+            QCOMPARE(status.receiveDatagram().data(), report);
+        } else {
+            QTest::qWait(1500);
+            QCOMPARE(rig.gs.wire, QByteArray());
+            QVERIFY(!status.hasPendingDatagrams());
+        }
+    }
+
+    // SERVER_BIND: an IP address, or a name that resolves to one; anything else opens nothing
+    // and says why, never a listener on every address.
+    void bindAddress_data()
+    {
+        QTest::addColumn<QString>("bind");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("IPv4 loopback") << "127.0.0.1" << true;
+        QTest::newRow("IPv6 loopback") << "::1" << true;
+        QTest::newRow("host name") << "localhost" << true;
+        QTest::newRow("junk") << "not an address!" << false;
+        QTest::newRow("unknown name") << "no-such-host.invalid" << false;
+        QTest::newRow("blank") << "  " << false;
+    }
+    void bindAddress()
+    {
+        QFETCH(QString, bind);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        fake::Rig rig(dir.path());
+        rig.settings().ServerPort = nettest::freeTcpPort();
+        rig.settings().ServerBind = bind;
+        RotctlClient unused;
+        NetworkServices services(rig.controller, unused);
+        QStringList refused;
+        services.onRefused = [&](const QString &text, bool atStart) {
+            QVERIFY(atStart);
+            refused << text;
+        };
+        services.apply();
+        if (opens) {
+            QVERIFY(QTest::qWaitFor([&] { return services.server() != nullptr; }, 5000));
+            QVERIFY(services.server()->isListening());
+            QVERIFY(refused.isEmpty());
+            // Reached on loopback only: a name resolves to the machine's own address.
+            const QHostAddress address = services.server()->address();
+            QVERIFY2(address.isLoopback(), qPrintable(address.toString()));
+            Client c(services.server()->port(), address);
+            QVERIFY(c.connected());
+            QCOMPARE(c.ask("_"), QByteArray("Rotovia\n"));
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return !refused.isEmpty(); }, 10000));
+            QVERIFY(!services.server());
+            QVERIFY2(rig.controller.Status().contains(QStringLiteral("SERVER_BIND=")),
+                     qPrintable(rig.controller.Status()));
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, quint16(rig.settings().ServerPort));
+            QVERIFY(!probe.waitForConnected(300));
+        }
     }
 };
 

@@ -19,22 +19,31 @@ namespace
 struct Recorder {
     QStringList calls;
     int setResult = RprtOk;
+    ServerPosition position{123.456, RprtOk};
+    std::optional<AzimuthRange> range;
+    std::vector<RprtReply> later; // the replies of commands answered later
     RotatorServerBackend backend()
     {
         RotatorServerBackend b;
-        b.setPosition = [this](double az, double el) {
+        b.setPosition = [this](double az, double el, const RprtReply &reply) {
             calls << QStringLiteral("set %1 %2").arg(az).arg(el);
+            if (setResult == RprtLater)
+                later.push_back(reply);
             return setResult;
         };
-        b.azimuth = [] { return 123.456; };
+        b.position = [this] { return position; };
         b.stop = [this] {
             calls << "stop";
             return RprtOk;
         };
-        b.park = [this] {
+        b.park = [this](const RprtReply &reply) {
             calls << "park";
-            return RprtOk;
+            if (setResult == RprtLater)
+                later.push_back(reply);
+            return setResult;
         };
+        if (range)
+            b.range = [this] { return *range; };
         return b;
     }
 };
@@ -122,13 +131,123 @@ class TestRotctlProtocol : public QObject
         QCOMPARE(rec.calls, call.isEmpty() ? QStringList{} : QStringList{call});
     }
 
-    void backendErrorIsReported()
+    // What the backend says is what the client hears: never RPRT 0 for a command that was not
+    // carried out, never a made-up position.
+    void backendOutcomeIsReported_data()
     {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("no interface")
+            << RprtNotAvailable << QByteArray("P 10 0") << QByteArray("RPRT -11\n");
+        QTest::newRow("no interface, extended")
+            << RprtNotAvailable << QByteArray("+P 10 0") << QByteArray("set_pos: 10 0\nRPRT -11\n");
+        QTest::newRow("port down") << RprtIo << QByteArray("P 10 0") << QByteArray("RPRT -6\n");
+        QTest::newRow("outside the rotator")
+            << RprtInvalid << QByteArray("P 10 0") << QByteArray("RPRT -1\n");
+        QTest::newRow("park, link down") << RprtIo << QByteArray("K") << QByteArray("RPRT -6\n");
+        QTest::newRow("park, timeout extended")
+            << RprtTimeout << QByteArray("+\\park") << QByteArray("park:\nRPRT -5\n");
+    }
+    void backendOutcomeIsReported()
+    {
+        QFETCH(int, result);
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, answer);
         Recorder rec;
-        rec.setResult = RprtNotAvailable;
+        rec.setResult = result;
         RotctlSession session(rec.backend());
-        QCOMPARE(session.handle("P 10 0").bytes, QByteArray("RPRT -11\n"));
-        QCOMPARE(session.handle("+P 10 0").bytes, QByteArray("set_pos: 10 0\nRPRT -11\n"));
+        const RotctlSession::Answer a = session.handle(line);
+        QCOMPARE(a.bytes, answer);
+        QVERIFY(!a.pending);
+    }
+
+    void unknownPositionIsAnError_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("nothing sent")
+            << RprtNotAvailable << QByteArray("p") << QByteArray("RPRT -11\n");
+        QTest::newRow("link down") << RprtIo << QByteArray("p") << QByteArray("RPRT -6\n");
+        QTest::newRow("controller silent, extended")
+            << RprtTimeout << QByteArray("+p") << QByteArray("get_pos:\nRPRT -5\n");
+        QTest::newRow("no code given")
+            << RprtOk << QByteArray(";\\get_pos") << QByteArray("get_pos:;RPRT -11\n");
+    }
+    void unknownPositionIsAnError()
+    {
+        QFETCH(int, error);
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, answer);
+        Recorder rec;
+        rec.position = {std::nullopt, error};
+        RotctlSession session(rec.backend());
+        QCOMPARE(session.handle(line).bytes, answer);
+    }
+
+    // Through Hamlib the answer is rotctld's, once it came; each reply is used once.
+    void answerLater_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("done") << QByteArray("P 10 0") << 0 << QByteArray("RPRT 0\n");
+        QTest::newRow("controller off") << QByteArray("P 10 0") << -5 << QByteArray("RPRT -5\n");
+        QTest::newRow("extended") << QByteArray("+P 10 0") << -6
+                                  << QByteArray("set_pos: 10 0\nRPRT -6\n");
+        QTest::newRow("park") << QByteArray("K") << -9 << QByteArray("RPRT -9\n");
+    }
+    void answerLater()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, code);
+        QFETCH(QByteArray, answer);
+        Recorder rec;
+        rec.setResult = RprtLater;
+        RotctlSession session(rec.backend());
+        QList<QByteArray> delivered;
+        const RotctlSession::Answer a =
+            session.handle(line, [&](const QByteArray &bytes) { delivered << bytes; });
+        QVERIFY(a.pending);
+        QCOMPARE(a.bytes, QByteArray());
+        QCOMPARE(delivered.size(), 0);
+        QCOMPARE(rec.later.size(), size_t(1));
+        rec.later[0](code);
+        rec.later[0](0); // a second reply is not a second answer
+        QCOMPARE(delivered, QList<QByteArray>{answer});
+    }
+
+    // \dump_state announces the range the backend gives and set_pos keeps to it.
+    void rotatorRange_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("half turn, inside")
+            << 0.0 << 180.0 << QByteArray("P 90 0") << QByteArray("RPRT 0\n");
+        QTest::newRow("half turn, beyond")
+            << 0.0 << 180.0 << QByteArray("P 270 0") << QByteArray("RPRT -1\n");
+        QTest::newRow("overlap, negative")
+            << -180.0 << 450.0 << QByteArray("P -90 0") << QByteArray("RPRT 0\n");
+        QTest::newRow("overlap, beyond 360")
+            << -180.0 << 450.0 << QByteArray("P 400 0") << QByteArray("RPRT 0\n");
+        QTest::newRow("dump_state")
+            << 0.0 << 180.0 << QByteArray("\\dump_state")
+            << QByteArray("1\n1\nmin_az=0.000000\nmax_az=180.000000\nmin_el=0.000000\n"
+                          "max_el=0.000000\nsouth_zero=0\nrot_type=Az\ndone\n");
+    }
+    void rotatorRange()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, answer);
+        Recorder rec;
+        rec.range = AzimuthRange{min, max};
+        RotctlSession session(rec.backend());
+        QCOMPARE(session.handle(line).bytes, answer);
     }
 
     void quit()
