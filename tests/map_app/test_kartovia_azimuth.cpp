@@ -162,6 +162,39 @@ class TestKartoviaAzimuth : public QObject
         QCOMPARE(k.boxes.shown.size(), std::size_t(0));
     }
 
+    // Every control where scripts and habits expect it at the default size, relative to its
+    // parent, and the window's own frame.
+    void controlsAtDefaultSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        const struct {
+            const char *name;
+            QRect place;
+        } rows[] = {
+            {"scrollArea", {0, 18, 860, 665}},      {"ClientAzimut", {0, 0, 860, 665}},
+            {"mapImage", {0, 0, 600, 600}},         {"shortPathText", {8, 604, 209, 19}},
+            {"longPathLabel", {220, 604, 154, 14}}, {"longPathText", {376, 604, 209, 19}},
+            {"catalogueList", {608, 0, 233, 601}},  {"dxList", {608, 0, 233, 601}},
+            {"callLabel", {611, 608, 43, 14}},      {"callEdit", {656, 604, 73, 23}},
+            {"languageButton", {8, 80, 49, 25}},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.place;
+    }
+    void controlsAtDefaultSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        a.show();
+        QCOMPARE(a.size(), QSize(860, 683));
+        auto *w = a.findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), place);
+    }
+
     void mouseReadout_data()
     {
         QTest::addColumn<QString>("language");
