@@ -178,7 +178,7 @@ class AzimuthWindow : public QMainWindow
     ReadoutPanel &readouts() { return *m_readouts; }
 
     // Smallest map side in pixels; below it the client scrolls instead of shrinking.
-    static constexpr int kMinimumMapSide = 400;
+    static constexpr int kMinimumMapSide = 360;
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

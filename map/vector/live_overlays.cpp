@@ -18,8 +18,7 @@ QPointF pointAtAzimuth(QPointF centre, double radius, double azimuthDeg, double 
             centre.y() - std::cos(a) * radius * fraction};
 }
 
-void paintBeam(QPainter &painter, QPointF centre, double radius, double headingDeg,
-               double widthDeg)
+void paintBeam(QPainter &painter, QPointF centre, double radius, double headingDeg, double widthDeg)
 {
     const double width = std::clamp(widthDeg, 1.0, 360.0);
     painter.save();
