@@ -113,6 +113,7 @@ void AzimuthWindow::buildUi()
 
     mapImage = new MapView(Client);
     mapImage->setObjectName(QStringLiteral("mapImage"));
+    mapImage->setBackgroundRedraw(true);
     mapImage->setGeometry(0, 0, kMapSize, kMapSize);
     mapImage->setImage(toQImage(m_canvas->image()));
     connect(mapImage, &MapView::mouseMoved, this,
