@@ -10,7 +10,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(bmp kartovia_settings rotovia_settings mydx line_reader reply_reader)
+  targets=(bmp kartovia_settings rotovia_settings mydx line_reader reply_reader spot_line wsjtx_message)
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON >/dev/null

@@ -115,19 +115,19 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
 
         if (inSpots) {
             if (key == QLatin1String("CLUSTER_HOST=")) {
-                settings.ClusterHost = value.trimmed();
+                settings.Spots.ClusterHost = value.trimmed();
             } else if (key == QLatin1String("CLUSTER_PORT=")) {
-                readPort(settings.ClusterPort);
+                readPort(settings.Spots.ClusterPort);
             } else if (key == QLatin1String("CLUSTER_CALL=")) {
-                settings.ClusterCall = value.trimmed().toUpper();
+                settings.Spots.ClusterCall = value.trimmed().toUpper();
             } else if (key == QLatin1String("WSJTX_UDP=")) {
-                readPort(settings.WsjtxUdp);
+                readPort(settings.Spots.WsjtxUdp);
             } else if (key == QLatin1String("WSJTX_GROUP=")) {
-                settings.WsjtxGroup = value.trimmed();
+                settings.Spots.WsjtxGroup = value.trimmed();
             } else if (key == QLatin1String("SPOT_AGE=")) {
                 const std::optional<int> v = parseInteger(value);
                 if (v && *v >= 1 && *v <= kMaxSpotAgeMinutes)
-                    settings.SpotAgeMinutes = *v;
+                    settings.Spots.SpotAgeMinutes = *v;
                 else
                     fault(i, QStringLiteral("'%1' is not a number of minutes (1 to %2)")
                                  .arg(value)
@@ -198,19 +198,14 @@ QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
     lines << QStringLiteral("WHSB=") + QString::number(settings.AzimutScrollPos);
     for (const QString &dx : settings.DxLines)
         lines << QStringLiteral("DX=") + dx;
-    const KartoviaSettings defaults;
-    if (settings.ClusterHost != defaults.ClusterHost ||
-        settings.ClusterPort != defaults.ClusterPort ||
-        settings.ClusterCall != defaults.ClusterCall || settings.WsjtxUdp != defaults.WsjtxUdp ||
-        settings.WsjtxGroup != defaults.WsjtxGroup ||
-        settings.SpotAgeMinutes != defaults.SpotAgeMinutes) {
+    if (settings.Spots != SpotsSettings{}) {
         lines << QStringLiteral("[SPOTS]");
-        lines << QStringLiteral("CLUSTER_HOST=") + settings.ClusterHost;
-        lines << QStringLiteral("CLUSTER_PORT=") + QString::number(settings.ClusterPort);
-        lines << QStringLiteral("CLUSTER_CALL=") + settings.ClusterCall;
-        lines << QStringLiteral("WSJTX_UDP=") + QString::number(settings.WsjtxUdp);
-        lines << QStringLiteral("WSJTX_GROUP=") + settings.WsjtxGroup;
-        lines << QStringLiteral("SPOT_AGE=") + QString::number(settings.SpotAgeMinutes);
+        lines << QStringLiteral("CLUSTER_HOST=") + settings.Spots.ClusterHost;
+        lines << QStringLiteral("CLUSTER_PORT=") + QString::number(settings.Spots.ClusterPort);
+        lines << QStringLiteral("CLUSTER_CALL=") + settings.Spots.ClusterCall;
+        lines << QStringLiteral("WSJTX_UDP=") + QString::number(settings.Spots.WsjtxUdp);
+        lines << QStringLiteral("WSJTX_GROUP=") + settings.Spots.WsjtxGroup;
+        lines << QStringLiteral("SPOT_AGE=") + QString::number(settings.Spots.SpotAgeMinutes);
     }
 
     QByteArray bytes;

@@ -17,6 +17,17 @@ inline constexpr char kSettingsAppDir[] = "kartovia";
 
 enum class KartoviaLanguage { None, English, French };
 
+// Where spots come from and how long they stay: the "[SPOTS]" section of the file.
+struct SpotsSettings {
+    QString ClusterHost;     // CLUSTER_HOST: the DX cluster's host name or address
+    int ClusterPort = 0;     // CLUSTER_PORT: its telnet port; 0 = no cluster
+    QString ClusterCall;     // CLUSTER_CALL: the call sign given at the cluster's login
+    int WsjtxUdp = 0;        // WSJTX_UDP: the UDP port WSJT-X sends to; 0 = not listening
+    QString WsjtxGroup;      // WSJTX_GROUP: a multicast group; empty = unicast on loopback
+    int SpotAgeMinutes = 30; // SPOT_AGE: spots fade and go after this many minutes (1 .. 1440)
+    bool operator==(const SpotsSettings &) const = default;
+};
+
 // Everything the file carries, with the values that hold when a key is absent.
 struct KartoviaSettings {
     // Reading: the language command to run after reading (None: no LANGUAGE line acted).
@@ -37,12 +48,7 @@ struct KartoviaSettings {
     QStringList DxLines;
 
     // The "[SPOTS]" section, after everything else (readers that do not know it skip its keys).
-    QString ClusterHost;     // CLUSTER_HOST: the DX cluster's host name or address
-    int ClusterPort = 0;     // CLUSTER_PORT: its telnet port; 0 = no cluster
-    QString ClusterCall;     // CLUSTER_CALL: the call sign given at the cluster's login
-    int WsjtxUdp = 0;        // WSJTX_UDP: the UDP port WSJT-X sends to; 0 = not listening
-    QString WsjtxGroup;      // WSJTX_GROUP: a multicast group; empty = unicast on loopback
-    int SpotAgeMinutes = 30; // SPOT_AGE: spots fade and go after this many minutes (1 .. 1440)
+    SpotsSettings Spots;
 };
 
 // Limits of the "[SPOTS]" values; a value outside them is a faulty line.

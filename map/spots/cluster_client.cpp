@@ -36,8 +36,8 @@ QList<QByteArray> ClusterStream::feed(QByteArrayView bytes)
                 m_telnet = Telnet::Data;
                 break;
             }
-            m_telnet = b == kSb ? Telnet::Sub : (b >= kWill && b <= kDont ? Telnet::Option
-                                                                          : Telnet::Data);
+            m_telnet =
+                b == kSb ? Telnet::Sub : (b >= kWill && b <= kDont ? Telnet::Option : Telnet::Data);
             continue;
         case Telnet::Option:
             m_telnet = Telnet::Data;

@@ -22,14 +22,14 @@ enum class SpotPlace {
 };
 
 struct Spot {
-    QString call;           // upper case
+    QString call;            // upper case
     double frequencyKHz = 0; // 0 when unknown
-    QString band;           // "20m", ...; empty when the frequency lies outside the bands
-    QString mode;           // "CW", "FT8", ...; empty when unknown
-    QString spotter;        // cluster spots: who spotted; WSJT-X: the program's id
-    QString comment;        // the cluster line's comment, or the decoded message
-    QString utc;            // "1234Z" as the source gave it; empty when none
-    QString locator;        // the DX's locator when one came with the spot
+    QString band;            // "20m", ...; empty when the frequency lies outside the bands
+    QString mode;            // "CW", "FT8", ...; empty when unknown
+    QString spotter;         // cluster spots: who spotted; WSJT-X: the program's id
+    QString comment;         // the cluster line's comment, or the decoded message
+    QString utc;             // "1234Z" as the source gave it; empty when none
+    QString locator;         // the DX's locator when one came with the spot
     SpotSource source = SpotSource::Cluster;
     qint64 receivedMs = 0; // when the spot arrived, ms since the epoch (its age counts from it)
 

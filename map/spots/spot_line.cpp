@@ -53,8 +53,7 @@ QString dxLocatorInComment(const QString &comment)
             continue;
         }
         qsizetype end = i;
-        while (end < upper.size() && upper[end] != u' ' && upper[end] != u'<' &&
-               upper[end] != u'>')
+        while (end < upper.size() && upper[end] != u' ' && upper[end] != u'<' && upper[end] != u'>')
             ++end;
         const QStringView word = QStringView(upper).sliced(i, end - i);
         if (isLocator(word)) {

@@ -17,8 +17,15 @@ class SpotListModel : public QAbstractTableModel
 {
     Q_OBJECT
   public:
-    enum Column { CallColumn, FrequencyColumn, ModeColumn, AgeColumn, AzimuthColumn,
-                  DistanceColumn, ColumnCount };
+    enum Column {
+        CallColumn,
+        FrequencyColumn,
+        ModeColumn,
+        AgeColumn,
+        AzimuthColumn,
+        DistanceColumn,
+        ColumnCount
+    };
     static constexpr int SortRole = Qt::UserRole + 1;
 
     explicit SpotListModel(QObject *parent = nullptr);

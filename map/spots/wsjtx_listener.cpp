@@ -36,11 +36,11 @@ bool WsjtxListener::start(quint16 port, const QString &group)
         delete socket;
         return false;
     }
-    const QHostAddress bindAddress =
-        multicast ? (groupAddress.protocol() == QAbstractSocket::IPv6Protocol
-                         ? QHostAddress(QHostAddress::AnyIPv6)
-                         : QHostAddress(QHostAddress::AnyIPv4))
-                  : QHostAddress(QHostAddress::LocalHost);
+    const QHostAddress bindAddress = multicast
+                                         ? (groupAddress.protocol() == QAbstractSocket::IPv6Protocol
+                                                ? QHostAddress(QHostAddress::AnyIPv6)
+                                                : QHostAddress(QHostAddress::AnyIPv4))
+                                         : QHostAddress(QHostAddress::LocalHost);
     if (!socket->bind(bindAddress, port,
                       QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
         m_lastError = socket->errorString();
@@ -105,8 +105,8 @@ void WsjtxListener::handleDatagram(QByteArrayView datagram, qint64 nowMs)
         st.dialHz = m.dialFrequencyHz;
         st.mode = m.mode;
         const QString call = m.dxCall.trimmed().toUpper();
-        const QString grid = isLocator(m.dxGrid.trimmed()) ? m.dxGrid.trimmed().toUpper()
-                                                           : QString();
+        const QString grid =
+            isLocator(m.dxGrid.trimmed()) ? m.dxGrid.trimmed().toUpper() : QString();
         // Status comes often (each decoding, each transmission): only a new DX call or grid
         // selects the station.
         if (!call.isEmpty() && isCallSign(call) && (call != st.dxCall || grid != st.dxGrid))

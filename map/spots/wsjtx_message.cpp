@@ -108,7 +108,7 @@ WsjtxRead readWsjtxMessage(QByteArrayView datagram, WsjtxMessage &out)
     quint32 magic = 0;
     if (!r.u32(magic))
         return datagram.size() >= 1 && quint8(datagram[0]) != 0xad ? WsjtxRead::WrongMagic
-                                                                     : WsjtxRead::Truncated;
+                                                                   : WsjtxRead::Truncated;
     if (magic != kWsjtxMagic)
         return WsjtxRead::WrongMagic;
     WsjtxMessage m;

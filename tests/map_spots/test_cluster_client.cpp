@@ -38,23 +38,26 @@ void TestClusterClient::stream_data()
     QTest::addColumn<int>("oversized");
 
     using L = QList<QByteArray>;
-    QTest::newRow("CR LF, LF, CR") << L{"a\r\nb\nc\rd"} << L{"a", "b", "c"} << QByteArray("d")
-                                   << 0;
-    QTest::newRow("CR LF split between reads") << L{"a\r", "\nb\r\n"} << L{"a", "b"}
-                                               << QByteArray() << 0;
-    QTest::newRow("empty lines kept") << L{"\r\n\r\nx\r\n"} << L{"", "", "x"} << QByteArray()
-                                      << 0;
+    QTest::newRow("CR LF, LF, CR") << L{"a\r\nb\nc\rd"} << L{"a", "b", "c"} << QByteArray("d") << 0;
+    QTest::newRow("CR LF split between reads")
+        << L{"a\r", "\nb\r\n"} << L{"a", "b"} << QByteArray() << 0;
+    QTest::newRow("empty lines kept") << L{"\r\n\r\nx\r\n"} << L{"", "", "x"} << QByteArray() << 0;
     QTest::newRow("telnet options taken out")
         << L{QByteArray("\xff\xfb\x01\xff\xfd\x03login: ")} << L{} << QByteArray("login: ") << 0;
     QTest::newRow("telnet option split between reads")
-        << L{QByteArray("ab\xff"), QByteArray("\xfd"), QByteArray("\x18" "cd\n")} << L{"abcd"}
-        << QByteArray() << 0;
+        << L{QByteArray("ab\xff"), QByteArray("\xfd"),
+             QByteArray("\x18"
+                        "cd\n")}
+        << L{"abcd"} << QByteArray() << 0;
     QTest::newRow("subnegotiation taken out")
         << L{QByteArray("x\xff\xfa\x18\x01\xff\xf0y\n")} << L{"xy"} << QByteArray() << 0;
-    QTest::newRow("escaped 255 is data") << L{QByteArray("a\xff\xff" "b\n")}
-                                         << L{QByteArray("a\xff" "b")} << QByteArray() << 0;
-    QTest::newRow("NUL bytes dropped") << L{QByteArray("a\0b\n", 4)} << L{"ab"} << QByteArray()
-                                       << 0;
+    QTest::newRow("escaped 255 is data") << L{QByteArray("a\xff\xff"
+                                                         "b\n")}
+                                         << L{QByteArray("a\xff"
+                                                         "b")}
+                                         << QByteArray() << 0;
+    QTest::newRow("NUL bytes dropped")
+        << L{QByteArray("a\0b\n", 4)} << L{"ab"} << QByteArray() << 0;
     QTest::newRow("longest line kept")
         << L{QByteArray(512, 'x') + "\n"} << L{QByteArray(512, 'x')} << QByteArray() << 0;
     QTest::newRow("line one too long dropped whole")
@@ -113,7 +116,8 @@ void TestClusterClient::sessionWithDroppedConnection()
     // First connection: telnet negotiation, a prompt without line end, the login.
     QVERIFY(server.waitForNewConnection(5000));
     QTcpSocket *peer = server.nextPendingConnection();
-    peer->write("\xff\xfd\x01\xff\xfb\x03" "Welcome\r\nlogin: ");
+    peer->write("\xff\xfd\x01\xff\xfb\x03"
+                "Welcome\r\nlogin: ");
     QTRY_VERIFY(peer->bytesAvailable() >= 7);
     QCOMPARE(peer->readAll(), QByteArray("F4ABC\r\n")); // the call, nothing else
 

@@ -60,14 +60,14 @@ void TestSpotParsing::spotLines_data()
     QTest::newRow("no comment, no time")
         << QByteArray("DX de N0CALL:  3525.0 ZL1ABC") << spot << "ZL1ABC|3525.0|80m||N0CALL|||";
     QTest::newRow("lower case call, tabs")
-        << QByteArray("DX de dl5ab:\t21074.5\tpy2xyz\tft4\t1200Z")
-        << spot << "PY2XYZ|21074.5|15m|FT4|DL5AB|1200Z||ft4";
+        << QByteArray("DX de dl5ab:\t21074.5\tpy2xyz\tft4\t1200Z") << spot
+        << "PY2XYZ|21074.5|15m|FT4|DL5AB|1200Z||ft4";
     QTest::newRow("frequency outside the bands")
         << QByteArray("DX de SWL1:      6070.0  DW9ABC       broadcast                   1111Z")
         << spot << "DW9ABC|6070.0|||SWL1|1111Z||broadcast";
     QTest::newRow("a time word that is no time stays in the comment")
-        << QByteArray("DX de W1AW:      28400.0  LU1ABC       SSB 2567Z")
-        << spot << "LU1ABC|28400.0|10m|SSB|W1AW|||SSB 2567Z";
+        << QByteArray("DX de W1AW:      28400.0  LU1ABC       SSB 2567Z") << spot
+        << "LU1ABC|28400.0|10m|SSB|W1AW|||SSB 2567Z";
 
     QTest::newRow("announcement") << QByteArray("To ALL de W3LPL: contest this weekend") << other
                                   << QString();
@@ -85,16 +85,16 @@ void TestSpotParsing::spotLines_data()
         << QByteArray("DX de W3LPL:  -14025.0  JA1ABC  CW  1234Z") << bad << QString();
     QTest::newRow("infinite frequency")
         << QByteArray("DX de W3LPL:  inf  JA1ABC  CW  1234Z") << bad << QString();
-    QTest::newRow("call is no call") << QByteArray("DX de W3LPL:  14025.0  ++++  CW  1234Z")
-                                     << bad << QString();
-    QTest::newRow("nothing after the frequency") << QByteArray("DX de W3LPL:  14025.0") << bad
-                                                 << QString();
+    QTest::newRow("call is no call")
+        << QByteArray("DX de W3LPL:  14025.0  ++++  CW  1234Z") << bad << QString();
+    QTest::newRow("nothing after the frequency")
+        << QByteArray("DX de W3LPL:  14025.0") << bad << QString();
     QTest::newRow("empty spotter") << QByteArray("DX de :  14025.0  JA1ABC") << bad << QString();
     QTest::newRow("control character")
         << QByteArray("DX de W3LPL:  14025.0  JA1ABC  CW\x07  1234Z") << bad << QString();
-    QTest::newRow("oversized")
-        << QByteArray("DX de W3LPL:  14025.0  JA1ABC  ") + QByteArray(600, 'x') << bad
-        << QString();
+    QTest::newRow("oversized") << QByteArray("DX de W3LPL:  14025.0  JA1ABC  ") +
+                                      QByteArray(600, 'x')
+                               << bad << QString();
 }
 
 void TestSpotParsing::spotLines()
@@ -107,14 +107,10 @@ void TestSpotParsing::spotLines()
     if (r.kind != SpotLineKind::Spot)
         return;
     const Spot &s = r.spot;
-    const QString got = QStringList{s.call,
-                                    QString::number(s.frequencyKHz, 'f', 1),
-                                    s.band,
-                                    s.mode,
-                                    s.spotter,
-                                    s.utc,
-                                    s.locator,
-                                    s.comment}
+    const QString got = QStringList{s.call,    QString::number(s.frequencyKHz, 'f', 1),
+                                    s.band,    s.mode,
+                                    s.spotter, s.utc,
+                                    s.locator, s.comment}
                             .join(u'|');
     QCOMPARE(got, expected);
     QCOMPARE(s.source, SpotSource::Cluster);

@@ -72,13 +72,17 @@ void TestSpotStore::placing_data()
     // Azimuths and distances from an independent great-circle calculation (haversine and the
     // initial-bearing formula, R = 6366.7 km, the sphere on which one arc minute is 1.852 km).
     QTest::newRow("locator is exact, the call's country does not matter")
-        << "JA1ABC" << "QM05" << int(SpotPlace::Locator) << 35.5 << 141.0 << 32.56 << 9777.2;
-    QTest::newRow("call through the resolver") << "VK2XYZ" << "" << int(SpotPlace::Call) << -25.0
-                                               << 135.0 << 74.55 << 15139.4;
-    QTest::newRow("call of the centre's country") << "F5XYZ" << "" << int(SpotPlace::Call)
-                                                  << 46.0 << 2.0 << 184.88 << 317.8;
-    QTest::newRow("locator beats the call's row") << "W1AW" << "FN31" << int(SpotPlace::Locator)
-                                                  << 41.5 << -73.0 << 292.04 << 5713.9;
+        << "JA1ABC"
+        << "QM05" << int(SpotPlace::Locator) << 35.5 << 141.0 << 32.56 << 9777.2;
+    QTest::newRow("call through the resolver")
+        << "VK2XYZ"
+        << "" << int(SpotPlace::Call) << -25.0 << 135.0 << 74.55 << 15139.4;
+    QTest::newRow("call of the centre's country")
+        << "F5XYZ"
+        << "" << int(SpotPlace::Call) << 46.0 << 2.0 << 184.88 << 317.8;
+    QTest::newRow("locator beats the call's row")
+        << "W1AW"
+        << "FN31" << int(SpotPlace::Locator) << 41.5 << -73.0 << 292.04 << 5713.9;
 }
 
 void TestSpotStore::placing()
@@ -175,8 +179,8 @@ void TestSpotStore::filters_data()
                                << QStringList{"A1A", "B1B", "C1C", "D1D"};
     QTest::newRow("20m") << QStringList{"20m"} << QStringList{} << QStringList{"A1A", "B1B"};
     QTest::newRow("20m FT8") << QStringList{"20m"} << QStringList{"FT8"} << QStringList{"B1B"};
-    QTest::newRow("40m or unknown band") << QStringList{"40m", ""} << QStringList{}
-                                         << QStringList{"C1C", "D1D"};
+    QTest::newRow("40m or unknown band")
+        << QStringList{"40m", ""} << QStringList{} << QStringList{"C1C", "D1D"};
     QTest::newRow("unknown mode") << QStringList{} << QStringList{""} << QStringList{"D1D"};
     QTest::newRow("a band with no spot") << QStringList{"6m"} << QStringList{} << QStringList{};
 }
@@ -210,13 +214,13 @@ void TestSpotStore::listModelTextsAndSorting()
     store.setResolver(&resolver);
     store.setCentre(48.85, 2.35);
     const qint64 min = 60000;
-    store.add(spotOf(QStringLiteral("W1AW"), 7025, 0), 0);                     // 40m
-    store.add(spotOf(QStringLiteral("JA1ABC"), 14025.5, 2 * min), 2 * min);    // 20m
+    store.add(spotOf(QStringLiteral("W1AW"), 7025, 0), 0);                  // 40m
+    store.add(spotOf(QStringLiteral("JA1ABC"), 14025.5, 2 * min), 2 * min); // 20m
     // Without a working list nothing places a call: this one stays unknown.
     store.setResolver(nullptr);
     store.add(spotOf(QStringLiteral("9Q1AB"), 21025, 3 * min, {}, {}), 3 * min);
     store.setResolver(&resolver);
-    store.add(spotOf(QStringLiteral("F5XYZ"), 1830, 4 * min), 4 * min);        // 160m
+    store.add(spotOf(QStringLiteral("F5XYZ"), 1830, 4 * min), 4 * min); // 160m
     SpotListModel model;
     model.refresh(store, {}, 5 * min, 1.609344);
 
@@ -233,9 +237,8 @@ void TestSpotStore::listModelTextsAndSorting()
     };
     // Distances in miles here (the unit factor); unknown values are "---".
     QCOMPARE(row(QStringLiteral("9Q1AB")), QStringLiteral("9Q1AB|21025.0|---|2 min|---|---"));
-    QCOMPARE(row(QStringLiteral("JA1ABC")),
-             QString(QStringLiteral("JA1ABC|14025.5|CW|3 min|35") + QChar(0x00B0) +
-                     QStringLiteral("|5969")));
+    QCOMPARE(row(QStringLiteral("JA1ABC")), QString(QStringLiteral("JA1ABC|14025.5|CW|3 min|35") +
+                                                    QChar(0x00B0) + QStringLiteral("|5969")));
 
     QSortFilterProxyModel sorted;
     sorted.setSourceModel(&model);

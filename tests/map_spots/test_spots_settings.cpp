@@ -12,8 +12,9 @@ using namespace kartovia;
 namespace
 {
 
-QString spots(const KartoviaSettings &s)
+QString spots(const KartoviaSettings &settings)
 {
+    const SpotsSettings &s = settings.Spots;
     return QStringLiteral("host=%1 port=%2 call=%3 udp=%4 group=%5 age=%6")
         .arg(s.ClusterHost)
         .arg(s.ClusterPort)
@@ -63,8 +64,8 @@ void TestSpotsSettings::reading_data()
     QTest::newRow("age zero") << QByteArray("[SPOTS]\r\nSPOT_AGE=0\r\n") << kNoSpots << 2;
     QTest::newRow("age of a day") << QByteArray("[SPOTS]\r\nSPOT_AGE=1440\r\n")
                                   << "host= port=0 call= udp=0 group= age=1440" << 0;
-    QTest::newRow("age beyond a day") << QByteArray("[SPOTS]\r\nSPOT_AGE=1441\r\n") << kNoSpots
-                                      << 2;
+    QTest::newRow("age beyond a day")
+        << QByteArray("[SPOTS]\r\nSPOT_AGE=1441\r\n") << kNoSpots << 2;
     QTest::newRow("age not a number")
         << QByteArray("[SPOTS]\r\nSPOT_AGE=thirty\r\nCLUSTER_CALL=K1ABC\r\n")
         << "host= port=0 call=K1ABC udp=0 group= age=30" << 2;
@@ -89,7 +90,7 @@ void TestSpotsSettings::writing()
     QVERIFY(!without.contains("[SPOTS]"));
     QVERIFY(without.endsWith("DX=K1ABC\tfriend\t40\tN\t70\tW\r\n"));
 
-    s.WsjtxUdp = 2237;
+    s.Spots.WsjtxUdp = 2237;
     const QByteArray with = writeKartoviaSettings(s);
     QCOMPARE(with, without + QByteArray("[SPOTS]\r\nCLUSTER_HOST=\r\nCLUSTER_PORT=0\r\n"
                                         "CLUSTER_CALL=\r\nWSJTX_UDP=2237\r\nWSJTX_GROUP=\r\n"
@@ -109,12 +110,12 @@ void TestSpotsSettings::writing()
 void TestSpotsSettings::roundTrip()
 {
     KartoviaSettings s;
-    s.ClusterHost = QStringLiteral("127.0.0.1");
-    s.ClusterPort = 7373;
-    s.ClusterCall = QStringLiteral("F4ABC/P");
-    s.WsjtxUdp = 2238;
-    s.WsjtxGroup = QStringLiteral("239.255.0.1");
-    s.SpotAgeMinutes = 90;
+    s.Spots.ClusterHost = QStringLiteral("127.0.0.1");
+    s.Spots.ClusterPort = 7373;
+    s.Spots.ClusterCall = QStringLiteral("F4ABC/P");
+    s.Spots.WsjtxUdp = 2238;
+    s.Spots.WsjtxGroup = QStringLiteral("239.255.0.1");
+    s.Spots.SpotAgeMinutes = 90;
     KartoviaSettings back;
     const KartoviaSettingsRead r = readKartoviaSettings(writeKartoviaSettings(s), back);
     QVERIFY(!r.failed);

@@ -75,8 +75,8 @@ void TestWsjtxMessage::messages()
     QByteArray old;
     {
         QDataStream out(&old, QIODevice::WriteOnly);
-        w::begin(out, 1, "WSJT-X", 2) << quint64(14074000) << QByteArray("JT65")
-                                      << QByteArray("K1ABC");
+        w::begin(out, 1, "WSJT-X", 2)
+            << quint64(14074000) << QByteArray("JT65") << QByteArray("K1ABC");
     }
     QCOMPARE(readWsjtxMessage(old, m), WsjtxRead::Ok);
     QCOMPARE(m.dxCall, QStringLiteral("K1ABC"));
@@ -110,8 +110,8 @@ void TestWsjtxMessage::refused_data()
     QByteArray hugeString;
     {
         QDataStream out(&hugeString, QIODevice::WriteOnly);
-        w::begin(out, 2, "WSJT-X") << true << QTime(1, 2, 3) << qint32(0) << 0.0 << quint32(0)
-                                   << QByteArray("~");
+        w::begin(out, 2, "WSJT-X")
+            << true << QTime(1, 2, 3) << qint32(0) << 0.0 << quint32(0) << QByteArray("~");
         out << quint32(0x7fffffff) << quint8('C') << quint8('Q');
     }
     QByteArray unknownType;
@@ -175,20 +175,34 @@ void TestWsjtxMessage::stations_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("station"); // call@locator, empty for none
-    QTest::newRow("CQ DX") << "CQ DX F5XYZ JN18" << "F5XYZ@JN18";
-    QTest::newRow("CQ") << "CQ F5XYZ JN18" << "F5XYZ@JN18";
-    QTest::newRow("CQ POTA") << "CQ POTA K1ABC FN42" << "K1ABC@FN42";
-    QTest::newRow("answer with grid") << "K1ABC F5XYZ JN18" << "F5XYZ@JN18";
-    QTest::newRow("portable call") << "CQ EA8/DL1AB IL18" << "EA8/DL1AB@IL18";
-    QTest::newRow("hashed call") << "CQ <PJ4/K1ABC> FK52" << "PJ4/K1ABC@FK52";
-    QTest::newRow("lower case") << "cq f5xyz jn18" << "F5XYZ@JN18";
-    QTest::newRow("report") << "K1ABC F5XYZ -12" << "";
-    QTest::newRow("roger report") << "K1ABC F5XYZ R-05" << "";
-    QTest::newRow("RR73") << "K1ABC F5XYZ RR73" << "";
-    QTest::newRow("73") << "K1ABC F5XYZ 73" << "";
-    QTest::newRow("free text") << "TNX BOB 73 GL" << "";
-    QTest::newRow("locator after no call") << "CQ DX JN18" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("CQ DX") << "CQ DX F5XYZ JN18"
+                           << "F5XYZ@JN18";
+    QTest::newRow("CQ") << "CQ F5XYZ JN18"
+                        << "F5XYZ@JN18";
+    QTest::newRow("CQ POTA") << "CQ POTA K1ABC FN42"
+                             << "K1ABC@FN42";
+    QTest::newRow("answer with grid") << "K1ABC F5XYZ JN18"
+                                      << "F5XYZ@JN18";
+    QTest::newRow("portable call") << "CQ EA8/DL1AB IL18"
+                                   << "EA8/DL1AB@IL18";
+    QTest::newRow("hashed call") << "CQ <PJ4/K1ABC> FK52"
+                                 << "PJ4/K1ABC@FK52";
+    QTest::newRow("lower case") << "cq f5xyz jn18"
+                                << "F5XYZ@JN18";
+    QTest::newRow("report") << "K1ABC F5XYZ -12"
+                            << "";
+    QTest::newRow("roger report") << "K1ABC F5XYZ R-05"
+                                  << "";
+    QTest::newRow("RR73") << "K1ABC F5XYZ RR73"
+                          << "";
+    QTest::newRow("73") << "K1ABC F5XYZ 73"
+                        << "";
+    QTest::newRow("free text") << "TNX BOB 73 GL"
+                               << "";
+    QTest::newRow("locator after no call") << "CQ DX JN18"
+                                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestWsjtxMessage::stations()

@@ -12,8 +12,7 @@
 namespace wsjtx_test
 {
 
-inline QDataStream &begin(QDataStream &out, quint32 type, const QByteArray &id,
-                          quint32 schema = 3)
+inline QDataStream &begin(QDataStream &out, quint32 type, const QByteArray &id, quint32 schema = 3)
 {
     out.setVersion(QDataStream::Qt_5_4);
     out << quint32(0xadbccbda) << schema << type << id;
@@ -45,11 +44,10 @@ inline QByteArray status(const StatusFields &f)
                         << false // transmitting
                         << false // decoding
                         << quint32(1500) << quint32(1200) << QByteArray("F4ABC")
-                        << QByteArray("JN18") << f.dxGrid
-                        << false                                  // Tx watchdog
-                        << QByteArray() << false << quint8(0)     // sub-mode, fast, special
-                        << quint32(0xffffffff) << quint32(15)     // tolerance, T/R period
-                        << QByteArray("Default");                 // configuration name
+                        << QByteArray("JN18") << f.dxGrid << false // Tx watchdog
+                        << QByteArray() << false << quint8(0)      // sub-mode, fast, special
+                        << quint32(0xffffffff) << quint32(15)      // tolerance, T/R period
+                        << QByteArray("Default");                  // configuration name
     return b;
 }
 
@@ -58,8 +56,8 @@ inline QByteArray decode(const QByteArray &message, quint32 df = 1234,
 {
     QByteArray b;
     QDataStream out(&b, QIODevice::WriteOnly);
-    begin(out, 2, id) << true << QTime(12, 34, 45) << qint32(-12) << double(0.2) << df
-                      << modeSymbol << message << false << false;
+    begin(out, 2, id) << true << QTime(12, 34, 45) << qint32(-12) << double(0.2) << df << modeSymbol
+                      << message << false << false;
     return b;
 }
 
