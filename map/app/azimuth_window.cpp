@@ -6,9 +6,12 @@
 
 #include "map/app/app_fonts.h"
 #include "map/app/dx_list_box.h"
+#include "map/app/dx_panel.h"
 #include "map/app/generator_window.h"
 #include "map/app/map_pictures.h"
+#include "map/app/map_view.h"
 #include "map/app/picture_box.h"
+#include "map/app/readout_panel.h"
 
 #include "common/file_io.h"
 #include "common/settings_file.h"
@@ -18,6 +21,7 @@
 #include "map/core/catalogue.h"
 #include "map/core/dx_pointing.h"
 #include "map/core/dx_search.h"
+#include "map/core/geo.h"
 #include "map/core/kartovia_settings.h"
 #include "map/core/readout.h"
 #include "map/core/render.h"
@@ -42,6 +46,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
+
 namespace kartovia
 {
 
@@ -50,26 +56,9 @@ namespace
 
 constexpr int kDesignWidth = 860;
 constexpr int kDesignHeight = 683;
-
-void makeReadout(QLabel *label, const QColor &background)
-{
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(pal);
-}
-
-void makeYellowBox(QWidget *w)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, kTooltipYellow);
-    pal.setColor(QPalette::Text, Qt::black);
-    w->setPalette(pal);
-    w->setFont(arialPixels(12, true));
-}
+// At the default size the map is 600 x 600 and the DX column starts 8 pixels to its right.
+constexpr int kDesignMap = 600;
+constexpr int kDxColumn = kDesignWidth - 608; // from the column's left edge to the window's
 
 QImage markerPicture(const char *resource)
 {
@@ -106,70 +95,42 @@ void AzimuthWindow::buildUi()
     scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
     scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setWidgetResizable(false);
+    // The client follows the window's size down to a minimum (a map of kMinimumMapSide), below
+    // which it scrolls.
+    scrollArea->setWidgetResizable(true);
     Client = new QWidget;
     Client->setObjectName(QStringLiteral("ClientAzimut"));
-    // The client fills the window at its design size; any smaller window scrolls it.
-    Client->setFixedSize(kDesignWidth, kDesignHeight - menuBar()->sizeHint().height());
+    const int clientHeight = kDesignHeight - menuBar()->sizeHint().height();
+    Client->setMinimumSize(kMinimumMapSide + (kDesignWidth - kDesignMap),
+                           kMinimumMapSide + (clientHeight - kDesignMap));
+    Client->resize(kDesignWidth, clientHeight);
+    Client->installEventFilter(this);
     scrollArea->setWidget(Client);
     setCentralWidget(scrollArea);
-    setMaximumSize(kDesignWidth, kDesignHeight);
 
-    mapImage = new PictureBox(Client);
+    mapImage = new MapView(Client);
     mapImage->setObjectName(QStringLiteral("mapImage"));
     mapImage->setGeometry(0, 0, kMapSize, kMapSize);
     mapImage->setImage(toQImage(m_canvas->image()));
-    connect(mapImage, &PictureBox::mouseMoved, this,
+    connect(mapImage, &MapView::mouseMoved, this,
             [this](Qt::KeyboardModifiers, int x, int y) { mapMouseMoved(x, y); });
+    connect(mapImage, &MapView::placeDoubleClicked, this, &AzimuthWindow::mapDoubleClicked);
 
-    shortPathText = new QLabel(Client);
-    shortPathText->setObjectName(QStringLiteral("shortPathText"));
-    makeReadout(shortPathText, kTooltipYellow);
-    shortPathText->setGeometry(8, 604, 209, 19);
+    m_readouts = std::make_unique<ReadoutPanel>(Client);
+    shortPathText = m_readouts->shortPathText;
+    longPathLabel = m_readouts->longPathLabel;
+    longPathText = m_readouts->longPathText;
 
-    longPathLabel = new QLabel(QStringLiteral("<=Direct          Long Pass =>"), Client);
-    longPathLabel->setObjectName(QStringLiteral("longPathLabel"));
-    // The caption is set a hair tighter so that "=>" ends before the long-path readout instead
-    // of running under it.
-    QFont lpFont = arialPixels(12, true);
-    lpFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
-    longPathLabel->setFont(lpFont);
-    longPathLabel->move(220, 604);
-    longPathLabel->adjustSize();
-
-    longPathText = new QLabel(Client);
-    longPathText->setObjectName(QStringLiteral("longPathText"));
-    makeReadout(longPathText, kLight3D);
-    longPathText->setGeometry(376, 604, 209, 19);
-
-    catalogueList = new QListWidget(Client);
-    catalogueList->setObjectName(QStringLiteral("catalogueList"));
-    catalogueList->setGeometry(608, 0, 233, 601);
-    catalogueList->hide();
-
-    dxList = new DxListBox(Client);
-    dxList->setObjectName(QStringLiteral("dxList"));
-    dxList->setGeometry(608, 0, 233, 601);
-    makeYellowBox(dxList);
-    // Rows are wider than the list: scroll sideways rather than cut them short.
-    dxList->setTextElideMode(Qt::ElideNone);
-    dxList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_dxPanel = std::make_unique<DxPanel>(Client);
+    catalogueList = m_dxPanel->catalogueList;
+    dxList = m_dxPanel->dxList;
+    callLabel = m_dxPanel->callLabel;
+    callEdit = m_dxPanel->callEdit;
     connect(dxList, &DxListBox::userClick, this, [this] {
         m_working.select(dxList->currentRow());
         dxListClicked();
     });
     connect(dxList, &DxListBox::mouseMoved, this, &AzimuthWindow::dxListMouseMoved);
-
-    callLabel = new QLabel(QStringLiteral("CALL : "), Client);
-    callLabel->setObjectName(QStringLiteral("callLabel"));
-    callLabel->setFont(arialPixels(12, true));
-    callLabel->move(611, 608);
-    callLabel->adjustSize();
-
-    callEdit = new QLineEdit(Client);
-    callEdit->setObjectName(QStringLiteral("callEdit"));
-    makeYellowBox(callEdit);
-    callEdit->setGeometry(656, 604, 73, 23);
     connect(callEdit, &QLineEdit::textChanged, this, [this] { callEdited(); });
 
     dxMarker = new PictureBox(Client);
@@ -205,6 +166,53 @@ void AzimuthWindow::buildUi()
     linkServer->setObjectName(QStringLiteral("linkServer"));
     connect(linkServer, &kv::LinkServer::kartoviaOpen, this, &AzimuthWindow::linkClientOpened);
     connect(linkServer, &kv::LinkServer::kartoviaClose, this, &AzimuthWindow::linkClientClosed);
+    layoutClient();
+}
+
+bool AzimuthWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Client && event->type() == QEvent::Resize)
+        layoutClient();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void AzimuthWindow::layoutClient()
+{
+    if (!m_readouts || !m_dxPanel)
+        return;
+    // The bands keep their design sizes: the DX column at the right, the readouts under the map.
+    const int clientHeight = kDesignHeight - menuBar()->sizeHint().height();
+    const int mapWidth = std::max(1, Client->width() - (kDesignWidth - kDesignMap));
+    const int mapHeight = std::max(1, Client->height() - (clientHeight - kDesignMap));
+    mapImage->setGeometry(0, 0, mapWidth, mapHeight);
+    m_readouts->place(mapHeight + 4);
+    m_dxPanel->place(Client->width() - kDxColumn, mapHeight + 1);
+    placeMarkers();
+}
+
+void AzimuthWindow::placeMarkers()
+{
+    if (!m_markerPixel)
+        return;
+    // The markers live on the scrolled client; the map view says where the DX's picture pixel is.
+    const QPointF middle = mapImage->fromPicture(QPointF(*m_markerPixel)) - QPointF(0.5, 0.5);
+    const QPoint corner =
+        mapImage->pos() + middle.toPoint() - QPoint(kMarkerHotSpot, kMarkerHotSpot);
+    dxMarker->move(corner);
+    dxMarkerDiagonal->move(corner);
+}
+
+void AzimuthWindow::syncMapView()
+{
+    if (m_mapMade)
+        mapImage->setCentre(GeoPoint{double(m_state.Geo.CentreLat), double(m_state.Geo.CentreLon)});
+    else
+        mapImage->setCentre(std::nullopt);
+    mapImage->setPictureMarks(m_axesShown, m_circlesShown,
+                              m_state.CentreText.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" Centre : ") + m_state.CentreText +
+                                        QLatin1Char(' '));
 }
 
 void AzimuthWindow::buildMenus()
@@ -366,6 +374,11 @@ void AzimuthWindow::loadSavedMap()
     }
     setMapPicture(read.image);
     m_state.SavedMapLoaded = true;
+    // The map is drawn anew around its centre only when the centre kept with it is the one the
+    // readouts use; otherwise the picture itself is shown.
+    m_mapMade =
+        PositionText(m_state.Geo.CentreLat, m_state.Geo.CentreLon) == m_state.ImageCentreText;
+    syncMapView();
 }
 
 void AzimuthWindow::startLink()
@@ -397,6 +410,14 @@ void AzimuthWindow::applyGeometry()
 {
     move(m_state.AzimutLeft, m_state.AzimutTop);
     resize(m_state.AzimutWidth, m_state.AzimutHeight);
+    // While hidden no layout runs: the client, the map and the readouts take the size the
+    // scroll area will give them, so that they are in place before the window shows.
+    if (!isVisible()) {
+        const int menuHeight = menuBar()->sizeHint().height();
+        scrollArea->setGeometry(0, menuHeight, width(), height() - menuHeight);
+        Client->resize(scrollArea->size().expandedTo(Client->minimumSize()));
+        layoutClient(); // a hidden widget's resize event waits for its showing
+    }
 }
 
 int AzimuthWindow::horizontalScrollPos() const
@@ -457,6 +478,8 @@ const IndexedImage &AzimuthWindow::mapPicture() const
 
 void AzimuthWindow::setMapPicture(const IndexedImage &picture)
 {
+    m_mapMade = false;
+    m_axesShown = m_circlesShown = false;
     m_canvas->startFrom(picture);
     refreshMap();
 }
@@ -466,18 +489,23 @@ void AzimuthWindow::StartFromTemplate()
     // The template is copied onto the same picture: its drawing state (a hollow brush left by
     // the circles) carries on, as a loaded file's new picture does not.
     m_canvas->image() = m_template;
+    m_mapMade = false;
+    m_axesShown = m_circlesShown = false;
     refreshMap();
 }
 
 void AzimuthWindow::RenderMap(GeoState &geo, const std::function<void(int)> &progress)
 {
     RenderAzimuthalMap(m_generator.worldPicture(), m_template, geo, m_canvas->image(), progress);
+    m_mapMade = true;
+    m_axesShown = m_circlesShown = false;
     refreshMap();
 }
 
 void AzimuthWindow::refreshMap()
 {
     mapImage->setImage(toQImage(m_canvas->image()));
+    syncMapView();
     updateGreyline();
 }
 
@@ -518,6 +546,24 @@ void AzimuthWindow::mapMouseMoved(int x, int y)
     markerTimer->stop();
 }
 
+void AzimuthWindow::mapDoubleClicked(double lat, double lon)
+{
+    // The place is pointed as a row without a prefix: no row of the list is selected.
+    auto coordinate = [this](double value, char positive, char negative) {
+        QString text = QString::number(std::fabs(value), 'f', 2);
+        text.replace(u'.', m_services.decimalSeparator);
+        return text + QLatin1Char(value < 0 ? negative : positive);
+    };
+    const bool english = m_state.LanguageCode == QLatin1String("E");
+    const QString name =
+        english ? QStringLiteral("map point") : QStringLiteral("point de la carte");
+    m_working.select(-1);
+    dxList->setCurrentRow(-1);
+    pointRow(QLatin1Char('\t') + name + QLatin1Char('\t') + coordinate(lat, 'N', 'S') +
+             QLatin1Char('\t') + coordinate(lon, 'E', 'W'));
+    m_readouts->setStatus(name);
+}
+
 void AzimuthWindow::kmTriggered()
 {
     kmAction->setChecked(true);
@@ -535,6 +581,7 @@ void AzimuthWindow::milesTriggered()
 void AzimuthWindow::axesTriggered()
 {
     m_canvas->drawAxes();
+    m_axesShown = true;
     refreshMap();
     refreshTexts();
 }
@@ -542,6 +589,7 @@ void AzimuthWindow::axesTriggered()
 void AzimuthWindow::circlesTriggered()
 {
     m_canvas->drawCircles();
+    m_circlesShown = true;
     refreshMap();
     refreshTexts();
 }
@@ -735,6 +783,7 @@ void AzimuthWindow::dxListClicked()
 
 void AzimuthWindow::pointRow(const QString &row)
 {
+    m_readouts->setStatus({});
     const DxSelection sel =
         selectDx(row, m_state.Geo, m_state.UnitFactor, m_services.decimalSeparator, m_state.Labels);
     dxList->setToolTip(sel.hint);
@@ -755,11 +804,8 @@ void AzimuthWindow::pointRow(const QString &row)
     longPathText->setText(sel.longPathText);
     SavedAzimText = sel.directText;
     SavedLPText = sel.longPathText;
-    // The markers live on the scrolled client, so map pixels are client pixels.
-    const QPoint corner =
-        mapImage->pos() + QPoint(sel.marker.x - kMarkerHotSpot, sel.marker.y - kMarkerHotSpot);
-    dxMarker->move(corner);
-    dxMarkerDiagonal->move(corner);
+    m_markerPixel = QPoint(sel.marker.x, sel.marker.y);
+    placeMarkers();
     dxMarker->show();
     dxMarker->raise();
     dxMarkerDiagonal->hide();
@@ -817,7 +863,8 @@ void AzimuthWindow::markerBlink()
 
 void AzimuthWindow::dxMarkerMouseMoved(int x, int y)
 {
-    mapMouseMoved(dxMarker->x() - mapImage->x() + x, dxMarker->y() - mapImage->y() + y);
+    const QPoint p = mapImage->toPicture(QPointF(dxMarker->pos() - mapImage->pos() + QPoint(x, y)));
+    mapMouseMoved(p.x(), p.y());
 }
 
 void AzimuthWindow::dxMarkerDiagonalMouseMoved(int, int)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The azimuth window: the 600 x 600 azimuthal map with the direct and long-path readouts, the
-// overlays, the units, the language texts, the DX list with the call-sign search and the
-// blinking marker, and the azimuth link that publishes the selected DX's azimuth.
+// The azimuth window: the azimuthal map (MapView, at the size of its area) with the direct and
+// long-path readouts under it (ReadoutPanel), the DX list with the call-sign box at its right
+// (DxPanel), the overlays, the units, the language texts, the call-sign search and the blinking
+// marker, and the azimuth link that publishes the selected DX's azimuth. The window can be made
+// larger or smaller: the map stays square in its area, the readouts keep to the bottom edge and
+// the DX column to the right edge; below a minimum size the client scrolls.
 
 #include "map/app/kartovia_services.h"
 #include "map/app/kartovia_state.h"
@@ -16,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -36,7 +40,10 @@ namespace kartovia
 {
 
 class DxListBox;
+class DxPanel;
 class AzimuthCanvas;
+class MapView;
+class ReadoutPanel;
 class PictureBox;
 class GeneratorWindow;
 
@@ -75,7 +82,7 @@ class AzimuthWindow : public QMainWindow
     // ----------------------------------------------------------------------------------
     QScrollArea *scrollArea = nullptr; // scrolls the client when the window is made smaller
     QWidget *Client = nullptr;
-    PictureBox *mapImage = nullptr;
+    MapView *mapImage = nullptr; // the map area
     QLabel *shortPathText = nullptr;
     QLabel *longPathLabel = nullptr;
     QLabel *longPathText = nullptr;
@@ -122,6 +129,8 @@ class AzimuthWindow : public QMainWindow
     void windowShown();
     void windowActivated();
     void mapMouseMoved(int x, int y);
+    // A double click on the map: the place becomes the DX, as a catalogue selection does.
+    void mapDoubleClicked(double lat, double lon);
     void kmTriggered();
     void milesTriggered();
     void axesTriggered();
@@ -151,13 +160,26 @@ class AzimuthWindow : public QMainWindow
     void linkClientOpened();
     void linkClientClosed();
 
+    // The readouts and status line under the map (a country or area readout goes there too).
+    ReadoutPanel &readouts() { return *m_readouts; }
+
+    // Smallest map side in pixels; below it the client scrolls instead of shrinking.
+    static constexpr int kMinimumMapSide = 400;
+
   protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
 
   private:
     void buildUi();
+    // Places the map, the readouts and the DX column for the client's current size.
+    void layoutClient();
+    // Puts the markers on the DX's pixel of the map at the map's current scale.
+    void placeMarkers();
+    // What the map view shows besides the picture: the centre while a map is made, the marks.
+    void syncMapView();
     void buildMenus();
     void applyGeometry();
     void drawCentreCaption();
@@ -180,6 +202,12 @@ class AzimuthWindow : public QMainWindow
     GeneratorWindow &m_generator;
     IndexedImage m_template;
     std::unique_ptr<AzimuthCanvas> m_canvas; // mapImage's bitmap with its pen and brush
+    std::unique_ptr<ReadoutPanel> m_readouts;
+    std::unique_ptr<DxPanel> m_dxPanel;
+    std::optional<QPoint> m_markerPixel; // the DX's pixel of the 600 x 600 map
+    bool m_mapMade = false; // the picture is a map around the state's centre (not the template)
+    bool m_axesShown = false;
+    bool m_circlesShown = false;
     WorkingList m_working;
     QStringList m_catalogue;
 

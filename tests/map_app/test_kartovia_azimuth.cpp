@@ -7,6 +7,7 @@
 
 #include "map/app/dx_list_box.h"
 #include "map/app/export_map_dialog.h"
+#include "map/app/map_view.h"
 #include "map/app/picture_box.h"
 #include "map/core/azimuthal_projection.h"
 #include "map/core/bmp.h"
@@ -119,7 +120,8 @@ class TestKartoviaAzimuth : public QObject
         QVERIFY(!a.isVisible());
         QCOMPARE(a.windowTitle(), QStringLiteral("Carte azimutale"));
         QCOMPARE(a.size(), QSize(860, 683));
-        QCOMPARE(a.maximumSize(), QSize(860, 683));
+        // It can be made larger than its default size.
+        QVERIFY(a.maximumWidth() > 2000 && a.maximumHeight() > 2000);
         const struct {
             const char *name;
             QRect place;
@@ -160,6 +162,39 @@ class TestKartoviaAzimuth : public QObject
 
         QCOMPARE(a.menuBar()->actions().size(), 5);
         QCOMPARE(k.boxes.shown.size(), std::size_t(0));
+    }
+
+    // Every control where scripts and habits expect it at the default size, relative to its
+    // parent, and the window's own frame.
+    void controlsAtDefaultSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        const struct {
+            const char *name;
+            QRect place;
+        } rows[] = {
+            {"scrollArea", {0, 18, 860, 665}},      {"ClientAzimut", {0, 0, 860, 665}},
+            {"mapImage", {0, 0, 600, 600}},         {"shortPathText", {8, 604, 209, 19}},
+            {"longPathLabel", {220, 604, 154, 14}}, {"longPathText", {376, 604, 209, 19}},
+            {"catalogueList", {608, 0, 233, 601}},  {"dxList", {608, 0, 233, 601}},
+            {"callLabel", {611, 608, 43, 14}},      {"callEdit", {656, 604, 73, 23}},
+            {"languageButton", {8, 80, 49, 25}},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.place;
+    }
+    void controlsAtDefaultSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        a.show();
+        QCOMPARE(a.size(), QSize(860, 683));
+        auto *w = a.findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), place);
     }
 
     void mouseReadout_data()
@@ -414,8 +449,18 @@ class TestKartoviaAzimuth : public QObject
         QCOMPARE(a.pos(), QPoint(30, 40));
         QCOMPARE(a.size(), QSize(500, 400));
 
-        a.resize(2000, 2000);
-        QCOMPARE(a.size(), QSize(860, 683));
+        // Made larger, the map grows square in its area; the DX column keeps to the right edge
+        // and the readouts to the bottom.
+        a.resize(2000, 1500);
+        QCOMPARE(a.size(), QSize(2000, 1500));
+        QCOMPARE(a.horizontalScrollPos(), 0);
+        QCOMPARE(a.scrollArea->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(a.mapImage->geometry(), QRect(0, 0, 2000 - 260, a.Client->height() - 65));
+        QCOMPARE(a.mapImage->mapSquare().width(), a.Client->height() - 65.0);
+        QCOMPARE(a.dxList->geometry(), QRect(2000 - 252, 0, 233, a.mapImage->height() + 1));
+        QCOMPARE(a.callEdit->geometry().bottomRight(),
+                 QPoint(2000 - 252 + 48 + 72, a.mapImage->height() + 26));
+        QCOMPARE(a.shortPathText->pos(), QPoint(8, a.mapImage->height() + 4));
     }
 
     // The map saved in an earlier session comes back at start, and the generator hands the screen
@@ -714,7 +759,11 @@ class TestKartoviaAzimuth : public QObject
         a.scrollArea->verticalScrollBar()->setValue(60);
         QTest::keyClicks(a.callEdit, QStringLiteral("F"));
 
-        const QPoint target = markerPixel(bearing(0, 0, 46, 2));
+        // The window is below its minimum size: the map is at its smallest, 400 pixels.
+        QCOMPARE(a.mapImage->mapSquare(), QRectF(0, 0, 400, 400));
+        const QPoint pixel = markerPixel(bearing(0, 0, 46, 2));
+        const QPoint target(std::lround((pixel.x() + 0.5) * 400 / 600 - 0.5),
+                            std::lround((pixel.y() + 0.5) * 400 / 600 - 0.5));
         QCOMPARE(a.dxMarker->mapTo(a.Client, QPoint(14, 14)) - a.mapImage->pos(), target);
         QCOMPARE(a.dxMarker->mapTo(&a, QPoint(14, 14)),
                  target - QPoint(150, 60) + a.scrollArea->mapTo(&a, QPoint(0, 0)));

@@ -69,7 +69,7 @@ class TestDialogsSettings : public QObject
             k.azimuth().milesTriggered();
             k.azimuth().show();
             k.azimuth().move(40, 30);
-            k.azimuth().resize(700, 500);
+            k.azimuth().resize(500, 400);
             QTRY_VERIFY(k.azimuth().scrollArea->horizontalScrollBar()->maximum() >= 100);
             k.azimuth().scrollArea->horizontalScrollBar()->setValue(100);
 
@@ -85,7 +85,7 @@ class TestDialogsSettings : public QObject
         }
         QCOMPARE(dialogs::settingsLines(dir.path()),
                  QStringList({"[KARTOVIA]", "LANGUAGE=ENGLISH", "UNIT=MILE", "WTOP=30", "WLEFT=40",
-                              "WHEIGHT=500", "WWIDTH=700", "WHSB=100",
+                              "WHEIGHT=400", "WWIDTH=500", "WHSB=100",
                               "DX=DL1ABC\tGermany\t50,5\tN\t7,25\tE"}));
         QVERIFY(!QFile::exists(QDir(dir.path()).filePath("kartovia.~in")));
         QVERIFY(!(QFile::permissions(dialogs::settingsPath(dir.path())) & QFileDevice::WriteOwner));
@@ -97,7 +97,7 @@ class TestDialogsSettings : public QObject
         QVERIFY(k.generator().englishAction->isChecked());
         QCOMPARE(double(k.state().UnitFactor), double(kartovia::kMileKm));
         QCOMPARE(k.azimuth().pos(), QPoint(40, 30));
-        QCOMPARE(k.azimuth().size(), QSize(700, 500));
+        QCOMPARE(k.azimuth().size(), QSize(500, 400));
         k.azimuth().show();
         QCOMPARE(k.azimuth().horizontalScrollPos(), 100);
         QVERIFY(k.azimuth().milesAction->isChecked());

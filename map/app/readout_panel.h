@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The readouts under the map: the direct and long-path readouts with their caption, and a status
+// line beneath them (what the map shows and what the rotator does). A place for a country or area
+// readout ("areaText") is kept at the right of the status line, empty and hidden until used.
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace kartovia
+{
+
+class ReadoutPanel
+{
+  public:
+    // Creates the labels on `client`.
+    explicit ReadoutPanel(QWidget *client);
+
+    // Places the labels in the band that starts `top` pixels down (4 pixels under the map).
+    void place(int top);
+
+    void setStatus(const QString &text);
+    QString status() const;
+    // The country or area of the selected DX; empty hides it.
+    void setAreaText(const QString &text);
+
+    QLabel *shortPathText = nullptr;
+    QLabel *longPathLabel = nullptr;
+    QLabel *longPathText = nullptr;
+    QLabel *statusText = nullptr;
+    QLabel *areaText = nullptr;
+};
+
+} // namespace kartovia
