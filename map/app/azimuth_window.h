@@ -41,6 +41,7 @@ namespace kartovia
 
 class DxListBox;
 class DxPanel;
+class SpotsHookup;
 class AzimuthCanvas;
 class MapView;
 class ReadoutPanel;
@@ -131,6 +132,9 @@ class AzimuthWindow : public QMainWindow
     void mapMouseMoved(int x, int y);
     // A double click on the map: the place becomes the DX, as a catalogue selection does.
     void mapDoubleClicked(double lat, double lon);
+    // A spot clicked (map or list) or WSJT-X's DX station: selected as a typed call; with a
+    // locator, its exact place is pointed under the call's name.
+    void selectSpot(const QString &call, const QString &locator);
     void kmTriggered();
     void milesTriggered();
     void axesTriggered();
@@ -204,6 +208,7 @@ class AzimuthWindow : public QMainWindow
     std::unique_ptr<AzimuthCanvas> m_canvas; // mapImage's bitmap with its pen and brush
     std::unique_ptr<ReadoutPanel> m_readouts;
     std::unique_ptr<DxPanel> m_dxPanel;
+    SpotsHookup *m_spots = nullptr;      // child of the window
     std::optional<QPoint> m_markerPixel; // the DX's pixel of the 600 x 600 map
     bool m_mapMade = false; // the picture is a map around the state's centre (not the template)
     bool m_axesShown = false;

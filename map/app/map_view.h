@@ -48,7 +48,11 @@ class MapView : public QWidget
     const QPainterPath &shade() const { return m_shade; }
     // The vector world and the catalogue (prefix labels) the map is drawn from; tests give a
     // small world.
-    void setWorld(const VectorWorld *world) { m_world = world; invalidate(); }
+    void setWorld(const VectorWorld *world)
+    {
+        m_world = world;
+        invalidate();
+    }
 
     // ---- geometry ------------------------------------------------------------------------
     // The square the map disc fills, in widget pixels: as large as the widget allows, centred.

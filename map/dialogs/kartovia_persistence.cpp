@@ -3,6 +3,7 @@
 
 #include "map/dialogs/mydx_editor.h"
 #include "map/dialogs/save_map_dialog.h"
+#include "map/dialogs/spots_dialog.h"
 
 #include "map/app/azimuth_window.h"
 #include "map/app/generator_window.h"
@@ -54,6 +55,7 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     s.AzimutWidth = st.AzimutWidth;
     s.AzimutScrollPos = st.AzimutScrollPos;
     s.DxLines = st.MemoDX;
+    s.Spots = st.Spots;
 
     const KartoviaSettingsFileRead file = readKartoviaSettingsFile(ctx.dir, s);
 
@@ -78,6 +80,7 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     st.AzimutWidth = s.AzimutWidth;
     st.AzimutScrollPos = s.AzimutScrollPos;
     st.MemoDX = s.DxLines;
+    st.Spots = s.Spots;
 
     if (!file.read.failed)
         return true;
@@ -134,6 +137,7 @@ void writeSettings(Persistence &ctx)
     }
     // Without the editor the stations read at start-up are kept as they came.
     s.DxLines = ctx.myDx ? ctx.myDx->settingsLines() : st.MemoDX;
+    s.Spots = st.Spots;
 
     const KartoviaSettingsWrite written = writeKartoviaSettingsFile(ctx.dir, s);
     // In an English session in English; in French otherwise, as before any language was chosen.
@@ -194,6 +198,16 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
     hooks.HideMyDxEditor = [ctx] {
         if (ctx->myDx)
             ctx->myDx->hide();
+    };
+    hooks.EditSpotsSettings = [ctx] {
+        KartoviaState &st = ctx->program.state;
+        SpotsDialog dialog(ctx->program.azimuth.get());
+        dialog.setFrench(st.LanguageCode == QLatin1String("F"));
+        dialog.setValues(st.Spots);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        st.Spots = dialog.values();
+        return true;
     };
     hooks.LanguageRefreshed = [ctx] {
         if (ctx->myDx)

@@ -19,9 +19,9 @@ QColor bandColour(const QString &band)
     };
     static constexpr std::array<Entry, 19> kColours{{
         {"2200m", 0x7f7f7f}, {"630m", 0x7f7f7f}, {"160m", 0x7a1f1f}, {"80m", 0xd62728},
-        {"60m", 0xff7f0e},   {"40m", 0xe6a800},  {"30m", 0x8c564b}, {"20m", 0x2ca02c},
-        {"17m", 0x17becf},   {"15m", 0x1f77b4},  {"12m", 0x9467bd}, {"10m", 0xe377c2},
-        {"6m", 0xbcbd22},    {"4m", 0x393b79},   {"2m", 0x00a087},  {"1.25m", 0x637939},
+        {"60m", 0xff7f0e},   {"40m", 0xe6a800},  {"30m", 0x8c564b},  {"20m", 0x2ca02c},
+        {"17m", 0x17becf},   {"15m", 0x1f77b4},  {"12m", 0x9467bd},  {"10m", 0xe377c2},
+        {"6m", 0xbcbd22},    {"4m", 0x393b79},   {"2m", 0x00a087},   {"1.25m", 0x637939},
         {"70cm", 0x843c39},  {"33cm", 0x7b4173}, {"23cm", 0x3182bd},
     }};
     for (const Entry &e : kColours) {

@@ -39,9 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         double lat = 0;
         double lon = 0;
-        if (!s.locator.isEmpty() &&
-            (!kartovia::spots::locatorPosition(s.locator, lat, lon) || std::abs(lat) > 90 ||
-             std::abs(lon) > 180))
+        if (!s.locator.isEmpty() && (!kartovia::spots::locatorPosition(s.locator, lat, lon) ||
+                                     std::abs(lat) > 90 || std::abs(lon) > 180))
             std::abort();
     }
     return 0;

@@ -198,19 +198,32 @@ void TestSpotsView::dialog_data()
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("problem"); // English; empty: accepted
-    QTest::newRow("everything off") << "" << 0 << "" << "" << "";
-    QTest::newRow("cluster") << "dxc.example.org" << 7300 << "f4abc" << "" << "";
-    QTest::newRow("cluster without host") << "" << 7300 << "F4ABC" << ""
+    QTest::newRow("everything off") << "" << 0 << ""
+                                    << ""
+                                    << "";
+    QTest::newRow("cluster") << "dxc.example.org" << 7300 << "f4abc"
+                             << ""
+                             << "";
+    QTest::newRow("cluster without host") << "" << 7300 << "F4ABC"
+                                          << ""
                                           << "The cluster needs a host name.";
-    QTest::newRow("cluster without call") << "dxc.example.org" << 7300 << "" << ""
+    QTest::newRow("cluster without call") << "dxc.example.org" << 7300 << ""
+                                          << ""
                                           << "The cluster needs your call sign.";
-    QTest::newRow("a host without a port is kept, off") << "dxc.example.org" << 0 << "" << ""
+    QTest::newRow("a host without a port is kept, off") << "dxc.example.org" << 0 << ""
+                                                        << ""
                                                         << "";
-    QTest::newRow("multicast group") << "" << 0 << "" << "239.255.0.1" << "";
-    QTest::newRow("IPv6 multicast group") << "" << 0 << "" << "ff02::1" << "";
-    QTest::newRow("unicast address as group") << "" << 0 << "" << "192.168.1.10"
+    QTest::newRow("multicast group") << "" << 0 << ""
+                                     << "239.255.0.1"
+                                     << "";
+    QTest::newRow("IPv6 multicast group") << "" << 0 << ""
+                                          << "ff02::1"
+                                          << "";
+    QTest::newRow("unicast address as group") << "" << 0 << ""
+                                              << "192.168.1.10"
                                               << "192.168.1.10 is not a multicast address.";
-    QTest::newRow("not an address") << "" << 0 << "" << "wsjtx"
+    QTest::newRow("not an address") << "" << 0 << ""
+                                    << "wsjtx"
                                     << "wsjtx is not a multicast address.";
 }
 
