@@ -79,16 +79,16 @@ SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
     connect(&m_ageTimer, &QTimer::timeout, this, &SpotsHookup::refresh);
 
     m_map.installEventFilter(this);
-    m_map.setOverlay(kOverlayKey, [self = QPointer<SpotsHookup>(this)](QPainter &painter,
-                                                                        const MapView &view) {
-        if (!self)
-            return;
-        const std::optional<GeoPoint> c = view.centre();
-        const AzimuthalProjection projection(c ? c->lat : 0.0, c ? c->lon : 0.0);
-        spots::paintSpots(painter, view.mapSquare(), projection, self->m_store,
-                          self->m_menu->filter(), QDateTime::currentMSecsSinceEpoch(),
-                          self->m_selectedCall);
-    });
+    m_map.setOverlay(
+        kOverlayKey, [self = QPointer<SpotsHookup>(this)](QPainter &painter, const MapView &view) {
+            if (!self)
+                return;
+            const std::optional<GeoPoint> c = view.centre();
+            const AzimuthalProjection projection(c ? c->lat : 0.0, c ? c->lon : 0.0);
+            spots::paintSpots(painter, view.mapSquare(), projection, self->m_store,
+                              self->m_menu->filter(), QDateTime::currentMSecsSinceEpoch(),
+                              self->m_selectedCall);
+        });
     setFrench(false);
 }
 

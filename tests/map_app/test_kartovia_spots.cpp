@@ -35,8 +35,9 @@ long bearingDeg(double lat1, double lon1, double lat2, double lon2)
 {
     const double r = std::numbers::pi / 180;
     const double p1 = lat1 * r, p2 = lat2 * r, dl = (lon2 - lon1) * r;
-    double az = std::atan2(std::sin(dl) * std::cos(p2),
-                           std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl));
+    double az =
+        std::atan2(std::sin(dl) * std::cos(p2),
+                   std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl));
     if (az < 0)
         az += 2 * std::numbers::pi;
     return std::lround(az / r) % 360;
