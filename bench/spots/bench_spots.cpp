@@ -59,8 +59,8 @@ long residentKb()
 // 10 000 different spot lines: calls from many countries, all bands, some with locators.
 QByteArray spotLines(int round)
 {
-    static const char *prefixes[] = {"JA", "W", "VK", "F", "DL", "PY", "ZS", "UA", "VE", "LU",
-                                     "EA", "I", "G", "ZL", "BY", "VU", "OH", "SM", "CE", "KH6"};
+    static const char *prefixes[] = {"JA", "W", "VK", "F",  "DL", "PY", "ZS", "UA", "VE", "LU",
+                                     "EA", "I", "G",  "ZL", "BY", "VU", "OH", "SM", "CE", "KH6"};
     static const double kHz[] = {1830, 3525, 7025, 10120, 14025, 18080, 21025, 24900, 28025, 50110};
     QByteArray out;
     for (int i = 0; i < 10000; ++i) {
@@ -136,8 +136,8 @@ int main(int argc, char **argv)
     }
     std::printf("cluster: 10000 spots per round, %d rounds; median %.1f ms per round "
                 "(%.0f spots/s); store %zu spots, %llu dropped as oldest; malformed %llu\n",
-                rounds, median(roundMs), 10000.0 / (median(roundMs) / 1000.0),
-                store.spots().size(), (unsigned long long)store.droppedOldest(),
+                rounds, median(roundMs), 10000.0 / (median(roundMs) / 1000.0), store.spots().size(),
+                (unsigned long long)store.droppedOldest(),
                 (unsigned long long)client.malformedCount());
     std::printf("resident memory after each round (kB):");
     for (long kb : rss)
