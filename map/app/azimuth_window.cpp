@@ -12,6 +12,8 @@
 #include "map/app/map_view.h"
 #include "map/app/picture_box.h"
 #include "map/app/readout_panel.h"
+#include "map/app/spots_hookup.h"
+#include "map/spots/spot.h"
 #include "map/net/heading_client.h"
 #include "map/vector/live_overlays.h"
 
@@ -119,6 +121,16 @@ void AzimuthWindow::buildUi()
     connect(mapImage, &MapView::mouseMoved, this,
             [this](Qt::KeyboardModifiers, int x, int y) { mapMouseMoved(x, y); });
     connect(mapImage, &MapView::placeDoubleClicked, this, &AzimuthWindow::mapDoubleClicked);
+
+    // Spots from the DX cluster and WSJT-X: over the map, in a list docked under it.
+    m_spots = new SpotsHookup(*this, *mapImage, [this] { return &resolver(); });
+    menuBar()->insertMenu(languageMenu->menuAction(), m_spots->menu());
+    connect(m_spots->settingsAction, &QAction::triggered, this, [this] {
+        if (m_hooks.EditSpotsSettings && m_hooks.EditSpotsSettings())
+            m_spots->apply(m_state.Spots);
+    });
+    connect(m_spots, &SpotsHookup::spotChosen, this, &AzimuthWindow::selectSpot);
+    connect(m_spots, &SpotsHookup::dxStation, this, &AzimuthWindow::selectSpot);
 
     m_readouts = std::make_unique<ReadoutPanel>(Client);
     shortPathText = m_readouts->shortPathText;
@@ -332,6 +344,7 @@ void AzimuthWindow::startUp()
     startLink();
     startHeading();
     startCountryFile();
+    m_spots->apply(m_state.Spots);
 }
 
 void AzimuthWindow::startHeading()
@@ -690,11 +703,40 @@ void AzimuthWindow::mapDoubleClicked(double lat, double lon)
     m_readouts->setStatus(name);
 }
 
+void AzimuthWindow::selectSpot(const QString &call, const QString &locator)
+{
+    m_spots->setSelectedCall(call);
+    double lat = 0;
+    double lon = 0;
+    if (!spots::locatorPosition(locator, lat, lon)) {
+        // As if typed in the call-sign box (the same text again searches again).
+        if (callEdit->text() == call)
+            callEdited();
+        else
+            callEdit->setText(call);
+        return;
+    }
+    // The locator is exact: its place is pointed as a row named after the call.
+    auto coordinate = [this](double value, char positive, char negative) {
+        QString text = QString::number(std::fabs(value), 'f', 2);
+        text.replace(u'.', m_services.decimalSeparator);
+        return text + QLatin1Char(value < 0 ? negative : positive);
+    };
+    const QString name = call + QLatin1Char(' ') + locator;
+    m_working.select(-1);
+    dxList->setCurrentRow(-1);
+    pointRow(QLatin1Char('\t') + name + QLatin1Char('\t') + coordinate(lat, 'N', 'S') +
+             QLatin1Char('\t') + coordinate(lon, 'E', 'W'));
+    m_readouts->setStatus(name);
+}
+
 void AzimuthWindow::kmTriggered()
 {
     kmAction->setChecked(true);
     milesAction->setChecked(false);
     m_state.UnitFactor = 1.0L;
+    m_spots->setUnitFactor(1.0);
+    m_spots->refresh();
 }
 
 void AzimuthWindow::milesTriggered()
@@ -702,6 +744,8 @@ void AzimuthWindow::milesTriggered()
     milesAction->setChecked(true);
     kmAction->setChecked(false);
     m_state.UnitFactor = kMileKm;
+    m_spots->setUnitFactor(double(kMileKm));
+    m_spots->refresh();
 }
 
 void AzimuthWindow::axesTriggered()
@@ -763,6 +807,8 @@ void AzimuthWindow::refreshTexts()
         m_state.DXMsgEW = pick("E or W", "E ou W");
         m_state.DXMsgFormat = pick("Wrong format!", "Format érroné!");
     }
+    if (english || french)
+        m_spots->setFrench(french);
     setWindowTitle(QStringLiteral("Kartovia"));
     if (headingClient && headingClient->state() != HeadingClient::State::Off)
         antennaChanged();

@@ -41,6 +41,7 @@ namespace kartovia
 
 class DxListBox;
 class DxPanel;
+class SpotsHookup;
 class AzimuthCanvas;
 class MapView;
 class ReadoutPanel;
@@ -139,6 +140,9 @@ class AzimuthWindow : public QMainWindow
     void mapMouseMoved(int x, int y);
     // A double click on the map: the place becomes the DX, as a catalogue selection does.
     void mapDoubleClicked(double lat, double lon);
+    // A spot clicked (map or list) or WSJT-X's DX station: selected as a typed call; with a
+    // locator, its exact place is pointed under the call's name.
+    void selectSpot(const QString &call, const QString &locator);
     void kmTriggered();
     void milesTriggered();
     void axesTriggered();
@@ -221,6 +225,7 @@ class AzimuthWindow : public QMainWindow
     std::unique_ptr<AzimuthCanvas> m_canvas; // mapImage's bitmap with its pen and brush
     std::unique_ptr<ReadoutPanel> m_readouts;
     std::unique_ptr<DxPanel> m_dxPanel;
+    SpotsHookup *m_spots = nullptr;      // child of the window
     std::optional<QPoint> m_markerPixel;                // the DX's pixel of the 600 x 600 map
     std::optional<std::pair<double, double>> m_dxPlace; // the DX's latitude and longitude
     std::optional<double> m_commanded;

@@ -7,6 +7,7 @@
 #include "common/desktop_language.h"
 #include "common/version.h"
 #include "map/core/geo.h"
+#include "map/core/kartovia_settings.h"
 #include "map/core/readout.h"
 
 #include <QString>
@@ -83,6 +84,9 @@ struct KartoviaState {
 
     // "DX=" values of the settings file, kept for the My DX editor's creation.
     QStringList MemoDX;
+
+    // Where spots come from (DX cluster, WSJT-X) and how long they stay: the "[SPOTS]" section.
+    SpotsSettings Spots;
 };
 
 class GeneratorWindow;
@@ -106,6 +110,9 @@ struct KartoviaHooks {
     // After each language refresh of the azimuth window (MyDxCaption, MyDxCountryHeader and the
     // DXMsg texts may have changed).
     std::function<void()> LanguageRefreshed;
+    // The azimuth window's spots settings item: the dialog, modal; on OK the new values are in
+    // KartoviaState::Spots and the window applies them.
+    std::function<bool()> EditSpotsSettings;
 };
 
 } // namespace kartovia

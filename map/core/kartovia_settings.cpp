@@ -86,8 +86,13 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
         ++result.faultyLines;
     };
     const QStringList lines = splitLines(kv::fromCp1252(bytes));
+    bool inSpots = false;
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            inSpots = line == QLatin1String("[SPOTS]");
+            continue;
+        }
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0)
             continue; // no key: the section line, blank lines, "=value"
@@ -100,6 +105,38 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
             else
                 fault(i, notAnInteger(value));
         };
+
+        // A port: 0 .. 65535.
+        auto readPort = [&](int &target) {
+            const std::optional<int> v = parseInteger(value);
+            if (v && *v >= 0 && *v <= 65535)
+                target = *v;
+            else
+                fault(i, QStringLiteral("'%1' is not a port number (0 to 65535)").arg(value));
+        };
+
+        if (inSpots) {
+            if (key == QLatin1String("CLUSTER_HOST=")) {
+                settings.Spots.ClusterHost = value.trimmed();
+            } else if (key == QLatin1String("CLUSTER_PORT=")) {
+                readPort(settings.Spots.ClusterPort);
+            } else if (key == QLatin1String("CLUSTER_CALL=")) {
+                settings.Spots.ClusterCall = value.trimmed().toUpper();
+            } else if (key == QLatin1String("WSJTX_UDP=")) {
+                readPort(settings.Spots.WsjtxUdp);
+            } else if (key == QLatin1String("WSJTX_GROUP=")) {
+                settings.Spots.WsjtxGroup = value.trimmed();
+            } else if (key == QLatin1String("SPOT_AGE=")) {
+                const std::optional<int> v = parseInteger(value);
+                if (v && *v >= 1 && *v <= kMaxSpotAgeMinutes)
+                    settings.Spots.SpotAgeMinutes = *v;
+                else
+                    fault(i, QStringLiteral("'%1' is not a number of minutes (1 to %2)")
+                                 .arg(value)
+                                 .arg(kMaxSpotAgeMinutes));
+            }
+            continue;
+        }
 
         if (key == QLatin1String("LANGUAGE=")) {
             if (value == QLatin1String("ENGLISH"))
@@ -185,6 +222,15 @@ QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
         lines << QStringLiteral("SHORTPATH=ON");
     for (const QString &dx : settings.DxLines)
         lines << QStringLiteral("DX=") + dx;
+    if (settings.Spots != SpotsSettings{}) {
+        lines << QStringLiteral("[SPOTS]");
+        lines << QStringLiteral("CLUSTER_HOST=") + settings.Spots.ClusterHost;
+        lines << QStringLiteral("CLUSTER_PORT=") + QString::number(settings.Spots.ClusterPort);
+        lines << QStringLiteral("CLUSTER_CALL=") + settings.Spots.ClusterCall;
+        lines << QStringLiteral("WSJTX_UDP=") + QString::number(settings.Spots.WsjtxUdp);
+        lines << QStringLiteral("WSJTX_GROUP=") + settings.Spots.WsjtxGroup;
+        lines << QStringLiteral("SPOT_AGE=") + QString::number(settings.Spots.SpotAgeMinutes);
+    }
 
     QByteArray bytes;
     for (const QString &line : lines) {

@@ -20,6 +20,17 @@ inline constexpr char kDefaultRotator[] = "127.0.0.1:4535";
 
 enum class KartoviaLanguage { None, English, French };
 
+// Where spots come from and how long they stay: the "[SPOTS]" section of the file.
+struct SpotsSettings {
+    QString ClusterHost;     // CLUSTER_HOST: the DX cluster's host name or address
+    int ClusterPort = 0;     // CLUSTER_PORT: its telnet port; 0 = no cluster
+    QString ClusterCall;     // CLUSTER_CALL: the call sign given at the cluster's login
+    int WsjtxUdp = 0;        // WSJTX_UDP: the UDP port WSJT-X sends to; 0 = not listening
+    QString WsjtxGroup;      // WSJTX_GROUP: a multicast group; empty = unicast on loopback
+    int SpotAgeMinutes = 30; // SPOT_AGE: spots fade and go after this many minutes (1 .. 1440)
+    bool operator==(const SpotsSettings &) const = default;
+};
+
 // Everything the file carries, with the values that hold when a key is absent.
 struct KartoviaSettings {
     // Reading: the language command to run after reading (None: no LANGUAGE line acted).
@@ -45,7 +56,13 @@ struct KartoviaSettings {
     bool ShortPath = false;
     // The values of the "DX=" lines (MemoDX): CALL, COUNTRY, LAT, N/S, LON, E/W separated by tabs.
     QStringList DxLines;
+
+    // The "[SPOTS]" section, after everything else (readers that do not know it skip its keys).
+    SpotsSettings Spots;
 };
+
+// Limits of the "[SPOTS]" values; a value outside them is a faulty line.
+inline constexpr int kMaxSpotAgeMinutes = 1440;
 
 struct KartoviaSettingsRead {
     // A line could not be converted (or the file could not be read). A faulty line is skipped:
@@ -60,12 +77,15 @@ struct KartoviaSettingsRead {
 // Reads the file's bytes into `settings`, which holds the defaults (or the program's state)
 // beforehand; keys absent from the file leave their values alone. Keys are compared exactly and
 // case-sensitively; the last value of a repeated key wins and "DX=" lines accumulate. A faulty
-// value leaves its key alone and the reading goes on.
+// value leaves its key alone and the reading goes on. The "[SPOTS]" keys count only inside that
+// section; the others are read wherever they stand.
 KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSettings &settings);
 
 // The bytes SaveSettings writes: "[KARTOVIA]", LANGUAGE (when chosen), UNIT, IMAGE and
 // CENTRE_IMAGE (when a map was saved), WTOP, WLEFT, WHEIGHT, WWIDTH, WHSB, ROTATOR, BEAMWIDTH,
-// GREYLINE and SHORTPATH (each only when not at its default), then the DX lines.
+// GREYLINE and SHORTPATH (each only when not at its default), then the DX lines; last the
+// "[SPOTS]" section with its six keys, only when one of them differs from its default (a file
+// without spots stays byte for byte what it was).
 QByteArray writeKartoviaSettings(const KartoviaSettings &settings);
 
 // ---- the file in the settings directory (kv::settingsDirectory(programDir, "kartovia")) ---------

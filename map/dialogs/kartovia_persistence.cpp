@@ -3,6 +3,7 @@
 
 #include "map/dialogs/mydx_editor.h"
 #include "map/dialogs/save_map_dialog.h"
+#include "map/dialogs/spots_dialog.h"
 
 #include "map/app/azimuth_window.h"
 #include "map/app/generator_window.h"
@@ -62,6 +63,7 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     s.Greyline = st.Greyline;
     s.ShortPath = st.ShortPath;
     s.DxLines = st.MemoDX;
+    s.Spots = st.Spots;
 
     const KartoviaSettingsFileRead file = readKartoviaSettingsFile(ctx.dir, s);
 
@@ -90,6 +92,7 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     st.Greyline = s.Greyline;
     st.ShortPath = s.ShortPath;
     st.MemoDX = s.DxLines;
+    st.Spots = s.Spots;
 
     if (!file.read.failed)
         return true;
@@ -166,6 +169,7 @@ void writeSettings(Persistence &ctx, bool bySignal = false)
     s.ShortPath = st.ShortPath;
     // Without the editor the stations read at start-up are kept as they came.
     s.DxLines = ctx.myDx ? ctx.myDx->settingsLines() : st.MemoDX;
+    s.Spots = st.Spots;
 
     const KartoviaSettingsWrite written = writeKartoviaSettingsFile(ctx.dir, s);
     if (!written.ok && bySignal) {
@@ -232,6 +236,16 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
     hooks.HideMyDxEditor = [ctx] {
         if (ctx->myDx)
             ctx->myDx->hide();
+    };
+    hooks.EditSpotsSettings = [ctx] {
+        KartoviaState &st = ctx->program.state;
+        SpotsDialog dialog(ctx->program.azimuth.get());
+        dialog.setFrench(st.LanguageCode == QLatin1String("F"));
+        dialog.setValues(st.Spots);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        st.Spots = dialog.values();
+        return true;
     };
     hooks.LanguageRefreshed = [ctx] {
         if (ctx->myDx)

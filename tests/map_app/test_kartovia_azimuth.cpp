@@ -167,7 +167,7 @@ class TestKartoviaAzimuth : public QObject
         QCOMPARE(a.dxList->visualItemRect(a.dxList->item(0)).height(), 15);
         QVERIFY(a.dxList->selectedItems().isEmpty());
 
-        QCOMPARE(a.menuBar()->actions().size(), 5);
+        QCOMPARE(a.menuBar()->actions().size(), 6); // File, Options, Spots, Language, Info, Help
         QCOMPARE(k.boxes.shown.size(), std::size_t(0));
     }
 

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "map/app/spots_hookup.h"
+
+#include "map/app/map_view.h"
+#include "map/core/azimuthal_projection.h"
+#include "map/spots_view/spot_list_view.h"
+#include "map/spots_view/spot_overlay.h"
+
+#include <QDateTime>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace kartovia
+{
+
+namespace
+{
+const QString kOverlayKey = QStringLiteral("spots");
+constexpr double kClickRadius = 7; // pixels around a marker that count as a click on it
+} // namespace
+
+SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
+                         std::function<const CallResolver *()> resolver)
+    : QObject(&window), m_window(window), m_map(map), m_resolver(std::move(resolver))
+{
+    setObjectName(QStringLiteral("spotsHookup"));
+    m_menu = new spots::SpotFilterMenu(&window);
+    m_menu->addSeparator();
+    listAction = m_menu->addAction(QString());
+    listAction->setObjectName(QStringLiteral("spotListAction"));
+    listAction->setCheckable(true);
+    settingsAction = m_menu->addAction(QString());
+    settingsAction->setObjectName(QStringLiteral("spotsSettingsAction"));
+    connect(m_menu, &spots::SpotFilterMenu::filterChanged, this, &SpotsHookup::refresh);
+
+    m_dock = new QDockWidget(&window);
+    m_dock->setObjectName(QStringLiteral("spotDock"));
+    m_dock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea);
+    auto *body = new QWidget(m_dock);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_status = new QLabel(body);
+    m_status->setObjectName(QStringLiteral("spotStatus"));
+    layout->addWidget(m_status);
+    m_list = new spots::SpotListView(body);
+    layout->addWidget(m_list);
+    m_dock->setWidget(body);
+    window.addDockWidget(Qt::BottomDockWidgetArea, m_dock);
+    m_dock->hide();
+    connect(listAction, &QAction::toggled, m_dock, &QDockWidget::setVisible);
+    connect(m_dock, &QDockWidget::visibilityChanged, listAction, [this](bool) {
+        const QSignalBlocker block(listAction);
+        listAction->setChecked(!m_dock->isHidden());
+    });
+    connect(m_list, &spots::SpotListView::spotChosen, this,
+            [this](const spots::Spot &s) { emit spotChosen(s.call, s.locator); });
+
+    connect(&m_cluster, &spots::ClusterClient::spotReceived, this, &SpotsHookup::addSpot);
+    connect(&m_cluster, &spots::ClusterClient::stateChanged, this, &SpotsHookup::updateStatus);
+    connect(&m_wsjtx, &spots::WsjtxListener::spotReceived, this, &SpotsHookup::addSpot);
+    connect(&m_wsjtx, &spots::WsjtxListener::dxStation, this,
+            [this](const QString &call, const QString &grid, const QString &) {
+                emit dxStation(call, grid);
+            });
+    connect(&m_wsjtx, &spots::WsjtxListener::cleared, this, [this] {
+        m_store.clear(spots::SpotSource::Wsjtx);
+        scheduleRefresh();
+    });
+
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(250);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &SpotsHookup::refresh);
+    m_ageTimer.setInterval(15000);
+    connect(&m_ageTimer, &QTimer::timeout, this, &SpotsHookup::refresh);
+
+    m_map.installEventFilter(this);
+    m_map.setOverlay(
+        kOverlayKey, [self = QPointer<SpotsHookup>(this)](QPainter &painter, const MapView &view) {
+            if (!self)
+                return;
+            const std::optional<GeoPoint> c = view.centre();
+            const AzimuthalProjection projection(c ? c->lat : 0.0, c ? c->lon : 0.0);
+            spots::paintSpots(painter, view.mapSquare(), projection, self->m_store,
+                              self->m_menu->filter(), QDateTime::currentMSecsSinceEpoch(),
+                              self->m_selectedCall);
+        });
+    setFrench(false);
+}
+
+// The map view may go first when the window closes: it is left alone here (Qt drops the event
+// filter with this object, and the overlay checks that this object still exists).
+SpotsHookup::~SpotsHookup() = default;
+
+QMenu *SpotsHookup::menu() const
+{
+    return m_menu;
+}
+
+void SpotsHookup::apply(const SpotsSettings &settings)
+{
+    m_settings = settings;
+    m_store.setMaxAgeMinutes(settings.SpotAgeMinutes);
+    m_cluster.stop();
+    if (settings.ClusterPort > 0 && !settings.ClusterHost.isEmpty())
+        m_cluster.start(settings.ClusterHost, quint16(settings.ClusterPort), settings.ClusterCall);
+    m_wsjtxError.clear();
+    m_wsjtx.stop();
+    if (settings.WsjtxUdp > 0 && !m_wsjtx.start(quint16(settings.WsjtxUdp), settings.WsjtxGroup))
+        m_wsjtxError = m_wsjtx.lastError();
+    const bool on = settings.ClusterPort > 0 || settings.WsjtxUdp > 0;
+    if (on) {
+        m_ageTimer.start();
+        m_dock->show();
+    } else {
+        m_ageTimer.stop();
+    }
+    refresh();
+}
+
+void SpotsHookup::setFrench(bool french)
+{
+    m_french = french;
+    m_menu->setFrench(french);
+    listAction->setText(french ? QStringLiteral("Liste des spots") : QStringLiteral("Spot list"));
+    settingsAction->setText(french ? QStringLiteral("Réglages des spots...")
+                                   : QStringLiteral("Spots settings..."));
+    m_dock->setWindowTitle(QStringLiteral("Spots"));
+    m_list->model().setFrench(french);
+    updateStatus();
+}
+
+void SpotsHookup::setSelectedCall(const QString &call)
+{
+    if (m_selectedCall == call)
+        return;
+    m_selectedCall = call;
+    m_map.update();
+}
+
+void SpotsHookup::addSpot(const spots::Spot &spot)
+{
+    m_store.setResolver(m_resolver ? m_resolver() : nullptr);
+    const std::optional<GeoPoint> c = m_map.centre();
+    const double lat = c ? c->lat : 0.0;
+    const double lon = c ? c->lon : 0.0;
+    if (lat != m_centreLat || lon != m_centreLon) {
+        m_centreLat = lat;
+        m_centreLon = lon;
+        m_store.setCentre(lat, lon);
+    }
+    spots::Spot s = spot;
+    if (s.receivedMs == 0)
+        s.receivedMs = QDateTime::currentMSecsSinceEpoch();
+    m_store.add(std::move(s), QDateTime::currentMSecsSinceEpoch());
+    scheduleRefresh();
+}
+
+void SpotsHookup::scheduleRefresh()
+{
+    if (!m_refreshTimer.isActive())
+        m_refreshTimer.start();
+}
+
+void SpotsHookup::refresh()
+{
+    m_refreshTimer.stop();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const std::optional<GeoPoint> c = m_map.centre();
+    const double lat = c ? c->lat : 0.0;
+    const double lon = c ? c->lon : 0.0;
+    if (lat != m_centreLat || lon != m_centreLon) {
+        m_centreLat = lat;
+        m_centreLon = lon;
+        m_store.setCentre(lat, lon);
+    }
+    m_store.expire(now);
+    m_list->model().refresh(m_store, m_menu->filter(), now, m_unitFactor);
+    m_map.update();
+    updateStatus();
+}
+
+void SpotsHookup::updateStatus()
+{
+    QStringList parts;
+    if (m_settings.ClusterPort > 0) {
+        QString state;
+        switch (m_cluster.state()) {
+        case spots::ClusterClient::State::Connected:
+            state = m_french ? QStringLiteral("connecté") : QStringLiteral("connected");
+            break;
+        case spots::ClusterClient::State::Connecting:
+            state = m_french ? QStringLiteral("connexion...") : QStringLiteral("connecting...");
+            break;
+        case spots::ClusterClient::State::Waiting:
+            state = m_french ? QStringLiteral("injoignable, nouvel essai bientôt")
+                             : QStringLiteral("unreachable, trying again soon");
+            break;
+        case spots::ClusterClient::State::Off:
+            state = m_french ? QStringLiteral("arrêté") : QStringLiteral("off");
+            break;
+        }
+        parts << QStringLiteral("Cluster %1:%2 %3")
+                     .arg(m_settings.ClusterHost)
+                     .arg(m_settings.ClusterPort)
+                     .arg(state);
+    }
+    if (m_settings.WsjtxUdp > 0) {
+        if (!m_wsjtxError.isEmpty())
+            parts << QStringLiteral("WSJT-X: ") + m_wsjtxError;
+        else
+            parts << (m_french ? QStringLiteral("WSJT-X : écoute du port UDP %1")
+                               : QStringLiteral("WSJT-X: listening on UDP port %1"))
+                         .arg(m_settings.WsjtxUdp);
+    }
+    parts << (m_french ? QStringLiteral("%1 spots") : QStringLiteral("%1 spots"))
+                 .arg(m_store.spots().size());
+    m_status->setText(parts.join(QStringLiteral("  |  ")));
+}
+
+bool SpotsHookup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_map && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const std::optional<GeoPoint> c = m_map.centre();
+            const AzimuthalProjection projection(c ? c->lat : 0.0, c ? c->lon : 0.0);
+            if (const auto i = spots::spotNear(mouse->position(), kClickRadius, m_map.mapSquare(),
+                                               projection, m_store, m_menu->filter())) {
+                const spots::Spot &s = m_store.spots()[*i];
+                emit spotChosen(s.call, s.locator);
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace kartovia

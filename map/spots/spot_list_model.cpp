@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "map/spots/spot_list_model.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kartovia::spots
+{
+
+namespace
+{
+const QString kUnknown = QStringLiteral("---");
+constexpr double kUnknownLast = std::numeric_limits<double>::max();
+} // namespace
+
+SpotListModel::SpotListModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void SpotListModel::refresh(const SpotStore &store, const SpotFilter &filter, qint64 nowMs,
+                            double unitFactor)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_ageMs.clear();
+    m_unitFactor = unitFactor > 0 ? unitFactor : 1.0;
+    for (const Spot &s : store.spots()) {
+        if (!filter.accepts(s))
+            continue;
+        m_rows.push_back(s);
+        m_ageMs.push_back(qMax<qint64>(0, nowMs - s.receivedMs));
+    }
+    endResetModel();
+}
+
+void SpotListModel::setFrench(bool french)
+{
+    if (m_french == french)
+        return;
+    m_french = french;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+int SpotListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int SpotListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant SpotListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Spot &s = m_rows[std::size_t(index.row())];
+    const qint64 age = m_ageMs[std::size_t(index.row())];
+    if (role == SortRole) {
+        switch (index.column()) {
+        case CallColumn:
+            return s.call;
+        case FrequencyColumn:
+            return s.frequencyKHz > 0 ? s.frequencyKHz : kUnknownLast;
+        case ModeColumn:
+            return s.mode.isEmpty() ? QString(QChar(0xFFFD)) : s.mode; // unknown modes last
+        case AgeColumn:
+            return double(age);
+        case AzimuthColumn:
+            return std::isfinite(s.azimuthDeg) ? s.azimuthDeg : kUnknownLast;
+        case DistanceColumn:
+            return std::isfinite(s.distanceKm) ? s.distanceKm : kUnknownLast;
+        }
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == CallColumn || index.column() == ModeColumn
+                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case CallColumn:
+        return s.call;
+    case FrequencyColumn:
+        return s.frequencyKHz > 0 ? QString::number(s.frequencyKHz, 'f', 1) : kUnknown;
+    case ModeColumn:
+        return s.mode.isEmpty() ? kUnknown : s.mode;
+    case AgeColumn:
+        return QStringLiteral("%1 min").arg(age / 60000);
+    case AzimuthColumn:
+        // The azimuth as it is published: rounded, north as 0.
+        return std::isfinite(s.azimuthDeg)
+                   ? QString::number(int(std::lround(s.azimuthDeg)) % 360) + QChar(0x00B0)
+                   : kUnknown;
+    case DistanceColumn:
+        return std::isfinite(s.distanceKm)
+                   ? QString::number(std::lround(s.distanceKm / m_unitFactor))
+                   : kUnknown;
+    }
+    return {};
+}
+
+QVariant SpotListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case CallColumn:
+        return m_french ? QStringLiteral("Indicatif") : QStringLiteral("Call");
+    case FrequencyColumn:
+        return m_french ? QStringLiteral("Fréquence (kHz)") : QStringLiteral("Frequency (kHz)");
+    case ModeColumn:
+        return QStringLiteral("Mode");
+    case AgeColumn:
+        return m_french ? QStringLiteral("Âge") : QStringLiteral("Age");
+    case AzimuthColumn:
+        return m_french ? QStringLiteral("Azimut") : QStringLiteral("Azimuth");
+    case DistanceColumn:
+        return QStringLiteral("Distance");
+    }
+    return {};
+}
+
+} // namespace kartovia::spots

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "map/spots/wsjtx_listener.h"
+
+#include <QDateTime>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+namespace kartovia::spots
+{
+
+namespace
+{
+// WSJT-X instances seen at once; more ids than this are not remembered (a bound for a hostile
+// sender inventing ids).
+constexpr qsizetype kMaxInstances = 64;
+} // namespace
+
+WsjtxListener::WsjtxListener(QObject *parent) : QObject(parent) {}
+
+WsjtxListener::~WsjtxListener()
+{
+    stop();
+}
+
+bool WsjtxListener::start(quint16 port, const QString &group)
+{
+    stop();
+    m_lastError.clear();
+    if (port == 0)
+        return true;
+    auto *socket = new QUdpSocket(this);
+    const QHostAddress groupAddress(group.trimmed());
+    const bool multicast = !group.trimmed().isEmpty();
+    if (multicast && !groupAddress.isMulticast()) {
+        m_lastError = QStringLiteral("%1 is not a multicast group").arg(group.trimmed());
+        delete socket;
+        return false;
+    }
+    const QHostAddress bindAddress = multicast
+                                         ? (groupAddress.protocol() == QAbstractSocket::IPv6Protocol
+                                                ? QHostAddress(QHostAddress::AnyIPv6)
+                                                : QHostAddress(QHostAddress::AnyIPv4))
+                                         : QHostAddress(QHostAddress::LocalHost);
+    if (!socket->bind(bindAddress, port,
+                      QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+        m_lastError = socket->errorString();
+        delete socket;
+        return false;
+    }
+    if (multicast && !socket->joinMulticastGroup(groupAddress)) {
+        m_lastError = socket->errorString();
+        delete socket;
+        return false;
+    }
+    m_socket = socket;
+    connect(m_socket, &QUdpSocket::readyRead, this, &WsjtxListener::readPending);
+    return true;
+}
+
+void WsjtxListener::stop()
+{
+    delete m_socket;
+    m_socket = nullptr;
+    m_stations.clear();
+}
+
+quint16 WsjtxListener::port() const
+{
+    return m_socket ? m_socket->localPort() : 0;
+}
+
+void WsjtxListener::readPending()
+{
+    while (m_socket && m_socket->hasPendingDatagrams()) {
+        const qint64 size = m_socket->pendingDatagramSize();
+        if (size > kMaxWsjtxDatagram) {
+            // Read and dropped without keeping it.
+            m_socket->readDatagram(nullptr, 0);
+            ++m_rejected;
+            continue;
+        }
+        const QNetworkDatagram d = m_socket->receiveDatagram(kMaxWsjtxDatagram);
+        handleDatagram(d.data(), QDateTime::currentMSecsSinceEpoch());
+    }
+}
+
+void WsjtxListener::handleDatagram(QByteArrayView datagram, qint64 nowMs)
+{
+    WsjtxMessage m;
+    const WsjtxRead r = readWsjtxMessage(datagram, m);
+    if (r == WsjtxRead::Ignored)
+        return;
+    if (r != WsjtxRead::Ok) {
+        ++m_rejected;
+        return;
+    }
+    ++m_messages;
+    if (!m_stations.contains(m.id) && m_stations.size() >= kMaxInstances)
+        m_stations.clear();
+    Station &st = m_stations[m.id];
+    switch (m.type) {
+    case WsjtxType::Heartbeat:
+        break;
+    case WsjtxType::Status: {
+        st.dialHz = m.dialFrequencyHz;
+        st.mode = m.mode;
+        const QString call = m.dxCall.trimmed().toUpper();
+        const QString grid =
+            isLocator(m.dxGrid.trimmed()) ? m.dxGrid.trimmed().toUpper() : QString();
+        // Status comes often (each decoding, each transmission): only a new DX call or grid
+        // selects the station.
+        if (!call.isEmpty() && isCallSign(call) && (call != st.dxCall || grid != st.dxGrid))
+            emit dxStation(call, grid, m.id);
+        st.dxCall = call;
+        st.dxGrid = grid;
+        break;
+    }
+    case WsjtxType::Decode: {
+        const std::optional<DecodedStation> station = stationInDecode(m.message);
+        if (!station)
+            break;
+        Spot s;
+        s.call = station->call;
+        s.locator = station->locator;
+        if (st.dialHz > 0)
+            s.frequencyKHz = double(st.dialHz + m.deltaFrequencyHz) / 1000.0;
+        s.band = bandOfKHz(s.frequencyKHz);
+        s.mode = modeOfDecodeSymbol(m.mode);
+        if (s.mode.isEmpty())
+            s.mode = st.mode.toUpper();
+        s.spotter = m.id;
+        s.comment = m.message;
+        if (m.timeMs < 86400000u)
+            s.utc = QStringLiteral("%1%2Z")
+                        .arg(m.timeMs / 3600000, 2, 10, QChar(u'0'))
+                        .arg(m.timeMs / 60000 % 60, 2, 10, QChar(u'0'));
+        s.source = SpotSource::Wsjtx;
+        s.receivedMs = nowMs;
+        emit spotReceived(s);
+        break;
+    }
+    case WsjtxType::Clear:
+        emit cleared(m.id);
+        break;
+    }
+}
+
+} // namespace kartovia::spots
