@@ -89,24 +89,26 @@ class TestDialogsMyDx : public QObject
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("rows");  // filledRows() after loading
         QTest::addColumn<QStringList>("items"); // items that reached the working list
+        QTest::addColumn<int>("notLoaded");     // lines named in a warning and kept for the file
 
         QTest::newRow("abc, Somewhere, 45, n, 5, e")
             << QChar(u',') << QStringList{"abc\tSomewhere\t45\tn\t5\te"}
-            << QStringList{"1: ABC|Somewhere|45|N|5|E"} << QStringList{"ABC\tSomewhere\t45N\t5E"};
+            << QStringList{"1: ABC|Somewhere|45|N|5|E"} << QStringList{"ABC\tSomewhere\t45N\t5E"}
+            << 0;
         QTest::newRow("points on a comma system")
             << QChar(u',') << QStringList{"K1\tX\t48.85\tN\t2.5\tE"}
-            << QStringList{"1: K1|X|48,85|N|2,5|E"} << QStringList{"K1\tX\t48,85N\t2,5E"};
+            << QStringList{"1: K1|X|48,85|N|2,5|E"} << QStringList{"K1\tX\t48,85N\t2,5E"} << 0;
         QTest::newRow("commas on a point system")
             << QChar(u'.') << QStringList{"K1\tX\t48,85\tS\t2,5\tW"}
-            << QStringList{"1: K1|X|48.85|S|2.5|W"} << QStringList{"K1\tX\t48.85S\t2.5W"};
+            << QStringList{"1: K1|X|48.85|S|2.5|W"} << QStringList{"K1\tX\t48.85S\t2.5W"} << 0;
         QTest::newRow("faulty lines leave their rows empty")
             << QChar(u',')
             << QStringList{"K1\tX\t1\tNN\t1\tE", "K2\tY\t2\tN\t2\tE ", "\tK3\t3\tN\t3\tE",
                            "K4\tZ\t4\tN\tabc\tE", "K5\tV\t5\ts\t5\tw"}
-            << QStringList{"5: K5|V|5|S|5|W"} << QStringList{"K5\tV\t5S\t5W"};
+            << QStringList{"5: K5|V|5|S|5|W"} << QStringList{"K5\tV\t5S\t5W"} << 4;
         QTest::newRow("an empty line stops the loading")
             << QChar(u',') << QStringList{"K1\tX\t1\tN\t1\tE", "", "K3\tY\t3\tN\t3\tE"}
-            << QStringList{"1: K1|X|1|N|1|E"} << QStringList{"K1\tX\t1N\t1E"};
+            << QStringList{"1: K1|X|1|N|1|E"} << QStringList{"K1\tX\t1N\t1E"} << 1;
     }
     void loading()
     {
@@ -114,8 +116,18 @@ class TestDialogsMyDx : public QObject
         QFETCH(QStringList, lines);
         QFETCH(QStringList, rows);
         QFETCH(QStringList, items);
+        QFETCH(int, notLoaded);
         auto k = start(lines, sep);
-        QVERIFY(k->boxes.shown.empty());
+        if (notLoaded == 0) {
+            QVERIFY(k->boxes.shown.empty());
+        } else {
+            // One warning names how many lines were not loaded; they go back to the file.
+            QCOMPARE(k->boxes.shown.size(), std::size_t(1));
+            QCOMPARE(k->boxes.shown[0].kind, kv::BoxKind::Warning);
+            QVERIFY2(k->boxes.shown[0].text.contains(QString::number(notLoaded)),
+                     qPrintable(k->boxes.shown[0].text));
+            QCOMPARE(k->myDx().settingsLines().size(), rows.size() + notLoaded);
+        }
         QCOMPARE(filledRows(k->myDx().cells()), rows);
         const QStringList &list = k->azimuth().workingList().rows();
         QCOMPARE(list.size(), 566 + items.size());
@@ -126,7 +138,8 @@ class TestDialogsMyDx : public QObject
         QCOMPARE(k->azimuth().dxList->item(list.indexOf(items.value(0)))->text(), items.value(0));
     }
 
-    // A hand-edited file with more stations than the grid has rows: the first 99 load.
+    // A hand-edited file with more stations than the grid has rows: the first 99 load, the
+    // others are named in a warning and kept in the file.
     void moreLinesThanRows()
     {
         QStringList lines;
@@ -137,7 +150,10 @@ class TestDialogsMyDx : public QObject
         QCOMPARE(grid.rows[98][0], QStringLiteral("K99"));
         QCOMPARE(k->azimuth().workingList().size(), 566 + 99);
         QVERIFY(!k->azimuth().workingList().rows().contains("K100\tX\t1N\t1E"));
-        QVERIFY(k->myDx().settingsLines().size() == 99);
+        QCOMPARE(k->boxes.shown.size(), std::size_t(1));
+        QVERIFY2(k->boxes.shown[0].text.contains(QLatin1String("21")),
+                 qPrintable(k->boxes.shown[0].text));
+        QCOMPARE(k->myDx().settingsLines(), lines);
     }
 
     void ok_data()

@@ -171,7 +171,7 @@ class TestDialogsSettings : public QObject
             << junk(64 * 1024) + "\r\nLANGUAGE=FRENCH\r\n"
             << "F" << false << "" << 0 << 0 << 683 << 0 << "";
         QTest::newRow("huge lines")
-            << QByteArray(8 * 1024 * 1024, 'X') + "\r\nDX=ABC\t" + QByteArray(1024 * 1024, 'c') +
+            << QByteArray(700 * 1024, 'X') + "\r\nDX=ABC\t" + QByteArray(200 * 1024, 'c') +
                    "\t45\tN\t5\tE\r\nLANGUAGE=ENGLISH\r\n"
             << "E" << false << "" << 0 << 0 << 683 << 1 << "";
     }
@@ -217,6 +217,27 @@ class TestDialogsSettings : public QObject
         const QStringList written = dialogs::settingsLines(dir.path());
         QCOMPARE(written.value(0), QStringLiteral("[KARTOVIA]"));
         QCOMPARE(written.filter(QRegularExpression("^DX=")).size(), stations);
+    }
+
+    // Beyond the size cap of a settings file: one box names the file and the reason, the
+    // program runs on its defaults, and its end does not write over the file.
+    void fileBeyondTheCapIsRefusedAndKept()
+    {
+        QTemporaryDir dir;
+        const QByteArray file = "LANGUAGE=ENGLISH\r\nWTOP=7\r\n" + QByteArray(2 << 20, 'X');
+        QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir.path()), file));
+        Kartovia k(dir.path(), {});
+        QCOMPARE(k.boxes.shown.size(), std::size_t(1));
+        QCOMPARE(k.boxes.shown[0].kind, kv::BoxKind::Error);
+        QVERIFY2(k.boxes.shown[0].text.contains(dialogs::settingsPath(dir.path())) &&
+                     k.boxes.shown[0].text.contains(QLatin1String("file too large")),
+                 qPrintable(k.boxes.shown[0].text));
+        QCOMPARE(k.state().AzimutTop, 0);
+        k.program->hooks.SaveSettings();
+        QCOMPARE(k.boxes.shown.size(), std::size_t(1));
+        QFile written(dialogs::settingsPath(dir.path()));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll() == file);
     }
 
     void centreOfTheFileIsTheCentre()
