@@ -58,8 +58,7 @@ void addOverlays(MapView &view)
     view.setShade(QPainterPath(), QColor()); // the greyline is added by the window; see below
     view.setOverlay(QStringLiteral("antenna"), [](QPainter &p, const MapView &v) {
         paintBeam(p, v.fromPicture({300, 300}), v.mapSquare().width() / 2, 47, 60);
-        paintBearingLine(p, v.fromPicture({300, 300}), v.mapSquare().width() / 2, 80,
-                         kCommandLine);
+        paintBearingLine(p, v.fromPicture({300, 300}), v.mapSquare().width() / 2, 80, kCommandLine);
     });
     view.setOverlay(QStringLiteral("shortPath"), [](QPainter &p, const MapView &v) {
         paintShortPath(p, v.fromPicture({300, 300}), v.fromGeo(35.7, 139.7));

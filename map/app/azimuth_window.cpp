@@ -203,7 +203,7 @@ void AzimuthWindow::layoutClient()
     const int mapWidth = std::max(1, Client->width() - (kDesignWidth - kDesignMap));
     const int mapHeight = std::max(1, Client->height() - (clientHeight - kDesignMap));
     mapImage->setGeometry(0, 0, mapWidth, mapHeight);
-    m_readouts->place(mapHeight + 4);
+    m_readouts->place(mapHeight + 4, Client->width() - kDxColumn - 8);
     m_dxPanel->place(Client->width() - kDxColumn, mapHeight + 1);
     placeMarkers();
 }
@@ -777,7 +777,7 @@ void AzimuthWindow::refreshTexts()
             return QString::fromUtf8(english ? en : fr);
         };
         languageMenu->setTitle(pick("&Language", "&Langue"));
-        helpAction->setText(pick("&Help contents", "&Sommaire de l'aide"));
+        helpAction->setText(pick("&Help", "&Aide"));
         englishAction->setChecked(english);
         frenchAction->setChecked(french);
         fileMenu->setTitle(pick("&File", "&Fichier"));

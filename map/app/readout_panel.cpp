@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace kartovia
 {
 
@@ -56,11 +58,19 @@ ReadoutPanel::ReadoutPanel(QWidget *client)
     place(604);
 }
 
-void ReadoutPanel::place(int top)
+void ReadoutPanel::place(int top, int right)
 {
-    shortPathText->setGeometry(8, top, 209, 19);
-    longPathLabel->move(220, top);
-    longPathText->setGeometry(376, top, 209, 19);
+    if (right >= 585) {
+        shortPathText->setGeometry(8, top, 209, 19);
+        longPathLabel->move(220, top);
+        longPathText->setGeometry(376, top, 209, 19);
+    } else {
+        const int caption = longPathLabel->width();
+        const int readout = std::max(60, (right - 8 - caption - 6) / 2);
+        shortPathText->setGeometry(8, top, readout, 19);
+        longPathLabel->move(8 + readout + 3, top);
+        longPathText->setGeometry(8 + readout + 3 + caption + 2, top, readout, 19);
+    }
     statusText->setGeometry(8, top + 22, 150, 17);
     rotatorText->setGeometry(160, top + 22, 224, 17);
     areaText->setGeometry(386, top + 22, 199, 17);

@@ -18,8 +18,10 @@ class ReadoutPanel
     // Creates the labels on `client`.
     explicit ReadoutPanel(QWidget *client);
 
-    // Places the labels in the band that starts `top` pixels down (4 pixels under the map).
-    void place(int top);
+    // Places the labels in the band that starts `top` pixels down (4 pixels under the map). Their
+    // design places end at x = 585; when `right` is smaller (a narrow window) the two readouts
+    // share what is left so that nothing runs under the DX column.
+    void place(int top, int right = 585);
 
     void setStatus(const QString &text);
     QString status() const;

@@ -293,6 +293,13 @@ class TestKartoviaAzimuth : public QObject
             QVERIFY2(a.rect().contains(r), qPrintable(w->objectName()));
         }
         QVERIFY(a.mapImage->mapSquare().width() >= AzimuthWindow::kMinimumMapSide);
+        // Nothing of the readouts runs under the DX column or the call-sign box.
+        for (QWidget *w :
+             {static_cast<QWidget *>(a.shortPathText), static_cast<QWidget *>(a.longPathText),
+              static_cast<QWidget *>(a.longPathLabel)})
+            QVERIFY2(w->geometry().right() < a.callLabel->x() &&
+                         w->geometry().right() < a.dxList->x(),
+                     qPrintable(w->objectName()));
     }
 
     // A double click on the map points the place as the DX: readouts, marker and the azimuth
@@ -365,6 +372,39 @@ class TestKartoviaAzimuth : public QObject
         QCOMPARE(fired.size(), 1);
         if (action == QLatin1String("focusCallAction"))
             QCOMPARE(QApplication::focusWidget(), a.callEdit);
+    }
+
+    // The new entries follow the language; "Quitter" keeps its design text in both.
+    void newTextsInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("quit");
+        QTest::addColumn<QString>("shortPath");
+        QTest::addColumn<QString>("about");
+        QTest::newRow("English") << "E"
+                                 << "Quitter"
+                                 << "Short path to the DX"
+                                 << "About Kartovia";
+        QTest::newRow("French") << "F"
+                                << "Quitter"
+                                << "Chemin court vers le DX"
+                                << "À propos de Kartovia";
+    }
+    void newTextsInBothLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, quit);
+        QFETCH(QString, shortPath);
+        QFETCH(QString, about);
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        menuAction(&a, language == QLatin1String("E") ? "englishAction" : "frenchAction")
+            ->trigger();
+        QCOMPARE(a.quitAction->text(), quit);
+        QCOMPARE(a.shortPathAction->text(), shortPath);
+        QCOMPARE(a.aboutAction->text(), about);
+        QCOMPARE(a.readouts().rotatorText->text().startsWith(QStringLiteral("Antenna")),
+                 language == QLatin1String("E"));
     }
 
     void escapeClearsTheCallBox()

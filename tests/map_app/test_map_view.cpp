@@ -24,8 +24,8 @@ class TestMapView : public QObject
         QTest::addColumn<double>("lat");
         QTest::addColumn<double>("lon");
         for (QSize size : {QSize(600, 600), QSize(1000, 700), QSize(361, 900)}) {
-            const QByteArray tag = QByteArray::number(size.width()) + "x" +
-                                   QByteArray::number(size.height());
+            const QByteArray tag =
+                QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
             QTest::newRow(tag + " Tokyo") << size << 35.68 << 139.69;
             QTest::newRow(tag + " New York") << size << 40.71 << -74.01;
             QTest::newRow(tag + " Cape Town") << size << -33.92 << 18.42;
@@ -41,8 +41,8 @@ class TestMapView : public QObject
         view.resize(size);
         view.setCentre(GeoPoint{48.85, 2.29});
         const double side = std::min(size.width(), size.height());
-        QCOMPARE(view.mapSquare(), QRectF((size.width() - side) / 2, (size.height() - side) / 2,
-                                          side, side));
+        QCOMPARE(view.mapSquare(),
+                 QRectF((size.width() - side) / 2, (size.height() - side) / 2, side, side));
         // The place back from its pixel.
         const QPointF at = view.fromGeo(lat, lon);
         const std::optional<GeoPoint> back = view.toGeo(at);
@@ -54,9 +54,9 @@ class TestMapView : public QObject
         // here by the textbook formulas.
         const double r = std::numbers::pi / 180;
         const double p1 = 48.85 * r, p2 = lat * r, dl = (lon - 2.29) * r;
-        const double az = std::atan2(std::sin(dl) * std::cos(p2),
-                                     std::cos(p1) * std::sin(p2) -
-                                         std::sin(p1) * std::cos(p2) * std::cos(dl));
+        const double az =
+            std::atan2(std::sin(dl) * std::cos(p2),
+                       std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl));
         const double angle =
             std::acos(std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(dl));
         const QPointF middle = view.fromPicture({300, 300});
