@@ -12,6 +12,8 @@
 #include "map/app/map_view.h"
 #include "map/app/picture_box.h"
 #include "map/app/readout_panel.h"
+#include "map/net/heading_client.h"
+#include "map/vector/live_overlays.h"
 #include "map/app/spots_hookup.h"
 #include "map/spots/spot.h"
 
@@ -40,6 +42,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -112,6 +115,7 @@ void AzimuthWindow::buildUi()
 
     mapImage = new MapView(Client);
     mapImage->setObjectName(QStringLiteral("mapImage"));
+    mapImage->setBackgroundRedraw(true);
     mapImage->setGeometry(0, 0, kMapSize, kMapSize);
     mapImage->setImage(toQImage(m_canvas->image()));
     connect(mapImage, &MapView::mouseMoved, this,
@@ -271,6 +275,11 @@ void AzimuthWindow::buildMenus()
     greylineAction = action(optionsMenu, "greylineAction", QStringLiteral("Ligne grise"),
                             &AzimuthWindow::greylineTriggered);
     greylineAction->setCheckable(true);
+    greylineAction->setChecked(m_state.Greyline);
+    shortPathAction = action(optionsMenu, "shortPathAction", QStringLiteral("Chemin court"),
+                             &AzimuthWindow::shortPathTriggered);
+    shortPathAction->setCheckable(true);
+    shortPathAction->setChecked(m_state.ShortPath);
     greylineTimer = new QTimer(this);
     greylineTimer->setObjectName(QStringLiteral("greylineTimer"));
     greylineTimer->setInterval(60 * 1000);
@@ -288,9 +297,31 @@ void AzimuthWindow::buildMenus()
     infoAction = bar->addAction(QStringLiteral("Info"));
     infoAction->setObjectName(QStringLiteral("infoAction"));
     connect(infoAction, &QAction::triggered, this, &AzimuthWindow::infoTriggered);
-    helpAction = bar->addAction(QStringLiteral("Aide"));
-    helpAction->setObjectName(QStringLiteral("helpAction"));
-    connect(helpAction, &QAction::triggered, this, &AzimuthWindow::helpTriggered);
+    helpMenu = bar->addMenu(QStringLiteral("Aide"));
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    helpAction =
+        action(helpMenu, "helpAction", QStringLiteral("Aide"), &AzimuthWindow::helpTriggered);
+    aboutAction = action(helpMenu, "aboutAction", QStringLiteral("À propos de Kartovia"),
+                         &AzimuthWindow::infoTriggered);
+
+    // The desktop's usual keys.
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    focusCallAction = new QAction(this);
+    focusCallAction->setObjectName(QStringLiteral("focusCallAction"));
+    focusCallAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(focusCallAction, &QAction::triggered, this, [this] {
+        callEdit->setFocus(Qt::ShortcutFocusReason);
+        callEdit->selectAll();
+    });
+    addAction(focusCallAction);
+    clearCallAction = new QAction(this);
+    clearCallAction->setObjectName(QStringLiteral("clearCallAction"));
+    clearCallAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    clearCallAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(clearCallAction, &QAction::triggered, this, [this] { callEdit->clear(); });
 }
 
 // ---- creation, showing, activation
@@ -305,9 +336,101 @@ void AzimuthWindow::startUp()
     for (const QString &row : m_catalogue)
         catalogueList->addItem(row);
     RebuildWorkingList();
+    callEdit->addAction(clearCallAction);
+    if (greylineAction->isChecked())
+        greylineTimer->start();
     startLink();
+    startHeading();
     startCountryFile();
     m_spots->apply(m_state.Spots);
+}
+
+void AzimuthWindow::startHeading()
+{
+    headingClient = new HeadingClient(this);
+    headingClient->setObjectName(QStringLiteral("headingClient"));
+    connect(headingClient, &HeadingClient::headingChanged, this, [this] { antennaChanged(); });
+    connect(headingClient, &HeadingClient::stateChanged, this, [this] { antennaChanged(); });
+    bool off = false;
+    const std::optional<RotatorAddress> address = parseRotatorAddress(m_state.Rotator, &off);
+    headingClient->setServer(address);
+    if (!address && !off)
+        m_readouts->setRotatorText(
+            (m_state.LanguageCode == QLatin1String("E")
+                 ? QStringLiteral("Antenna: ROTATOR=%1 is not host:port")
+                 : QStringLiteral("Antenne : ROTATOR=%1 n'est pas hôte:port"))
+                .arg(m_state.Rotator));
+    updateLiveOverlays();
+}
+
+std::optional<double> AzimuthWindow::antennaHeading() const
+{
+    return headingClient ? headingClient->heading() : std::nullopt;
+}
+
+void AzimuthWindow::antennaChanged()
+{
+    const bool english = m_state.LanguageCode == QLatin1String("E");
+    QString text;
+    switch (headingClient->state()) {
+    case HeadingClient::State::Off:
+        break;
+    case HeadingClient::State::Connecting:
+        text = english ? QStringLiteral("Antenna: connecting…")
+                       : QStringLiteral("Antenne : connexion…");
+        break;
+    case HeadingClient::State::Unreachable:
+        text = english ? QStringLiteral("Antenna: rotator unreachable")
+                       : QStringLiteral("Antenne : rotor injoignable");
+        break;
+    case HeadingClient::State::Refused:
+        text = english ? QStringLiteral("Antenna: heading unknown")
+                       : QStringLiteral("Antenne : cap inconnu");
+        break;
+    case HeadingClient::State::Reading:
+        text = (english ? QStringLiteral("Antenna: %1°") : QStringLiteral("Antenne : %1°"))
+                   .arg(std::lround(*headingClient->heading()) % 360);
+        break;
+    }
+    m_readouts->setRotatorText(text);
+    updateLiveOverlays();
+}
+
+void AzimuthWindow::shortPathTriggered()
+{
+    m_state.ShortPath = shortPathAction->isChecked();
+    updateLiveOverlays();
+}
+
+void AzimuthWindow::updateLiveOverlays()
+{
+    if (m_state.ShortPath && m_dxPlace) {
+        const auto place = *m_dxPlace;
+        mapImage->setOverlay(QStringLiteral("shortPath"), [place](QPainter &p, const MapView &v) {
+            paintShortPath(p, v.fromPicture({300, 300}), v.fromGeo(place.first, place.second));
+        });
+    } else {
+        mapImage->removeOverlay(QStringLiteral("shortPath"));
+    }
+    const std::optional<double> heading = antennaHeading();
+    if (heading) {
+        const double width = m_state.BeamWidth;
+        const std::optional<double> commanded = m_commanded;
+        mapImage->setOverlay(
+            QStringLiteral("antenna"), [heading, width, commanded](QPainter &p, const MapView &v) {
+                const QPointF centre = v.fromPicture({300, 300});
+                const double radius = v.mapSquare().width() / 2;
+                paintBeam(p, centre, radius, *heading, width);
+                // The commanded azimuth while the antenna is not there yet.
+                if (commanded) {
+                    double gap = std::fabs(std::fmod(*commanded - *heading + 540.0, 360.0) - 180);
+                    if (gap >= 1.0)
+                        paintBearingLine(p, centre, radius, *commanded, kCommandLine);
+                }
+            });
+    } else {
+        mapImage->removeOverlay(QStringLiteral("antenna"));
+    }
 }
 
 void AzimuthWindow::startCountryFile()
@@ -524,6 +647,7 @@ void AzimuthWindow::refreshMap()
 
 void AzimuthWindow::greylineTriggered()
 {
+    m_state.Greyline = greylineAction->isChecked();
     if (greylineAction->isChecked())
         greylineTimer->start();
     else
@@ -651,7 +775,7 @@ void AzimuthWindow::refreshTexts()
             return QString::fromUtf8(english ? en : fr);
         };
         languageMenu->setTitle(pick("&Language", "&Langue"));
-        helpAction->setText(pick("&Help", "&Aide"));
+        helpAction->setText(pick("&Help contents", "&Sommaire de l'aide"));
         englishAction->setChecked(english);
         frenchAction->setChecked(french);
         fileMenu->setTitle(pick("&File", "&Fichier"));
@@ -662,6 +786,9 @@ void AzimuthWindow::refreshTexts()
         saveAction->setText(pick("&Save this azimuth map", "&Enregister la carte azimutale"));
         exportAction->setText(pick("Export map…", "Exporter la carte…"));
         greylineAction->setText(pick("Greyline", "Ligne grise"));
+        shortPathAction->setText(pick("Short path to the DX", "Chemin court vers le DX"));
+        helpMenu->setTitle(pick("&Help", "&Aide"));
+        aboutAction->setText(pick("About Kartovia", "À propos de Kartovia"));
         generatorAction->setText(pick("&Back to map generator", "&Retour au générateur de cartes"));
         myDxAction->setText(pick("Mana&ge my DX", "&Gérer mes DX"));
         m_state.SaveQuestion = pick("Do you want to save this map for the next session ?",
@@ -681,6 +808,8 @@ void AzimuthWindow::refreshTexts()
     if (english || french)
         m_spots->setFrench(french);
     setWindowTitle(QStringLiteral("Kartovia"));
+    if (headingClient && headingClient->state() != HeadingClient::State::Off)
+        antennaChanged();
     m_state.SaveItemCaption = saveAction->text().remove(QLatin1Char('&'));
     if (m_hooks.LanguageRefreshed)
         m_hooks.LanguageRefreshed();
@@ -857,6 +986,11 @@ void AzimuthWindow::pointRow(const QString &row)
     dxMarkerDiagonal->hide();
     enableMarkerTimer();
     linkServer->setValue(sel.published.toLatin1());
+    m_commanded = sel.published.toDouble();
+    long double lat = 0, lon = 0;
+    if (dxRowPosition(row, m_services.decimalSeparator, lat, lon))
+        m_dxPlace = std::make_pair(double(lat), double(lon));
+    updateLiveOverlays();
 }
 
 void AzimuthWindow::callEdited()

@@ -45,6 +45,7 @@ class SpotsHookup;
 class AzimuthCanvas;
 class MapView;
 class ReadoutPanel;
+class HeadingClient;
 class PictureBox;
 class GeneratorWindow;
 
@@ -109,13 +110,19 @@ class AzimuthWindow : public QMainWindow
     QAction *milesAction = nullptr;
     QAction *axesAction = nullptr;
     QAction *circlesAction = nullptr;
-    QAction *greylineAction = nullptr; // night shaded on the map, off at start
-    QTimer *greylineTimer = nullptr;   // moves the greyline every minute while it is on
+    QAction *greylineAction = nullptr;  // night shaded on the map (remembered)
+    QAction *shortPathAction = nullptr; // the short path to the DX drawn (remembered)
+    QTimer *greylineTimer = nullptr;    // moves the greyline every minute while it is on
     QMenu *languageMenu = nullptr;
     QAction *englishAction = nullptr;
     QAction *frenchAction = nullptr;
     QAction *infoAction = nullptr;
-    QAction *helpAction = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *helpAction = nullptr;          // F1
+    QAction *aboutAction = nullptr;         // the Info box
+    QAction *focusCallAction = nullptr;     // Ctrl+L: to the call-sign box
+    QAction *clearCallAction = nullptr;     // Esc: empties the call-sign box
+    HeadingClient *headingClient = nullptr; // the antenna's heading (ROTATOR=)
 
     // ---- state of the DX pointing
     // ------------------------------------------------------------------
@@ -144,6 +151,13 @@ class AzimuthWindow : public QMainWindow
     void saveTriggered();
     void exportTriggered();
     void greylineTriggered();
+    void shortPathTriggered();
+    // The antenna's heading or the rotator server's state changed: wedge and status follow.
+    void antennaChanged();
+    // The heading drawn as the beam; nullopt while unknown (no wedge).
+    std::optional<double> antennaHeading() const;
+    // The azimuth published last (the commanded one); nullopt before any.
+    std::optional<double> commandedAzimuth() const { return m_commanded; }
     // Shades night for the current UTC time over the map, or removes the shade when off.
     void updateGreyline();
     void myDxTriggered();
@@ -168,7 +182,7 @@ class AzimuthWindow : public QMainWindow
     ReadoutPanel &readouts() { return *m_readouts; }
 
     // Smallest map side in pixels; below it the client scrolls instead of shrinking.
-    static constexpr int kMinimumMapSide = 400;
+    static constexpr int kMinimumMapSide = 360;
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -185,6 +199,8 @@ class AzimuthWindow : public QMainWindow
     // What the map view shows besides the picture: the centre while a map is made, the marks.
     void syncMapView();
     void buildMenus();
+    void startHeading();
+    void updateLiveOverlays();
     void applyGeometry();
     void drawCentreCaption();
     void refreshMap();
@@ -208,8 +224,10 @@ class AzimuthWindow : public QMainWindow
     std::unique_ptr<AzimuthCanvas> m_canvas; // mapImage's bitmap with its pen and brush
     std::unique_ptr<ReadoutPanel> m_readouts;
     std::unique_ptr<DxPanel> m_dxPanel;
-    SpotsHookup *m_spots = nullptr;      // child of the window
-    std::optional<QPoint> m_markerPixel; // the DX's pixel of the 600 x 600 map
+    SpotsHookup *m_spots = nullptr; // child of the window
+    std::optional<QPoint> m_markerPixel;                // the DX's pixel of the 600 x 600 map
+    std::optional<std::pair<double, double>> m_dxPlace; // the DX's latitude and longitude
+    std::optional<double> m_commanded;
     bool m_mapMade = false; // the picture is a map around the state's centre (not the template)
     bool m_axesShown = false;
     bool m_circlesShown = false;

@@ -55,6 +55,12 @@ struct KartoviaState {
     int AzimutWidth = 860;
     int AzimutScrollPos = 0;
 
+    // The live map (ROTATOR, BEAMWIDTH, GREYLINE, SHORTPATH of the settings file).
+    QString Rotator = QStringLiteral("127.0.0.1:4535");
+    int BeamWidth = 60;
+    bool Greyline = false;
+    bool ShortPath = false;
+
     // Texts of the azimuth window that other windows use; the language refresh sets them.
     ReadoutLabels Labels; // AzimuthLabel and RangeLabel, the first parts of both readouts
     QString SaveQuestion =

@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,20 @@ MapView::MapView(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+MapView::~MapView()
+{
+    if (m_worker) {
+        m_worker->disconnect(this);
+        m_worker->wait();
+        delete m_worker;
+    }
+}
+
+bool MapView::mapReady() const
+{
+    return !m_centre || (!m_layerStale && m_layerKey == keyFor(devicePixelRatioF()));
 }
 
 void MapView::setImage(const QImage &picture)
@@ -161,26 +176,67 @@ QStringList MapView::overlayKeys() const
     return keys;
 }
 
-const QImage &MapView::mapLayer(qreal dpr)
+MapView::LayerKey MapView::keyFor(qreal dpr) const
 {
-    const QSize device(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
-    if (!m_layerStale && m_layer.size() == device && m_layer.devicePixelRatio() == dpr)
-        return m_layer;
-    m_layer = QImage(device, QImage::Format_ARGB32_Premultiplied);
-    m_layer.setDevicePixelRatio(dpr);
-    m_layer.fill(Qt::transparent);
-    QPainter painter(&m_layer);
+    const GeoPoint c = m_centre.value_or(GeoPoint{});
+    return {size(), dpr, c.lat, c.lon};
+}
+
+QImage MapView::drawLayer(const LayerKey &key, const VectorWorld &world)
+{
+    const QSize device(int(std::ceil(key.size.width() * key.dpr)),
+                       int(std::ceil(key.size.height() * key.dpr)));
+    QImage layer(device, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(key.dpr);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    // The same square as mapSquare() for this size.
+    const double side = std::max(1, std::min(key.size.width(), key.size.height()));
+    const QRectF sq((key.size.width() - side) / 2.0, (key.size.height() - side) / 2.0, side, side);
     // Black corners, as the picture has them, so that the caption and the axes' labels lie on
     // the same ground.
-    painter.fillRect(mapSquare(), Qt::black);
-    const QRectF sq = mapSquare();
-    const double s = scale();
+    painter.fillRect(sq, Qt::black);
+    const double s = side / kPicture;
     // The disc of the picture is centred on pixel 300's middle.
-    const QRectF disc(sq.left() + 0.5 * s, sq.top() + 0.5 * s, sq.width(), sq.height());
+    const QRectF disc(sq.left() + 0.5 * s, sq.top() + 0.5 * s, side, side);
     VectorMapOptions options;
-    options.centreLat = m_centre->lat;
-    options.centreLon = m_centre->lon;
-    paintVectorMap(painter, disc, m_world ? *m_world : builtInVectorWorld(), {}, options);
+    options.centreLat = key.lat;
+    options.centreLon = key.lon;
+    paintVectorMap(painter, disc, world, {}, options);
+    return layer;
+}
+
+void MapView::startBackgroundLayer(const LayerKey &key)
+{
+    if (m_worker)
+        return; // when it finishes, the newest size is drawn next
+    m_workerKey = key;
+    m_workerImage = std::make_shared<QImage>();
+    const VectorWorld *world = m_world ? m_world : &builtInVectorWorld();
+    std::shared_ptr<QImage> out = m_workerImage;
+    m_worker = QThread::create([key, world, out] { *out = drawLayer(key, *world); });
+    connect(m_worker, &QThread::finished, this, [this] {
+        m_worker->wait();
+        delete m_worker;
+        m_worker = nullptr;
+        if (m_centre && m_workerKey == keyFor(m_workerKey.dpr)) {
+            m_layer = std::move(*m_workerImage);
+            m_layerKey = m_workerKey;
+            m_layerStale = false;
+        }
+        m_workerImage.reset();
+        update();
+    });
+    m_worker->start();
+}
+
+const QImage &MapView::mapLayer(qreal dpr)
+{
+    const LayerKey key = keyFor(dpr);
+    if (!m_layerStale && m_layerKey == key)
+        return m_layer;
+    m_layer = drawLayer(key, m_world ? *m_world : builtInVectorWorld());
+    m_layerKey = key;
     m_layerStale = false;
     return m_layer;
 }
@@ -228,7 +284,24 @@ void MapView::render(QPainter &painter)
 {
     const QRectF sq = mapSquare();
     if (m_centre) {
-        painter.drawImage(QPointF(0, 0), mapLayer(painter.device()->devicePixelRatioF()));
+        const qreal dpr = painter.device()->devicePixelRatioF();
+        const LayerKey key = keyFor(dpr);
+        if (m_background && (m_layerStale || !(m_layerKey == key))) {
+            // The last map scaled to the new square until the new one is drawn.
+            if (!m_layer.isNull() && m_layerKey.lat == key.lat && m_layerKey.lon == key.lon) {
+                const QSize old = m_layerKey.size;
+                const double oldSide = std::max(1, std::min(old.width(), old.height()));
+                const QRectF oldSquare(((old.width() - oldSide) / 2.0) * m_layerKey.dpr,
+                                       ((old.height() - oldSide) / 2.0) * m_layerKey.dpr,
+                                       oldSide * m_layerKey.dpr, oldSide * m_layerKey.dpr);
+                painter.drawImage(sq, m_layer, oldSquare);
+            } else {
+                painter.fillRect(sq, Qt::black);
+            }
+            startBackgroundLayer(key);
+        } else {
+            painter.drawImage(QPointF(0, 0), mapLayer(dpr));
+        }
         paintMarks(painter);
     } else if (!m_picture.isNull()) {
         if (sq.width() == m_picture.width() && sq.topLeft() == QPointF(0, 0)) {
@@ -262,7 +335,7 @@ void MapView::paintEvent(QPaintEvent *)
 void MapView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_layerStale = true;
+    // The layer's key holds its size: a layer of another size is redrawn at the next paint.
 }
 
 void MapView::mouseMoveEvent(QMouseEvent *event)

@@ -13,7 +13,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QThread;
 
 namespace kartovia
 {
@@ -30,6 +33,13 @@ class MapView : public QWidget
     Q_OBJECT
   public:
     explicit MapView(QWidget *parent = nullptr);
+    ~MapView() override;
+
+    // Draws the vector map on a thread of its own while the window shows the last one scaled to
+    // the new size: resizing stays smooth. Off (the default) draws it within the paint.
+    void setBackgroundRedraw(bool on) { m_background = on; }
+    // The vector map for the current size and centre is drawn and shown (tests, screenshots).
+    bool mapReady() const;
 
     // ---- what is shown ---------------------------------------------------------------------
     // The 600 x 600 picture (the map that is saved); shown as such while no centre is set.
@@ -92,6 +102,16 @@ class MapView : public QWidget
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
   private:
+    struct LayerKey {
+        QSize size;
+        qreal dpr = 1;
+        double lat = 0;
+        double lon = 0;
+        bool operator==(const LayerKey &) const = default;
+    };
+    LayerKey keyFor(qreal dpr) const;
+    static QImage drawLayer(const LayerKey &key, const VectorWorld &world);
+    void startBackgroundLayer(const LayerKey &key);
     void invalidate();
     void paintMarks(QPainter &painter) const;
     const QImage &mapLayer(qreal dpr);
@@ -105,7 +125,12 @@ class MapView : public QWidget
     QColor m_shadeColour;
     const VectorWorld *m_world = nullptr;
     QImage m_layer; // the vector map at the widget's device size, redrawn when stale
+    LayerKey m_layerKey;
     bool m_layerStale = true;
+    bool m_background = false;
+    QThread *m_worker = nullptr; // drawing m_workerKey's layer into m_workerImage
+    LayerKey m_workerKey;
+    std::shared_ptr<QImage> m_workerImage;
     std::vector<std::pair<QString, Overlay>> m_overlays;
 };
 

@@ -46,6 +46,9 @@ ReadoutPanel::ReadoutPanel(QWidget *client)
     statusText = new QLabel(client);
     statusText->setObjectName(QStringLiteral("statusText"));
 
+    rotatorText = new QLabel(client);
+    rotatorText->setObjectName(QStringLiteral("rotatorText"));
+
     areaText = new QLabel(client);
     areaText->setObjectName(QStringLiteral("areaText"));
     areaText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -58,7 +61,8 @@ void ReadoutPanel::place(int top)
     shortPathText->setGeometry(8, top, 209, 19);
     longPathLabel->move(220, top);
     longPathText->setGeometry(376, top, 209, 19);
-    statusText->setGeometry(8, top + 22, 376, 17);
+    statusText->setGeometry(8, top + 22, 150, 17);
+    rotatorText->setGeometry(160, top + 22, 224, 17);
     areaText->setGeometry(386, top + 22, 199, 17);
 }
 
@@ -70,6 +74,11 @@ void ReadoutPanel::setStatus(const QString &text)
 QString ReadoutPanel::status() const
 {
     return statusText->text();
+}
+
+void ReadoutPanel::setRotatorText(const QString &text)
+{
+    rotatorText->setText(text);
 }
 
 void ReadoutPanel::setAreaText(const QString &text)

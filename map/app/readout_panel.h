@@ -25,11 +25,14 @@ class ReadoutPanel
     QString status() const;
     // The country or area of the selected DX; empty hides it.
     void setAreaText(const QString &text);
+    // What the antenna does (heading or why it is unknown); empty when no rotator is set.
+    void setRotatorText(const QString &text);
 
     QLabel *shortPathText = nullptr;
     QLabel *longPathLabel = nullptr;
     QLabel *longPathText = nullptr;
     QLabel *statusText = nullptr;
+    QLabel *rotatorText = nullptr;
     QLabel *areaText = nullptr;
 };
 

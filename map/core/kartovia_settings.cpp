@@ -170,6 +170,20 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
             readInt(settings.AzimutWidth);
         } else if (key == QLatin1String("WHSB=")) {
             readInt(settings.AzimutScrollPos);
+        } else if (key == QLatin1String("ROTATOR=")) {
+            settings.Rotator = value;
+        } else if (key == QLatin1String("BEAMWIDTH=")) {
+            const std::optional<int> v = parseInteger(value);
+            if (v && *v >= 1 && *v <= 360)
+                settings.BeamWidth = *v;
+            else
+                fault(i, QStringLiteral("'%1': the beam width is a whole number of degrees from 1 "
+                                        "to 360")
+                             .arg(value));
+        } else if (key == QLatin1String("GREYLINE=")) {
+            settings.Greyline = value == QLatin1String("ON");
+        } else if (key == QLatin1String("SHORTPATH=")) {
+            settings.ShortPath = value == QLatin1String("ON");
         } else if (key == QLatin1String("DX=")) {
             settings.DxLines.append(value);
         }
@@ -196,6 +210,14 @@ QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
     lines << QStringLiteral("WHEIGHT=") + QString::number(settings.AzimutHeight);
     lines << QStringLiteral("WWIDTH=") + QString::number(settings.AzimutWidth);
     lines << QStringLiteral("WHSB=") + QString::number(settings.AzimutScrollPos);
+    if (settings.Rotator != QLatin1String(kDefaultRotator))
+        lines << QStringLiteral("ROTATOR=") + settings.Rotator;
+    if (settings.BeamWidth != 60)
+        lines << QStringLiteral("BEAMWIDTH=") + QString::number(settings.BeamWidth);
+    if (settings.Greyline)
+        lines << QStringLiteral("GREYLINE=ON");
+    if (settings.ShortPath)
+        lines << QStringLiteral("SHORTPATH=ON");
     for (const QString &dx : settings.DxLines)
         lines << QStringLiteral("DX=") + dx;
     if (settings.Spots != SpotsSettings{}) {

@@ -15,6 +15,9 @@ inline constexpr char kSettingsFileName[] = "kartovia.ini";
 inline constexpr char kSettingsTempFileName[] = "kartovia.~in";
 inline constexpr char kSettingsAppDir[] = "kartovia";
 
+// Where Rotovia's own rotator server listens by default.
+inline constexpr char kDefaultRotator[] = "127.0.0.1:4535";
+
 enum class KartoviaLanguage { None, English, French };
 
 // Where spots come from and how long they stay: the "[SPOTS]" section of the file.
@@ -44,6 +47,13 @@ struct KartoviaSettings {
     int AzimutHeight = 683;
     int AzimutWidth = 860;
     int AzimutScrollPos = 0;
+    // The live map: the rotator server the antenna's heading is read from ("host:port"; empty or
+    // "0" for none), the beam's width in degrees (1 .. 360), the greyline and the short path.
+    // Written only when they differ from these defaults.
+    QString Rotator = QString::fromLatin1(kDefaultRotator);
+    int BeamWidth = 60;
+    bool Greyline = false;
+    bool ShortPath = false;
     // The values of the "DX=" lines (MemoDX): CALL, COUNTRY, LAT, N/S, LON, E/W separated by tabs.
     QStringList DxLines;
 
@@ -72,9 +82,10 @@ struct KartoviaSettingsRead {
 KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSettings &settings);
 
 // The bytes SaveSettings writes: "[KARTOVIA]", LANGUAGE (when chosen), UNIT, IMAGE and
-// CENTRE_IMAGE (when a map was saved), WTOP, WLEFT, WHEIGHT, WWIDTH, WHSB, then the DX lines;
-// last the "[SPOTS]" section with its six keys, only when one of them differs from its default
-// (a file without spots stays byte for byte what it was).
+// CENTRE_IMAGE (when a map was saved), WTOP, WLEFT, WHEIGHT, WWIDTH, WHSB, ROTATOR, BEAMWIDTH,
+// GREYLINE and SHORTPATH (each only when not at its default), then the DX lines; last the
+// "[SPOTS]" section with its six keys, only when one of them differs from its default (a file
+// without spots stays byte for byte what it was).
 QByteArray writeKartoviaSettings(const KartoviaSettings &settings);
 
 // ---- the file in the settings directory (kv::settingsDirectory(programDir, "kartovia")) ---------

@@ -54,6 +54,10 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     s.AzimutHeight = st.AzimutHeight;
     s.AzimutWidth = st.AzimutWidth;
     s.AzimutScrollPos = st.AzimutScrollPos;
+    s.Rotator = st.Rotator;
+    s.BeamWidth = st.BeamWidth;
+    s.Greyline = st.Greyline;
+    s.ShortPath = st.ShortPath;
     s.DxLines = st.MemoDX;
     s.Spots = st.Spots;
 
@@ -79,6 +83,10 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     st.AzimutHeight = s.AzimutHeight;
     st.AzimutWidth = s.AzimutWidth;
     st.AzimutScrollPos = s.AzimutScrollPos;
+    st.Rotator = s.Rotator;
+    st.BeamWidth = s.BeamWidth;
+    st.Greyline = s.Greyline;
+    st.ShortPath = s.ShortPath;
     st.MemoDX = s.DxLines;
     st.Spots = s.Spots;
 
@@ -135,6 +143,10 @@ void writeSettings(Persistence &ctx)
         s.AzimutWidth = st.AzimutWidth;
         s.AzimutScrollPos = st.AzimutScrollPos;
     }
+    s.Rotator = st.Rotator;
+    s.BeamWidth = st.BeamWidth;
+    s.Greyline = st.Greyline;
+    s.ShortPath = st.ShortPath;
     // Without the editor the stations read at start-up are kept as they came.
     s.DxLines = ctx.myDx ? ctx.myDx->settingsLines() : st.MemoDX;
     s.Spots = st.Spots;

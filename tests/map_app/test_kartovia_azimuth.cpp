@@ -16,6 +16,10 @@
 #include "map/core/template.h"
 
 #include "link/link_server.h"
+#include "map/app/readout_panel.h"
+#include "map/core/kartovia_settings.h"
+#include "map/net/heading_client.h"
+#include "tests/rotator_net/net_test_support.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,10 +30,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -195,6 +202,304 @@ class TestKartoviaAzimuth : public QObject
         auto *w = a.findChild<QWidget *>(name);
         QVERIFY(w);
         QCOMPARE(w->geometry(), place);
+    }
+
+    // At any size the readout under the mouse is the azimuth and distance of the point from the
+    // disc's centre: the map is the largest square of the area left of the DX column and above
+    // the readouts, centred in it. The expected values come from that rule, not from the view.
+    void readoutAtAnySize_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<double>("azimuth"); // degrees
+        QTest::addColumn<double>("range");   // km; beyond 20000 is off the disc
+        const QSize sizes[] = {{860, 683}, {1400, 1000}, {700, 520}};
+        const struct {
+            const char *name;
+            double azimuth, range;
+        } points[] = {{"north", 0.5, 13333},
+                      {"east", 90, 5000},
+                      {"south-west", 225, 15000},
+                      {"near rim", 300, 19500},
+                      {"off the disc", 45, 21500}};
+        for (QSize size : sizes)
+            for (const auto &p : points)
+                QTest::addRow("%dx%d %s", size.width(), size.height(), p.name)
+                    << size << p.azimuth << p.range;
+    }
+    void readoutAtAnySize()
+    {
+        QFETCH(QSize, window);
+        QFETCH(double, azimuth);
+        QFETCH(double, range);
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        menuAction(&a, "englishAction")->trigger();
+        a.show(); // showing puts the remembered size back; the user resizes afterwards
+        a.resize(window);
+        QTRY_COMPARE(a.size(), window);
+        // The map's area: the client less the DX column (260) and the readouts' band (65).
+        const QSize area(a.Client->width() - 260, a.Client->height() - 65);
+        QCOMPARE(a.mapImage->size(), area);
+        const double side = std::min(area.width(), area.height());
+        const QPointF centre((area.width() - side) / 2 + side / 2,
+                             (area.height() - side) / 2 + side / 2);
+        const double r = range / 20000 * side / 2;
+        const double t = azimuth * std::numbers::pi / 180;
+        const QPoint at = (centre + QPointF(std::sin(t) * r, -std::cos(t) * r)).toPoint();
+        hover(a.mapImage, at);
+        const QString text = a.shortPathText->text();
+        if (range > 20000) {
+            QCOMPARE(text, QStringLiteral(" Azimuth =  /  Range = "));
+            return;
+        }
+        const QRegularExpression re(QStringLiteral("^ Azimuth = (\\d+)° /  Range = (\\d+) km$"));
+        const QRegularExpressionMatch m = re.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        // One widget pixel is 40000 / side km; the readout rounds to whole degrees.
+        const double pixelKm = 40000.0 / side;
+        QVERIFY2(std::fabs(m.captured(2).toDouble() - range) <= 2 * pixelKm, qPrintable(text));
+        const double gap =
+            std::fabs(std::fmod(m.captured(1).toDouble() - azimuth + 540, 360) - 180);
+        QVERIFY2(gap <= 1.0 + std::atan2(2 * 600.0 / side, r) * 180 / std::numbers::pi,
+                 qPrintable(text));
+    }
+
+    // On a 1366 x 768 screen at scale 1, and on a 1600 x 1000 screen at scale 2 (800 x 500 to
+    // lay out), the window fits and every control is inside it, without scrolling.
+    void fitsOnSmallScreens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366x768 at 1") << QSize(1366, 768);
+        QTest::newRow("1600x1000 at 2") << QSize(800, 500);
+        QTest::newRow("1280x720 at 1.5") << QSize(853, 480);
+    }
+    void fitsOnSmallScreens()
+    {
+        QFETCH(QSize, screen);
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        QVERIFY(a.minimumSizeHint().width() <= screen.width());
+        a.show();
+        a.resize(a.size().boundedTo(screen));
+        QTRY_VERIFY(a.width() <= screen.width() && a.height() <= screen.height());
+        QCOMPARE(a.scrollArea->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(a.scrollArea->verticalScrollBar()->maximum(), 0);
+        for (QWidget *w :
+             {static_cast<QWidget *>(a.mapImage), static_cast<QWidget *>(a.dxList),
+              static_cast<QWidget *>(a.callEdit), static_cast<QWidget *>(a.callLabel),
+              static_cast<QWidget *>(a.shortPathText), static_cast<QWidget *>(a.longPathText),
+              static_cast<QWidget *>(a.longPathLabel)}) {
+            const QRect r(w->mapTo(&a, QPoint(0, 0)), w->size());
+            QVERIFY2(a.rect().contains(r), qPrintable(w->objectName()));
+        }
+        QVERIFY(a.mapImage->mapSquare().width() >= AzimuthWindow::kMinimumMapSide);
+    }
+
+    // A double click on the map points the place as the DX: readouts, marker and the azimuth
+    // published to a real azimuth-listen; the status says "map point".
+    void doubleClickPointsThePlace()
+    {
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        menuAction(&a, "englishAction")->trigger();
+        a.show();
+        QProcess listen;
+        listen.start(QStringLiteral(AZIMUTH_LISTEN), {QStringLiteral("-q")});
+        QVERIFY(listen.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(k.state().ClientConnected, 5000);
+
+        // 47° east of north, a third of the way to the rim: centre (0, 0), 6667 km.
+        const double t = 47 * std::numbers::pi / 180;
+        const QPoint at(int(std::lround(300.5 + std::sin(t) * 100)),
+                        int(std::lround(300.5 - std::cos(t) * 100)));
+        QTest::mouseDClick(a.mapImage, Qt::LeftButton, {}, at);
+        QCOMPARE(a.readouts().status(), QStringLiteral("map point"));
+        QVERIFY2(a.shortPathText->text().startsWith(QStringLiteral(" Azimuth = 47° /  Range = 66")),
+                 qPrintable(a.shortPathText->text()));
+        QVERIFY(a.dxMarker->isVisible());
+        QVERIFY((a.dxMarker->pos() + QPoint(14, 14) - at).manhattanLength() <= 2);
+        QVERIFY(a.dxList->selectedItems().isEmpty());
+        QByteArray heard;
+        QTRY_VERIFY2_WITH_TIMEOUT((heard += listen.readAllStandardOutput()).endsWith("47\n"),
+                                  heard.constData(), 5000);
+
+        // Off the disc nothing happens; a list selection clears the status.
+        QTest::mouseDClick(a.mapImage, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(a.shortPathText->text().startsWith(QStringLiteral(" Azimuth = 47°")));
+        QTest::keyClicks(a.callEdit, QStringLiteral("F"));
+        QVERIFY(a.readouts().status().isEmpty());
+        listen.kill();
+        listen.waitForFinished(5000);
+    }
+
+    // The desktop's keys reach their commands.
+    void desktopKeys_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("quit") << "quitAction" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        QTest::newRow("help") << "helpAction" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("save") << "saveAction" << QKeySequence(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("export") << "exportAction" << QKeySequence(Qt::CTRL | Qt::Key_E);
+        QTest::newRow("call box") << "focusCallAction" << QKeySequence(Qt::CTRL | Qt::Key_L);
+    }
+    void desktopKeys()
+    {
+        QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        a.show();
+        QAction *act = menuAction(&a, action.toLatin1().constData());
+        QCOMPARE(act->shortcut(), keys);
+        QSignalSpy fired(act, &QAction::triggered);
+        // The shortcut map needs an active window; the offscreen platform gives one on request.
+        a.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a));
+        if (action == QLatin1String("exportAction") || action == QLatin1String("quitAction") ||
+            action == QLatin1String("saveAction")) {
+            // Their dialogs would stop the test: only that the key reaches the action is checked.
+            act->disconnect(&a);
+        }
+        QTest::keySequence(&a, keys);
+        QCOMPARE(fired.size(), 1);
+        if (action == QLatin1String("focusCallAction"))
+            QCOMPARE(QApplication::focusWidget(), a.callEdit);
+    }
+
+    void escapeClearsTheCallBox()
+    {
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        a.show();
+        a.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a));
+        a.callEdit->setFocus();
+        QTest::keyClicks(a.callEdit, QStringLiteral("JA1"));
+        QCOMPARE(a.callEdit->text(), QStringLiteral("JA1"));
+        QTest::keyClick(a.callEdit, Qt::Key_Escape);
+        QVERIFY(a.callEdit->text().isEmpty());
+        // Help holds the About entry, which shows the Info box.
+        QVERIFY(a.helpMenu->actions().contains(a.aboutAction));
+        QVERIFY(a.helpMenu->actions().contains(a.helpAction));
+    }
+
+    // The beam follows Hamlib's dummy rotator turning; the wedge goes when the server does.
+    void beamFollowsRotctld()
+    {
+        if (!nettest::haveHamlib())
+            QSKIP("rotctld / rotctl are not installed (Debian package libhamlib-utils)");
+        nettest::Rotctld rotctld(nettest::freeTcpPort());
+        QVERIFY(rotctld.start());
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(rotctld.port());
+        Kartovia k(harness::Options().withBefore(
+            [address](kartovia::KartoviaProgram &p) { p.state.Rotator = address; }));
+        AzimuthWindow &a = k.azimuth();
+        menuAction(&a, "englishAction")->trigger();
+        a.show();
+        QTRY_VERIFY_WITH_TIMEOUT(a.antennaHeading().has_value(), 5000);
+        QCOMPARE(a.readouts().rotatorText->text(), QStringLiteral("Antenna: 0°"));
+        QVERIFY(a.mapImage->overlayKeys().contains(QStringLiteral("antenna")));
+
+        // Where the beam is drawn: orange at half the radius along the heading, none opposite.
+        const auto beamAt = [&a](double azimuth) {
+            const QImage shot = a.mapImage->grab().toImage();
+            const double t = azimuth * std::numbers::pi / 180;
+            const QPoint p(int(300.5 + std::sin(t) * 150), int(300.5 - std::cos(t) * 150));
+            const QColor c = shot.pixelColor(p);
+            return c.red() > c.blue() + 60 && c.green() > 40;
+        };
+        QTcpSocket command;
+        command.connectToHost(QHostAddress::LocalHost, rotctld.port());
+        QVERIFY(command.waitForConnected(2000));
+        command.write("P 120 0\n");
+        QTRY_VERIFY_WITH_TIMEOUT(a.antennaHeading() && *a.antennaHeading() > 40, 20000);
+        const double moving = *a.antennaHeading();
+        QTRY_VERIFY_WITH_TIMEOUT(*a.antennaHeading() > moving + 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(a.antennaHeading() && *a.antennaHeading() > 119.9, 20000);
+        QVERIFY(beamAt(120));
+        QVERIFY(!beamAt(300));
+        QCOMPARE(a.readouts().rotatorText->text(), QStringLiteral("Antenna: 120°"));
+
+        rotctld.kill();
+        QTRY_VERIFY_WITH_TIMEOUT(!a.antennaHeading(), 6000);
+        QVERIFY(!a.mapImage->overlayKeys().contains(QStringLiteral("antenna")));
+        QCOMPARE(a.readouts().rotatorText->text(), QStringLiteral("Antenna: rotator unreachable"));
+        QVERIFY(!beamAt(120));
+    }
+
+    // ROTATOR, BEAMWIDTH, GREYLINE and SHORTPATH go through the settings file; at their defaults
+    // no line is written, so older files stay as they were.
+    void liveMapSettings_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("rotator");
+        QTest::addColumn<int>("beam");
+        QTest::addColumn<bool>("greyline");
+        QTest::addColumn<bool>("shortPath");
+        QTest::addColumn<bool>("faulty");
+        QTest::newRow("none") << QByteArray() << "127.0.0.1:4535" << 60 << false << false << false;
+        QTest::newRow("rotctld") << QByteArray("ROTATOR=[::1]:4533") << "[::1]:4533" << 60 << false
+                                 << false << false;
+        QTest::newRow("off") << QByteArray("ROTATOR=0") << "0" << 60 << false << false << false;
+        QTest::newRow("beam") << QByteArray("BEAMWIDTH=30") << "127.0.0.1:4535" << 30 << false
+                              << false << false;
+        QTest::newRow("beam 0") << QByteArray("BEAMWIDTH=0") << "127.0.0.1:4535" << 60 << false
+                                << false << true;
+        QTest::newRow("beam 400") << QByteArray("BEAMWIDTH=400") << "127.0.0.1:4535" << 60 << false
+                                  << false << true;
+        QTest::newRow("greyline") << QByteArray("GREYLINE=ON") << "127.0.0.1:4535" << 60 << true
+                                  << false << false;
+        QTest::newRow("short path")
+            << QByteArray("SHORTPATH=ON") << "127.0.0.1:4535" << 60 << false << true << false;
+    }
+    void liveMapSettings()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, rotator);
+        QFETCH(int, beam);
+        QFETCH(bool, greyline);
+        QFETCH(bool, shortPath);
+        QFETCH(bool, faulty);
+        kartovia::KartoviaSettings s;
+        const QByteArray bytes = "[KARTOVIA]\r\n" + (line.isEmpty() ? QByteArray() : line + "\r\n");
+        const kartovia::KartoviaSettingsRead r = kartovia::readKartoviaSettings(bytes, s);
+        QCOMPARE(r.failed, faulty);
+        QCOMPARE(s.Rotator, rotator);
+        QCOMPARE(s.BeamWidth, beam);
+        QCOMPARE(s.Greyline, greyline);
+        QCOMPARE(s.ShortPath, shortPath);
+        const QByteArray written = kartovia::writeKartoviaSettings(s);
+        QCOMPARE(written.contains(line) && !line.isEmpty(), !line.isEmpty() && !faulty);
+        for (const char *key : {"ROTATOR=", "BEAMWIDTH=", "GREYLINE=", "SHORTPATH="})
+            if (!line.startsWith(key) || faulty)
+                QVERIFY(!written.contains(key));
+    }
+
+    // The remembered greyline and short path are on at start; the short path goes from the
+    // centre to the selected DX.
+    void rememberedOverlays()
+    {
+        Kartovia k(harness::Options().withBefore([](kartovia::KartoviaProgram &p) {
+            p.state.Greyline = true;
+            p.state.ShortPath = true;
+            p.state.Rotator = QStringLiteral("0");
+        }));
+        AzimuthWindow &a = k.azimuth();
+        a.show();
+        QVERIFY(a.greylineAction->isChecked() && a.greylineTimer->isActive());
+        QVERIFY(!a.mapImage->shade().isEmpty());
+        QVERIFY(a.shortPathAction->isChecked());
+        QVERIFY(!a.mapImage->overlayKeys().contains(QStringLiteral("shortPath")));
+        QTest::keyClicks(a.callEdit, QStringLiteral("JA"));
+        QVERIFY(a.mapImage->overlayKeys().contains(QStringLiteral("shortPath")));
+        a.shortPathAction->trigger();
+        QVERIFY(!k.state().ShortPath);
+        QVERIFY(!a.mapImage->overlayKeys().contains(QStringLiteral("shortPath")));
+        a.greylineAction->trigger();
+        QVERIFY(!k.state().Greyline);
+        QVERIFY(a.readouts().rotatorText->text().isEmpty()); // ROTATOR=0: no rotator, no word
+        QVERIFY(!a.headingClient->server());
     }
 
     void mouseReadout_data()
@@ -759,11 +1064,12 @@ class TestKartoviaAzimuth : public QObject
         a.scrollArea->verticalScrollBar()->setValue(60);
         QTest::keyClicks(a.callEdit, QStringLiteral("F"));
 
-        // The window is below its minimum size: the map is at its smallest, 400 pixels.
-        QCOMPARE(a.mapImage->mapSquare(), QRectF(0, 0, 400, 400));
+        // The window is below its minimum size: the map is at its smallest.
+        const int side = AzimuthWindow::kMinimumMapSide;
+        QCOMPARE(a.mapImage->mapSquare(), QRectF(0, 0, side, side));
         const QPoint pixel = markerPixel(bearing(0, 0, 46, 2));
-        const QPoint target(std::lround((pixel.x() + 0.5) * 400 / 600 - 0.5),
-                            std::lround((pixel.y() + 0.5) * 400 / 600 - 0.5));
+        const QPoint target(std::lround((pixel.x() + 0.5) * side / 600 - 0.5),
+                            std::lround((pixel.y() + 0.5) * side / 600 - 0.5));
         QCOMPARE(a.dxMarker->mapTo(a.Client, QPoint(14, 14)) - a.mapImage->pos(), target);
         QCOMPARE(a.dxMarker->mapTo(&a, QPoint(14, 14)),
                  target - QPoint(150, 60) + a.scrollArea->mapTo(&a, QPoint(0, 0)));
