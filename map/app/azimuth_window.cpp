@@ -12,10 +12,10 @@
 #include "map/app/map_view.h"
 #include "map/app/picture_box.h"
 #include "map/app/readout_panel.h"
-#include "map/net/heading_client.h"
-#include "map/vector/live_overlays.h"
 #include "map/app/spots_hookup.h"
+#include "map/net/heading_client.h"
 #include "map/spots/spot.h"
+#include "map/vector/live_overlays.h"
 
 #include "common/file_io.h"
 #include "common/settings_file.h"
