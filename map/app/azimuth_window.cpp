@@ -13,8 +13,8 @@
 #include "map/app/picture_box.h"
 #include "map/app/readout_panel.h"
 #include "map/app/spots_hookup.h"
-#include "map/spots/spot.h"
 #include "map/net/heading_client.h"
+#include "map/spots/spot.h"
 #include "map/vector/live_overlays.h"
 
 #include "common/file_io.h"

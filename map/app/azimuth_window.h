@@ -225,7 +225,7 @@ class AzimuthWindow : public QMainWindow
     std::unique_ptr<AzimuthCanvas> m_canvas; // mapImage's bitmap with its pen and brush
     std::unique_ptr<ReadoutPanel> m_readouts;
     std::unique_ptr<DxPanel> m_dxPanel;
-    SpotsHookup *m_spots = nullptr;      // child of the window
+    SpotsHookup *m_spots = nullptr;                     // child of the window
     std::optional<QPoint> m_markerPixel;                // the DX's pixel of the 600 x 600 map
     std::optional<std::pair<double, double>> m_dxPlace; // the DX's latitude and longitude
     std::optional<double> m_commanded;
