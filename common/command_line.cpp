@@ -42,7 +42,60 @@ CommandLine badCommandLine(const ProgramCommandLine &program, const QString &rea
     return line;
 }
 
+// Qt's own options (QGuiApplication, QApplication and the xcb plugin), which QApplication takes
+// out of the arguments before we see them.
+const QStringList kQtOptionsWithValue = {QStringLiteral("platform"),
+                                         QStringLiteral("platformpluginpath"),
+                                         QStringLiteral("platformtheme"),
+                                         QStringLiteral("plugin"),
+                                         QStringLiteral("qwindowgeometry"),
+                                         QStringLiteral("geometry"),
+                                         QStringLiteral("qwindowtitle"),
+                                         QStringLiteral("title"),
+                                         QStringLiteral("qwindowicon"),
+                                         QStringLiteral("icon"),
+                                         QStringLiteral("session"),
+                                         QStringLiteral("display"),
+                                         QStringLiteral("name"),
+                                         QStringLiteral("visual"),
+                                         QStringLiteral("style"),
+                                         QStringLiteral("stylesheet")};
+const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                              QStringLiteral("nograb"),  QStringLiteral("dograb"),
+                              QStringLiteral("sync"),    QStringLiteral("testability")};
+// Taken only in the form -name=value.
+const QStringList kQtOptionsWithEquals = {QStringLiteral("style"), QStringLiteral("stylesheet"),
+                                          QStringLiteral("qmljsdebugger")};
+
 } // namespace
+
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            kept << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) { // the end of the options
+            kept << arguments.mid(i);
+            break;
+        }
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        if (equals > 0 && kQtOptionsWithEquals.contains(name.left(equals)))
+            continue;
+        if (kQtFlags.contains(name))
+            continue;
+        if (kQtOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        kept << argument;
+    }
+    return kept;
+}
 
 CommandLine parseCommandLine(const ProgramCommandLine &program, const QStringList &arguments,
                              ParseStage stage)
@@ -57,11 +110,14 @@ CommandLine parseCommandLine(const ProgramCommandLine &program, const QStringLis
                        "the usual place."),
         QStringLiteral("DIR"));
     parser.addOption(settingsDirOption);
+    for (const QCommandLineOption &option : program.options)
+        parser.addOption(option);
     if (!program.positionalName.isEmpty())
         parser.addPositionalArgument(program.positionalName, program.positionalDescription,
                                      QStringLiteral("[%1]").arg(program.positionalName));
 
-    const bool parsed = parser.parse(arguments);
+    const bool parsed = parser.parse(
+        stage == ParseStage::BeforeApplication ? withoutQtOptions(arguments) : arguments);
     // Help and version win over everything else, errors included, as usual on the command line.
     const bool helpAll = parser.isSet(QStringLiteral("help-all"));
     if (parser.isSet(helpOption) || helpAll) {
@@ -84,22 +140,28 @@ CommandLine parseCommandLine(const ProgramCommandLine &program, const QStringLis
         line.out = QStringLiteral("%1 %2\n").arg(program.name, QLatin1String(kVersion));
         return line;
     }
-    // Before the application, unknown options may be Qt's own; only a missing value is certain.
-    if (!parsed && (stage == ParseStage::Final || parser.unknownOptionNames().isEmpty()))
+    if (!parsed)
         return badCommandLine(program, parser.errorText());
 
     CommandLine line;
-    if (stage == ParseStage::BeforeApplication)
-        return line;
     if (parser.isSet(settingsDirOption)) {
         const QString dir = parser.value(settingsDirOption);
         if (dir.isEmpty())
             return badCommandLine(program, QStringLiteral("--settings-dir needs a directory"));
         line.settingsDir = QDir::cleanPath(QDir::current().absoluteFilePath(dir));
     }
-    // Positional arguments go to the program as they are: Kartovia takes a locator from the
-    // first and ignores what it cannot use, without a message.
+    for (const QCommandLineOption &option : program.options)
+        if (parser.isSet(option))
+            line.options.insert(option.names().constFirst(),
+                                option.valueName().isEmpty() ? QString() : parser.value(option));
+    // The program takes its one positional argument as it is (Kartovia ignores a locator it
+    // cannot read, without a message); a second one, or any for a program that takes none, is a
+    // mistake worth saying before a window opens.
     line.positional = parser.positionalArguments();
+    const qsizetype allowed = program.positionalName.isEmpty() ? 0 : 1;
+    if (line.positional.size() > allowed)
+        return badCommandLine(
+            program, QStringLiteral("Unexpected argument '%1'.").arg(line.positional.at(allowed)));
     return line;
 }
 

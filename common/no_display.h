@@ -23,8 +23,10 @@ class NoDisplayGuard
 };
 
 // "Rotovia: cannot open a window: DISPLAY is not set ..." with what to set, and that
-// "Kartovia --render" makes maps without a display.
-QString noDisplayLine(const QString &program, const QString &display,
-                      const QString &waylandDisplay);
+// "Kartovia --render" makes maps without a display. `qtSaid` is what Qt said while it tried (its
+// messages, one a line): when it names a window system plugin that is not installed, or one that
+// would not load while the display is fine, the line says that instead of blaming the display.
+QString noDisplayLine(const QString &program, const QString &display, const QString &waylandDisplay,
+                      const QString &qtSaid = QString());
 
 } // namespace kv

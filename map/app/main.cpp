@@ -35,7 +35,7 @@ kv::ProgramCommandLine kartoviaCommandLine()
             QStringLiteral("Without a window or a display:\n"
                            "  Kartovia --render LOCATOR FILE [export options]\n"
                            "                        Write the map centred on LOCATOR to FILE "
-                           "(.bmp or .png).\n"
+                           "(.bmp, .png, .pdf or .svg).\n"
                            "  Kartovia --render --help\n"
                            "                        List the export options.\n"
                            "  Kartovia --bearing FROM [CALL|LOCATOR ...]\n"

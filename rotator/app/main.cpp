@@ -23,8 +23,9 @@ int main(int argc, char *argv[])
     const kv::ProgramCommandLine commandLine{
         QStringLiteral("Rotovia"),
         QStringLiteral("Turns an antenna rotator to the azimuth chosen in Kartovia (PourSat, "
-                       "FODTrack,\nARSWIN, GS-232, EasyComm); starts Kartovia when it is not "
-                       "running."),
+                       "FODTrack,\nARSWIN, GS-232, EasyComm, Hamlib's rotctld); starts Kartovia "
+                       "when it is not\nrunning. Loggers and trackers can drive it over the "
+                       "network."),
         QString(), QString(),
         QStringLiteral(
             "Other programs turn the antenna through Rotovia's rotator server, which speaks\n"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shared command line (--help, --version, --settings-dir, Qt's own options left to Qt) and the
-// choice of the first-start language from the locale.
+// The shared command line (--help, --version, --settings-dir, a program's own options, Qt's own
+// options left to Qt, arguments too many) and the choice of the first-start language from the
+// locale.
 
 #include "common/command_line.h"
 #include "common/desktop_language.h"
@@ -14,9 +15,15 @@ Q_DECLARE_METATYPE(kv::ParseStage)
 namespace
 {
 
-const kv::ProgramCommandLine kProgram{QStringLiteral("Kartovia"), QStringLiteral("Maps."),
-                                      QStringLiteral("LOCATOR"), QStringLiteral("A locator."),
-                                      QStringLiteral("Kartovia --render LOCATOR FILE\n")};
+const kv::ProgramCommandLine kProgram{
+    QStringLiteral("Kartovia"),
+    QStringLiteral("Maps."),
+    QStringLiteral("LOCATOR"),
+    QStringLiteral("A locator."),
+    QStringLiteral("Kartovia --render LOCATOR FILE\n"),
+    {QCommandLineOption(QStringLiteral("minimised"), QStringLiteral("Start small.")),
+     QCommandLineOption({QStringLiteral("b"), QStringLiteral("bearing")},
+                        QStringLiteral("Point at DEGREES."), QStringLiteral("DEGREES"))}};
 
 } // namespace
 
@@ -56,6 +63,24 @@ class TestCommandLine : public QObject
         QTest::newRow("unknown option after Qt took its own")
             << QStringList{"--bogus"} << final << 2 << ""
             << "Try \"Kartovia --help\"";
+        // Decided before the application exists, so without a display.
+        QTest::newRow("unknown option before the application")
+            << QStringList{"--bogus"} << before << 2 << ""
+            << "Kartovia: Unknown option 'bogus'.";
+        QTest::newRow("unknown option among Qt's own")
+            << QStringList{"-platform", "offscreen", "-style=fusion", "--bogus", "-reverse"}
+            << before << 2 << ""
+            << "Unknown option 'bogus'.";
+        QTest::newRow("unknown single-dash option") << QStringList{"-x"} << before << 2 << ""
+                                                    << "Unknown option 'x'.";
+        QTest::newRow("second argument") << QStringList{"JN18DU", "more"} << before << 2 << ""
+                                         << "Kartovia: Unexpected argument 'more'.";
+        QTest::newRow("second argument after Qt took its own")
+            << QStringList{"JN18DU", "IO91WM"} << final << 2 << ""
+            << "Unexpected argument 'IO91WM'.";
+        QTest::newRow("own option without its value")
+            << QStringList{"--bearing"} << before << 2 << ""
+            << "Missing value after '--bearing'.";
     }
     void endsHere()
     {
@@ -84,7 +109,8 @@ class TestCommandLine : public QObject
         const QStringList lines = line.out.split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("Usage: Kartovia [options] [LOCATOR]"));
         for (const char *part : {"Maps.", "--help", "--version", "--settings-dir <DIR>", "LOCATOR",
-                                 "A locator.", "Kartovia --render LOCATOR FILE"})
+                                 "A locator.", "Kartovia --render LOCATOR FILE", "--minimised",
+                                 "-b, --bearing <DEGREES>", "Point at DEGREES."})
             QVERIFY2(line.out.contains(QLatin1String(part)), part);
         QVERIFY(!line.out.contains(QLatin1String("executable_name")));
     }
@@ -105,12 +131,17 @@ class TestCommandLine : public QObject
         QTest::newRow("settings dir with =, relative, and a locator")
             << QStringList{"--settings-dir=stations/f5xyz", "IO91WM"} << final
             << cwd + "/stations/f5xyz" << QStringList{"IO91WM"};
-        QTest::newRow("extra arguments are handed on")
-            << QStringList{"JN18DU", "more"} << final << "" << QStringList{"JN18DU", "more"};
-        // Qt's options are still there before the application takes them: no decision yet.
+        // Qt's options and their values are left to Qt, whatever their dashes.
         QTest::newRow("Qt options before the application")
-            << QStringList{"-platform", "offscreen", "--settings-dir", "/x"} << before << ""
+            << QStringList{"-platform", "offscreen", "--settings-dir", "/x"} << before << "/x"
             << QStringList{};
+        QTest::newRow("a Qt option's value is not the locator")
+            << QStringList{"-display", ":1", "--style", "fusion", "-reverse", "JN18DU"} << before
+            << "" << QStringList{"JN18DU"};
+        QTest::newRow("-style=NAME") << QStringList{"-style=fusion", "--widgetcount", "JN18DU"}
+                                     << before << "" << QStringList{"JN18DU"};
+        QTest::newRow("after --, a dash is an argument")
+            << QStringList{"--", "-platform"} << before << "" << QStringList{"-platform"};
     }
     void goesOn()
     {
@@ -123,6 +154,27 @@ class TestCommandLine : public QObject
         QVERIFY2(!line.exitStatus, qPrintable(line.err));
         QCOMPARE(line.settingsDir, settingsDir);
         QCOMPARE(line.positional, positional);
+        QVERIFY(line.options.isEmpty());
+    }
+
+    // A program's own options reach it by their first name, with their values.
+    void ownOptions()
+    {
+        const kv::CommandLine line = kv::parseCommandLine(
+            kProgram, {"Kartovia", "-b", "47", "--minimised", "-platform", "xcb", "JN18DU"},
+            kv::ParseStage::BeforeApplication);
+        QVERIFY2(!line.exitStatus, qPrintable(line.err));
+        QCOMPARE(line.options.value(QStringLiteral("b")), QStringLiteral("47"));
+        QVERIFY(line.options.contains(QStringLiteral("minimised")));
+        QCOMPARE(line.options.size(), 2);
+        QCOMPARE(line.positional, QStringList{QStringLiteral("JN18DU")});
+
+        const kv::CommandLine none = kv::parseCommandLine(
+            {QStringLiteral("Rotovia"), QStringLiteral("Rotators."), {}, {}, {}, {}},
+            {"Rotovia", "JN18DU"}, kv::ParseStage::BeforeApplication);
+        QCOMPARE(none.exitStatus, std::optional<int>(2));
+        QVERIFY2(none.err.startsWith(QLatin1String("Rotovia: Unexpected argument 'JN18DU'.")),
+                 qPrintable(none.err));
     }
 
     void languageOfLocale_data()

@@ -76,15 +76,41 @@ for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6serialport6 
          fonts-liberation2 hamradio-files xdg-utils; do
   grep -q "\b$d\b" <<<"$depends" || fail "the package does not depend on $d"
 done
-contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for f in ./usr/bin/Kartovia ./usr/bin/Rotovia ./usr/bin/azimuth-listen \
-         ./usr/share/man/man1/Kartovia.1.gz ./usr/share/man/man1/Rotovia.1.gz \
+# Paths only; a link is listed as "path -> target".
+listing=$(dpkg-deb -c "$deb")
+contents=$(awk '{ if ($(NF-1) == "->") print $(NF-2); else print $NF }' <<<"$listing")
+for f in ./usr/bin/kartovia ./usr/bin/rotovia ./usr/bin/azimuth-listen \
+         ./usr/share/man/man1/kartovia.1.gz ./usr/share/man/man1/rotovia.1.gz \
          ./usr/share/man/man1/azimuth-listen.1.gz \
          ./usr/share/applications/io.github.kartovia.Kartovia.desktop \
          ./usr/share/metainfo/io.github.kartovia.Rotovia.metainfo.xml \
+         ./usr/share/doc/kartovia-rotovia/copyright ./usr/share/doc/kartovia-rotovia/changelog.gz \
          ./usr/share/doc/kartovia-rotovia/LICENSE; do
   grep -qx "$f" <<<"$contents" || fail "$f is not in the package"
 done
+# The capitalised names are links to the lower-case commands and their pages.
+for l in "./usr/bin/Kartovia -> kartovia" "./usr/bin/Rotovia -> rotovia" \
+         "./usr/share/man/man1/Kartovia.1.gz -> kartovia.1.gz" \
+         "./usr/share/man/man1/Rotovia.1.gz -> rotovia.1.gz"; do
+  grep -qF -- "$l" <<<"$listing" || fail "no link $l in the package"
+done
+for size in 16 24 32 48 64 128 256; do
+  for icon in kartovia rotovia; do
+    f=./usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    grep -qx "$f" <<<"$contents" || fail "$f is not in the package"
+  done
+done
+# Debian's own checker, at its default level: neither errors nor warnings.
+if command -v lintian >/dev/null; then
+  if lintian --fail-on error,warning "$deb" >"$WORK/lintian.log" 2>&1; then
+    ok "lintian: $(wc -l <"$WORK/lintian.log") informational lines"
+  else
+    cat "$WORK/lintian.log"
+    fail "lintian found errors or warnings"
+  fi
+else
+  fail "lintian is not installed (scripts/deps.sh test)"
+fi
 grep -q 'fake-arswin' <<<"$contents" && fail "the development tool fake-arswin is in the package"
 
 # ---- install --------------------------------------------------------------------------------
@@ -99,9 +125,11 @@ else
 fi
 
 # Without a display: the version answers.
-for p in Kartovia Rotovia azimuth-listen; do
+for p in kartovia Kartovia rotovia Rotovia azimuth-listen; do
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "/usr/bin/$p" --version 2>&1)
-  [ "$out" = "$p $(dpkg-deb -f "$deb" Version)" ] && ok "$p --version: $out" \
+  name=$p
+  [ "$p" = azimuth-listen ] || name=${p^} # the program's name, whichever command started it
+  [ "$out" = "$name $(dpkg-deb -f "$deb" Version)" ] && ok "$p --version: $out" \
     || fail "/usr/bin/$p --version said \"$out\""
 done
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kartovia and Rotovia as the desktop runs them, as real processes: a logout's SIGTERM ends
-// Kartovia even with an unsaved map, and without a display both programs say in one line what to
-// do and exit with status 1.
+// Kartovia even with an unsaved map, without a display both programs say in one line what to do
+// (naming a missing window system plugin rather than the display) and exit with status 1, and a
+// wrong command line is refused with status 2 before any display is needed.
 
 #include "link/link_protocol.h"
 
@@ -171,26 +172,51 @@ class TestProgramEnds : public QObject
     void withoutADisplay_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("display"); // empty: DISPLAY not set
-        QTest::addColumn<QString>("what");    // part of the line
+        QTest::addColumn<QString>("display");  // empty: DISPLAY not set
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: not set
+        QTest::addColumn<QString>("what");     // part of the line
+        QTest::addColumn<QString>("advice");   // part of the line
         QTest::newRow("Kartovia, no DISPLAY") << KARTOVIA_BIN << ""
-                                              << "DISPLAY and WAYLAND_DISPLAY are not set";
+                                              << ""
+                                              << "DISPLAY and WAYLAND_DISPLAY are not set"
+                                              << "set DISPLAY";
         QTest::newRow("Rotovia, no DISPLAY") << ROTOVIA_BIN << ""
-                                             << "DISPLAY and WAYLAND_DISPLAY are not set";
+                                             << ""
+                                             << "DISPLAY and WAYLAND_DISPLAY are not set"
+                                             << "set DISPLAY";
         QTest::newRow("Kartovia, no server behind DISPLAY") << KARTOVIA_BIN << ":97"
-                                                            << "cannot open the display \":97\"";
+                                                            << ""
+                                                            << "cannot open the display \":97\""
+                                                            << "set DISPLAY";
         QTest::newRow("Rotovia, no server behind DISPLAY") << ROTOVIA_BIN << ":97"
-                                                           << "cannot open the display \":97\"";
+                                                           << "xcb"
+                                                           << "cannot open the display \":97\""
+                                                           << "set DISPLAY";
+        // The display is not to blame when the plugin asked for does not exist.
+        QTest::newRow("Kartovia, a platform plugin that is not installed")
+            << KARTOVIA_BIN << ":97"
+            << "nosuchplatform"
+            << "the window system plugin \"nosuchplatform\" is not installed"
+            << "unset QT_QPA_PLATFORM";
+        QTest::newRow("Rotovia, a platform plugin that is not installed")
+            << ROTOVIA_BIN << ""
+            << "nosuchplatform"
+            << "the window system plugin \"nosuchplatform\" is not installed"
+            << "installed: ";
     }
     void withoutADisplay()
     {
         QFETCH(QString, program);
         QFETCH(QString, display);
+        QFETCH(QString, platform);
         QFETCH(QString, what);
+        QFETCH(QString, advice);
         QTemporaryDir dir;
         QProcessEnvironment env = privateEnvironment(dir.path());
         if (!display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), display);
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(program, {});
@@ -204,9 +230,46 @@ class TestProgramEnds : public QObject
         const QString name = QFileInfo(program).fileName();
         QVERIFY2(err.startsWith(name + QStringLiteral(": ")), qPrintable(err));
         QVERIFY2(err.contains(what), qPrintable(err));
-        QVERIFY2(err.contains(QStringLiteral("set DISPLAY")), qPrintable(err));
+        QVERIFY2(err.contains(advice), qPrintable(err));
         QVERIFY2(err.contains(QStringLiteral("\"Kartovia --render")), qPrintable(err));
         // Nothing was started or written.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // Refused before any display is needed: nothing is started, status 2, one reason.
+    void refusedCommandLine_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("Kartovia --bogus")
+            << KARTOVIA_BIN << QStringList{"--bogus"} << "Kartovia: Unknown option 'bogus'.";
+        QTest::newRow("Rotovia -x")
+            << ROTOVIA_BIN << QStringList{"-x"} << "Rotovia: Unknown option 'x'.";
+        QTest::newRow("Rotovia JN18DU")
+            << ROTOVIA_BIN << QStringList{"JN18DU"} << "Rotovia: Unexpected argument 'JN18DU'.";
+        QTest::newRow("Kartovia, two locators") << KARTOVIA_BIN << QStringList{"JN18DU", "IO91WM"}
+                                                << "Kartovia: Unexpected argument 'IO91WM'.";
+        QTest::newRow("Kartovia, Qt's options and an unknown one")
+            << KARTOVIA_BIN << QStringList{"-platform", "xcb", "-style=fusion", "--bogus"}
+            << "Kartovia: Unknown option 'bogus'.";
+    }
+    void refusedCommandLine()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        QProcess p;
+        p.setProcessEnvironment(privateEnvironment(dir.path())); // no display at all
+        p.start(program, arguments);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.startsWith(what), qPrintable(err));
+        QVERIFY2(!err.contains(QLatin1String("display")), qPrintable(err));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 };
