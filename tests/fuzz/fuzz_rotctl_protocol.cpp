@@ -17,15 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     using namespace rotovia;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     RotatorServerBackend backend;
-    backend.setPosition = [](double az, double el) {
+    backend.setPosition = [](double az, double el, const RprtReply &) {
         if (!std::isfinite(az) || !std::isfinite(el) || az < RotctlSession::Range.min ||
             az > RotctlSession::Range.max)
             std::abort();
         return RprtOk;
     };
-    backend.azimuth = [] { return 123.4; };
+    backend.position = [] { return ServerPosition{123.4, RprtOk}; };
     backend.stop = [] { return RprtOk; };
-    backend.park = [] { return RprtOk; };
+    backend.park = [](const RprtReply &) { return RprtOk; };
     RotctlSession session(backend);
     DumpStateReader dump;
     bool dumpOver = false;
