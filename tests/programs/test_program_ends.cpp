@@ -227,7 +227,9 @@ class TestProgramEnds : public QObject
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         QVERIFY2(err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1,
                  qPrintable(err));
-        const QString name = QFileInfo(program).fileName();
+        // The command is lower-case; the program names itself with a capital.
+        QString name = QFileInfo(program).fileName();
+        name[0] = name[0].toUpper();
         QVERIFY2(err.startsWith(name + QStringLiteral(": ")), qPrintable(err));
         QVERIFY2(err.contains(what), qPrintable(err));
         QVERIFY2(err.contains(advice), qPrintable(err));
