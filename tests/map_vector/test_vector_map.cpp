@@ -4,10 +4,10 @@
 // rim, the night area, and the files of each format.
 
 #include "map/core/azimuthal_projection.h"
-#include "map/core/cty_dat.h"
-#include "map/core/sun_position.h"
 #include "map/core/catalogue.h"
+#include "map/core/cty_dat.h"
 #include "map/core/dx_target.h"
+#include "map/core/sun_position.h"
 #include "map/vector/map_export.h"
 #include "map/vector/png_writer.h"
 
