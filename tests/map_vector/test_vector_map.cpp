@@ -343,7 +343,11 @@ class TestVectorMap : public QObject
     {
         QFETCH(QString, call);
         QFETCH(double, km);
-        const std::optional<DxTarget> place = resolveDxCall(call, LoadCatalogue());
+        // Debian's country file, as `--render --dx` reads it when the operator has none.
+        static const CtyLoad cty =
+            loadCtyDat({QStringLiteral("/usr/share/hamradio-files/cty.dat")});
+        QVERIFY2(cty.cty, "Debian's cty.dat (package hamradio-files) is needed");
+        const std::optional<DxTarget> place = resolveDxCall(call, LoadCatalogue(), &*cty.cty);
         QVERIFY(place);
         const AzimuthalProjection paris(48.85, 2.35);
         const double distance = shortPathKm(paris.centralAngle(place->lat, place->lon));
