@@ -493,9 +493,13 @@ class TestSerialPort : public QObject
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!port.isOpen());
         // The points are dropped; the partly sent command is finished so the stop arrives whole.
-        QCOMPARE(port.pendingBytes(), restOfBig + 2);
+        // The kernel may take more of the big command meanwhile, so the rest can only shrink; what
+        // finally arrives below is the exact check.
+        const qint64 afterStop = port.pendingBytes();
+        QVERIFY2(afterStop > 2 && afterStop <= restOfBig + 2,
+                 qPrintable(QString::number(afterStop)));
         port.send("W030\r"); // closed: nothing more is taken
-        QCOMPARE(port.pendingBytes(), restOfBig + 2);
+        QVERIFY(port.pendingBytes() <= afterStop);
 
         SlowReader reader(far.fd(), 1ms);
         reader.start();
