@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kartovia
 {
@@ -68,7 +69,8 @@ std::optional<Alias> parseAlias(QStringView token)
                 a.latitude = inner.left(slash).toDouble(&okLat);
                 a.longitude = inner.mid(slash + 1).toDouble(&okLon);
             }
-            if (!okLat || !okLon)
+            if (!okLat || !okLon || !(std::fabs(a.latitude) <= 90) ||
+                !(std::fabs(a.longitude) <= 180))
                 return std::nullopt;
             a.ownPosition = true;
         }
@@ -140,17 +142,18 @@ std::optional<CtyDat> CtyDat::parse(const QByteArray &bytes, QString *error)
         e.longitude = -fields[5].toDouble(&ok[3]);
         e.utcOffset = fields[6].toDouble(&ok[4]);
         e.primaryPrefix = fields[7];
-        ok[5] = !e.name.isEmpty() && !e.primaryPrefix.isEmpty();
-        if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
-            return fail(headerStart,
-                        QStringLiteral("unreadable entity line \"%1\"").arg(quoted(e.name)));
-        if (e.latitude < -90 || e.latitude > 90 || e.longitude < -180 || e.longitude > 180)
-            return fail(headerStart,
-                        QStringLiteral("position out of range for \"%1\"").arg(quoted(e.name)));
         if (e.primaryPrefix.startsWith(u'*')) {
             e.dxcc = false;
             e.primaryPrefix.remove(0, 1);
         }
+        ok[5] = !e.name.isEmpty() && !e.primaryPrefix.isEmpty();
+        if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
+            return fail(headerStart,
+                        QStringLiteral("unreadable entity line \"%1\"").arg(quoted(e.name)));
+        // Written so that "nan" (which the number reader accepts) is out of range too.
+        if (!(e.latitude >= -90 && e.latitude <= 90 && e.longitude >= -180 && e.longitude <= 180))
+            return fail(headerStart,
+                        QStringLiteral("position out of range for \"%1\"").arg(quoted(e.name)));
         const int index = int(dat.m_entities.size());
         dat.m_entities.push_back(e);
 

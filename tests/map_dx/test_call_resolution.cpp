@@ -181,6 +181,19 @@ void TestCallResolution::ctyFaults_data()
     QTest::newRow("latitude out of range")
         << QByteArray("Fiji: 32: 56: OC: -97.78: -177.92: -12.0: 3D2:\n 3D2;\n")
         << "line 1: position out of range for \"Fiji\"";
+    QTest::newRow("latitude nan")
+        << QByteArray("Fiji: 32: 56: OC: nan: -177.92: -12.0: 3D2:\n 3D2;\n")
+        << "line 1: position out of range for \"Fiji\"";
+    QTest::newRow("longitude inf")
+        << QByteArray("Fiji: 32: 56: OC: -17.78: inf: -12.0: 3D2:\n 3D2;\n")
+        << "line 1: position out of range for \"Fiji\"";
+    // "*" marks a prefix that is not a DXCC entity; the mark alone is no prefix.
+    QTest::newRow("primary prefix only the mark")
+        << QByteArray("Fiji: 32: 56: OC: -17.78: -177.92: -12.0: *:\n 3D2;\n")
+        << "line 1: unreadable entity line \"Fiji\"";
+    QTest::newRow("override position nan")
+        << QByteArray("Fiji: 32: 56: OC: -17.78: -177.92: -12.0: 3D2:\n 3D2<nan/1>;\n")
+        << "line 1: unreadable entry \"3D2<nan/1>\"";
     QTest::newRow("list without end")
         << QByteArray("Fiji: 32: 56: OC: -17.78: -177.92: -12.0: 3D2:\n 3D2,\n")
         << "line 1: the prefix list of \"Fiji\" has no \";\"";
