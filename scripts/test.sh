@@ -32,7 +32,7 @@ mark "Build"
 # A tree left by an earlier gcc sanitizer build is started afresh.
 grep -qs '^CMAKE_CXX_COMPILER:.*clang' build-asan/CMakeCache.txt || rm -rf build-asan
 CC=clang CXX=clang++ cmake -S . -B build-asan $(generator build-asan) -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DKV_FUZZ=ON -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DKV_FUZZ=ON -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON
 cmake --build build-asan -j"$jobs"
 mark "Sanitized build (clang)"
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once over every file of the given folders (or the given files): the seed
 // corpora and any crash reproducers become ordinary regression tests in every build, also
-// without libFuzzer.
+// without libFuzzer. Every target is in this one program; the first argument names it:
+//   fuzz_replay <target> <folder or file>...
 
 #include <QByteArray>
 #include <QDir>
@@ -10,13 +11,41 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
+using FuzzEntry = int (*)(const std::uint8_t *data, std::size_t size);
+
+#define KV_FUZZ_TARGET(name) extern "C" int kvFuzz_##name(const std::uint8_t *, std::size_t);
+#include "fuzz_targets.inc"
+#undef KV_FUZZ_TARGET
+
+namespace
+{
+struct Target
+{
+    const char *name;
+    FuzzEntry entry;
+};
+#define KV_FUZZ_TARGET(name) {#name, &kvFuzz_##name},
+const Target kTargets[] = {
+#include "fuzz_targets.inc"
+};
+#undef KV_FUZZ_TARGET
+} // namespace
 
 int main(int argc, char **argv)
 {
+    FuzzEntry fuzz = nullptr;
+    for (const Target &t : kTargets)
+        if (argc > 1 && std::strcmp(argv[1], t.name) == 0)
+            fuzz = t.entry;
+    if (!fuzz) {
+        std::fprintf(stderr, "usage: %s <target> <folder or file>...; unknown target %s\n",
+                     argv[0], argc > 1 ? argv[1] : "(none)");
+        return 2;
+    }
     int runs = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const QString arg = QFile::decodeName(argv[i]);
         QStringList files;
         if (QFileInfo(arg).isDir()) {
@@ -33,7 +62,7 @@ int main(int argc, char **argv)
                 return 2;
             }
             const QByteArray bytes = file.readAll();
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+            fuzz(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                                    std::size_t(bytes.size()));
             ++runs;
         }

@@ -132,6 +132,14 @@ qint64 residentKb(qint64 pid)
     return -1;
 }
 
+// KV_HOSTILE_PART runs one part alone ("kartovia.ini", "cty.dat", "Rotovia.ini" or "render"),
+// so that the parts can run side by side; unset, everything runs.
+bool partSelected(const QString &part)
+{
+    const QString selected = qEnvironmentVariable("KV_HOSTILE_PART");
+    return selected.isEmpty() || selected == part;
+}
+
 } // namespace
 
 class TestHostileFiles : public QObject
@@ -155,7 +163,11 @@ class TestHostileFiles : public QObject
             {QStringLiteral("Kartovia"), QStringLiteral("cty.dat")},
             {QStringLiteral("Rotovia"), QStringLiteral("Rotovia.ini")},
         };
-        for (const auto &[name, fileName] : readers)
+        bool any = false;
+        for (const auto &[name, fileName] : readers) {
+            if (!partSelected(fileName))
+                continue;
+            any = true;
             for (const QString &kind : kinds) {
                 // cty.dat is never written: whatever it is, it stays as it was.
                 const bool refused =
@@ -163,6 +175,9 @@ class TestHostileFiles : public QObject
                 QTest::newRow(qPrintable(fileName + QStringLiteral(": ") + kind))
                     << name << fileName << kind << refused;
             }
+        }
+        if (!any) // QtTest needs a row; it is skipped.
+            QTest::newRow("another part") << QString() << QString() << QString() << false;
     }
 
     void programFacesHostileFile()
@@ -171,6 +186,8 @@ class TestHostileFiles : public QObject
         QFETCH(QString, fileName);
         QFETCH(QString, kind);
         QFETCH(bool, refused);
+        if (name.isEmpty())
+            QSKIP("runs in another part");
 
         QTemporaryDir tmp;
         // A copy alone in a folder of its own: Rotovia finds no Kartovia to start beside it.
@@ -263,6 +280,10 @@ class TestHostileFiles : public QObject
     void renderFacesHostileCountryFile_data()
     {
         QTest::addColumn<QString>("kind");
+        if (!partSelected(QStringLiteral("render"))) {
+            QTest::newRow("another part") << QString(); // QtTest needs a row; it is skipped.
+            return;
+        }
         for (const char *kind :
              {"fifo", "/dev/zero link", "folder", "empty", "50 MB", "no line end", "binary"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
@@ -271,6 +292,8 @@ class TestHostileFiles : public QObject
     void renderFacesHostileCountryFile()
     {
         QFETCH(QString, kind);
+        if (kind.isEmpty())
+            QSKIP("runs in another part");
         QTemporaryDir tmp;
         const QString path = tmp.filePath(QStringLiteral("cty.dat"));
         QVERIFY(makeHostile(kind, path, true));
