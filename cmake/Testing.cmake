@@ -7,14 +7,50 @@
 #
 # CORE tests (the default) need no display and also run under the sanitizers.
 # GUI tests run with the offscreen platform and are skipped in a core-only build.
+#
+# Every test links the same Qt modules (those of this build) and, with GCC, shares one precompiled
+# header of Qt's test, core, network and widget headers: those are parsed once for all the tests
+# instead of once per test. The header is only valid where the macros it depends on are the same,
+# hence the same modules everywhere and one test build folder for all.
+add_library(kv_test_qt INTERFACE)
+foreach(_kv_module Core Network SerialPort Test Gui Widgets Svg)
+  if(TARGET Qt6::${_kv_module})
+    target_link_libraries(kv_test_qt INTERFACE Qt6::${_kv_module})
+  endif()
+endforeach()
+set(KV_TEST_PCH OFF)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(KV_TEST_PCH ON)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kv_test_pch.cpp CONTENT "// The precompiled header's own object.\n")
+  add_library(kv_test_pch STATIC ${CMAKE_BINARY_DIR}/kv_test_pch.cpp)
+  target_link_libraries(kv_test_pch PUBLIC kv_test_qt)
+  set(_kv_pch_headers <QtCore> <QtNetwork> <QtTest>)
+  if(TARGET Qt6::Widgets)
+    list(APPEND _kv_pch_headers <QtGui> <QtWidgets>)
+  endif()
+  target_precompile_headers(kv_test_pch PRIVATE ${_kv_pch_headers})
+  set_target_properties(kv_test_pch PROPERTIES AUTOMOC OFF
+                                               QT_TESTCASE_BUILDDIR ${CMAKE_BINARY_DIR}/tests)
+  # Qt names each test's source folder in a macro; no test here looks its data up that way.
+  target_compile_options(kv_test_pch PUBLIC -UQT_TESTCASE_SOURCEDIR)
+endif()
+
 function(kv_add_test)
   cmake_parse_arguments(T "GUI" "NAME;TIMEOUT;PART_VAR" "SOURCES;LIBS;LABELS;ENV;PARTS" ${ARGN})
   if(T_GUI AND KV_CORE_ONLY)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
-  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${T_NAME} PRIVATE kv_test_qt ${T_LIBS})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                                             QT_TESTCASE_BUILDDIR ${CMAKE_BINARY_DIR}/tests)
+  if(KV_TEST_PCH)
+    target_compile_options(${T_NAME} PRIVATE -UQT_TESTCASE_SOURCEDIR)
+    target_precompile_headers(${T_NAME} REUSE_FROM kv_test_pch)
+    # moc's file for a test is usually empty: loading the header would cost more than it saves.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
   if(T_PARTS)
     set(tests)
     foreach(part ${T_PARTS})

@@ -21,8 +21,7 @@ using FuzzEntry = int (*)(const std::uint8_t *data, std::size_t size);
 
 namespace
 {
-struct Target
-{
+struct Target {
     const char *name;
     FuzzEntry entry;
 };
@@ -40,8 +39,8 @@ int main(int argc, char **argv)
         if (argc > 1 && std::strcmp(argv[1], t.name) == 0)
             fuzz = t.entry;
     if (!fuzz) {
-        std::fprintf(stderr, "usage: %s <target> <folder or file>...; unknown target %s\n",
-                     argv[0], argc > 1 ? argv[1] : "(none)");
+        std::fprintf(stderr, "usage: %s <target> <folder or file>...; unknown target %s\n", argv[0],
+                     argc > 1 ? argv[1] : "(none)");
         return 2;
     }
     int runs = 0;
@@ -63,7 +62,7 @@ int main(int argc, char **argv)
             }
             const QByteArray bytes = file.readAll();
             fuzz(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                   std::size_t(bytes.size()));
+                 std::size_t(bytes.size()));
             ++runs;
         }
     }

@@ -181,9 +181,9 @@ void TestCallResolution::ctyFaults_data()
     QTest::newRow("latitude out of range")
         << QByteArray("Fiji: 32: 56: OC: -97.78: -177.92: -12.0: 3D2:\n 3D2;\n")
         << "line 1: position out of range for \"Fiji\"";
-    QTest::newRow("latitude nan")
-        << QByteArray("Fiji: 32: 56: OC: nan: -177.92: -12.0: 3D2:\n 3D2;\n")
-        << "line 1: position out of range for \"Fiji\"";
+    QTest::newRow("latitude nan") << QByteArray(
+                                         "Fiji: 32: 56: OC: nan: -177.92: -12.0: 3D2:\n 3D2;\n")
+                                  << "line 1: position out of range for \"Fiji\"";
     QTest::newRow("longitude inf")
         << QByteArray("Fiji: 32: 56: OC: -17.78: inf: -12.0: 3D2:\n 3D2;\n")
         << "line 1: position out of range for \"Fiji\"";
