@@ -96,8 +96,8 @@ Run run(const QString &name, const QStringList &arguments, const QString &runtim
 // value in brackets is left out).
 QMap<QString, QStringList> optionsNamed(const QString &help)
 {
-    static const QRegularExpression option(
-        QStringLiteral("(?<![\\w-])(--?[a-z][a-z0-9-]*)((?: (?:<[A-Z]+>|[A-Z][A-Z,|]*)(?=[\\s]|$))*)"));
+    static const QRegularExpression option(QStringLiteral(
+        "(?<![\\w-])(--?[a-z][a-z0-9-]*)((?: (?:<[A-Z]+>|[A-Z][A-Z,|]*)(?=[\\s]|$))*)"));
     QMap<QString, QStringList> named;
     for (auto it = option.globalMatch(help); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -196,6 +196,7 @@ class TestProgramHelpOptions : public QObject
                 }
         }
         QVERIFY2(named.size() >= 3, qPrintable(named.keys().join(QLatin1Char(' '))));
+        qInfo("%s --help names: %s", qPrintable(name), qPrintable(named.keys().join(' ')));
 
         // What the parsers accept is named in --help and in the man page ("\-\-name" in roff).
         const QString page = manPage(man);
@@ -209,8 +210,8 @@ class TestProgramHelpOptions : public QObject
                                     .arg(name, option)));
             QString roff = option;
             roff.replace(QLatin1Char('-'), QLatin1String("\\-"));
-            QVERIFY2(page.contains(roff), qPrintable(QStringLiteral("%1.1 does not name %2")
-                                                         .arg(man, option)));
+            QVERIFY2(page.contains(roff),
+                     qPrintable(QStringLiteral("%1.1 does not name %2").arg(man, option)));
         }
 
         // Every option named is accepted: run it with values of its kind. The export's options
