@@ -28,7 +28,9 @@ kv::ProgramCommandLine kartoviaCommandLine()
     return {QStringLiteral("Kartovia"),
             QStringLiteral("Azimuthal equidistant world map centred on your station: azimuth and "
                            "distance\nof any point, DX search by call sign, the selected DX's "
-                           "azimuth published\nto Rotovia and other programs."),
+                           "azimuth published\nto Rotovia and other programs. The live map "
+                           "shows the greyline, the antenna's\nheading and spots from a DX "
+                           "cluster and WSJT-X; printable maps go to PNG,\nPDF and SVG."),
             QStringLiteral("LOCATOR"),
             QStringLiteral("QRA locator of 4, 6 or 8 characters (e.g. JN18DU): the map centred "
                            "there is drawn right after start-up."),

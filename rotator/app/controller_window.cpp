@@ -285,7 +285,15 @@ void ControllerWindow::bindModel()
 void ControllerWindow::startUp()
 {
     m_c.startUp();
-    ApplyWindowPlace(m_c.Settings().Place);
+    if (m_c.State().SettingsFileExisted) {
+        ApplyWindowPlace(m_c.Settings().Place);
+    } else {
+        // No saved place: beside the windows of the Kartovia that Rotovia starts, not under them.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const rotovia::WindowPlace defaults;
+        ApplyWindowPlace(rotovia::FirstStartPlace(QSize(defaults.Width, defaults.Height),
+                                                  screen ? screen->availableGeometry() : QRect()));
+    }
     showTexts();
 }
 

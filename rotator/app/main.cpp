@@ -26,12 +26,17 @@ int main(int argc, char *argv[])
                        "FODTrack,\nARSWIN, GS-232, EasyComm, Hamlib's rotctld); starts Kartovia "
                        "when it is not\nrunning. Loggers and trackers can drive it over the "
                        "network."),
-        QString(), QString(),
+        QString(),
+        QString(),
         QStringLiteral(
             "Other programs turn the antenna through Rotovia's rotator server, which speaks\n"
             "Hamlib's rotctld protocol on 127.0.0.1:4535 by default (SERVER_PORT, SERVER_BIND in\n"
             "Rotovia.ini; rotctl -m 2 -r 127.0.0.1:4535 P 123 0). A command that was not\n"
-            "carried out gets Hamlib's error code (RPRT -1, -5, -6, -9, -11), never RPRT 0.\n")};
+            "carried out gets Hamlib's error code (RPRT -1, -5, -6, -9, -11), never RPRT 0.\n"
+            "With UDP_PORT set, contest loggers' <N1MMRotor> UDP commands turn it too, and the\n"
+            "heading goes back to them on UDP port 13010. Kartovia's map reads the heading\n"
+            "from the rotator server.\n"),
+        {}};
     // --help and --version are answered without a display.
     const kv::CommandLine early = kv::parseCommandLine(commandLine, kv::argumentList(argc, argv),
                                                        kv::ParseStage::BeforeApplication);

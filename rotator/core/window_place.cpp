@@ -24,4 +24,23 @@ WindowPlace FitWindowPlace(const WindowPlace &wanted, const QRect &available, co
     return p;
 }
 
+WindowPlace FirstStartPlace(const QSize &size, const QRect &available)
+{
+    const WindowPlace fallback{available.left(), available.top(), size.width(), size.height()};
+    if (available.isEmpty())
+        return fallback;
+    // Kartovia's windows are placed at the top-left corner of the screen, which a panel may push
+    // into the available area: the clear area starts at the area's corner all the same.
+    const QRect kartovia(available.topLeft(), KartoviaFirstStartSize);
+    const int outerWidth = size.width() + FrameAllowance.width();
+    const int outerHeight = size.height() + FrameAllowance.height();
+    if (kartovia.right() + 1 + outerWidth <= available.right() + 1)
+        return {kartovia.right() + 1, available.top(), size.width(), size.height()};
+    if (kartovia.bottom() + 1 + outerHeight <= available.bottom() + 1)
+        return {available.left(), kartovia.bottom() + 1, size.width(), size.height()};
+    return {std::max(available.left(), available.right() + 1 - outerWidth),
+            std::max(available.top(), available.bottom() + 1 - outerHeight), size.width(),
+            size.height()};
+}
+
 } // namespace rotovia

@@ -18,4 +18,17 @@ namespace rotovia
 // minimum.
 WindowPlace FitWindowPlace(const WindowPlace &wanted, const QRect &available, const QSize &minimum);
 
+// Where Kartovia's windows lie at their first start (the generator and the azimuth window, both
+// at the top-left corner, the latter 860 x 683), with room for their frames: the area Rotovia
+// keeps clear of when it starts without a saved place, since Rotovia starts Kartovia and the two
+// run side by side.
+inline constexpr QSize KartoviaFirstStartSize{860 + 16, 683 + 48};
+// Room for Rotovia's own frame and title bar around its client size.
+inline constexpr QSize FrameAllowance{16, 48};
+
+// Rotovia's place at a start without a saved place, `size` being its default client size:
+// beside Kartovia's first windows (to their right, else below them) within `available`; when
+// neither fits, the bottom-right corner of the area, which covers the least of Kartovia.
+WindowPlace FirstStartPlace(const QSize &size, const QRect &available);
+
 } // namespace rotovia

@@ -78,11 +78,11 @@ kv_cleanup() {
   fi
 }
 
-# Our own X server on a free display.
+# Our own X server on a free display; the screen's size may be given (default 1600x1200x24).
 kv_start_xvfb() {
-  local fdfile=$WORK/displayfd
+  local fdfile=$WORK/displayfd screen=${1:-1600x1200x24}
   : >"$fdfile"
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -br 3>"$fdfile" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -br 3>"$fdfile" 2>"$WORK/xvfb.log" &
   kv_pids+=($!)
   wait_for 30 "Xvfb to report its display" grep -q '[0-9]' "$fdfile" || return 1
   export DISPLAY=:$(tr -dc '0-9' <"$fdfile")

@@ -112,6 +112,7 @@ else
   fail "lintian is not installed (scripts/deps.sh test)"
 fi
 grep -q 'fake-arswin' <<<"$contents" && fail "the development tool fake-arswin is in the package"
+grep -q '/docs/images' <<<"$contents" && fail "the README's screenshots are in the package"
 
 # ---- install --------------------------------------------------------------------------------
 export DEBIAN_FRONTEND=noninteractive

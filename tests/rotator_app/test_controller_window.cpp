@@ -6,6 +6,7 @@
 
 #include "common/settings_file.h"
 #include "common/version.h"
+#include "rotator/core/window_place.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -63,7 +64,11 @@ class TestRotoviaForm1 : public QObject
         r.start();
         ControllerWindow &f = r.form();
         QCOMPARE(f.windowTitle(), QStringLiteral("ROTOVIA"));
-        QCOMPARE(f.pos(), QPoint(288, 102));
+        // No settings file: the first-start place beside Kartovia's windows (judged by the
+        // table of test_rotovia_window_place), not the remembered place's default.
+        const rotovia::WindowPlace first = rotovia::FirstStartPlace(
+            QSize(400, 127), QGuiApplication::primaryScreen()->availableGeometry());
+        QCOMPARE(f.pos(), QPoint(first.Left, first.Top));
         QCOMPARE(f.size(), QSize(400, 127));
         QCOMPARE(f.minimumSize(), f.maximumSize()); // fixed size
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's place from the settings file, fitted to the screen's available area.
+// The main window's place from the settings file, fitted to the screen's available area, and its
+// place at a first start, beside Kartovia's first windows.
 
 #include "rotator/core/window_place.h"
 
@@ -7,6 +8,7 @@
 
 #include <climits>
 
+using rotovia::FirstStartPlace;
 using rotovia::FitWindowPlace;
 using rotovia::WindowPlace;
 
@@ -52,6 +54,48 @@ class TestWindowPlace : public QObject
         QCOMPARE(got.Top, expected.Top);
         QCOMPARE(got.Width, expected.Width);
         QCOMPARE(got.Height, expected.Height);
+    }
+
+    // Without a saved place Rotovia stays clear of Kartovia's first windows (top-left corner,
+    // 860 x 683 and their frames) whenever the screen leaves room, and always inside the area.
+    void firstStart_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<bool>("roomBeside"); // the screen leaves room beside Kartovia
+        QTest::newRow("1366 x 768") << QRect(0, 0, 1366, 768) << true;
+        QTest::newRow("1366 x 768 below a 27-pixel panel") << QRect(0, 27, 1366, 741) << true;
+        QTest::newRow("1366 x 768, panel on the left") << QRect(48, 0, 1318, 768) << true;
+        QTest::newRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << true;
+        QTest::newRow("1024 x 1024: below") << QRect(0, 0, 1024, 1024) << true;
+        QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << true;
+        QTest::newRow("second screen right of the first") << QRect(1920, 0, 1366, 768) << true;
+        QTest::newRow("1024 x 768: no room") << QRect(0, 0, 1024, 768) << false;
+        QTest::newRow("800 x 600: no room") << QRect(0, 0, 800, 600) << false;
+    }
+    void firstStart()
+    {
+        QFETCH(QRect, available);
+        QFETCH(bool, roomBeside);
+        const QSize client(400, 127);
+        const WindowPlace p = FirstStartPlace(client, available);
+        QCOMPARE(QSize(p.Width, p.Height), client);
+        // The window with its frame, and Kartovia's windows with theirs.
+        const QRect rotovia(p.Left, p.Top, client.width() + 16, client.height() + 48);
+        const QRect kartovia(available.topLeft(), QSize(860 + 16, 683 + 48));
+        const auto text = [&] {
+            return QStringLiteral("%1,%2 in %3,%4 %5x%6")
+                .arg(p.Left)
+                .arg(p.Top)
+                .arg(available.x())
+                .arg(available.y())
+                .arg(available.width())
+                .arg(available.height());
+        };
+        QVERIFY2(available.contains(rotovia), qPrintable(text()));
+        if (roomBeside)
+            QVERIFY2(!rotovia.intersects(kartovia), qPrintable(text()));
+        else // the corner farthest from Kartovia's
+            QVERIFY2(rotovia.bottomRight() == available.bottomRight(), qPrintable(text()));
     }
 };
 
