@@ -10,7 +10,7 @@ want=(build-essential cmake ninja-build pkg-config
       zlib1g-dev fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
   want+=(socat xvfb xdotool x11-utils libbenchmark-dev libproj-dev
-         libhamlib-utils clang libclang-rt-14-dev lld clang-format lintian
+         libhamlib-utils clang libclang-rt-14-dev lld ccache clang-format lintian
          gmt gmt-dcw gmt-gshhg-low ghostscript
          appstream desktop-file-utils dpkg-dev file)
 fi

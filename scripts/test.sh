@@ -7,14 +7,18 @@
 # every fuzz target, built in that same sanitized tree, for a short bounded time
 # (KV_FUZZ_SECONDS, default 10 s each, one target per core at a time).
 #
-# Build time: sources are compiled in batches (unity build), linked with lld, and the first build
-# keeps line tables only (-g1); ccache, when installed, makes later runs quick (CCACHE_DISABLE=1
+# Build time: sources are compiled in batches (unity build), the tests share one precompiled
+# header of Qt's headers, everything is linked with lld and keeps line tables only (-g1). ccache
+# (installed with the test packages) keys on paths relative to the checkout, so another clone of
+# the same sources, or the same sources after a pull, compiles from the cache (CCACHE_DISABLE=1
 # for a cold build). Each step's time is printed at the end.
 # Usage: scripts/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 jobs=$(nproc)
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 \
+  CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 started=$SECONDS
 times=()
 mark() { times+=("$(printf '%-34s %5d s' "$1" $((SECONDS - step)))"); step=$SECONDS; }
