@@ -91,6 +91,14 @@ void ReadoutPanel::setRotatorText(const QString &text)
     rotatorText->setText(text);
 }
 
+void ReadoutPanel::setLongPathCaption(const QString &text)
+{
+    if (longPathLabel->text() == text)
+        return;
+    longPathLabel->setText(text);
+    longPathLabel->adjustSize(); // both captions end before the long-path readout
+}
+
 void ReadoutPanel::setAreaText(const QString &text)
 {
     areaText->setText(text);

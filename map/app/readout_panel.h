@@ -27,6 +27,8 @@ class ReadoutPanel
     QString status() const;
     // The country or area of the selected DX; empty hides it.
     void setAreaText(const QString &text);
+    // The caption between the readouts, in the current language.
+    void setLongPathCaption(const QString &text);
     // What the antenna does (heading or why it is unknown); empty when no rotator is set.
     void setRotatorText(const QString &text);
 

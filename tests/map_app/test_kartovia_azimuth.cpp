@@ -374,7 +374,7 @@ class TestKartoviaAzimuth : public QObject
             QCOMPARE(QApplication::focusWidget(), a.callEdit);
     }
 
-    // The new entries follow the language; "Quitter" keeps its design text in both.
+    // The new entries follow the language, and so does Quit ("Quitter" in French).
     void newTextsInBothLanguages_data()
     {
         QTest::addColumn<QString>("language");
@@ -382,7 +382,7 @@ class TestKartoviaAzimuth : public QObject
         QTest::addColumn<QString>("shortPath");
         QTest::addColumn<QString>("about");
         QTest::newRow("English") << "E"
-                                 << "Quitter"
+                                 << "Quit"
                                  << "Short path to the DX"
                                  << "About Kartovia";
         QTest::newRow("French") << "F"
