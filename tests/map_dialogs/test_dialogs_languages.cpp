@@ -33,18 +33,18 @@ namespace
 // fault. Texts spelled alike in both ("OK", "Info", "Options", "Spots", "Format", "CALL : ",
 // "Km", the languages' own names) hold none of them.
 const QStringList kFrenchWords = {
-    "Quitter",   "Annuler",    "Oui",       "Non",     "Erreur",  "Avertissement", "Fichier",
-    "Aide",      "Langue",     "carte",     "Carte",   "Enregistrer", "Enregister", "Retour",
-    "Fermer",    "Parcourir",  "Réglages",  "PAYS",    "Unité",   "Chemin",      "Exporter",
-    "Ajouter",   "Générateur", "Afficher",  "Mes",     "Liste",   "Hôte",        "Cercles",
-    "grise",     "Pass",       "propos",    "Cliquer", "pas",     "non",         "Bandes",
-    "Azimut",    "Durée",      "Indicatif", "Couleurs", "Taille", "Titre",       "Légende"};
+    "Quitter", "Annuler",    "Oui",       "Non",      "Erreur",      "Avertissement", "Fichier",
+    "Aide",    "Langue",     "carte",     "Carte",    "Enregistrer", "Enregister",    "Retour",
+    "Fermer",  "Parcourir",  "Réglages",  "PAYS",     "Unité",       "Chemin",        "Exporter",
+    "Ajouter", "Générateur", "Afficher",  "Mes",      "Liste",       "Hôte",          "Cercles",
+    "grise",   "Pass",       "propos",    "Cliquer",  "pas",         "non",           "Bandes",
+    "Azimut",  "Durée",      "Indicatif", "Couleurs", "Taille",      "Titre",         "Légende"};
 const QStringList kEnglishWords = {
-    "Quit",    "Cancel",   "Yes",      "No",      "Error",   "Warning", "File",     "Help",
-    "Language", "Map",     "map",      "Save",    "Back",    "Close",   "Browse",   "Settings",
-    "settings", "COUNTRY", "Unit",     "Path",    "path",    "Export",  "Add",      "Generator",
-    "Display", "My",       "About",    "Host",    "Greyline", "Bands",  "Click",    "the",
-    "not",     "pointed",  "Colours",  "Size",    "Title",   "Legend",  "Azimuth",  "Range"};
+    "Quit",     "Cancel",  "Yes",     "No",   "Error",    "Warning", "File",    "Help",
+    "Language", "Map",     "map",     "Save", "Back",     "Close",   "Browse",  "Settings",
+    "settings", "COUNTRY", "Unit",    "Path", "path",     "Export",  "Add",     "Generator",
+    "Display",  "My",      "About",   "Host", "Greyline", "Bands",   "Click",   "the",
+    "not",      "pointed", "Colours", "Size", "Title",    "Legend",  "Azimuth", "Range"};
 
 QRegularExpression wordsPattern(const QStringList &words)
 {
@@ -223,8 +223,8 @@ class TestDialogsLanguages : public QObject
         // The real message boxes, answering in the program's language.
         kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
         boxes.setEnglish([&] { return k.state().LanguageCode == QLatin1String("E"); });
-        for (kv::BoxKind kind : {kv::BoxKind::Error, kv::BoxKind::Warning,
-                                 kv::BoxKind::Information, kv::BoxKind::Confirmation}) {
+        for (kv::BoxKind kind : {kv::BoxKind::Error, kv::BoxKind::Warning, kv::BoxKind::Information,
+                                 kv::BoxKind::Confirmation}) {
             const QStringList texts = textsOfModal([&] {
                 boxes.show(kind, k.state().SaveQuestion,
                            {kv::BoxButton::Yes, kv::BoxButton::No, kv::BoxButton::Cancel,
@@ -249,7 +249,7 @@ class TestDialogsLanguages : public QObject
     void messageBoxWords_data()
     {
         QTest::addColumn<bool>("english");
-        QTest::addColumn<QStringList>("titles"); // Error, Warning, Information, Confirmation
+        QTest::addColumn<QStringList>("titles");  // Error, Warning, Information, Confirmation
         QTest::addColumn<QStringList>("buttons"); // Ok, Cancel, Yes, No
         QTest::newRow("French") << false
                                 << QStringList{"Erreur", "Avertissement", "Information",
@@ -280,7 +280,8 @@ class TestDialogsLanguages : public QObject
         kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
         QStringList seen = textsOfModal(
             [&] { boxes.show(kv::BoxKind::Error, QStringLiteral("x"), {kv::BoxButton::Cancel}); });
-        QVERIFY2(seen.contains(QStringLiteral("Erreur")) && seen.contains(QStringLiteral("Annuler")),
+        QVERIFY2(seen.contains(QStringLiteral("Erreur")) &&
+                     seen.contains(QStringLiteral("Annuler")),
                  qPrintable(seen.join(u'|')));
         boxes.setEnglish([&] { return speaksEnglish; });
         seen = textsOfModal(
