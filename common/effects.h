@@ -21,11 +21,12 @@ class Beeper
     virtual void beep() = 0;
 };
 
-// The kinds of standard box. Titles stay French whatever the language:
-// "Erreur", "Avertissement", "Information", "Confirmation"; a plain box has the program's title.
+// The kinds of standard box. Titles in French: "Erreur", "Avertissement", "Information",
+// "Confirmation"; in English: "Error", "Warning", "Information", "Confirmation"; a plain box has
+// the program's title.
 enum class BoxKind { Plain, Error, Warning, Information, Confirmation };
 
-// Buttons with their fixed captions: "OK", "Annuler", "&Oui", "&Non".
+// Buttons: "OK", "Annuler", "&Oui", "&Non" in French; "OK", "Cancel", "&Yes", "&No" in English.
 enum class BoxButton { Ok, Cancel, Yes, No };
 
 class MessageBoxes

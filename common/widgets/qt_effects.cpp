@@ -13,13 +13,13 @@ void QtBeeper::beep()
     QApplication::beep();
 }
 
-QString boxTitle(BoxKind kind, const QString &plainTitle)
+QString boxTitle(BoxKind kind, const QString &plainTitle, bool english)
 {
     switch (kind) {
     case BoxKind::Error:
-        return QStringLiteral("Erreur");
+        return english ? QStringLiteral("Error") : QStringLiteral("Erreur");
     case BoxKind::Warning:
-        return QStringLiteral("Avertissement");
+        return english ? QStringLiteral("Warning") : QStringLiteral("Avertissement");
     case BoxKind::Information:
         return QStringLiteral("Information");
     case BoxKind::Confirmation:
@@ -30,17 +30,17 @@ QString boxTitle(BoxKind kind, const QString &plainTitle)
     return plainTitle;
 }
 
-QString buttonCaption(BoxButton button)
+QString buttonCaption(BoxButton button, bool english)
 {
     switch (button) {
     case BoxButton::Ok:
         return QStringLiteral("OK");
     case BoxButton::Cancel:
-        return QStringLiteral("Annuler");
+        return english ? QStringLiteral("Cancel") : QStringLiteral("Annuler");
     case BoxButton::Yes:
-        return QStringLiteral("&Oui");
+        return english ? QStringLiteral("&Yes") : QStringLiteral("&Oui");
     case BoxButton::No:
-        return QStringLiteral("&Non");
+        return english ? QStringLiteral("&No") : QStringLiteral("&Non");
     }
     return {};
 }
@@ -65,7 +65,8 @@ BoxButton QtMessageBoxes::show(BoxKind kind, const QString &text,
     case BoxKind::Plain:
         break;
     }
-    QMessageBox box(icon, boxTitle(kind, m_plainTitle), text, QMessageBox::NoButton,
+    const bool inEnglish = english();
+    QMessageBox box(icon, boxTitle(kind, m_plainTitle, inEnglish), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     std::vector<std::pair<QAbstractButton *, BoxButton>> made;
     bool hasNo = false;
@@ -79,7 +80,7 @@ BoxButton QtMessageBoxes::show(BoxKind kind, const QString &text,
             role = QMessageBox::NoRole;
             hasNo = true;
         }
-        made.emplace_back(box.addButton(buttonCaption(b), role), b);
+        made.emplace_back(box.addButton(buttonCaption(b, inEnglish), role), b);
     }
     if (!made.empty())
         box.setDefaultButton(static_cast<QPushButton *>(made.front().first));

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The real effects of a desktop program: QApplication::beep and QMessageBox with the fixed French
-// titles and button captions.
+// The real effects of a desktop program: QApplication::beep and QMessageBox. The boxes' titles and
+// buttons are French ("Erreur", "&Oui", "Annuler"…) unless the program says it speaks English.
 
 #include "common/effects.h"
+
+#include <functional>
 
 class QWidget;
 
@@ -24,12 +26,17 @@ class QtMessageBoxes final : public MessageBoxes
     BoxButton show(BoxKind kind, const QString &text,
                    std::initializer_list<BoxButton> buttons) override;
     // Boxes are parented to the active window when there is one.
+    // Asked at each box: true gives English titles and buttons. Unset: always French.
+    void setEnglish(std::function<bool()> english) { m_english = std::move(english); }
+    bool english() const { return m_english && m_english(); }
+
   private:
     QString m_plainTitle;
+    std::function<bool()> m_english;
 };
 
-// The fixed texts, also useful to tests.
-QString boxTitle(BoxKind kind, const QString &plainTitle);
-QString buttonCaption(BoxButton button);
+// The titles and captions in either language, also useful to tests.
+QString boxTitle(BoxKind kind, const QString &plainTitle, bool english = false);
+QString buttonCaption(BoxButton button, bool english = false);
 
 } // namespace kv

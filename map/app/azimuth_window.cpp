@@ -793,6 +793,7 @@ void AzimuthWindow::refreshTexts()
         aboutAction->setText(pick("About Kartovia", "À propos de Kartovia"));
         generatorAction->setText(pick("&Back to map generator", "&Retour au générateur de cartes"));
         myDxAction->setText(pick("Mana&ge my DX", "&Gérer mes DX"));
+        quitAction->setText(pick("Quit", "Quitter"));
         m_state.SaveQuestion = pick("Do you want to save this map for the next session ?",
                                     "Voulez-vous enregistrer la carte pour la session suivante ?");
         m_state.Labels = readoutLabelsFor(code, m_state.Labels);
@@ -806,6 +807,14 @@ void AzimuthWindow::refreshTexts()
         m_state.DXMsgNS = pick("N or S", "N ou S");
         m_state.DXMsgEW = pick("E or W", "E ou W");
         m_state.DXMsgFormat = pick("Wrong format!", "Format érroné!");
+        m_readouts->setLongPathCaption(
+            pick("<=Direct          Long Path =>", "<=Direct          Long Pass =>"));
+        // What is already shown follows at once: the chosen country and area, "map point".
+        if (m_lastChoice)
+            m_readouts->setAreaText(kartovia::choiceText(*m_lastChoice, english));
+        const QString status = m_readouts->status();
+        if (status == QLatin1String("map point") || status == QLatin1String("point de la carte"))
+            m_readouts->setStatus(pick("map point", "point de la carte"));
     }
     if (english || french)
         m_spots->setFrench(french);
@@ -970,8 +979,10 @@ void AzimuthWindow::pointRow(const QString &row)
     const DxSelection sel =
         selectDx(row, m_state.Geo, m_state.UnitFactor, m_services.decimalSeparator, m_state.Labels);
     dxList->setToolTip(sel.hint);
-    if (!SearchRunning)
+    if (!SearchRunning) {
         m_readouts->setAreaText(QString()); // a row picked in the list speaks for itself
+        m_lastChoice.reset();
+    }
     if (sel.stop == DxStop::NoTab) {
         m_services.beeper.beep();
         return;
@@ -1012,6 +1023,7 @@ void AzimuthWindow::callEdited()
     if (callEdit->text().isEmpty())
         return;
     const CallTarget target = resolver().resolve(callEdit->text());
+    m_lastChoice = target;
     m_readouts->setAreaText(
         kartovia::choiceText(target, m_state.LanguageCode == QLatin1String("E")));
     if (target.kind == CallTarget::Kind::None)

@@ -229,6 +229,8 @@ class AzimuthWindow : public QMainWindow
     std::optional<QPoint> m_markerPixel;                // the DX's pixel of the 600 x 600 map
     std::optional<std::pair<double, double>> m_dxPlace; // the DX's latitude and longitude
     std::optional<double> m_commanded;
+    // What the call-sign entry chose last, so that its country and area follow a language switch.
+    std::optional<CallTarget> m_lastChoice;
     bool m_mapMade = false; // the picture is a map around the state's centre (not the template)
     bool m_axesShown = false;
     bool m_circlesShown = false;

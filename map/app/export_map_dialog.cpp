@@ -94,7 +94,7 @@ ExportMapDialog::ExportMapDialog(const VectorMapOptions &base, const QStringList
 
     auto *buttons = new QDialogButtonBox(this);
     exportButton = buttons->addButton(QStringLiteral("Export…"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QDialogButtonBox::Close);
+    closeButton = buttons->addButton(QDialogButtonBox::Close);
     connect(exportButton, &QPushButton::clicked, this, &ExportMapDialog::exportClicked);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -147,6 +147,7 @@ void ExportMapDialog::setFrench(bool french)
         m_base.dx ? pick("Path to %1", "Trajet vers %1").arg(m_base.dx->call)
                   : pick("Path to the DX (none selected)", "Trajet vers le DX (aucun choisi)"));
     exportButton->setText(pick("Export…", "Exporter…"));
+    closeButton->setText(pick("Close", "Fermer"));
 }
 
 ExportRequest ExportMapDialog::request() const

@@ -53,6 +53,7 @@ class ExportMapDialog : public QDialog
     QLineEdit *titleEdit = nullptr;
     QLabel *preview = nullptr;
     QPushButton *exportButton = nullptr;
+    QPushButton *closeButton = nullptr;
     QFormLayout *form = nullptr;
 
   private:

@@ -20,9 +20,13 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kartovia
 {
@@ -37,6 +41,20 @@ const QString kDesignPrompt = QStringLiteral(" Cliquez la carte ou entrer un loc
 // The world picture's pixels behind the logo, so the readout runs on seamlessly across it.
 constexpr int kVexloLeft = 710;
 constexpr int kVexloTop = 490;
+constexpr int kVexloWidth = 80;
+constexpr int kVexloHeight = 17;
+
+// The client area at the default size: the world picture with a margin of 8 pixels on its right
+// and the band of controls, 26 pixels from the bottom, under it.
+constexpr int kDesignClientWidth = 804;
+constexpr int kDesignClientHeight = 541;
+constexpr int kBandFromBottom = 26;
+constexpr int kProgressLeft = 504;
+constexpr int kProgressRightGap = 11;
+// Below this the window scrolls instead of shrinking: the band's controls keep their size and
+// the world picture stays large enough to point at a country.
+constexpr int kMinimumClientWidth = 620;
+constexpr int kMinimumClientHeight = 290;
 
 // Sunken panel with the tooltip background, as the prompt panel and the readouts are drawn.
 void makeSunkenPanel(QLabel *label, const QColor &background)
@@ -70,14 +88,24 @@ void GeneratorWindow::buildUi()
     setWindowIcon(QIcon(QStringLiteral(":/kartovia/kartovia.png")));
     setFont(msSansSerif(11));
 
-    auto *client = new QWidget(this);
+    // The client follows the window's size down to a minimum, below which it scrolls; the world
+    // picture grows and shrinks with it and the band of controls stays at the bottom.
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("generatorScrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    auto *client = new QWidget;
     client->setObjectName(QStringLiteral("ClientCarte"));
-    client->setMinimumSize(796, 541);
+    client->setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
+    client->resize(kDesignClientWidth, kDesignClientHeight);
     client->installEventFilter(this);
-    setCentralWidget(client);
+    scrollArea->setWidget(client);
+    setCentralWidget(scrollArea);
+    m_client = client;
 
     worldImage = new PictureBox(client);
     worldImage->setObjectName(QStringLiteral("worldImage"));
+    worldImage->setScaledToFit(true);
     worldImage->setGeometry(0, 0, kWorldWidth, kWorldHeight);
     m_world = loadWorldPicture();
     worldImage->setImage(toQImage(m_world.image));
@@ -87,13 +115,14 @@ void GeneratorWindow::buildUi()
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
                 // Only a release over the picture chooses a centre; a drag that ends outside
                 // it would name a pixel the world picture does not have.
-                if (worldImage->rect().contains(x, y))
+                if (QRect(0, 0, kWorldWidth, kWorldHeight).contains(x, y))
                     worldClicked(button, x, y);
             });
 
     logoImage = new PictureBox(client);
     logoImage->setObjectName(QStringLiteral("logoImage"));
-    logoImage->setGeometry(kVexloLeft, kVexloTop, 80, 17);
+    logoImage->setScaledToFit(true);
+    logoImage->setGeometry(kVexloLeft, kVexloTop, kVexloWidth, kVexloHeight);
     logoImage->setImage(QImage(QStringLiteral(":/kartovia/logo.png")));
     connect(logoImage, &PictureBox::mouseMoved, this,
             [this](Qt::KeyboardModifiers, int x, int y) { logoMouseMoved(x, y); });
@@ -174,7 +203,39 @@ void GeneratorWindow::buildUi()
     connect(helpAction, &QAction::triggered, this, &GeneratorWindow::helpTriggered);
 
     move(0, 0);
-    resize(804, 541 + bar->sizeHint().height());
+    const int menuHeight = bar->sizeHint().height();
+    resize(kDesignClientWidth, kDesignClientHeight + menuHeight);
+    // While hidden no layout runs: the scroll area and the client take their default sizes now,
+    // so that the controls are in place before the window shows.
+    scrollArea->setGeometry(0, menuHeight, kDesignClientWidth, kDesignClientHeight);
+    client->resize(kDesignClientWidth, kDesignClientHeight);
+    layoutClient();
+}
+
+void GeneratorWindow::layoutClient()
+{
+    const int w = m_client->width();
+    const int h = m_client->height();
+    // The world picture: as large as the area above the band allows, keeping its proportions,
+    // centred across; at the default size exactly its own 796 x 510 pixels at the top left.
+    const double scale = std::min(double(w - (kDesignClientWidth - kWorldWidth)) / kWorldWidth,
+                                  double(h - (kDesignClientHeight - kWorldHeight)) / kWorldHeight);
+    const int pictureWidth = int(std::lround(kWorldWidth * scale));
+    const int pictureHeight = int(std::lround(kWorldHeight * scale));
+    const int left = std::max(0, (w - (kDesignClientWidth - kWorldWidth) - pictureWidth) / 2);
+    worldImage->setGeometry(left, 0, pictureWidth, pictureHeight);
+    logoImage->setGeometry(
+        left + int(std::lround(kVexloLeft * scale)), int(std::lround(kVexloTop * scale)),
+        int(std::lround(kVexloWidth * scale)), int(std::lround(kVexloHeight * scale)));
+    // The band keeps its design places from the left and the bottom; the progress bar takes the
+    // rest of the width.
+    const int top = h - kBandFromBottom;
+    promptText->setGeometry(-8, top, 217, 23);
+    locatorLabel->move(224, top + 5);
+    locatorEdit->setGeometry(272, top, 89, 21);
+    viewButton->setGeometry(336, top + 2, 25, 22);
+    positionText->setGeometry(368, top, 129, 24);
+    renderProgress->setGeometry(kProgressLeft, top, w - kProgressLeft - kProgressRightGap, 24);
 }
 
 // ---- creation and window turns -----------------------------------------------------------------
@@ -252,8 +313,10 @@ bool GeneratorWindow::event(QEvent *event)
 
 bool GeneratorWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+    if (watched == m_client && event->type() == QEvent::Paint) {
         windowPainted();
+    } else if (watched == m_client && event->type() == QEvent::Resize) {
+        layoutClient();
     } else if (watched == locatorEdit && event->type() == QEvent::FocusIn) {
         // Focus moved into the entry inside the window; the window itself becoming active again
         // or a menu closing hands the focus back without entering the box anew.
@@ -326,7 +389,7 @@ void GeneratorWindow::worldClicked(Qt::MouseButton button, int x, int y)
     m_azimuth->show();
     viewMapAction->setEnabled(true);
     promptText->setText(m_state.PromptText);
-    centralWidget()->update(); // the next paint sees the azimuth window and steps aside
+    m_client->update(); // the next paint sees the azimuth window and steps aside
 }
 
 void GeneratorWindow::ComputeDistanceAzimuth()

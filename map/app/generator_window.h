@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 namespace kartovia
@@ -43,6 +44,7 @@ class GeneratorWindow : public QMainWindow
     const IndexedImage &worldPicture() const { return m_world.image; }
 
     // ---- controls, reachable by the other windows --------------------------------------------
+    QScrollArea *scrollArea = nullptr;
     PictureBox *worldImage = nullptr;
     PictureBox *logoImage = nullptr;
     QLabel *locatorLabel = nullptr;
@@ -94,12 +96,15 @@ class GeneratorWindow : public QMainWindow
 
   private:
     void buildUi();
+    // Places the world picture and the band of controls for the client's size.
+    void layoutClient();
     void applyLanguage(bool english);
 
     KartoviaState &m_state;
     KartoviaServices &m_services;
     KartoviaHooks &m_hooks;
     AzimuthWindow *m_azimuth = nullptr;
+    QWidget *m_client = nullptr; // the scroll area's widget, "ClientCarte"
     WorldPicture m_world;
 };
 

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace kartovia
 {
 
@@ -37,10 +39,29 @@ void PictureBox::setWhiteTransparent(bool on)
     update();
 }
 
+void PictureBox::setScaledToFit(bool on)
+{
+    m_scaledToFit = on;
+    update();
+}
+
+QPoint PictureBox::toImage(QPointF widgetPoint) const
+{
+    if (!m_scaledToFit || m_image.isNull() || width() <= 0 || height() <= 0)
+        return widgetPoint.toPoint();
+    return {int(std::floor(widgetPoint.x() * m_image.width() / width())),
+            int(std::floor(widgetPoint.y() * m_image.height() / height()))};
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawImage(0, 0, m_image);
+    if (m_scaledToFit && size() != m_image.size()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(rect(), m_image);
+    } else {
+        p.drawImage(0, 0, m_image);
+    }
     if (!m_shade.isEmpty()) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.fillPath(m_shade, m_shadeColour);
@@ -56,13 +77,13 @@ void PictureBox::setShade(const QPainterPath &area, const QColor &colour)
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = m_scaledToFit ? toImage(event->position()) : event->position().toPoint();
     emit mouseMoved(event->modifiers(), pos.x(), pos.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = m_scaledToFit ? toImage(event->position()) : event->position().toPoint();
     emit mouseReleased(event->button(), event->modifiers(), pos.x(), pos.y());
 }
 

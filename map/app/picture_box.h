@@ -25,6 +25,11 @@ class PictureBox : public QWidget
     // empty path removes it.
     void setShade(const QPainterPath &area, const QColor &colour);
     const QPainterPath &shade() const { return m_shade; }
+    // The picture drawn stretched over the whole widget (the generator's world picture in a
+    // resized window); the mouse signals then give the picture's pixels, not the widget's.
+    void setScaledToFit(bool on);
+    // The picture's pixel under a point of the widget (the same point when not stretched).
+    QPoint toImage(QPointF widgetPoint) const;
 
   signals:
     void mouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);
@@ -38,6 +43,7 @@ class PictureBox : public QWidget
   private:
     QImage m_image;
     bool m_whiteTransparent = false;
+    bool m_scaledToFit = false;
     QPainterPath m_shade;
     QColor m_shadeColour;
 };

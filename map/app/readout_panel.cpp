@@ -3,7 +3,9 @@
 
 #include "map/app/app_fonts.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -12,6 +14,30 @@ namespace kartovia
 
 namespace
 {
+
+// A readout whose text is drawn a little smaller when it does not fit its box (a narrow window,
+// miles, a large scale factor whose fonts run wider), instead of being cut off.
+class FittingLabel final : public QLabel
+{
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const QFont fitted = ReadoutPanel::fittingFont(*this);
+        if (fitted == font()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QFrame::paintEvent(event); // the sunken frame; the background is already filled
+        QPainter p(this);
+        p.setFont(fitted);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(contentsRect().adjusted(ReadoutPanel::textIndent(*this), 0, 0, 0),
+                   int(alignment()), text());
+    }
+};
 
 void makeReadout(QLabel *label, const QColor &background)
 {
@@ -28,7 +54,7 @@ void makeReadout(QLabel *label, const QColor &background)
 
 ReadoutPanel::ReadoutPanel(QWidget *client)
 {
-    shortPathText = new QLabel(client);
+    shortPathText = new FittingLabel(client);
     shortPathText->setObjectName(QStringLiteral("shortPathText"));
     makeReadout(shortPathText, kTooltipYellow);
 
@@ -41,7 +67,7 @@ ReadoutPanel::ReadoutPanel(QWidget *client)
     longPathLabel->setFont(lpFont);
     longPathLabel->adjustSize();
 
-    longPathText = new QLabel(client);
+    longPathText = new FittingLabel(client);
     longPathText->setObjectName(QStringLiteral("longPathText"));
     makeReadout(longPathText, kLight3D);
 
@@ -89,6 +115,38 @@ QString ReadoutPanel::status() const
 void ReadoutPanel::setRotatorText(const QString &text)
 {
     rotatorText->setText(text);
+}
+
+int ReadoutPanel::textIndent(const QLabel &label)
+{
+    // As QLabel places a framed text without an indent of its own: half an "x" from the frame.
+    if (label.indent() >= 0)
+        return label.indent();
+    return label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+}
+
+QFont ReadoutPanel::fittingFont(const QLabel &label)
+{
+    QFont font = label.font();
+    const int room = label.contentsRect().width() - textIndent(label);
+    const QString text = label.text();
+    for (int step = 0; step < 6 && room > 0; ++step) {
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(font.pixelSize() - 1);
+        else
+            font.setPointSizeF(font.pointSizeF() * 0.92);
+    }
+    return font;
+}
+
+void ReadoutPanel::setLongPathCaption(const QString &text)
+{
+    if (longPathLabel->text() == text)
+        return;
+    longPathLabel->setText(text);
+    longPathLabel->adjustSize(); // both captions end before the long-path readout
 }
 
 void ReadoutPanel::setAreaText(const QString &text)

@@ -4,6 +4,7 @@
 // line beneath them (what the map shows and what the rotator does). A place for a country or area
 // readout ("areaText") is kept at the right of the status line, empty and hidden until used.
 
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -27,6 +28,14 @@ class ReadoutPanel
     QString status() const;
     // The country or area of the selected DX; empty hides it.
     void setAreaText(const QString &text);
+    // The font a readout's text is drawn in: its own, or a little smaller (at most 6 steps) when
+    // the text would not fit its box otherwise.
+    static QFont fittingFont(const QLabel &label);
+    // Where a framed label's text begins, from the inside of its frame.
+    static int textIndent(const QLabel &label);
+
+    // The caption between the readouts, in the current language.
+    void setLongPathCaption(const QString &text);
     // What the antenna does (heading or why it is unknown); empty when no rotator is set.
     void setRotatorText(const QString &text);
 

@@ -231,6 +231,10 @@ void MyDxEditor::applyLanguageTexts()
 {
     setWindowTitle(m_state.MyDxCaption);
     dxGrid->setHorizontalHeaderItem(DxCountry, new QTableWidgetItem(m_state.MyDxCountryHeader));
+    if (m_state.LanguageCode == QLatin1String("E"))
+        cancelButton->setText(QStringLiteral("Cancel"));
+    else if (m_state.LanguageCode == QLatin1String("F"))
+        cancelButton->setText(QStringLiteral("Annuler"));
 }
 
 // ---- handlers
@@ -262,6 +266,7 @@ void MyDxEditor::showEvent(QShowEvent *event)
 
 void MyDxEditor::windowShown()
 {
+    applyLanguageTexts();
     savedCells = cells();
 }
 

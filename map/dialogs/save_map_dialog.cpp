@@ -9,13 +9,18 @@
 #include "common/file_io.h"
 #include "map/core/bmp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace kartovia
 {
@@ -23,9 +28,13 @@ namespace kartovia
 namespace
 {
 
-// The design size of the window less the frame the desktop adds around it.
+// The design size of the window less the frame the desktop adds around it. The window is made
+// wider when its title or the Browse button need it.
 constexpr int kSaveDialogWidth = 334;
 constexpr int kSaveDialogHeight = 125;
+constexpr int kMargin = 24;
+// What the desktop's title bar takes besides the title: the icon and three buttons, with room.
+constexpr int kTitleBarExtras = 150;
 
 } // namespace
 
@@ -38,12 +47,24 @@ SaveMapDialog::SaveMapDialog(KartoviaState &state, KartoviaServices &services,
     setWindowIcon(QIcon(QStringLiteral(":/kartovia/kartovia.png")));
     setFont(msSansSerif(11));
     move(198, 107);
-    setFixedSize(kSaveDialogWidth, kSaveDialogHeight);
 
     fileNameEdit = new QLineEdit(QStringLiteral("image1.bmp"), this);
     fileNameEdit->setObjectName(QStringLiteral("fileNameEdit"));
     fileNameEdit->setFont(arialPixels(12, true));
     fileNameEdit->setGeometry(24, 16, 289, 23);
+
+    connect(fileNameEdit, &QLineEdit::returnPressed, this, &SaveMapDialog::okClicked);
+
+    browseButton = new QPushButton(QStringLiteral("Parcourir…"), this);
+    browseButton->setObjectName(QStringLiteral("browseButton"));
+    browseButton->setFont(arialPixels(12, true));
+    browseButton->setAutoDefault(false);
+    connect(browseButton, &QPushButton::clicked, this, &SaveMapDialog::browseClicked);
+
+    chooseFile = [](QWidget *parent, const QString &title, const QString &proposed,
+                    const QString &filter) {
+        return QFileDialog::getSaveFileName(parent, title, proposed, filter);
+    };
 
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
@@ -54,8 +75,29 @@ SaveMapDialog::SaveMapDialog(KartoviaState &state, KartoviaServices &services,
     cancelButton = new QPushButton(QStringLiteral("Annuler"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setFont(arialPixels(12, true));
-    cancelButton->setGeometry(192, 64, 121, 25);
     connect(cancelButton, &QPushButton::clicked, this, &SaveMapDialog::cancelClicked);
+    placeControls();
+}
+
+void SaveMapDialog::placeControls()
+{
+    // The name field keeps its design place; Browse follows it, wide enough for either language.
+    const QFontMetrics buttonText(browseButton->font());
+    const int browseWidth = std::max(buttonText.horizontalAdvance(QStringLiteral("Parcourir…")),
+                                     buttonText.horizontalAdvance(QStringLiteral("Browse…"))) +
+                            24;
+    const int browseLeft = 24 + 289 + 8;
+    int width = std::max(kSaveDialogWidth, browseLeft + browseWidth + kMargin);
+    // The whole title shows in the desktop's title bar (its font is the application's, bold).
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    width =
+        std::max(width, QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarExtras);
+    fileNameEdit->setGeometry(24, 16, 289, 23);
+    browseButton->setGeometry(browseLeft, 15, width - kMargin - browseLeft, 25);
+    okButton->setGeometry(24, 64, 113, 25);
+    cancelButton->setGeometry(width - kMargin - 121, 64, 121, 25);
+    setFixedSize(width, kSaveDialogHeight);
 }
 
 SaveMapDialog::~SaveMapDialog() = default;
@@ -72,11 +114,14 @@ void SaveMapDialog::windowShown()
     setWindowTitle(m_state.TitlePrefix + m_state.SaveItemCaption);
     if (m_state.LanguageCode == QLatin1String("F")) {
         cancelButton->setText(QStringLiteral("Annuler"));
+        browseButton->setText(QStringLiteral("Parcourir…"));
         m_rejection = QStringLiteral("Entrer un nom de fichier sous la forme *.bmp !");
     } else if (m_state.LanguageCode == QLatin1String("E")) {
         cancelButton->setText(QStringLiteral("Cancel"));
+        browseButton->setText(QStringLiteral("Browse…"));
         m_rejection = QStringLiteral("File name must be like *.bmp !");
     }
+    placeControls();
     fileNameEdit->setFocus(Qt::OtherFocusReason);
 }
 
@@ -123,6 +168,25 @@ void SaveMapDialog::okClicked()
     m_state.ImageCentreText = m_state.CentreText;
     m_state.MapUnsaved = false;
     close();
+}
+
+void SaveMapDialog::browseClicked()
+{
+    const bool english = m_state.LanguageCode == QLatin1String("E");
+    const QString typed = fileNameEdit->text().trimmed();
+    const QString proposed =
+        QDir::current().absoluteFilePath(typed.isEmpty() ? QStringLiteral("image1.bmp") : typed);
+    QString chosen = chooseFile(this, windowTitle(), proposed,
+                                english ? QStringLiteral("16-colour bitmaps (*.bmp)")
+                                        : QStringLiteral("Bitmaps 16 couleurs (*.bmp)"));
+    if (chosen.isEmpty())
+        return; // cancelled: the name field keeps what it had
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QLatin1String(".bmp");
+    // A file of the current folder keeps the short name the field shows; any other, its path.
+    const QString relative = QDir::current().relativeFilePath(chosen);
+    fileNameEdit->setText(relative.contains(QLatin1Char('/')) ? QDir::cleanPath(chosen) : relative);
+    fileNameEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void SaveMapDialog::cancelClicked()

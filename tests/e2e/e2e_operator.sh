@@ -119,14 +119,17 @@ check "after the restart \"G\" sent W$(printf %03d "$az_g") CR" pty_is "$expecte
 
 # ---- Kartovia refuses to quit while Rotovia is linked --------------------------------------------
 "$KV_X11" close "$map"
-if wait_for 20 "the warning box" kv_has_window "$kpid" '^Avertissement'; then
-  box=$(kv_window "$kpid" '^Avertissement')
+# The box speaks Kartovia's language, the desktop's on a first start: "Warning" or "Avertissement".
+warning_title='^(Warning|Avertissement)$'
+if wait_for 20 "the warning box" kv_has_window "$kpid" "$warning_title"; then
+  box=$(kv_window "$kpid" "$warning_title")
   check "Kartovia is still running" kill -0 "$kpid"
-  check "the box is titled \"Avertissement\" (got \"$(xdotool getwindowname "$box")\")" \
-    test "$(xdotool getwindowname "$box")" = Avertissement
+  title=$(xdotool getwindowname "$box")
+  check "the box is titled \"Warning\" or \"Avertissement\" (got \"$title\")" \
+    test "$title" = Warning -o "$title" = Avertissement
   kv_focus "$box"
   xdotool key Return
-  check "the warning box went away" wait_for 20 "the box to close" kv_no_window "$kpid" '^Avertissement'
+  check "the warning box went away" wait_for 20 "the box to close" kv_no_window "$kpid" "$warning_title"
   check "the map window stayed" kv_has_window "$kpid" '^Kartovia$'
 else
   check "a warning box when closing Kartovia while linked" false

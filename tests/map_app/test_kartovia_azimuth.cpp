@@ -374,7 +374,7 @@ class TestKartoviaAzimuth : public QObject
             QCOMPARE(QApplication::focusWidget(), a.callEdit);
     }
 
-    // The new entries follow the language; "Quitter" keeps its design text in both.
+    // The new entries follow the language, and so does Quit ("Quitter" in French).
     void newTextsInBothLanguages_data()
     {
         QTest::addColumn<QString>("language");
@@ -382,7 +382,7 @@ class TestKartoviaAzimuth : public QObject
         QTest::addColumn<QString>("shortPath");
         QTest::addColumn<QString>("about");
         QTest::newRow("English") << "E"
-                                 << "Quitter"
+                                 << "Quit"
                                  << "Short path to the DX"
                                  << "About Kartovia";
         QTest::newRow("French") << "F"
@@ -597,6 +597,50 @@ class TestKartoviaAzimuth : public QObject
         QCOMPARE(a.longPathText->text(), longPath);
         for (QLabel *l : {a.shortPathText, a.longPathText})
             QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width());
+    }
+
+    // In a window as narrow as a 1600 x 1000 screen at scale 2 allows, the longest readouts
+    // (miles, three-digit azimuths, five-digit distances) are drawn whole: a little smaller
+    // where the box is too narrow, never cut off, and still legible.
+    void longestReadoutsFitANarrowWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("window");
+        for (const char *language : {"E", "F"})
+            for (QSize size : {QSize(860, 683), QSize(800, 470), QSize(853, 480)})
+                QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                    << QString::fromLatin1(language) << size;
+    }
+    void longestReadoutsFitANarrowWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, window);
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        menuAction(&a, language == QLatin1String("E") ? "englishAction" : "frenchAction")
+            ->trigger();
+        menuAction(&a, "milesAction")->trigger();
+        a.show();
+        a.resize(window);
+        QTRY_COMPARE(a.size(), window);
+        // Just west of north near the rim: 359° and the longest distances there are.
+        const QRectF disc = a.mapImage->mapSquare();
+        hover(a.mapImage, (disc.center() + QPointF(-1.5, -disc.height() / 2 + 3)).toPoint());
+        QVERIFY2(a.shortPathText->text().contains(QLatin1String("miles")),
+                 qPrintable(a.shortPathText->text()));
+        for (QLabel *l : {a.shortPathText, a.longPathText}) {
+            const QFont drawn = kartovia::ReadoutPanel::fittingFont(*l);
+            const int room = l->contentsRect().width() - kartovia::ReadoutPanel::textIndent(*l);
+            QVERIFY2(QFontMetrics(drawn).horizontalAdvance(l->text()) <= room,
+                     qPrintable(QStringLiteral("%1 in %2").arg(l->text()).arg(room)));
+            QVERIFY2(drawn.pixelSize() >= 8 || drawn.pointSizeF() >= 6, qPrintable(l->text()));
+            // The whole text shows: nothing of it is painted over the frame's right edge.
+            const QImage shot = l->grab().toImage();
+            const int inner = l->width() - l->frameWidth() - 1;
+            const QColor background = shot.pixelColor(inner, 2);
+            for (int y = 2; y < shot.height() - 2; ++y)
+                QCOMPARE(shot.pixelColor(inner, y), background);
+        }
     }
 
     void unitsSwitchOnlyForTheNextReadout()

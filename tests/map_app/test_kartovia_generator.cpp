@@ -16,7 +16,13 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 using harness::hover;
 using harness::Kartovia;
@@ -145,6 +151,156 @@ class TestKartoviaGenerator : public QObject
         // The readout is what the user reads: the panel is wide enough for it.
         QVERIFY(k.generator().positionText->fontMetrics().horizontalAdvance(expected) <=
                 k.generator().positionText->contentsRect().width());
+    }
+
+    // Shown at its default size the window has every control at its design place, relative to
+    // the client area.
+    void controlsAtDefaultSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        const struct {
+            const char *name;
+            QRect place;
+        } rows[] = {
+            {"ClientCarte", {0, 0, 804, 541}},     {"worldImage", {0, 0, 796, 510}},
+            {"logoImage", {710, 490, 80, 17}},     {"promptText", {-8, 515, 217, 23}},
+            {"locatorEdit", {272, 515, 89, 21}},   {"viewButton", {336, 517, 25, 22}},
+            {"positionText", {368, 515, 129, 24}}, {"renderProgress", {504, 515, 289, 24}},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.place;
+    }
+    void controlsAtDefaultSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        Kartovia k;
+        GeneratorWindow &c = k.generator();
+        c.show();
+        QCOMPARE(c.width(), 804);
+        auto *w = c.findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), place);
+        QCOMPARE(child<QLabel>(&c, "locatorLabel")->pos(), QPoint(224, 520));
+    }
+
+    // At any size the band of controls keeps its place from the bottom and the left edge, the
+    // progress bar its gap to the right edge, and the world picture fills the area above the
+    // band with its proportions. The readout under the mouse and the centre a click chooses are
+    // the place of the picture's pixel there by the picture's own rule (equirectangular: 796
+    // pixels for 360° of longitude from 180° W, 510 for 180° of latitude from 90° N), to within
+    // the picture pixels one screen pixel covers.
+    void resizedWindowKeepsItsGeometry_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("pixel"); // of the 796 x 510 world picture
+        const QSize sizes[] = {{1400, 950}, {700, 420}, {1300, 500}};
+        const struct {
+            const char *name;
+            QPoint pixel;
+        } points[] = {{"near the top left", {3, 3}},
+                      {"equator, prime meridian", {398, 255}},
+                      {"bottom right", {795, 509}},
+                      {"under the logo", {720, 495}},
+                      {"Paris", {403, 130}}};
+        for (QSize size : sizes)
+            for (const auto &p : points)
+                QTest::addRow("%dx%d %s", size.width(), size.height(), p.name) << size << p.pixel;
+    }
+    void resizedWindowKeepsItsGeometry()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QPoint, pixel);
+        Kartovia k;
+        GeneratorWindow &c = k.generator();
+        c.show();
+        c.resize(window);
+        QTRY_COMPARE(c.size(), window);
+        QWidget *client = child<QWidget>(&c, "ClientCarte");
+        QTRY_COMPARE(client->size(),
+                     c.scrollArea->viewport()->size().expandedTo(client->minimumSize()));
+        const int w = client->width();
+        const int h = client->height();
+        // The band: its design places from the left and from the bottom (541 - 515 = 26).
+        QCOMPARE(c.promptText->geometry(), QRect(-8, h - 26, 217, 23));
+        QCOMPARE(c.locatorEdit->geometry(), QRect(272, h - 26, 89, 21));
+        QCOMPARE(c.viewButton->geometry(), QRect(336, h - 24, 25, 22));
+        QCOMPARE(c.positionText->geometry(), QRect(368, h - 26, 129, 24));
+        QCOMPARE(c.renderProgress->geometry(), QRect(504, h - 26, w - 504 - 11, 24));
+        // The picture: the largest 796 x 510 shape in the area above the band (less the design
+        // margins: 8 on the right, 31 under it), centred across.
+        const double scale = std::min((w - 8) / 796.0, (h - 31) / 510.0);
+        const QRect picture = c.worldImage->geometry();
+        QVERIFY2(std::abs(picture.width() - 796 * scale) <= 1 &&
+                     std::abs(picture.height() - 510 * scale) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+        QVERIFY(std::abs(picture.x() - ((w - 8) - picture.width()) / 2) <= 1 && picture.y() == 0);
+        QVERIFY(picture.bottom() < c.promptText->y());
+
+        // The place of that pixel, and how far one screen pixel may stray from it.
+        const double lat = 90 - pixel.y() * 180.0 / 510;
+        const double lon = -180 + pixel.x() * 360.0 / 796;
+        const double slack = (1 / std::min(scale, 1.0) + 0.5) * 360.0 / 796 + 1.0 / 60;
+        auto near = [&](const QString &text) {
+            static const QRegularExpression re(
+                QStringLiteral("^(\\d+)°(\\d+)' ([NS]) / (\\d+)°(\\d+)' ([EW])$"));
+            const QRegularExpressionMatch m = re.match(text);
+            if (!m.hasMatch())
+                return false;
+            double a = m.captured(1).toDouble() + m.captured(2).toDouble() / 60;
+            double b = m.captured(4).toDouble() + m.captured(5).toDouble() / 60;
+            if (m.captured(3) == QLatin1String("S"))
+                a = -a;
+            if (m.captured(6) == QLatin1String("W"))
+                b = -b;
+            return std::fabs(a - lat) <= slack && std::fabs(b - lon) <= slack;
+        };
+        // The mouse over the middle of that pixel, on the picture or on the logo above it.
+        const QPointF at((pixel.x() + 0.5) * picture.width() / 796.0,
+                         (pixel.y() + 0.5) * picture.height() / 510.0);
+        const QPoint inClient =
+            picture.topLeft() + QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+        QWidget *under = c.logoImage->geometry().contains(inClient)
+                             ? static_cast<QWidget *>(c.logoImage)
+                             : static_cast<QWidget *>(c.worldImage);
+        hover(under, under->mapFrom(client, inClient));
+        QVERIFY2(near(c.positionText->text()), qPrintable(c.positionText->text()));
+        // A click there chooses that place as the centre.
+        const QPoint onPicture = c.worldImage->mapFrom(client, inClient);
+        QVERIFY(!onPicture.isNull()); // a null point would click the widget's middle
+        QTest::mouseClick(c.worldImage, Qt::LeftButton, {}, onPicture);
+        QVERIFY2(near(k.state().CentreText), qPrintable(k.state().CentreText));
+    }
+
+    // On a 1366 x 768 screen at scale 1 and on a 1600 x 1000 screen at scale 2 (800 x 500 to lay
+    // out), the window fits and every control is inside it, without scrolling.
+    void fitsOnSmallScreens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366x768 at 1") << QSize(1366, 768);
+        QTest::newRow("1600x1000 at 2") << QSize(800, 500);
+        QTest::newRow("1280x720 at 1.5") << QSize(853, 480);
+    }
+    void fitsOnSmallScreens()
+    {
+        QFETCH(QSize, screen);
+        Kartovia k;
+        GeneratorWindow &c = k.generator();
+        QVERIFY(c.minimumSizeHint().width() <= screen.width());
+        c.show();
+        c.resize(c.size().boundedTo(screen));
+        QTRY_VERIFY(c.width() <= screen.width() && c.height() <= screen.height());
+        QCOMPARE(c.scrollArea->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(c.scrollArea->verticalScrollBar()->maximum(), 0);
+        for (QWidget *w :
+             {static_cast<QWidget *>(c.worldImage), static_cast<QWidget *>(c.locatorEdit),
+              static_cast<QWidget *>(c.viewButton), static_cast<QWidget *>(c.positionText),
+              static_cast<QWidget *>(c.renderProgress)}) {
+            const QRect r(w->mapTo(&c, QPoint(0, 0)), w->size());
+            QVERIFY2(c.rect().contains(r), qPrintable(w->objectName()));
+        }
+        QVERIFY(c.renderProgress->width() >= 100);
     }
 
     void invalidLocatorsAreIgnored_data()
@@ -368,7 +524,7 @@ class TestKartoviaGenerator : public QObject
             {"generatorAction", act(&a, "generatorAction"), "Retour au générateur de carte",
              "&Back to map generator", "&Retour au générateur de cartes"},
             {"myDxAction", act(&a, "myDxAction"), "Gérer mes DX", "Mana&ge my DX", "&Gérer mes DX"},
-            {"quitAction", act(&a, "quitAction"), "Quitter", "Quitter", "Quitter"},
+            {"azimuth quitAction", act(&a, "quitAction"), "Quitter", "Quit", "Quitter"},
             {"optionsMenu", menu(&a, "optionsMenu"), "Options", "Options", "Options"},
             {"kmAction", act(&a, "kmAction"), "Km", "Km", "Km"},
             {"milesAction", act(&a, "milesAction"), "Mile", "Mile", "Mile"},
@@ -377,7 +533,7 @@ class TestKartoviaGenerator : public QObject
             {"azimuth frenchAction", act(&a, "frenchAction"), "&Français", "&Français",
              "&Français"},
             {"longPathLabel", [&] { return child<QLabel>(&a, "longPathLabel")->text(); },
-             "<=Direct          Long Pass =>", "<=Direct          Long Pass =>",
+             "<=Direct          Long Pass =>", "<=Direct          Long Path =>",
              "<=Direct          Long Pass =>"},
             {"callLabel", [&] { return child<QLabel>(&a, "callLabel")->text(); },
              "CALL : ", "CALL : ", "CALL : "},

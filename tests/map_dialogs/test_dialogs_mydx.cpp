@@ -391,9 +391,11 @@ class TestDialogsMyDx : public QObject
         auto header = [&] { return dx.dxGrid->horizontalHeaderItem(1)->text(); };
         QCOMPARE(dx.windowTitle(), QStringLiteral("Mes DX"));
         QCOMPARE(header(), QStringLiteral("PAYS"));
+        QCOMPARE(dx.cancelButton->text(), QStringLiteral("Annuler")); // no language chosen yet
         k->generator().englishTriggered();
         QCOMPARE(dx.windowTitle(), QStringLiteral("My DX"));
         QCOMPARE(header(), QStringLiteral("COUNTRY"));
+        QCOMPARE(dx.cancelButton->text(), QStringLiteral("Cancel"));
         k->azimuth().frenchTriggered();
         QCOMPARE(dx.windowTitle(), QStringLiteral("Mes DX"));
         QCOMPARE(header(), QStringLiteral("PAYS"));

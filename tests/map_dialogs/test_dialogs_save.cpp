@@ -145,6 +145,132 @@ class TestDialogsSave : public QObject
             QCOMPARE(QFileInfo(dir.filePath(name)).size(), qint64(180118));
     }
 
+    // Enter in the name field saves, as the OK button does; a refused name is refused the same.
+    void enterInTheNameSaves_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("a bitmap name") << "enter.bmp" << true;
+        QTest::newRow("another extension") << "enter.png" << false;
+    }
+    void enterInTheNameSaves()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        Kartovia k(dir.path());
+        k.azimuth().saveTriggered();
+        SaveMapDialog &save = k.save();
+        QVERIFY(save.isVisible());
+        save.fileNameEdit->setText(name);
+        QTest::keyClick(save.fileNameEdit, Qt::Key_Return);
+        QCOMPARE(save.isVisible(), !accepted);
+        QCOMPARE(filesIn(dir.path()), accepted ? QStringList{name} : QStringList{});
+        QCOMPARE(k.boxes.shown.size(), std::size_t(accepted ? 0 : 1));
+        if (accepted)
+            QCOMPARE(k.state().ImageFileName, dir.filePath(name));
+    }
+
+    // Browse opens the file chooser on the name typed so far; what it returns goes to the name
+    // field (short when in the current folder), nothing is written until OK.
+    void browsePutsTheChoiceInTheName_data()
+    {
+        QTest::addColumn<QString>("chosen"); // relative to the test's folder; "" = cancelled
+        QTest::addColumn<QString>("field");  // what the name field then shows
+        QTest::newRow("in the current folder") << "chosen.bmp"
+                                               << "chosen.bmp";
+        QTest::newRow("without an extension") << "plain"
+                                              << "plain.bmp";
+        QTest::newRow("in a subfolder") << "sub/deep.bmp"
+                                        << "<dir>/sub/deep.bmp";
+        QTest::newRow("cancelled") << ""
+                                   << "typed.bmp";
+    }
+    void browsePutsTheChoiceInTheName()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, field);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(QDir::setCurrent(dir.path()));
+        Kartovia k(dir.path());
+        k.generator().englishTriggered();
+        k.azimuth().saveTriggered();
+        SaveMapDialog &save = k.save();
+        save.fileNameEdit->setText(QStringLiteral("typed.bmp"));
+        QString proposed, filter, title;
+        QWidget *parentSeen = nullptr;
+        int asked = 0;
+        save.chooseFile = [&](QWidget *parent, const QString &caption, const QString &start,
+                              const QString &filters) {
+            ++asked;
+            parentSeen = parent;
+            title = caption;
+            proposed = start;
+            filter = filters;
+            return chosen.isEmpty() ? QString() : dir.filePath(chosen);
+        };
+        QCOMPARE(save.browseButton->text(), QStringLiteral("Browse…"));
+        save.browseButton->click();
+        QCOMPARE(asked, 1);
+        QCOMPARE(parentSeen, &save);
+        QCOMPARE(title, save.windowTitle());
+        QCOMPARE(proposed, dir.filePath(QStringLiteral("typed.bmp")));
+        QVERIFY2(filter.contains(QLatin1String("*.bmp")), qPrintable(filter));
+        field.replace(QLatin1String("<dir>"), QDir(dir.path()).canonicalPath());
+        QString shown = save.fileNameEdit->text();
+        shown.replace(dir.path(), QDir(dir.path()).canonicalPath());
+        QCOMPARE(shown, field);
+        QVERIFY(save.isVisible());
+        QCOMPARE(filesIn(dir.path()), QStringList{});
+        QCOMPARE(filesIn(dir.filePath(QStringLiteral("sub"))), QStringList{});
+        // OK writes where the field says.
+        save.okButton->click();
+        QVERIFY(!save.isVisible());
+        QVERIFY(QFileInfo::exists(QDir(dir.path()).absoluteFilePath(save.fileNameEdit->text())));
+    }
+
+    // The whole title fits in the window's width in both languages, with the desktop's icon and
+    // buttons beside it, and every control lies inside the window.
+    void titleAndControlsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("no language yet") << "";
+        QTest::newRow("English") << "E";
+        QTest::newRow("French") << "F";
+    }
+    void titleAndControlsFit()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        Kartovia k(dir.path());
+        if (language == QLatin1String("E"))
+            k.generator().englishTriggered();
+        else if (language == QLatin1String("F"))
+            k.generator().frenchTriggered();
+        k.azimuth().show();
+        k.azimuth().saveTriggered();
+        SaveMapDialog &save = k.save();
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const int title = QFontMetrics(titleFont).horizontalAdvance(save.windowTitle());
+        QVERIFY2(save.width() >= title + 120,
+                 qPrintable(QStringLiteral("%1 < %2 + 120").arg(save.width()).arg(title)));
+        for (QWidget *w :
+             {static_cast<QWidget *>(save.fileNameEdit), static_cast<QWidget *>(save.browseButton),
+              static_cast<QWidget *>(save.okButton), static_cast<QWidget *>(save.cancelButton)}) {
+            QVERIFY2(save.rect().contains(w->geometry()), qPrintable(w->objectName()));
+            if (auto *b = qobject_cast<QPushButton *>(w))
+                QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) < b->width(),
+                         qPrintable(b->text()));
+        }
+        QVERIFY(save.fileNameEdit->geometry().right() < save.browseButton->x());
+        QVERIFY(save.okButton->geometry().right() < save.cancelButton->x());
+        // The 8.3 name field keeps its design place.
+        QCOMPARE(save.fileNameEdit->geometry(), QRect(24, 16, 289, 23));
+    }
+
     void savesOverlaysAndCaptionsButNotTheMarker()
     {
         QTemporaryDir dir;

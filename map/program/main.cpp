@@ -93,6 +93,8 @@ int main(int argc, char **argv)
                                        kv::systemDecimalSeparator(), kartovia::endKartovia,
                                        QStringLiteral("Kartovia"), line.settingsDir});
     program.state.FirstStartLanguage = kv::desktopLanguage();
+    // The boxes speak the windows' language: English once English is chosen, French otherwise.
+    boxes.setEnglish([&program] { return program.state.LanguageCode == QLatin1String("E"); });
 
     // An operator's fresh cty.dat in the settings folder, else the system's copy.
     program.services.countryFiles = kartovia::ctyDatSearchPaths(kv::settingsDirectory(
