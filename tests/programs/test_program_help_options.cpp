@@ -20,7 +20,7 @@ namespace
 // QCommandLineParser's own table (--help, --version, --settings-dir, a program's options) is
 // printed by --help from the table itself; the man pages are checked against it below.
 const QStringList kKartoviaParserSources = {
-    QStringLiteral("map/app/main.cpp"),
+    QStringLiteral("map/program/main.cpp"),
     QStringLiteral("map/cli/cli.cpp"),
     QStringLiteral("common/command_line.cpp"),
 };
