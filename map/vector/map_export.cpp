@@ -11,6 +11,9 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <sys/mman.h>
 
 namespace kartovia
 {
@@ -177,11 +180,39 @@ void paintExport(QPainter &painter, const ExportRequest &request, const VectorWo
         paintSquare(painter, request, world, catalogue, out);
 }
 
+namespace
+{
+
+// A picture of `size` whose memory the system may map in large pages: a 4096-pixel map takes
+// 64 MB, and touching it in 4 kB pages cost about a quarter of the drawing time.
+QImage largePicture(const QSize &size)
+{
+    constexpr size_t kLargePage = size_t(2) << 20;
+    const size_t bytesPerLine = size_t(std::max(1, size.width())) * 4;
+    const size_t bytes = bytesPerLine * size_t(std::max(1, size.height()));
+    if (bytes < 4 * kLargePage)
+        return QImage(size, QImage::Format_RGB32);
+    const size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void *memory = std::aligned_alloc(kLargePage, rounded);
+    if (!memory)
+        return QImage(size, QImage::Format_RGB32);
+#ifdef MADV_HUGEPAGE
+    ::madvise(memory, rounded, MADV_HUGEPAGE); // a hint: without it, ordinary pages
+#endif
+    return QImage(
+        static_cast<uchar *>(memory), size.width(), size.height(), qsizetype(bytesPerLine),
+        QImage::Format_RGB32, [](void *data) { std::free(data); }, memory);
+}
+
+} // namespace
+
 QImage renderVectorImage(const ExportRequest &request, const VectorWorld &world,
                          const QStringList &catalogue)
 {
     const QSize size = exportCanvasSize(request).toSize();
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = largePicture(size);
+    if (image.isNull())
+        return image;
     const double dotsPerMetre = std::max(1, request.dpi) / 0.0254;
     image.setDotsPerMeterX(int(std::lround(dotsPerMetre)));
     image.setDotsPerMeterY(int(std::lround(dotsPerMetre)));

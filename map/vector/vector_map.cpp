@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace kartovia
@@ -539,9 +540,12 @@ double pathArea(const QPainterPath &path)
 }
 
 // The world's fills and lines around the centre for the square of `projector`: each point of the
-// world is projected once.
+// world is projected once. With `country`, each country's fill goes there (with its index)
+// instead of into the paths, and with `borders` the borders, as soon as they are made.
 WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &projection,
-                          const VectorWorld &world)
+                          const VectorWorld &world,
+                          const std::function<void(size_t, const QPainterPath &)> &country = {},
+                          const std::function<void(const QPainterPath &)> &borders = {})
 {
     WorldPaths paths;
     const auto project = [&](const Ring &ring, std::vector<ProjectedPoint> &out) {
@@ -558,11 +562,12 @@ WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &p
         run.clear();
         runProjected.clear();
     };
-    paths.countries.reserve(world.countries.size());
-    for (const Country &country : world.countries) {
-        QPainterPath &path = paths.countries.emplace_back();
+    if (!country)
+        paths.countries.reserve(world.countries.size());
+    for (size_t i = 0; i < world.countries.size(); ++i) {
+        QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
-        for (const Ring &ring : country.rings) {
+        for (const Ring &ring : world.countries[i].rings) {
             project(ring, projected);
             projector.addLonLat(path, ring, true, projected.data());
             // The outline without the edges that close a ring through a pole: those edges bound
@@ -582,6 +587,14 @@ WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &p
             }
             flush();
         }
+        if (country)
+            country(i, path);
+        else
+            paths.countries.push_back(std::move(path));
+    }
+    if (borders) {
+        borders(paths.borders);
+        paths.borders = QPainterPath();
     }
 
     const auto isClosed = [](const Ring &r) {
@@ -664,14 +677,6 @@ WorldPaths scaledWorldPaths(const ProjectedWorld &projected, const QRectF &squar
     paths.islands = scaled(from.islands);
     paths.shores = scaled(from.shores);
     return paths;
-}
-
-void paintCountries(Canvas &canvas, const VectorWorld &world, const WorldPaths &paths,
-                    double lineWidth)
-{
-    for (size_t i = 0; i < paths.countries.size(); ++i)
-        fillInPieces(canvas.painter, paths.countries[i], canvas.colours.land[world.colourSlot[i]]);
-    strokeLines(canvas.painter, paths.borders, QPen(canvas.colours.border, lineWidth));
 }
 
 void paintWater(Canvas &canvas, const WorldPaths &paths, double lineWidth)
@@ -878,8 +883,33 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
                 }
             }
         }
+        // Where neighbours' labels crowd it out (small countries near the centre of a page),
+        // farther off with a thin line to its place.
+        bool leader = false;
+        if (!chosen) {
+            const double dx = w / 2 + canvas.em * 0.4;
+            const double dy = h / 2 + canvas.em * 0.2;
+            for (double k : {2.5, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0}) {
+                for (int step = 0; step < 24 && !chosen; ++step) {
+                    const double a = step * kPi / 12;
+                    const QRectF box =
+                        blockAt(anchor + QPointF(k * dx * std::sin(a), -k * dy * std::cos(a)));
+                    if (space.fits(box))
+                        chosen = box;
+                }
+                if (chosen)
+                    break;
+            }
+            leader = chosen.has_value();
+        }
         if (!chosen)
             continue;
+        if (leader) {
+            const QPointF end(std::clamp(anchor.x(), chosen->left(), chosen->right()),
+                              std::clamp(anchor.y(), chosen->top(), chosen->bottom()));
+            canvas.painter.setPen(QPen(canvas.colours.text, canvas.lineWidth));
+            canvas.painter.drawLine(anchor, end);
+        }
         covered += chosen->width() * chosen->height();
         if (covered > budget)
             break;
@@ -1144,13 +1174,7 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     PathProjector projector(projection, square, !raster,
                             raster ? kPictureTolerance * pixel : kPageTolerance);
     projector.setGrid(options.lineGrid);
-    WorldPaths paths;
-    const double discRadius = square.width() / 2 / pixel;
-    if (raster && options.lineGrid <= 0 && projected &&
-        projected->serves(world, options.centreLat, options.centreLon, discRadius))
-        paths = scaledWorldPaths(*projected, square, kPictureTolerance * pixel);
-    else
-        paths = makeWorldPaths(projector, projection, world);
+
     const Colours &colours = coloursFor(options.palette);
     const double thin = std::max(0.5, square.width() / 3000.0);
     const double perPoint = options.unitsPerPoint > 0 ? options.unitsPerPoint : 300.0 / 72;
@@ -1170,12 +1194,29 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     painter.setBrush(colours.sea);
     painter.drawEllipse(projector.rim());
 
-    paintCountries(canvas, world, paths, thin * 0.8);
-    paintWater(canvas, paths, thin);
+    // Each country filled as soon as it is projected: a large map never holds all the fills.
     std::vector<CountryShape> shapes;
-    if (options.labels)
-        for (const QPainterPath &path : paths.countries)
+    const auto fillCountry = [&](size_t i, const QPainterPath &path) {
+        fillInPieces(painter, path, colours.land[world.colourSlot[i]]);
+        if (options.labels)
             shapes.push_back({path, pathArea(path)});
+    };
+    const auto strokeBorders = [&](const QPainterPath &borders) {
+        strokeLines(painter, borders, QPen(colours.border, thin * 0.8));
+    };
+    WorldPaths paths;
+    const double discRadius = square.width() / 2 / pixel;
+    if (raster && options.lineGrid <= 0 && projected &&
+        projected->serves(world, options.centreLat, options.centreLon, discRadius)) {
+        paths = scaledWorldPaths(*projected, square, kPictureTolerance * pixel);
+        for (size_t i = 0; i < paths.countries.size(); ++i)
+            fillCountry(i, paths.countries[i]);
+        strokeBorders(paths.borders);
+    } else {
+        paths = makeWorldPaths(projector, projection, world, fillCountry, strokeBorders);
+    }
+    paintWater(canvas, paths, thin);
+    paths = WorldPaths(); // the memory back before the overlays (a large map is large)
 
     if (options.greyline) {
         // Twilight bands (civil, nautical, astronomical) lighter than the night behind them.
