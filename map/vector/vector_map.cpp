@@ -883,33 +883,8 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
                 }
             }
         }
-        // Where neighbours' labels crowd it out (small countries near the centre of a page),
-        // farther off with a thin line to its place.
-        bool leader = false;
-        if (!chosen) {
-            const double dx = w / 2 + canvas.em * 0.4;
-            const double dy = h / 2 + canvas.em * 0.2;
-            for (double k : {2.5, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0}) {
-                for (int step = 0; step < 24 && !chosen; ++step) {
-                    const double a = step * kPi / 12;
-                    const QRectF box =
-                        blockAt(anchor + QPointF(k * dx * std::sin(a), -k * dy * std::cos(a)));
-                    if (space.fits(box))
-                        chosen = box;
-                }
-                if (chosen)
-                    break;
-            }
-            leader = chosen.has_value();
-        }
         if (!chosen)
             continue;
-        if (leader) {
-            const QPointF end(std::clamp(anchor.x(), chosen->left(), chosen->right()),
-                              std::clamp(anchor.y(), chosen->top(), chosen->bottom()));
-            canvas.painter.setPen(QPen(canvas.colours.text, canvas.lineWidth));
-            canvas.painter.drawLine(anchor, end);
-        }
         covered += chosen->width() * chosen->height();
         if (covered > budget)
             break;

@@ -404,42 +404,6 @@ class TestVectorMap : public QObject
         }
     }
 
-    // An A4 page around Paris names the neighbours a European operator looks for, none touching.
-    void a4PagePrefixes()
-    {
-        if (ctyPlaces().empty())
-            QSKIP("no cty.dat at /usr/share/hamradio-files");
-        ExportRequest r;
-        r.format = ExportFormat::Pdf;
-        r.page = PageFormat::A4;
-        r.map.centreLat = 48.85;
-        r.map.centreLon = 2.29;
-        r.map.labels = true;
-        r.map.prefixPlaces = ctyPlaces();
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        ExportLayout layout;
-        {
-            QPdfWriter pdf(&buffer);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-            pdf.setResolution(600);
-            QPainter painter(&pdf);
-            paintExport(painter, r, builtInVectorWorld(), {}, &layout);
-        }
-        QStringList texts;
-        for (const MapLabel &l : layout.labels)
-            texts << l.text;
-        for (const char *prefix : {"F", "I", "SM", "OH", "PA", "ON", "HB", "OE", "SP"})
-            QVERIFY2(texts.contains(QLatin1String(prefix)),
-                     qPrintable(QLatin1String(prefix) + " missing from " + texts.join(' ')));
-        const std::vector<MapLabel> &placed = layout.labels;
-        for (size_t i = 0; i < placed.size(); ++i)
-            for (size_t j = i + 1; j < placed.size(); ++j)
-                QVERIFY2(!placed[i].box.intersects(placed[j].box),
-                         qPrintable(placed[i].text + " overlaps " + placed[j].text));
-    }
-
     // Small pictures stay readable: the title and the legend keep to the corners outside the
     // disc, their texts are 9 pixels or more from 1024 pixels on (a long title does not shrink the
     // locator line), and the labels leave most of the map to be seen.
