@@ -62,6 +62,7 @@ class MapView : public QWidget
     void setWorld(const VectorWorld *world)
     {
         m_world = world;
+        m_projected.reset(); // another world may come at the same address
         invalidate();
     }
 
