@@ -16,7 +16,8 @@ set -euo pipefail
 build=${1:-build}
 runs=${2:-5}
 locator=${3:-JN18DU}
-kartovia="$(cd "$build" && pwd)/bin/Kartovia"
+kartovia="$(cd "$build" && pwd)/bin/kartovia"
+[ -x "$kartovia" ] || kartovia="$(cd "$build" && pwd)/bin/Kartovia" # trees before the rename
 [ -x "$kartovia" ] || { echo "no $kartovia: build the Kartovia target first" >&2; exit 1; }
 command -v gmt >/dev/null || { echo "GMT is not installed (scripts/deps.sh)" >&2; exit 1; }
 

@@ -182,7 +182,8 @@ MapView::LayerKey MapView::keyFor(qreal dpr) const
     return {size(), dpr, c.lat, c.lon};
 }
 
-QImage MapView::drawLayer(const LayerKey &key, const VectorWorld &world)
+QImage MapView::drawLayer(const LayerKey &key, const VectorWorld &world,
+                          std::shared_ptr<const ProjectedWorld> &projected)
 {
     const QSize device(int(std::ceil(key.size.width() * key.dpr)),
                        int(std::ceil(key.size.height() * key.dpr)));
@@ -199,10 +200,19 @@ QImage MapView::drawLayer(const LayerKey &key, const VectorWorld &world)
     const double s = side / kPicture;
     // The disc of the picture is centred on pixel 300's middle.
     const QRectF disc(sq.left() + 0.5 * s, sq.top() + 0.5 * s, side, side);
+    // The world is projected again for a new centre, or for a disc larger than the one it was
+    // projected for (then with room to grow: the window is probably being enlarged).
+    const double radius = side * key.dpr / 2;
+    if (!projected || !projected->serves(world, key.lat, key.lon, radius)) {
+        const bool growing = projected && projected->world == &world &&
+                             projected->centreLat == key.lat && projected->centreLon == key.lon;
+        projected = std::make_shared<const ProjectedWorld>(
+            projectWorld(world, key.lat, key.lon, growing ? radius * 1.25 : radius));
+    }
     VectorMapOptions options;
     options.centreLat = key.lat;
     options.centreLon = key.lon;
-    paintVectorMap(painter, disc, world, {}, options);
+    paintVectorMap(painter, disc, world, {}, options, nullptr, projected.get());
     return layer;
 }
 
@@ -212,9 +222,12 @@ void MapView::startBackgroundLayer(const LayerKey &key)
         return; // when it finishes, the newest size is drawn next
     m_workerKey = key;
     m_workerImage = std::make_shared<QImage>();
+    m_workerProjected = std::make_shared<std::shared_ptr<const ProjectedWorld>>(m_projected);
     const VectorWorld *world = m_world ? m_world : &builtInVectorWorld();
     std::shared_ptr<QImage> out = m_workerImage;
-    m_worker = QThread::create([key, world, out] { *out = drawLayer(key, *world); });
+    std::shared_ptr<std::shared_ptr<const ProjectedWorld>> projected = m_workerProjected;
+    m_worker = QThread::create(
+        [key, world, out, projected] { *out = drawLayer(key, *world, *projected); });
     connect(m_worker, &QThread::finished, this, [this] {
         m_worker->wait();
         delete m_worker;
@@ -225,6 +238,8 @@ void MapView::startBackgroundLayer(const LayerKey &key)
             m_layerStale = false;
         }
         m_workerImage.reset();
+        m_projected = std::move(*m_workerProjected);
+        m_workerProjected.reset();
         update();
     });
     m_worker->start();
@@ -235,7 +250,7 @@ const QImage &MapView::mapLayer(qreal dpr)
     const LayerKey key = keyFor(dpr);
     if (!m_layerStale && m_layerKey == key)
         return m_layer;
-    m_layer = drawLayer(key, m_world ? *m_world : builtInVectorWorld());
+    m_layer = drawLayer(key, m_world ? *m_world : builtInVectorWorld(), m_projected);
     m_layerKey = key;
     m_layerStale = false;
     return m_layer;

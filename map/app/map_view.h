@@ -22,6 +22,7 @@ namespace kartovia
 {
 
 class VectorWorld;
+struct ProjectedWorld;
 
 struct GeoPoint {
     double lat = 0; // degrees
@@ -61,6 +62,7 @@ class MapView : public QWidget
     void setWorld(const VectorWorld *world)
     {
         m_world = world;
+        m_projected.reset(); // another world may come at the same address
         invalidate();
     }
 
@@ -110,7 +112,10 @@ class MapView : public QWidget
         bool operator==(const LayerKey &) const = default;
     };
     LayerKey keyFor(qreal dpr) const;
-    static QImage drawLayer(const LayerKey &key, const VectorWorld &world);
+    // The map for `key`; `projected` is the world projected around the key's centre, made
+    // first when it is for another centre or world.
+    static QImage drawLayer(const LayerKey &key, const VectorWorld &world,
+                            std::shared_ptr<const ProjectedWorld> &projected);
     void startBackgroundLayer(const LayerKey &key);
     void invalidate();
     void paintMarks(QPainter &painter) const;
@@ -131,6 +136,9 @@ class MapView : public QWidget
     QThread *m_worker = nullptr; // drawing m_workerKey's layer into m_workerImage
     LayerKey m_workerKey;
     std::shared_ptr<QImage> m_workerImage;
+    std::shared_ptr<std::shared_ptr<const ProjectedWorld>> m_workerProjected;
+    // The world's points around the centre: a new size is drawn without projecting them again.
+    std::shared_ptr<const ProjectedWorld> m_projected;
     std::vector<std::pair<QString, Overlay>> m_overlays;
 };
 

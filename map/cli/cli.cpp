@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/cli/cli.h"
 
+#include "common/file_io.h"
 #include "common/settings_file.h"
 #include "map/core/bmp.h"
 #include "map/core/call_resolution.h"
@@ -16,11 +17,11 @@
 #include "map/paint/map_canvas.h"
 #include "map/vector/map_export.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPointF>
-#include <QSaveFile>
 #include <QTimeZone>
 
 #include <cmath>
@@ -518,21 +519,25 @@ int render(Request &request, QTextStream &err)
     if (request.circles)
         DrawCircles(canvas);
 
-    // Written beside the target and renamed over it: never a partial file.
-    QSaveFile file(request.file);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok && png) {
-        QImageWriter writer(&file, "png");
-        ok = writer.write(toQImage(canvas.image));
-        if (!ok)
-            file.cancelWriting();
-    } else if (ok) {
-        const QByteArray bytes = EncodeBmp16(canvas.image);
-        ok = file.write(bytes) == bytes.size();
+    // Made in memory, then written beside the target and renamed over it: a failed write (a
+    // full disk) leaves the old file as it was and says why.
+    QByteArray bytes;
+    if (png) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(toQImage(canvas.image))) {
+            err << "Kartovia: cannot write " << request.file << ": " << writer.errorString()
+                << "\n";
+            return kExitWriteFailed;
+        }
+    } else {
+        bytes = EncodeBmp16(canvas.image);
     }
-    ok = ok && file.commit();
-    if (!ok) {
-        err << "Kartovia: cannot write " << request.file << ": " << file.errorString() << "\n";
+    const kv::FileWriteResult written = kv::replaceFile(request.file, bytes);
+    if (!written.ok) {
+        err << "Kartovia: cannot write " << request.file << ": "
+            << kv::fileErrorText(written.error, false) << "\n";
         return kExitWriteFailed;
     }
     return kExitOk;

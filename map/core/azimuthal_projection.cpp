@@ -52,7 +52,8 @@ ProjectedPoint AzimuthalProjection::project(double lat, double lon) const
     const double east = cosH * std::sin(delta);
     const double north = cosF_ * sinH - sinF_ * cosH * cosDelta;
     const double cosC = sinF_ * sinH + cosF_ * cosH * cosDelta;
-    const double sinC = std::hypot(east, north);
+    // Both at most 1: no overflow, and sqrt is several times faster than hypot.
+    const double sinC = std::sqrt(east * east + north * north);
     ProjectedPoint p;
     p.centralAngle = std::atan2(sinC, cosC);
     if (sinC < 1e-15) {

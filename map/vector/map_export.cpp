@@ -11,6 +11,9 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <sys/mman.h>
 
 namespace kartovia
 {
@@ -77,7 +80,7 @@ bool isPage(const ExportRequest &request)
 
 // A whole page, `perMm` device units to the millimetre.
 void paintPage(QPainter &painter, double perMm, const ExportRequest &request,
-               const VectorWorld &world, const QStringList &catalogue)
+               const VectorWorld &world, const QStringList &catalogue, ExportLayout &layout)
 {
     const QSizeF pageMm = pageSizeMm(request);
     const double margin = std::clamp(request.marginMm, 0.0, 50.0) * perMm;
@@ -93,9 +96,11 @@ void paintPage(QPainter &painter, double perMm, const ExportRequest &request,
     // A PDF's lines on its 1/600-inch grid (0.04 mm): whole numbers, a much smaller file.
     if (request.format == ExportFormat::Pdf)
         map.lineGrid = 1;
-    paintMapTitle(painter, QRectF(margin, margin, width, title * 0.85), map, Qt::AlignHCenter);
-    paintVectorMap(painter, square, world, catalogue, map);
-    paintMapLegend(
+    layout.disc = square;
+    layout.title =
+        paintMapTitle(painter, QRectF(margin, margin, width, title * 0.85), map, Qt::AlignHCenter);
+    paintVectorMap(painter, square, world, catalogue, map, &layout.labels);
+    layout.legend = paintMapLegend(
         painter, QRectF(square.left(), square.bottom() + 4 * perMm, side, legendHeight - 4 * perMm),
         map, Qt::AlignLeft | Qt::AlignTop);
 }
@@ -103,17 +108,19 @@ void paintPage(QPainter &painter, double perMm, const ExportRequest &request,
 // The square picture: the map fills it, the title in the top-left corner, the legend in the
 // bottom-left one.
 void paintSquare(QPainter &painter, const ExportRequest &request, const VectorWorld &world,
-                 const QStringList &catalogue)
+                 const QStringList &catalogue, ExportLayout &layout)
 {
     const int n = request.size;
     VectorMapOptions map = request.map;
     map.unitsPerPoint = std::max(1, request.dpi) / 72.0;
-    paintVectorMap(painter, QRectF(0, 0, n, n), world, catalogue, map);
+    layout.disc = QRectF(0, 0, n, n);
+    paintVectorMap(painter, layout.disc, world, catalogue, map, &layout.labels);
     // The corners outside the disc hold the title and the legend; both boxes end where the
     // rim comes closest to their inner corner.
-    paintMapTitle(painter, QRectF(n * 0.01, n * 0.01, n * 0.2, n * 0.075), map, Qt::AlignLeft);
-    paintMapLegend(painter, QRectF(n * 0.005, n * 0.905, n * 0.195, n * 0.09), map,
-                   Qt::AlignLeft | Qt::AlignBottom);
+    layout.title =
+        paintMapTitle(painter, QRectF(n * 0.01, n * 0.01, n * 0.2, n * 0.075), map, Qt::AlignLeft);
+    layout.legend = paintMapLegend(painter, QRectF(n * 0.005, n * 0.905, n * 0.195, n * 0.09), map,
+                                   Qt::AlignLeft | Qt::AlignBottom);
 }
 
 QString titleOf(const ExportRequest &request)
@@ -161,21 +168,51 @@ QSizeF exportCanvasSize(const ExportRequest &request)
 }
 
 void paintExport(QPainter &painter, const ExportRequest &request, const VectorWorld &world,
-                 const QStringList &catalogue)
+                 const QStringList &catalogue, ExportLayout *layout)
 {
     const QSizeF size = exportCanvasSize(request);
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    ExportLayout own;
+    ExportLayout &out = layout ? *layout : own;
     if (isPage(request))
-        paintPage(painter, unitsPerMm(request), request, world, catalogue);
+        paintPage(painter, unitsPerMm(request), request, world, catalogue, out);
     else
-        paintSquare(painter, request, world, catalogue);
+        paintSquare(painter, request, world, catalogue, out);
 }
+
+namespace
+{
+
+// A picture of `size` whose memory the system may map in large pages: a 4096-pixel map takes
+// 64 MB, and touching it in 4 kB pages cost about a quarter of the drawing time.
+QImage largePicture(const QSize &size)
+{
+    constexpr size_t kLargePage = size_t(2) << 20;
+    const size_t bytesPerLine = size_t(std::max(1, size.width())) * 4;
+    const size_t bytes = bytesPerLine * size_t(std::max(1, size.height()));
+    if (bytes < 4 * kLargePage)
+        return QImage(size, QImage::Format_RGB32);
+    const size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void *memory = std::aligned_alloc(kLargePage, rounded);
+    if (!memory)
+        return QImage(size, QImage::Format_RGB32);
+#ifdef MADV_HUGEPAGE
+    ::madvise(memory, rounded, MADV_HUGEPAGE); // a hint: without it, ordinary pages
+#endif
+    return QImage(
+        static_cast<uchar *>(memory), size.width(), size.height(), qsizetype(bytesPerLine),
+        QImage::Format_RGB32, [](void *data) { std::free(data); }, memory);
+}
+
+} // namespace
 
 QImage renderVectorImage(const ExportRequest &request, const VectorWorld &world,
                          const QStringList &catalogue)
 {
     const QSize size = exportCanvasSize(request).toSize();
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = largePicture(size);
+    if (image.isNull())
+        return image;
     const double dotsPerMetre = std::max(1, request.dpi) / 0.0254;
     image.setDotsPerMeterX(int(std::lround(dotsPerMetre)));
     image.setDotsPerMeterY(int(std::lround(dotsPerMetre)));

@@ -39,9 +39,18 @@ struct ExportRequest {
     int dpi = 300; // the PNG's resolution, written into the file
 };
 
-// The whole output in its own units (PNG: pixels; PDF and SVG: the page), onto `painter`.
+// Where the parts of an output went, in its own units.
+struct ExportLayout {
+    QRectF disc; // the square of the map's disc
+    TextBlock title;
+    TextBlock legend;
+    std::vector<MapLabel> labels; // the texts on the disc
+};
+
+// The whole output in its own units (PNG: pixels; PDF and SVG: the page), onto `painter`; with
+// `layout`, where its parts went.
 void paintExport(QPainter &painter, const ExportRequest &request, const VectorWorld &world,
-                 const QStringList &catalogue);
+                 const QStringList &catalogue, ExportLayout *layout = nullptr);
 // The size of the output in those units.
 QSizeF exportCanvasSize(const ExportRequest &request);
 

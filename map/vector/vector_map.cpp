@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace kartovia
@@ -236,16 +237,23 @@ void fillInPieces(QPainter &painter, const QPainterPath &path, const QBrush &bru
         painter.fillPath(piece, brush);
 }
 
+// The least distance between two points of a line: a quarter unit on pages (and for the night of
+// the live map, drawn in the 600 x 600 picture's units), half a device pixel on pictures.
+constexpr double kPageTolerance = 0.25;
+constexpr double kPictureTolerance = 0.5;
+
 // Projects longitude/latitude lines onto the square, adding points along each edge until the
 // drawn polyline follows the curve within `tolerance` pixels.
 class PathProjector
 {
   public:
-    // Pages follow the curves within a tenth of a millimetre or so; pictures within a quarter
-    // pixel on small maps and 1/2000 of the radius on large ones.
-    PathProjector(const AzimuthalProjection &projection, const QRectF &square, bool page = false)
+    // Pages follow the curves within a tenth of a millimetre or so (or `minTolerance`, a quarter
+    // of a unit); pictures within `minTolerance` (half a device pixel) on small maps and 1/2000
+    // of the radius on large ones.
+    PathProjector(const AzimuthalProjection &projection, const QRectF &square, bool page = false,
+                  double minTolerance = kPageTolerance)
         : proj_(projection), centre_(square.center()), radius_(square.width() / 2),
-          tolerance_(std::max(0.25, radius_ / (page ? 1000.0 : 2000.0))),
+          tolerance_(std::max(minTolerance, radius_ / (page ? 1000.0 : 2000.0))),
           maxSegment_(radius_ / 20.0)
     {
     }
@@ -265,14 +273,25 @@ class PathProjector
     // A ring or a line of the world data; edges are straight in longitude and latitude. A
     // closed ring around the antipode also takes the rim, so that filling even-odd covers the
     // ring's area, which then reaches the rim all around.
-    void addLonLat(QPainterPath &path, const Ring &ring, bool closed)
+    // `projected`, when given, holds the ring's points already projected (one per point).
+    void addLonLat(QPainterPath &path, const Ring &ring, bool closed,
+                   const ProjectedPoint *projected = nullptr)
     {
         if (ring.size() < 2)
             return;
-        auto at = [&ring](size_t i) { return ring[i]; };
-        addPolyline(path, ring.size(), at, [](const LonLat &a, const LonLat &b, double t) {
+        const auto lerp = [](const LonLat &a, const LonLat &b, double t) {
             return LonLat{a.lon + (b.lon - a.lon) * t, a.lat + (b.lat - a.lat) * t};
-        });
+        };
+        if (projected)
+            addPolyline(
+                path, ring.size(),
+                [&](size_t i) {
+                    return Vertex{ring[i], projected[i], toPixel(projected[i])};
+                },
+                lerp);
+        else
+            addPolyline(
+                path, ring.size(), [&](size_t i) { return vertex(ring[i]); }, lerp);
         if (closed) {
             path.closeSubpath();
             if (ringContains(ring, proj_.antipodeLat(), proj_.antipodeLon()))
@@ -286,7 +305,7 @@ class PathProjector
         auto at = [&](size_t i) {
             double lat = 0, lon = 0;
             curve(double(i) / steps, lat, lon);
-            return LonLat{lon, lat};
+            return vertex(LonLat{lon, lat});
         };
         addPolyline(path, size_t(steps) + 1, at, [](const LonLat &a, const LonLat &b, double t) {
             double dlon = b.lon - a.lon;
@@ -315,14 +334,15 @@ class PathProjector
         return {g, p, toPixel(p)};
     }
 
+    // `at(i)` gives the i-th vertex of the line.
     template <typename At, typename Lerp>
     void addPolyline(QPainterPath &path, size_t count, const At &at, const Lerp &lerp)
     {
-        Vertex previous = vertex(at(0));
+        Vertex previous = at(0);
         last_ = snapped(previous.pixel);
         path.moveTo(last_);
         for (size_t i = 1; i < count; ++i) {
-            const Vertex next = vertex(at(i));
+            const Vertex next = at(i);
             edge(path, previous, next, lerp, 0);
             put(path, next.pixel, i + 1 == count);
             previous = next;
@@ -351,7 +371,7 @@ class PathProjector
     void edge(QPainterPath &path, const Vertex &a, const Vertex &b, const Lerp &lerp, int depth)
     {
         const QPointF d = b.pixel - a.pixel;
-        const double length = std::hypot(d.x(), d.y());
+        const double length = std::sqrt(d.x() * d.x() + d.y() * d.y());
         const bool longOnGlobe =
             std::fabs(a.geo.lon - b.geo.lon) + std::fabs(a.geo.lat - b.geo.lat) > 1.0;
         if (!longOnGlobe && length < 2 * tolerance_)
@@ -365,7 +385,8 @@ class PathProjector
         const Vertex m = vertex(lerp(a.geo, b.geo, 0.5));
         const QPointF chordMiddle = (a.pixel + b.pixel) / 2;
         const QPointF off = m.pixel - chordMiddle;
-        if (!longOnGlobe && length < maxSegment_ && std::hypot(off.x(), off.y()) < tolerance_)
+        if (!longOnGlobe && length < maxSegment_ &&
+            off.x() * off.x() + off.y() * off.y() < tolerance_ * tolerance_)
             return;
         edge(path, a, m, lerp, depth + 1);
         put(path, m.pixel, false);
@@ -518,63 +539,151 @@ double pathArea(const QPainterPath &path)
     return area;
 }
 
-std::vector<CountryShape> paintCountries(Canvas &canvas, const VectorWorld &world, double lineWidth,
-                                         bool keepShapes)
+// The world's fills and lines around the centre for the square of `projector`: each point of the
+// world is projected once. With `country`, each country's fill goes there (with its index)
+// instead of into the paths, and with `borders` the borders, as soon as they are made.
+WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &projection,
+                          const VectorWorld &world,
+                          const std::function<void(size_t, const QPainterPath &)> &country = {},
+                          const std::function<void(const QPainterPath &)> &borders = {})
 {
-    std::vector<CountryShape> shapes;
-    QPainterPath borders;
+    WorldPaths paths;
+    const auto project = [&](const Ring &ring, std::vector<ProjectedPoint> &out) {
+        out.clear();
+        out.reserve(ring.size());
+        for (const LonLat &p : ring)
+            out.push_back(projection.project(p.lat, p.lon));
+    };
+    std::vector<ProjectedPoint> projected;
+    Ring run;
+    std::vector<ProjectedPoint> runProjected;
+    const auto flush = [&] {
+        projector.addLonLat(paths.borders, run, false, runProjected.data());
+        run.clear();
+        runProjected.clear();
+    };
+    if (!country)
+        paths.countries.reserve(world.countries.size());
     for (size_t i = 0; i < world.countries.size(); ++i) {
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
-        for (const Ring &ring : world.countries[i].rings)
-            canvas.projector.addLonLat(path, ring, true);
-        fillInPieces(canvas.painter, path, canvas.colours.land[world.colourSlot[i]]);
-        if (keepShapes)
-            shapes.push_back({path, pathArea(path)});
-        // The outline without the edges that close a ring through a pole: those edges bound the
-        // fill, not a coast or a border (Antarctica would show a line from its coast to the pole).
         for (const Ring &ring : world.countries[i].rings) {
-            Ring run;
-            for (const LonLat &p : ring) {
-                if (std::abs(p.lat) >= 90.0) {
-                    canvas.projector.addLonLat(borders, run, false);
-                    run.clear();
+            project(ring, projected);
+            projector.addLonLat(path, ring, true, projected.data());
+            // The outline without the edges that close a ring through a pole: those edges bound
+            // the fill, not a coast or a border (Antarctica would show a line from its coast to
+            // the pole).
+            for (size_t k = 0; k < ring.size(); ++k) {
+                if (std::abs(ring[k].lat) >= 90.0) {
+                    flush();
                 } else {
-                    run.push_back(p);
+                    run.push_back(ring[k]);
+                    runProjected.push_back(projected[k]);
                 }
             }
-            const bool closed = run.size() == ring.size();
-            if (closed)
+            if (run.size() == ring.size() && !ring.empty()) {
                 run.push_back(ring.front());
-            canvas.projector.addLonLat(borders, run, false);
+                runProjected.push_back(projected.front());
+            }
+            flush();
         }
+        if (country)
+            country(i, path);
+        else
+            paths.countries.push_back(std::move(path));
     }
-    strokeLines(canvas.painter, borders, QPen(canvas.colours.border, lineWidth));
-    return shapes;
-}
+    if (borders) {
+        borders(paths.borders);
+        paths.borders = QPainterPath();
+    }
 
-void paintWater(Canvas &canvas, const VectorWorld &world, double lineWidth)
-{
     const auto isClosed = [](const Ring &r) {
         return r.size() > 3 && r.front().lon == r.back().lon && r.front().lat == r.back().lat;
     };
-    QPainterPath lakes;
-    lakes.setFillRule(Qt::WindingFill);
-    for (const Ring &ring : world.lakes)
-        if (isClosed(ring))
-            canvas.projector.addLonLat(lakes, ring, true);
-    fillInPieces(canvas.painter, lakes, canvas.colours.sea);
-    QPainterPath islands;
-    for (const Ring &ring : world.lakeIslands)
-        if (isClosed(ring))
-            canvas.projector.addLonLat(islands, ring, true);
-    fillInPieces(canvas.painter, islands, canvas.colours.lakeIsland);
+    paths.lakes.setFillRule(Qt::WindingFill);
+    for (const Ring &ring : world.coastlines) {
+        project(ring, projected);
+        projector.addLonLat(paths.shores, ring, false, projected.data());
+    }
+    for (const auto &[rings, fill] :
+         {std::pair{&world.lakes, &paths.lakes}, std::pair{&world.lakeIslands, &paths.islands}})
+        for (const Ring &ring : *rings) {
+            project(ring, projected);
+            if (isClosed(ring))
+                projector.addLonLat(*fill, ring, true, projected.data());
+            projector.addLonLat(paths.shores, ring, false, projected.data());
+        }
+    return paths;
+}
 
-    QPainterPath shores;
-    for (const std::vector<Ring> *group : {&world.coastlines, &world.lakes, &world.lakeIslands})
-        for (const Ring &ring : *group)
-            canvas.projector.addLonLat(shores, ring, false);
-    strokeLines(canvas.painter, shores, QPen(canvas.colours.coast, lineWidth));
+// `path` (made for a disc of centre `from` and radius `fromRadius`) moved and scaled to a disc of
+// centre `to` and radius `toRadius`, leaving out the points of a line that lie within
+// `tolerance` (along x plus along y) of the last one kept; the last point of each line stays.
+QPainterPath scaledPath(const QPainterPath &path, QPointF from, double fromRadius, QPointF to,
+                        double toRadius, double tolerance)
+{
+    const double k = toRadius / fromRadius;
+    const auto map = [&](const QPainterPath::Element &e) {
+        return QPointF(to.x() + (e.x - from.x()) * k, to.y() + (e.y - from.y()) * k);
+    };
+    QPainterPath out;
+    out.setFillRule(path.fillRule());
+    out.reserve(path.elementCount());
+    const int n = path.elementCount();
+    QPointF last;
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            last = map(e);
+            out.moveTo(last);
+            break;
+        case QPainterPath::LineToElement: {
+            const QPointF p = map(e);
+            const bool endOfLine =
+                i + 1 == n || path.elementAt(i + 1).type == QPainterPath::MoveToElement;
+            if (endOfLine ||
+                std::fabs(p.x() - last.x()) + std::fabs(p.y() - last.y()) >= tolerance) {
+                out.lineTo(p);
+                last = p;
+            }
+            break;
+        }
+        case QPainterPath::CurveToElement:
+            last = map(path.elementAt(i + 2));
+            out.cubicTo(map(e), map(path.elementAt(i + 1)), last);
+            i += 2;
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    return out;
+}
+
+WorldPaths scaledWorldPaths(const ProjectedWorld &projected, const QRectF &square, double tolerance)
+{
+    const WorldPaths &from = projected.paths;
+    const auto scaled = [&](const QPainterPath &path) {
+        return scaledPath(path, QPointF(0, 0), projected.radius, square.center(),
+                          square.width() / 2, tolerance);
+    };
+    WorldPaths paths;
+    paths.countries.reserve(from.countries.size());
+    for (const QPainterPath &path : from.countries)
+        paths.countries.push_back(scaled(path));
+    paths.borders = scaled(from.borders);
+    paths.lakes = scaled(from.lakes);
+    paths.islands = scaled(from.islands);
+    paths.shores = scaled(from.shores);
+    return paths;
+}
+
+void paintWater(Canvas &canvas, const WorldPaths &paths, double lineWidth)
+{
+    fillInPieces(canvas.painter, paths.lakes, canvas.colours.sea);
+    fillInPieces(canvas.painter, paths.islands, canvas.colours.lakeIsland);
+    strokeLines(canvas.painter, paths.shores, QPen(canvas.colours.coast, lineWidth));
 }
 
 void paintGrid(Canvas &canvas, LabelSpace &space, double em)
@@ -667,6 +776,8 @@ void paintSpokes(Canvas &canvas, LabelSpace &space, int stepDeg)
     }
 }
 
+constexpr double kLabelShare = 0.08;
+
 // One prefix per country, the largest countries first: inside the country where the label fits
 // (as near its place as possible), else at its place or just beside it where that is free.
 void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
@@ -692,6 +803,11 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
         if (!placeOf.contains(p.prefix))
             placeOf.insert(p.prefix, QPointF(p.lon, p.lat));
     const QRectF rim = canvas.projector.rim();
+    // The labels take at most this share of the disc, so that on a small map (where they
+    // cannot shrink below a readable size) they do not hide it: the smallest countries go
+    // without.
+    const double budget = kLabelShare * kPi * rim.width() * rim.width() / 4;
+    double covered = 0;
     for (size_t i : order) {
         const QPainterPath &outline = shapes[i].path;
         const QRectF bounds = outline.boundingRect().intersected(rim);
@@ -769,6 +885,9 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
         }
         if (!chosen)
             continue;
+        covered += chosen->width() * chosen->height();
+        if (covered > budget)
+            break;
         space.reserve(*chosen);
         const QRectF prefixBox(chosen->center().x() - metrics.horizontalAdvance(text) / 2,
                                chosen->top(), metrics.horizontalAdvance(text), h1);
@@ -873,6 +992,13 @@ QDateTime titleDate(const VectorMapOptions &o)
     return QDateTime::currentDateTimeUtc();
 }
 
+// The smallest text of the map's titles and legends: 9 pixels on a picture, 6 points on a page.
+double smallestText(const QPainter &painter, const VectorMapOptions &options)
+{
+    const double perPoint = options.unitsPerPoint > 0 ? options.unitsPerPoint : 300.0 / 72;
+    return isRaster(painter) ? 9.0 : 6 * perPoint;
+}
+
 // Lines of text shrunk together until the widest fits `width`.
 double fittedSize(const QStringList &lines, double size, double width, bool bold)
 {
@@ -911,6 +1037,21 @@ QPainterPath darkPath(const AzimuthalProjection &projection, const QRectF &squar
 }
 
 } // namespace
+
+ProjectedWorld projectWorld(const VectorWorld &world, double centreLat, double centreLon,
+                            double radius)
+{
+    const AzimuthalProjection projection(centreLat, centreLon);
+    PathProjector projector(projection, QRectF(-radius, -radius, 2 * radius, 2 * radius), false,
+                            kPictureTolerance);
+    ProjectedWorld projected;
+    projected.world = &world;
+    projected.centreLat = centreLat;
+    projected.centreLon = centreLon;
+    projected.radius = radius;
+    projected.paths = makeWorldPaths(projector, projection, world);
+    return projected;
+}
 
 double shortPathKm(double centralAngle)
 {
@@ -998,12 +1139,17 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
 
 void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &world,
                     const QStringList &catalogue, const VectorMapOptions &options,
-                    std::vector<MapLabel> *placed)
+                    std::vector<MapLabel> *placed, const ProjectedWorld *projected)
 {
     const AzimuthalProjection projection(options.centreLat, options.centreLon);
     const bool raster = isRaster(painter);
-    PathProjector projector(projection, square, !raster);
+    // Painter units per device pixel: pictures follow the curves within half a device pixel.
+    const double deviceScale = std::sqrt(std::fabs(painter.deviceTransform().determinant()));
+    const double pixel = deviceScale > 0 ? 1 / deviceScale : 1.0;
+    PathProjector projector(projection, square, !raster,
+                            raster ? kPictureTolerance * pixel : kPageTolerance);
     projector.setGrid(options.lineGrid);
+
     const Colours &colours = coloursFor(options.palette);
     const double thin = std::max(0.5, square.width() / 3000.0);
     const double perPoint = options.unitsPerPoint > 0 ? options.unitsPerPoint : 300.0 / 72;
@@ -1023,9 +1169,29 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     painter.setBrush(colours.sea);
     painter.drawEllipse(projector.rim());
 
-    const std::vector<CountryShape> shapes =
-        paintCountries(canvas, world, thin * 0.8, options.labels);
-    paintWater(canvas, world, thin);
+    // Each country filled as soon as it is projected: a large map never holds all the fills.
+    std::vector<CountryShape> shapes;
+    const auto fillCountry = [&](size_t i, const QPainterPath &path) {
+        fillInPieces(painter, path, colours.land[world.colourSlot[i]]);
+        if (options.labels)
+            shapes.push_back({path, pathArea(path)});
+    };
+    const auto strokeBorders = [&](const QPainterPath &borders) {
+        strokeLines(painter, borders, QPen(colours.border, thin * 0.8));
+    };
+    WorldPaths paths;
+    const double discRadius = square.width() / 2 / pixel;
+    if (raster && options.lineGrid <= 0 && projected &&
+        projected->serves(world, options.centreLat, options.centreLon, discRadius)) {
+        paths = scaledWorldPaths(*projected, square, kPictureTolerance * pixel);
+        for (size_t i = 0; i < paths.countries.size(); ++i)
+            fillCountry(i, paths.countries[i]);
+        strokeBorders(paths.borders);
+    } else {
+        paths = makeWorldPaths(projector, projection, world, fillCountry, strokeBorders);
+    }
+    paintWater(canvas, paths, thin);
+    paths = WorldPaths(); // the memory back before the overlays (a large map is large)
 
     if (options.greyline) {
         // Twilight bands (civil, nautical, astronomical) lighter than the night behind them.
@@ -1068,37 +1234,61 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     painter.restore();
 }
 
-void paintMapTitle(QPainter &painter, const QRectF &area, const VectorMapOptions &options,
-                   Qt::Alignment alignment)
+TextBlock paintMapTitle(QPainter &painter, const QRectF &area, const VectorMapOptions &options,
+                        Qt::Alignment alignment)
 {
     if (options.title.isEmpty())
-        return;
+        return {};
+    const double least = smallestText(painter, options);
     QStringList details;
     if (!options.locator.isEmpty())
         details << options.locator.toUpper();
     details << PositionText(options.centreLat, options.centreLon)
             << titleDate(options).toString(QStringLiteral("yyyy-MM-dd"));
     const QString second = details.join(QStringLiteral("  \u00b7  "));
-    const double titleSize = fittedSize({options.title}, area.height() * 0.5, area.width(), true);
+    const double titleSize =
+        std::max(least, fittedSize({options.title}, area.height() * 0.5, area.width(), true));
+    // The locator line has a size of its own: a long title does not make it smaller.
     const double detailSize =
-        fittedSize({second}, std::min(area.height() * 0.3, titleSize * 0.6), area.width(), false);
+        std::max(least, fittedSize({second}, area.height() * 0.3, area.width(), false));
+    const QFontMetricsF detailMetrics(mapFont(detailSize));
+    // Where the line does not fit at the smallest size, its parts go one under the other.
+    QStringList detailLines =
+        detailMetrics.horizontalAdvance(second) <= area.width() ? QStringList{second} : details;
+    // Lines that would leave the area (and reach into the disc beside it) are left out from the
+    // last (the date) on.
+    while (detailLines.size() > 1 &&
+           titleSize * 1.3 + (detailLines.size() - 1) * detailSize * 1.3 + detailSize * 1.5 >
+               area.height() + 1e-9)
+        detailLines.removeLast();
+    const QFont titleFont = mapFont(titleSize, true);
+    const QString title = QFontMetricsF(titleFont).elidedText(options.title, Qt::ElideRight,
+                                                              std::max(area.width(), 1.0));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::black);
-    painter.setFont(mapFont(titleSize, true));
+    painter.setFont(titleFont);
     const QRectF top(area.left(), area.top(), area.width(), titleSize * 1.3);
-    painter.drawText(top, int(alignment | Qt::AlignTop), options.title);
+    QRectF box;
+    painter.drawText(top, int(alignment | Qt::AlignTop), title, &box);
     painter.setFont(mapFont(detailSize));
-    painter.drawText(QRectF(area.left(), top.bottom(), area.width(), detailSize * 1.5),
-                     int(alignment | Qt::AlignTop), second);
+    double y = top.bottom();
+    for (const QString &line : detailLines) {
+        QRectF used;
+        painter.drawText(QRectF(area.left(), y, area.width(), detailSize * 1.5),
+                         int(alignment | Qt::AlignTop), line, &used);
+        box = box.united(used);
+        y += detailSize * 1.3;
+    }
     painter.restore();
+    return {box, std::min(titleSize, detailSize)};
 }
 
-void paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapOptions &options,
-                    Qt::Alignment alignment)
+TextBlock paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapOptions &options,
+                         Qt::Alignment alignment)
 {
     if (!options.legend)
-        return;
+        return {};
     struct Entry {
         QColor colour;
         Qt::PenStyle style;
@@ -1151,34 +1341,73 @@ void paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapOption
     QStringList texts;
     for (const Entry &e : entries)
         texts << e.text;
-    const double lineHeight = area.height() / std::max<size_t>(entries.size(), 4);
-    const double size = fittedSize(texts, lineHeight * 0.6, area.width() - lineHeight * 1.6, false);
+    const double least = smallestText(painter, options);
+    const double firstHeight = area.height() / std::max<size_t>(entries.size(), 4);
+    const double size = std::max(
+        least, fittedSize(texts, firstHeight * 0.6, area.width() - firstHeight * 1.6, false));
+    // Lines as high as at first, closer together where the text could not shrink that far.
+    const double lineHeight = std::min(size / 0.6, std::max(size * 1.3, firstHeight));
+    const double indent = lineHeight * 1.6;
     const QFont font = mapFont(size);
     const QFontMetricsF metrics(font);
+    // Each entry on as many lines as it needs at that size; the last entries are left out where
+    // the area cannot hold them all (the overlays' own entries come first).
+    std::vector<QStringList> lines;
+    size_t lineCount = 0;
+    for (const Entry &e : entries) {
+        QStringList entryLines;
+        QString line;
+        for (const QString &word : e.text.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (line.isEmpty() || metrics.horizontalAdvance(longer) <= area.width() - indent)
+                line = longer;
+            else {
+                entryLines << line;
+                line = word;
+            }
+        }
+        entryLines << line;
+        double widest = 0;
+        for (const QString &l : entryLines)
+            widest = std::max(widest, metrics.horizontalAdvance(l));
+        if (widest > area.width() - indent ||
+            double(lineCount + size_t(entryLines.size())) * lineHeight > area.height() + 1e-9)
+            break;
+        lineCount += size_t(entryLines.size());
+        lines.push_back(entryLines);
+    }
+    if (lines.empty())
+        return {};
     double widest = 0;
-    for (const QString &t : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(t));
-    const double blockWidth = widest + lineHeight * 1.6;
+    for (const QStringList &entryLines : lines)
+        for (const QString &l : entryLines)
+            widest = std::max(widest, metrics.horizontalAdvance(l));
+    const double blockWidth = widest + indent;
+    const double blockHeight = double(lineCount) * lineHeight;
     const double left = alignment & Qt::AlignRight ? area.right() - blockWidth : area.left();
-    double y =
-        alignment & Qt::AlignBottom ? area.bottom() - lineHeight * entries.size() : area.top();
+    const double top = alignment & Qt::AlignBottom ? area.bottom() - blockHeight : area.top();
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(font);
-    for (const Entry &e : entries) {
-        const double mid = y + lineHeight / 2;
+    double y = top;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Entry &e = entries[i];
         if (e.style != Qt::NoPen) {
+            const double mid = y + lineHeight / 2;
             painter.setPen(QPen(e.colour, std::max(1.0, lineHeight / 8), e.style, Qt::FlatCap));
             painter.drawLine(QPointF(left, mid), QPointF(left + lineHeight * 1.2, mid));
         }
         painter.setPen(Qt::black);
-        painter.drawText(
-            QPointF(left + lineHeight * 1.6, mid + metrics.ascent() / 2 - metrics.descent() / 2),
-            e.text);
-        y += lineHeight;
+        for (const QString &l : lines[i]) {
+            const double mid = y + lineHeight / 2;
+            painter.drawText(
+                QPointF(left + indent, mid + metrics.ascent() / 2 - metrics.descent() / 2), l);
+            y += lineHeight;
+        }
     }
     painter.restore();
+    return {QRectF(left, top, blockWidth, blockHeight), size};
 }
 
 } // namespace kartovia

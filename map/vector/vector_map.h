@@ -4,6 +4,7 @@
 // (a QImage of any size, a PDF page, an SVG), anti-aliased, with optional overlays. A point lies
 // where the 600 x 600 picture puts it, scaled to the square the map is given.
 
+#include "map/core/azimuthal_projection.h"
 #include "map/core/dx_target.h"
 #include "map/vector/world_vector.h"
 
@@ -21,8 +22,36 @@ class QPainter;
 namespace kartovia
 {
 
-class AzimuthalProjection;
 class CtyDat;
+
+// The world's country fills, borders, lakes, islands in lakes and shorelines projected around
+// one centre, as paths.
+struct WorldPaths {
+    std::vector<QPainterPath> countries; // in the order of VectorWorld::countries
+    QPainterPath borders, lakes, islands, shores;
+};
+
+// The world projected around one centre for a picture's disc of `radius` pixels centred on
+// (0, 0): the part of drawing the map that depends only on the centre. The live map keeps it and
+// draws the map at any size up to that radius from it (scaled, the points of a line closer than
+// half a pixel left out) without projecting the world again.
+struct ProjectedWorld {
+    const VectorWorld *world = nullptr;
+    double centreLat = 0;
+    double centreLon = 0;
+    double radius = 0; // device pixels
+    WorldPaths paths;
+    // Whether a map of `world` around that centre with a disc of `discRadius` device pixels can
+    // be drawn from it.
+    bool serves(const VectorWorld &w, double lat, double lon, double discRadius) const
+    {
+        return world == &w && centreLat == lat && centreLon == lon && discRadius <= radius;
+    }
+};
+
+// The world around the centre for a disc of `radius` device pixels (the world must outlive it).
+ProjectedWorld projectWorld(const VectorWorld &world, double centreLat, double centreLon,
+                            double radius);
 
 // A call-sign prefix and where its country lies: cty.dat's entities, or the catalogue's rows
 // when no country file can be read.
@@ -90,22 +119,34 @@ struct VectorMapOptions {
 // every overlay that lies on it. `catalogue` gives the prefixes of the labels.
 void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &world,
                     const QStringList &catalogue, const VectorMapOptions &options);
-// The same, reporting every text placed on the disc (labels, names, ring distances, bearings).
+// The same, reporting every text placed on the disc (labels, names, ring distances, bearings),
+// drawn from `projected` on a picture when that serves this world, centre and size.
 void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &world,
                     const QStringList &catalogue, const VectorMapOptions &options,
-                    std::vector<MapLabel> *placed);
+                    std::vector<MapLabel> *placed, const ProjectedWorld *projected = nullptr);
 
 // The size of the map's labels in device units for a map drawn into `square`.
 double mapLabelSize(const QRectF &square, const VectorMapOptions &options, bool raster);
 
-// The title block (options.title, then locator, position and date) inside `area`, its text
-// shrunk to fit; nothing without a title.
-void paintMapTitle(QPainter &painter, const QRectF &area, const VectorMapOptions &options,
-                   Qt::Alignment alignment);
+// Where a block of text went: the box its texts take and the size of its smallest text (device
+// units; both empty when nothing was drawn).
+struct TextBlock {
+    QRectF box;
+    double smallestText = 0;
+};
 
-// The legend of the overlays that are on, and the data credits, inside `area`.
-void paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapOptions &options,
-                    Qt::Alignment alignment);
+// The title block (options.title, then locator, position and date) inside `area`, its text
+// shrunk to fit but never below 9 pixels on a picture or 6 points on a page: a title too long
+// for that is cut short ("..."), the locator line goes onto several lines. Nothing without a
+// title. Locator-line parts that the area cannot hold are left out from the last (the date) on.
+TextBlock paintMapTitle(QPainter &painter, const QRectF &area, const VectorMapOptions &options,
+                        Qt::Alignment alignment);
+
+// The legend of the overlays that are on, and the data credits, inside `area`: shrunk to fit
+// down to the same smallest size, then wrapped; entries that still do not fit are left out from
+// the last (the credits) on.
+TextBlock paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapOptions &options,
+                         Qt::Alignment alignment);
 
 // Night as a path over the 600 x 600 picture's coordinates scaled to `square`: the area where the
 // sun is below the horizon at `utc`. Used for the live greyline of the window too.

@@ -257,9 +257,14 @@ class TestMapCli : public QObject
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("pdf") << "map.pdf" << QStringList{"--labels"};
-        QTest::newRow("svg") << "map.svg" << QStringList{};
-        QTest::newRow("png") << "map.png" << QStringList{"--size", "1024"};
+        QTest::addColumn<QString>("room"); // the size of the disk
+        QTest::newRow("pdf") << "map.pdf" << QStringList{"--labels"} << "64k";
+        QTest::newRow("svg") << "map.svg" << QStringList{} << "64k";
+        QTest::newRow("png") << "map.png" << QStringList{"--size", "1024"} << "64k";
+        // The 600 x 600 picture of File > Save (180 118 bytes) and its PNG (a few pages of the
+        // disk are taken by the old file).
+        QTest::newRow("600 x 600 bmp") << "map.bmp" << QStringList{"--axes", "--circles"} << "64k";
+        QTest::newRow("600 x 600 png") << "map.png" << QStringList{"--axes", "--circles"} << "8k";
     }
     // On a disk too small for the map the export fails with the system's reason and the file
     // that was there stays as it was, with no temporary left beside it.
@@ -267,12 +272,13 @@ class TestMapCli : public QObject
     {
         QFETCH(QString, file);
         QFETCH(QStringList, options);
+        QFETCH(QString, room);
         QTemporaryDir dir;
         const QByteArray mountPoint = QFile::encodeName(dir.path());
         QProcess mount;
         mount.start(QStringLiteral("mount"),
                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                     QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()});
+                     QStringLiteral("size=") + room, QStringLiteral("tmpfs"), dir.path()});
         if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
             QSKIP("no tmpfs can be mounted here; test_map_vector's fullDevice injects the "
                   "failure instead");

@@ -404,6 +404,79 @@ class TestVectorMap : public QObject
         }
     }
 
+    // Small pictures stay readable: the title and the legend keep to the corners outside the
+    // disc, their texts are 9 pixels or more from 1024 pixels on (a long title does not shrink the
+    // locator line), and the labels leave most of the map to be seen.
+    void smallPictures_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("title");
+        const QString longTitle =
+            QStringLiteral("F5XYZ and the Radio Club of the Eastern Paris Suburbs, DX map 2026");
+        QTest::newRow("512 px") << 512 << "F5XYZ";
+        QTest::newRow("512 px, long title") << 512 << longTitle;
+        QTest::newRow("1024 px") << 1024 << "F5XYZ";
+        QTest::newRow("1024 px, long title") << 1024 << longTitle;
+        QTest::newRow("2048 px, long title") << 2048 << longTitle;
+    }
+    void smallPictures()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, title);
+        ExportRequest r;
+        r.size = size;
+        r.map.centreLat = 48.85;
+        r.map.centreLon = 2.29;
+        r.map.locator = QStringLiteral("JN18DU");
+        r.map.title = title;
+        r.map.legend = r.map.labels = r.map.rings = true;
+        r.map.greyline = QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc());
+        r.map.dx = DxTarget{QStringLiteral("W1AW"), QStringLiteral("K"), QStringLiteral("USA"),
+                            41.7, -72.7};
+        r.map.prefixPlaces = ctyPlaces();
+        QImage image(size, size, QImage::Format_RGB32);
+        ExportLayout layout;
+        {
+            QPainter painter(&image);
+            paintExport(painter, r, builtInVectorWorld(), {}, &layout);
+        }
+        const QPointF centre = layout.disc.center();
+        const double radius = layout.disc.width() / 2;
+        // Whether a box reaches into the disc: its point nearest the centre is inside.
+        const auto intoDisc = [&](const QRectF &box) {
+            const QPointF near(std::clamp(centre.x(), box.left(), box.right()),
+                               std::clamp(centre.y(), box.top(), box.bottom()));
+            return QLineF(near, centre).length() < radius;
+        };
+        QVERIFY(!layout.title.box.isEmpty());
+        QVERIFY(!layout.legend.box.isEmpty());
+        QVERIFY2(!intoDisc(layout.title.box), qPrintable(QStringLiteral("title %1,%2 %3x%4")
+                                                             .arg(layout.title.box.x())
+                                                             .arg(layout.title.box.y())
+                                                             .arg(layout.title.box.width())
+                                                             .arg(layout.title.box.height())));
+        QVERIFY2(!intoDisc(layout.legend.box), qPrintable(QStringLiteral("legend %1,%2 %3x%4")
+                                                              .arg(layout.legend.box.x())
+                                                              .arg(layout.legend.box.y())
+                                                              .arg(layout.legend.box.width())
+                                                              .arg(layout.legend.box.height())));
+        QVERIFY(QRectF(0, 0, size, size).contains(layout.legend.box));
+        QVERIFY(QRectF(0, 0, size, size).contains(layout.title.box));
+        if (size >= 1024) {
+            QVERIFY2(layout.legend.smallestText >= 9,
+                     qPrintable(QString::number(layout.legend.smallestText)));
+            QVERIFY2(layout.title.smallestText >= 9,
+                     qPrintable(QString::number(layout.title.smallestText)));
+        }
+        double covered = 0;
+        for (const MapLabel &label : layout.labels)
+            covered += label.box.width() * label.box.height();
+        const double share = covered / (M_PI * radius * radius);
+        QVERIFY2(share <= 0.12,
+                 qPrintable(
+                     QStringLiteral("labels cover %1 %% of the disc").arg(share * 100, 0, 'f', 1)));
+    }
+
     // Each label is in the PDF as text (a reader finds it), at 6 points or more on A4.
     void pdfKeepsText()
     {
