@@ -6,11 +6,13 @@
 //       Asks a window to close as a window manager would: a WM_DELETE_WINDOW client message.
 //       (xdotool's windowkill/windowclose destroy it without the program ever seeing a close.)
 //
-//   kv-x11 startup <seconds> <program> [args...]
+//   kv-x11 startup <seconds> [--title=<title>] <program> [args...]
 //       Starts the program and prints, in milliseconds from just before its start, when its first
-//       top-level window was mapped and when that window was first painted (most of its pixels
-//       differ from what the screen showed there before), then its pid:
+//       top-level window was mapped and when that window was first painted (a quarter of its
+//       pixels differ from what the screen showed there before), then its pid:
 //           mapped_ms=<t> painted_ms=<t> pid=<pid> window=<id>
+//       With --title, the first window of that exact title (_NET_WM_NAME) is the one timed; it
+//       must not open where another of the program's windows was drawn before.
 //       The program keeps running. Needs a screen without a window manager.
 //
 //   kv-x11 blinks <window> <x> <y> <changes> <seconds>
@@ -167,7 +169,22 @@ double changedShare(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b
     return double(changed) / double(n);
 }
 
-int startup(double seconds, char **argv)
+// The window's title as the program set it (_NET_WM_NAME, UTF-8).
+std::string windowTitle(const Display &d, xcb_window_t w)
+{
+    const xcb_atom_t name = d.atom("_NET_WM_NAME");
+    const xcb_atom_t utf8 = d.atom("UTF8_STRING");
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(d.c, xcb_get_property(d.c, 0, w, name, utf8, 0, 256), nullptr);
+    std::string title;
+    if (r)
+        title.assign(static_cast<const char *>(xcb_get_property_value(r)),
+                     size_t(xcb_get_property_value_length(r)));
+    std::free(r);
+    return title;
+}
+
+int startup(double seconds, const char *title, char **argv)
 {
     Display d;
     const xcb_atom_t pidAtom = d.atom("_NET_WM_PID");
@@ -212,7 +229,8 @@ int startup(double seconds, char **argv)
         if ((ev->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             const auto *m = reinterpret_cast<xcb_map_notify_event_t *>(ev);
             const double t = msSince(t0);
-            if (windowPid(d, m->window, pidAtom) == uint32_t(pid)) {
+            if (windowPid(d, m->window, pidAtom) == uint32_t(pid) &&
+                (!title || windowTitle(d, m->window) == title)) {
                 xcb_get_geometry_reply_t *g =
                     xcb_get_geometry_reply(d.c, xcb_get_geometry(d.c, m->window), nullptr);
                 if (g) {
@@ -430,7 +448,8 @@ int latency(const char *farPath, int count, int pauseMs)
 void usage()
 {
     std::fprintf(stderr, "usage: kv-x11 close <window>\n"
-                         "       kv-x11 startup <seconds> <program> [args...]\n"
+                         "       kv-x11 startup <seconds> [--title=<title>] <program> "
+                         "[args...]\n"
                          "       kv-x11 blinks <window> <x> <y> <changes> <seconds>\n"
                          "       kv-x11 latency <far-pty> <count> [pause-ms]\n");
     std::exit(2);
@@ -446,8 +465,17 @@ int main(int argc, char **argv)
     const std::string cmd = argv[1];
     if (cmd == "close" && argc == 3)
         return closeWindow(parseWindow(argv[2]));
-    if (cmd == "startup" && argc >= 4)
-        return startup(std::atof(argv[2]), argv + 3);
+    if (cmd == "startup" && argc >= 4) {
+        const char *title = nullptr;
+        char **program = argv + 3;
+        if (std::strncmp(argv[3], "--title=", 8) == 0) {
+            title = argv[3] + 8;
+            ++program;
+        }
+        if (!*program)
+            usage();
+        return startup(std::atof(argv[2]), title, program);
+    }
     if (cmd == "blinks" && argc == 7)
         return blinks(parseWindow(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                       std::atoi(argv[5]), std::atof(argv[6]));
