@@ -257,7 +257,10 @@ int main(int argc, char **argv)
         return 1;
     }
     if (!pumpUntil(
-            [&] { return hookup->cluster().state() == kartovia::spots::ClusterClient::State::Connected; },
+            [&] {
+                return hookup->cluster().state() ==
+                       kartovia::spots::ClusterClient::State::Connected;
+            },
             5000)) {
         std::fprintf(stderr, "the window did not connect to the cluster\n");
         return 1;
@@ -314,8 +317,7 @@ int main(int argc, char **argv)
             QElapsedTimer t;
             t.start();
             statusClock = &t;
-            wsjtx.writeDatagram(statusDatagram("VK2XYZ", grid), QHostAddress::LocalHost,
-                                wsjtxPort);
+            wsjtx.writeDatagram(statusDatagram("VK2XYZ", grid), QHostAddress::LocalHost, wsjtxPort);
             if (pumpUntil([&] { return blocks > before; }, 5000)) {
                 statusMs.push_back(double(t.nsecsElapsed()) / 1e6);
                 readMs.push_back(double(readNs) / 1e6);
@@ -342,8 +344,7 @@ int main(int argc, char **argv)
                     hookup->store().spots().size(), keyMs.size(), percentile(keyMs, 0.5),
                     percentile(keyMs, 0.95), percentile(keyMs, 1.0), percentile(statusMs, 0.5),
                     percentile(statusMs, 0.95), percentile(readMs, 0.5),
-                    double(rss.front()) / 1024.0,
-                    double(rss.back()) / 1024.0);
+                    double(rss.front()) / 1024.0, double(rss.back()) / 1024.0);
         std::printf("  RSS every 5 s (MB):");
         for (long kb : rss)
             std::printf(" %.1f", double(kb) / 1024.0);

@@ -10,9 +10,13 @@
 //       Starts the program and prints, in milliseconds from just before its start, when its first
 //       top-level window was mapped and when that window was first painted (a quarter of its
 //       pixels differ from what the screen showed there before), then its pid:
-//           mapped_ms=<t> painted_ms=<t> pid=<pid> window=<id>
+//           mapped_ms=<t> painted_ms=<t> pid=<pid> window=<id> first_window_ms=<t> cpu_ms=<t>
+//       (first_window_ms: the program's first window of any title; cpu_ms: the CPU time the
+//       program had used when the paint was seen, at the clock tick's resolution).
 //       With --title, the first window of that exact title (_NET_WM_NAME) is the one timed; it
-//       must not open where another of the program's windows was drawn before.
+//       must not open where another of the program's windows was drawn before. Each other
+//       window of the program is given the input focus when it is mapped, as a window manager
+//       activates a new window (the program may wait for that before it opens the next one).
 //       The program keeps running. Needs a screen without a window manager.
 //
 //   kv-x11 blinks <window> <x> <y> <changes> <seconds>
@@ -169,6 +173,27 @@ double changedShare(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b
     return double(changed) / double(n);
 }
 
+// CPU time (user + system) the process has used so far, in milliseconds (clock-tick resolution).
+double cpuMs(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    FILE *f = std::fopen(path, "r");
+    if (!f)
+        return -1;
+    char buf[1024];
+    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = 0;
+    // The fields after the command name, which ends at the last ')': state is field 3, utime 14.
+    const char *p = std::strrchr(buf, ')');
+    unsigned long utime = 0, stime = 0;
+    if (!p || std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime,
+                          &stime) != 2)
+        return -1;
+    return double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
 // The window's title as the program set it (_NET_WM_NAME, UTF-8).
 std::string windowTitle(const Display &d, xcb_window_t w)
 {
@@ -216,6 +241,7 @@ int startup(double seconds, const char *title, char **argv)
 
     xcb_window_t window = 0;
     double mappedMs = -1;
+    double firstMs = -1; // the program's first window of any title
     Rect where;
     while (!window && Clock::now() < deadline) {
         xcb_generic_event_t *ev = xcb_poll_for_event(d.c);
@@ -229,8 +255,13 @@ int startup(double seconds, const char *title, char **argv)
         if ((ev->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             const auto *m = reinterpret_cast<xcb_map_notify_event_t *>(ev);
             const double t = msSince(t0);
-            if (windowPid(d, m->window, pidAtom) == uint32_t(pid) &&
-                (!title || windowTitle(d, m->window) == title)) {
+            const bool ours = windowPid(d, m->window, pidAtom) == uint32_t(pid);
+            if (ours && firstMs < 0)
+                firstMs = t;
+            if (ours && title && windowTitle(d, m->window) != title) {
+                xcb_set_input_focus(d.c, XCB_INPUT_FOCUS_POINTER_ROOT, m->window, XCB_CURRENT_TIME);
+                xcb_flush(d.c);
+            } else if (ours) {
                 xcb_get_geometry_reply_t *g =
                     xcb_get_geometry_reply(d.c, xcb_get_geometry(d.c, m->window), nullptr);
                 if (g) {
@@ -262,17 +293,20 @@ int startup(double seconds, const char *title, char **argv)
         under.insert(under.end(), before.begin() + long(y * rowBytes + size_t(where.x) * 4),
                      before.begin() + long(y * rowBytes + size_t(where.x + where.w) * 4));
     double paintedMs = -1;
+    double paintedCpuMs = -1;
     while (Clock::now() < deadline) {
         const std::vector<uint8_t> now = grab(d, where);
         const double t = msSince(t0);
         if (changedShare(under, now) >= 0.25) {
             paintedMs = t;
+            paintedCpuMs = cpuMs(pid);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::printf("mapped_ms=%.1f painted_ms=%.1f pid=%d window=0x%x\n", mappedMs, paintedMs,
-                int(pid), unsigned(window));
+    std::printf("mapped_ms=%.1f painted_ms=%.1f pid=%d window=0x%x first_window_ms=%.1f "
+                "cpu_ms=%.0f\n",
+                mappedMs, paintedMs, int(pid), unsigned(window), firstMs, paintedCpuMs);
     return paintedMs < 0 ? 1 : 0;
 }
 
