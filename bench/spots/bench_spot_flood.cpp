@@ -10,9 +10,11 @@
 // read every 5 s.
 //
 // Phases, each <seconds> long (default 60): no spots (the baseline), 10 000 spots a minute (the
-// goal's rate), 100 000 a minute (ten minutes of the goal's spots in one), then 10 000 a minute
-// again. The spot lines come from the server's own table of calls (many countries, every band,
-// a third with locators), each call new, so the store really fills and drops.
+// goal's rate), 100 000 a minute (ten minutes of the goal's spots in one), 10 000 a minute
+// again, and 10 000 a minute with every spot at a place of its own (a locator in each comment:
+// no spot covers another, the map's worst case). The spot lines come from the server's own
+// table of calls (20 prefixes of many countries, every band), each call new, so the store
+// really fills and drops.
 //
 // Usage: QT_QPA_PLATFORM=offscreen bench_spot_flood [seconds per phase]
 
@@ -73,8 +75,10 @@ long residentKb()
     return -1;
 }
 
-// One spot line of the standard form; `n` makes the call new each time.
-QByteArray spotLine(quint64 n)
+// One spot line of the standard form; `n` makes the call new each time. The calls fall on about
+// 200 places (20 prefixes, 10 call areas), a third of the spots on a locator's; with
+// `ownPlace`, each spot has a locator of its own in the comment (the worst case for the map).
+QByteArray spotLine(quint64 n, bool ownPlace)
 {
     static const char *prefixes[] = {"JA", "W", "VK", "F",  "DL", "PY", "ZS", "UA", "VE", "LU",
                                      "EA", "I", "G",  "ZL", "BY", "VU", "OH", "SM", "CE", "KH6"};
@@ -82,7 +86,11 @@ QByteArray spotLine(quint64 n)
     QByteArray call = QByteArray(prefixes[n % 20]) + QByteArray::number(n % 10);
     for (quint64 rest = n / 10, i = 0; i < 3; ++i, rest /= 26)
         call += char('A' + rest % 26);
-    const QByteArray comment = n % 3 == 0 ? "FT8 JN18<>QF56" : "CW 599";
+    QByteArray comment = n % 3 == 0 ? "FT8 JN18<>QF56" : "CW 599";
+    if (ownPlace) // 18 x 18 fields of 100 squares: 32 400 places
+        comment = "FT8 " + QByteArray(1, char('A' + n % 18)) +
+                  QByteArray(1, char('A' + n / 18 % 18)) + QByteArray::number(n / 324 % 10) +
+                  QByteArray::number(n / 3240 % 10);
     return "DX de W3LPL:     " + QByteArray::number(kHz[n % 10] + double(n % 7), 'f', 1) + "  " +
            call.leftJustified(12, ' ') + " " + comment.leftJustified(30, ' ') + " " +
            QByteArray::number(1000 + n % 1200).rightJustified(4, '0') + "Z\r\n";
@@ -94,6 +102,7 @@ class Cluster : public QObject
 {
   public:
     std::atomic<int> perMinute{0};
+    std::atomic<bool> ownPlaces{false};
     std::atomic<quint64> sent{0};
     std::atomic<quint16> port{0};
 
@@ -126,7 +135,7 @@ class Cluster : public QObject
         }
         QByteArray batch;
         while (m_due >= 1) {
-            batch += spotLine(m_next++);
+            batch += spotLine(m_next++, ownPlaces);
             m_due -= 1;
         }
         if (!batch.isEmpty()) {
@@ -280,12 +289,13 @@ int main(int argc, char **argv)
                      });
     std::printf("phase          spots/min  received  stored  keys  key->paint median  p95     worst"
                 "     Status->azimuth median  p95      (read median)  RSS start -> end (MB)\n");
-    const int rates[] = {0, 10000, 100000, 10000};
-    const char *names[] = {"no spots", "goal rate", "10x goal", "goal again"};
+    const int rates[] = {0, 10000, 100000, 10000, 10000};
+    const char *names[] = {"no spots", "goal rate", "10x goal", "goal again", "own places"};
     int statusIndex = 0;
     bool failed = false;
-    for (int phase = 0; phase < 4; ++phase) {
+    for (int phase = 0; phase < 5; ++phase) {
         cluster.perMinute = rates[phase];
+        cluster.ownPlaces = phase == 4;
         const quint64 receivedBefore = hookup->cluster().spotCount();
         std::vector<double> keyMs;
         std::vector<double> statusMs;
