@@ -121,6 +121,15 @@ int main(int argc, char **argv)
     server.waitForNewConnection(5000);
     QTcpSocket *peer = server.nextPendingConnection();
     peer->write("login: ");
+    // The spot lines follow once the client has given its call (else the first one would follow
+    // the prompt on its line, and be no spot line).
+    {
+        QElapsedTimer login;
+        login.start();
+        while (peer->bytesAvailable() == 0 && login.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        peer->readAll();
+    }
     std::vector<double> roundMs;
     std::vector<long> rss;
     for (int r = 0; r < rounds; ++r) {

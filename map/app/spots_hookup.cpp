@@ -84,10 +84,9 @@ SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
             if (!self)
                 return;
             const std::optional<GeoPoint> c = view.centre();
-            const AzimuthalProjection projection(c ? c->lat : 0.0, c ? c->lon : 0.0);
-            spots::paintSpots(painter, view.mapSquare(), projection, self->m_store,
-                              self->m_menu->filter(), QDateTime::currentMSecsSinceEpoch(),
-                              self->m_selectedCall);
+            self->m_layer.paint(painter, view.size(), view.mapSquare(), c ? c->lat : 0.0,
+                                c ? c->lon : 0.0, self->m_store, self->m_menu->filter(),
+                                QDateTime::currentMSecsSinceEpoch(), self->m_selectedCall);
         });
     setFrench(false);
 }
@@ -180,6 +179,7 @@ void SpotsHookup::refresh()
     }
     m_store.expire(now);
     m_list->model().refresh(m_store, m_menu->filter(), now, m_unitFactor);
+    m_layer.invalidate();
     m_map.update();
     updateStatus();
 }

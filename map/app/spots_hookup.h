@@ -9,6 +9,7 @@
 #include "map/spots/cluster_client.h"
 #include "map/spots/spot_store.h"
 #include "map/spots/wsjtx_listener.h"
+#include "map/spots_view/spot_overlay.h"
 
 #include <QObject>
 #include <QTimer>
@@ -83,6 +84,7 @@ class SpotsHookup : public QObject
     MapView &m_map;
     std::function<const CallResolver *()> m_resolver;
     spots::SpotStore m_store;
+    spots::SpotLayer m_layer; // the spots' picture, drawn again at each refresh
     spots::ClusterClient m_cluster;
     spots::WsjtxListener m_wsjtx;
     spots::SpotFilterMenu *m_menu = nullptr;

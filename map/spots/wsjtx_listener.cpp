@@ -22,7 +22,24 @@ WsjtxListener::~WsjtxListener()
     stop();
 }
 
-bool WsjtxListener::start(quint16 port, const QString &group)
+QList<QNetworkInterface> WsjtxListener::multicastInterfaces()
+{
+    QList<QNetworkInterface> loopback;
+    QList<QNetworkInterface> others;
+    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
+        const auto flags = i.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp))
+            continue;
+        if (flags.testFlag(QNetworkInterface::IsLoopBack))
+            loopback.append(i);
+        else if (flags.testFlag(QNetworkInterface::CanMulticast))
+            others.append(i);
+    }
+    return loopback + others;
+}
+
+bool WsjtxListener::start(quint16 port, const QString &group,
+                          const QList<QNetworkInterface> &interfaces)
 {
     stop();
     m_lastError.clear();
@@ -47,10 +64,22 @@ bool WsjtxListener::start(quint16 port, const QString &group)
         delete socket;
         return false;
     }
-    if (multicast && !socket->joinMulticastGroup(groupAddress)) {
-        m_lastError = socket->errorString();
-        delete socket;
-        return false;
+    if (multicast) {
+        const QList<QNetworkInterface> where =
+            interfaces.isEmpty() ? multicastInterfaces() : interfaces;
+        QStringList failed;
+        for (const QNetworkInterface &i : where) {
+            if (socket->joinMulticastGroup(groupAddress, i))
+                m_joined.append(i.name());
+            else
+                failed.append(QStringLiteral("%1: %2").arg(i.name(), socket->errorString()));
+        }
+        if (m_joined.isEmpty()) {
+            m_lastError = failed.isEmpty() ? QStringLiteral("no interface carries multicast")
+                                           : failed.join(QStringLiteral("; "));
+            delete socket;
+            return false;
+        }
     }
     m_socket = socket;
     connect(m_socket, &QUdpSocket::readyRead, this, &WsjtxListener::readPending);
@@ -62,6 +91,7 @@ void WsjtxListener::stop()
     delete m_socket;
     m_socket = nullptr;
     m_stations.clear();
+    m_joined.clear();
 }
 
 quint16 WsjtxListener::port() const

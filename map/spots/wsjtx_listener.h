@@ -4,12 +4,19 @@
 // that loggers and other programs can listen at the same time (the port is bound shared; with
 // unicast only one of several listeners on a port receives each datagram, which is why WSJT-X
 // users share its messages through a multicast group). Nothing is ever sent back.
+//
+// A group is joined on each interface where WSJT-X may send it: the loopback interface (WSJT-X's
+// usual choice for programs on the same machine; Linux's `lo` carries multicast although it does
+// not show the MULTICAST flag) and every interface that is up and can carry multicast. A join
+// without naming the interface would only reach the one of the default route.
 
 #include "map/spots/spot.h"
 #include "map/spots/wsjtx_message.h"
 
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
+#include <QNetworkInterface>
 #include <QObject>
 #include <QString>
 
@@ -25,13 +32,20 @@ class WsjtxListener : public QObject
     explicit WsjtxListener(QObject *parent = nullptr);
     ~WsjtxListener() override;
 
-    // Port 0: off. An empty group: unicast on loopback. Returns false (and lastError() says why)
-    // when the port cannot be bound or the group not joined.
-    bool start(quint16 port, const QString &group = {});
+    // Port 0: off. An empty group: unicast on loopback. With a group, it is joined on
+    // `interfaces`, or when that is empty on multicastInterfaces(). Returns false (and
+    // lastError() says why) when the port cannot be bound or the group joined on none of them.
+    bool start(quint16 port, const QString &group = {},
+               const QList<QNetworkInterface> &interfaces = {});
     void stop();
     bool listening() const { return m_socket != nullptr; }
     quint16 port() const;
     QString lastError() const { return m_lastError; }
+    // The names of the interfaces the group was joined on (empty for unicast).
+    QStringList joinedInterfaces() const { return m_joined; }
+
+    // Loopback first, then every other interface that is up and can carry multicast.
+    static QList<QNetworkInterface> multicastInterfaces();
 
     // Reads one datagram as if it had arrived (the socket's path and the tests').
     void handleDatagram(QByteArrayView datagram, qint64 nowMs);
@@ -52,6 +66,7 @@ class WsjtxListener : public QObject
 
     QUdpSocket *m_socket = nullptr;
     QString m_lastError;
+    QStringList m_joined;
     struct Station {
         quint64 dialHz = 0;
         QString mode;

@@ -2,10 +2,13 @@
 #include "map/spots_view/spot_overlay.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QSet>
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace kartovia::spots
 {
@@ -47,14 +50,35 @@ void paintSpots(QPainter &painter, const QRectF &disc, const AzimuthalProjection
                 const SpotStore &store, const SpotFilter &filter, qint64 nowMs,
                 const QString &selectedCall, const SpotOverlayStyle &style)
 {
+    // Newest first, to find the spots that a newer one at the same pixel covers: they are left
+    // out (their labels would only garble the newer one's). Many spots of a cluster share a
+    // place (a country's or a call area's point), so this is also most of a busy store's cost.
+    struct Shown {
+        const Spot *spot;
+        QPointF at;
+    };
+    std::vector<Shown> shown;
+    QSet<quint64> taken;
+    const auto &spots = store.spots();
+    for (auto it = spots.rbegin(); it != spots.rend(); ++it) {
+        const Spot &s = *it;
+        if (!s.placed() || !filter.accepts(s))
+            continue;
+        const QPointF at = spotPoint(projection, disc, s);
+        const quint64 pixel = (quint64(quint32(qRound(at.x()))) << 32) | quint32(qRound(at.y()));
+        if (taken.contains(pixel) && !(!selectedCall.isEmpty() && s.call == selectedCall))
+            continue;
+        taken.insert(pixel);
+        shown.push_back({&s, at});
+    }
+
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QFontMetricsF metrics(painter.font());
     const double r = style.markerRadius;
-    for (const Spot &s : store.spots()) {
-        if (!s.placed() || !filter.accepts(s))
-            continue;
-        const QPointF at = spotPoint(projection, disc, s);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) { // oldest first, the newest on top
+        const Spot &s = *it->spot;
+        const QPointF at = it->at;
         painter.setOpacity(spotOpacity(store.ageFraction(s, nowMs)));
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(bandColour(s.band));
@@ -70,6 +94,55 @@ void paintSpots(QPainter &painter, const QRectF &disc, const AzimuthalProjection
         }
     }
     painter.restore();
+}
+
+void paintSelectedSpot(QPainter &painter, const QRectF &disc, const AzimuthalProjection &projection,
+                       const SpotStore &store, const SpotFilter &filter, const QString &call,
+                       const SpotOverlayStyle &style)
+{
+    if (call.isEmpty())
+        return;
+    const auto &spots = store.spots();
+    for (auto it = spots.rbegin(); it != spots.rend(); ++it) {
+        if (it->call != call || !it->placed() || !filter.accepts(*it))
+            continue;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::red, 2));
+        const double r = style.markerRadius + 3;
+        painter.drawEllipse(spotPoint(projection, disc, *it), r, r);
+        painter.restore();
+        return;
+    }
+}
+
+void SpotLayer::paint(QPainter &painter, QSize viewSize, const QRectF &disc, double lat, double lon,
+                      const SpotStore &store, const SpotFilter &filter, qint64 nowMs,
+                      const QString &selectedCall, const SpotOverlayStyle &style)
+{
+    const AzimuthalProjection projection(lat, lon);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (m_stale || viewSize != m_viewSize || disc != m_disc || lat != m_lat || lon != m_lon ||
+        ratio != m_ratio) {
+        m_picture =
+            QImage((QSizeF(viewSize) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter p(&m_picture);
+        p.setFont(painter.font());
+        paintSpots(p, disc, projection, store, filter, nowMs, {}, style);
+        p.end();
+        m_stale = false;
+        m_viewSize = viewSize;
+        m_disc = disc;
+        m_lat = lat;
+        m_lon = lon;
+        m_ratio = ratio;
+        ++m_drawings;
+    }
+    painter.drawImage(QPointF(0, 0), m_picture);
+    paintSelectedSpot(painter, disc, projection, store, filter, selectedCall, style);
 }
 
 std::optional<std::size_t> spotNear(const QPointF &point, double radius, const QRectF &disc,

@@ -8,8 +8,10 @@
 #include "map/spots/spot_store.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 
 #include <optional>
 
@@ -34,10 +36,44 @@ struct SpotOverlayStyle {
 QPointF spotPoint(const AzimuthalProjection &projection, const QRectF &disc, const Spot &spot);
 
 // Paints the placed spots of `store` that `filter` accepts, oldest first (the newest on top).
-// `selectedCall` (may be empty) is ringed.
+// A spot that a newer one covers (the same pixel) is left out, unless it is `selectedCall`'s
+// (may be empty), which is ringed.
 void paintSpots(QPainter &painter, const QRectF &disc, const AzimuthalProjection &projection,
                 const SpotStore &store, const SpotFilter &filter, qint64 nowMs,
                 const QString &selectedCall = {}, const SpotOverlayStyle &style = {});
+
+// Rings the newest shown spot of `call` (nothing when it has none).
+void paintSelectedSpot(QPainter &painter, const QRectF &disc, const AzimuthalProjection &projection,
+                       const SpotStore &store, const SpotFilter &filter, const QString &call,
+                       const SpotOverlayStyle &style = {});
+
+// The spots drawn once into a picture of their own and reused by later paints until the spots,
+// the filter or the map change: a busy store costs one drawing per refresh of the spots, not one
+// per paint of the map (a key press, the blinking marker, the beam). The selected spot's ring is
+// drawn at each paint over the picture.
+class SpotLayer
+{
+  public:
+    // The store or the filter changed: the next paint draws the spots again.
+    void invalidate() { m_stale = true; }
+    // Paints the spots for a map of `viewSize` logical pixels whose disc is `disc`, centred on
+    // (lat, lon); `painter` paints on the map's device in its logical coordinates.
+    void paint(QPainter &painter, QSize viewSize, const QRectF &disc, double lat, double lon,
+               const SpotStore &store, const SpotFilter &filter, qint64 nowMs,
+               const QString &selectedCall, const SpotOverlayStyle &style = {});
+    // How many times the spots were drawn into the picture (for the tests).
+    int drawings() const { return m_drawings; }
+
+  private:
+    QImage m_picture;
+    bool m_stale = true;
+    QSize m_viewSize;
+    QRectF m_disc;
+    double m_lat = 0;
+    double m_lon = 0;
+    qreal m_ratio = 0;
+    int m_drawings = 0;
+};
 
 // The index in store.spots() of the shown spot nearest to `point`, within `radius` pixels;
 // nothing when none is that close. The newest wins between equally near spots.

@@ -6,11 +6,17 @@
 //       Asks a window to close as a window manager would: a WM_DELETE_WINDOW client message.
 //       (xdotool's windowkill/windowclose destroy it without the program ever seeing a close.)
 //
-//   kv-x11 startup <seconds> <program> [args...]
+//   kv-x11 startup <seconds> [--title=<title>] <program> [args...]
 //       Starts the program and prints, in milliseconds from just before its start, when its first
-//       top-level window was mapped and when that window was first painted (most of its pixels
-//       differ from what the screen showed there before), then its pid:
-//           mapped_ms=<t> painted_ms=<t> pid=<pid> window=<id>
+//       top-level window was mapped and when that window was first painted (a quarter of its
+//       pixels differ from what the screen showed there before), then its pid:
+//           mapped_ms=<t> painted_ms=<t> pid=<pid> window=<id> first_window_ms=<t> cpu_ms=<t>
+//       (first_window_ms: the program's first window of any title; cpu_ms: the CPU time the
+//       program had used when the paint was seen, at the clock tick's resolution).
+//       With --title, the first window of that exact title (_NET_WM_NAME) is the one timed; it
+//       must not open where another of the program's windows was drawn before. Each other
+//       window of the program is given the input focus when it is mapped, as a window manager
+//       activates a new window (the program may wait for that before it opens the next one).
 //       The program keeps running. Needs a screen without a window manager.
 //
 //   kv-x11 blinks <window> <x> <y> <changes> <seconds>
@@ -167,7 +173,43 @@ double changedShare(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b
     return double(changed) / double(n);
 }
 
-int startup(double seconds, char **argv)
+// CPU time (user + system) the process has used so far, in milliseconds (clock-tick resolution).
+double cpuMs(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    FILE *f = std::fopen(path, "r");
+    if (!f)
+        return -1;
+    char buf[1024];
+    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = 0;
+    // The fields after the command name, which ends at the last ')': state is field 3, utime 14.
+    const char *p = std::strrchr(buf, ')');
+    unsigned long utime = 0, stime = 0;
+    if (!p || std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime,
+                          &stime) != 2)
+        return -1;
+    return double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// The window's title as the program set it (_NET_WM_NAME, UTF-8).
+std::string windowTitle(const Display &d, xcb_window_t w)
+{
+    const xcb_atom_t name = d.atom("_NET_WM_NAME");
+    const xcb_atom_t utf8 = d.atom("UTF8_STRING");
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(d.c, xcb_get_property(d.c, 0, w, name, utf8, 0, 256), nullptr);
+    std::string title;
+    if (r)
+        title.assign(static_cast<const char *>(xcb_get_property_value(r)),
+                     size_t(xcb_get_property_value_length(r)));
+    std::free(r);
+    return title;
+}
+
+int startup(double seconds, const char *title, char **argv)
 {
     Display d;
     const xcb_atom_t pidAtom = d.atom("_NET_WM_PID");
@@ -199,6 +241,7 @@ int startup(double seconds, char **argv)
 
     xcb_window_t window = 0;
     double mappedMs = -1;
+    double firstMs = -1; // the program's first window of any title
     Rect where;
     while (!window && Clock::now() < deadline) {
         xcb_generic_event_t *ev = xcb_poll_for_event(d.c);
@@ -212,7 +255,13 @@ int startup(double seconds, char **argv)
         if ((ev->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             const auto *m = reinterpret_cast<xcb_map_notify_event_t *>(ev);
             const double t = msSince(t0);
-            if (windowPid(d, m->window, pidAtom) == uint32_t(pid)) {
+            const bool ours = windowPid(d, m->window, pidAtom) == uint32_t(pid);
+            if (ours && firstMs < 0)
+                firstMs = t;
+            if (ours && title && windowTitle(d, m->window) != title) {
+                xcb_set_input_focus(d.c, XCB_INPUT_FOCUS_POINTER_ROOT, m->window, XCB_CURRENT_TIME);
+                xcb_flush(d.c);
+            } else if (ours) {
                 xcb_get_geometry_reply_t *g =
                     xcb_get_geometry_reply(d.c, xcb_get_geometry(d.c, m->window), nullptr);
                 if (g) {
@@ -244,17 +293,20 @@ int startup(double seconds, char **argv)
         under.insert(under.end(), before.begin() + long(y * rowBytes + size_t(where.x) * 4),
                      before.begin() + long(y * rowBytes + size_t(where.x + where.w) * 4));
     double paintedMs = -1;
+    double paintedCpuMs = -1;
     while (Clock::now() < deadline) {
         const std::vector<uint8_t> now = grab(d, where);
         const double t = msSince(t0);
         if (changedShare(under, now) >= 0.25) {
             paintedMs = t;
+            paintedCpuMs = cpuMs(pid);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::printf("mapped_ms=%.1f painted_ms=%.1f pid=%d window=0x%x\n", mappedMs, paintedMs,
-                int(pid), unsigned(window));
+    std::printf("mapped_ms=%.1f painted_ms=%.1f pid=%d window=0x%x first_window_ms=%.1f "
+                "cpu_ms=%.0f\n",
+                mappedMs, paintedMs, int(pid), unsigned(window), firstMs, paintedCpuMs);
     return paintedMs < 0 ? 1 : 0;
 }
 
@@ -430,7 +482,8 @@ int latency(const char *farPath, int count, int pauseMs)
 void usage()
 {
     std::fprintf(stderr, "usage: kv-x11 close <window>\n"
-                         "       kv-x11 startup <seconds> <program> [args...]\n"
+                         "       kv-x11 startup <seconds> [--title=<title>] <program> "
+                         "[args...]\n"
                          "       kv-x11 blinks <window> <x> <y> <changes> <seconds>\n"
                          "       kv-x11 latency <far-pty> <count> [pause-ms]\n");
     std::exit(2);
@@ -446,8 +499,17 @@ int main(int argc, char **argv)
     const std::string cmd = argv[1];
     if (cmd == "close" && argc == 3)
         return closeWindow(parseWindow(argv[2]));
-    if (cmd == "startup" && argc >= 4)
-        return startup(std::atof(argv[2]), argv + 3);
+    if (cmd == "startup" && argc >= 4) {
+        const char *title = nullptr;
+        char **program = argv + 3;
+        if (std::strncmp(argv[3], "--title=", 8) == 0) {
+            title = argv[3] + 8;
+            ++program;
+        }
+        if (!*program)
+            usage();
+        return startup(std::atof(argv[2]), title, program);
+    }
     if (cmd == "blinks" && argc == 7)
         return blinks(parseWindow(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                       std::atoi(argv[5]), std::atof(argv[6]));

@@ -124,14 +124,15 @@ void TestWsjtxListener::sharedPort()
 void TestWsjtxListener::multicastOnLoopback()
 {
     // Two listeners joined to one group both receive each datagram: the way several programs
-    // follow WSJT-X. The datagrams go out on the loopback interface only.
-    QNetworkInterface loopback;
-    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
-        if (i.flags().testFlag(QNetworkInterface::IsLoopBack))
-            loopback = i;
-    }
-    if (!loopback.isValid() || !loopback.flags().testFlag(QNetworkInterface::CanMulticast))
-        QSKIP("the loopback interface does not carry multicast here");
+    // follow WSJT-X. Everything stays on the loopback interface: the listeners join there only
+    // (a join elsewhere would announce the group on that network), and the sender stands for
+    // WSJT-X set to send on loopback, with a time-to-live of 0. Linux's `lo` carries multicast
+    // once the group is joined on it by name, MULTICAST flag or not, so this needs no privilege.
+    const QList<QNetworkInterface> all = WsjtxListener::multicastInterfaces();
+    QVERIFY(!all.isEmpty());
+    QVERIFY2(all.first().flags().testFlag(QNetworkInterface::IsLoopBack),
+             "the program's own choice of interfaces starts with loopback");
+    const QList<QNetworkInterface> loopback{all.first()};
     quint16 port = 0;
     {
         QUdpSocket probe;
@@ -141,14 +142,14 @@ void TestWsjtxListener::multicastOnLoopback()
     const QString group = QStringLiteral("239.255.42.37");
     WsjtxListener a;
     WsjtxListener b;
-    if (!a.start(port, group))
-        QSKIP(qPrintable(QStringLiteral("cannot join the group: ") + a.lastError()));
-    QVERIFY2(b.start(port, group), qPrintable(b.lastError()));
+    QVERIFY2(a.start(port, group, loopback), qPrintable(a.lastError()));
+    QVERIFY2(b.start(port, group, loopback), qPrintable(b.lastError()));
+    QCOMPARE(a.joinedInterfaces(), QStringList{loopback.first().name()});
     QSignalSpy dxA(&a, &WsjtxListener::dxStation);
     QSignalSpy dxB(&b, &WsjtxListener::dxStation);
     QUdpSocket wsjtx;
     QVERIFY(wsjtx.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-    wsjtx.setMulticastInterface(loopback);
+    wsjtx.setMulticastInterface(loopback.first());
     wsjtx.setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
     wsjtx.setSocketOption(QAbstractSocket::MulticastTtlOption, 0);
     w::StatusFields f;
@@ -156,9 +157,26 @@ void TestWsjtxListener::multicastOnLoopback()
     f.dxGrid = "PM95";
     const QByteArray d = w::status(f);
     QCOMPARE(wsjtx.writeDatagram(d, QHostAddress(group), port), qint64(d.size()));
-    QTRY_COMPARE(dxA.size(), 1);
-    QTRY_COMPARE(dxB.size(), 1);
+    f.dxCall = "VK2XYZ";
+    f.dxGrid = "QF56";
+    const QByteArray d2 = w::status(f);
+    QCOMPARE(wsjtx.writeDatagram(d2, QHostAddress(group), port), qint64(d2.size()));
+    QTRY_COMPARE(dxA.size(), 2);
+    QTRY_COMPARE(dxB.size(), 2);
+    QCOMPARE(dxA.at(0).at(0).toString(), QStringLiteral("JA1ABC"));
     QCOMPARE(dxB.at(0).at(0).toString(), QStringLiteral("JA1ABC"));
+    QCOMPARE(dxB.at(1).at(1).toString(), QStringLiteral("QF56"));
+    QVERIFY(!wsjtx.hasPendingDatagrams()); // nothing sent back
+
+    // After stop() the group is left: a datagram reaches the one still joined.
+    a.stop();
+    QVERIFY(a.joinedInterfaces().isEmpty());
+    f.dxCall = "ZS6ABC";
+    f.dxGrid = "KG33";
+    const QByteArray d3 = w::status(f);
+    QCOMPARE(wsjtx.writeDatagram(d3, QHostAddress(group), port), qint64(d3.size()));
+    QTRY_COMPARE(dxB.size(), 3);
+    QCOMPARE(dxA.size(), 2);
 }
 
 void TestWsjtxListener::badGroup()

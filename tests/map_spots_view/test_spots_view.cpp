@@ -64,6 +64,8 @@ class TestSpotsView : public QObject
   private slots:
     void initTestCase() { qRegisterMetaType<kartovia::spots::Spot>(); }
     void markers();
+    void coveredSpotsLeaveNoTrace();
+    void layerIsDrawnOncePerChange();
     void clickFindsNearestSpot();
     void listSortsAndReportsClicks();
     void filterMenu();
@@ -103,6 +105,99 @@ void TestSpotsView::markers()
     // Neighbouring bands differ.
     QVERIFY(bandColour("20m") != bandColour("17m"));
     QVERIFY(bandColour("40m") != bandColour("30m"));
+}
+
+void TestSpotsView::coveredSpotsLeaveNoTrace()
+{
+    // Spots at one place (a country's point): only the newest is drawn, label included; the
+    // older ones under it would only garble its label. Elsewhere every spot is drawn.
+    auto paint = [](const SpotStore &store, const QString &selected = {}) {
+        QImage image(400, 400, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        paintSpots(p, QRectF(0, 0, 400, 400), AzimuthalProjection(48.85, 2.35), store, {}, 0,
+                   selected);
+        return image;
+    };
+    SpotStore newestOnly;
+    newestOnly.setCentre(48.85, 2.35);
+    newestOnly.add(located(QStringLiteral("JA2XYZ"), 14025, QStringLiteral("PM95"), 0), 0);
+    SpotStore pile;
+    pile.setCentre(48.85, 2.35);
+    pile.add(located(QStringLiteral("JA1ABCDEF"), 7025, QStringLiteral("PM95"), 0), 0);
+    pile.add(located(QStringLiteral("JH3QQQQQ"), 21025, QStringLiteral("PM95"), 0), 0);
+    pile.add(located(QStringLiteral("JA2XYZ"), 14025, QStringLiteral("PM95"), 0), 0);
+    QCOMPARE(pile.spots().size(), std::size_t(3));
+    QCOMPARE(paint(pile), paint(newestOnly));
+
+    // A spot elsewhere is drawn, and a covered spot of the selected call is drawn and ringed.
+    SpotStore apart = newestOnly;
+    apart.add(located(QStringLiteral("W1AW"), 7025, QStringLiteral("FN31"), 0), 0);
+    QVERIFY(paint(apart) != paint(newestOnly));
+    QVERIFY(paint(pile, QStringLiteral("JA1ABCDEF")) != paint(newestOnly));
+}
+
+void TestSpotsView::layerIsDrawnOncePerChange()
+{
+    // The map repaints often (a key, the blinking marker); the spots are drawn again only when
+    // they, the filter or the map changed. What the layer shows is what painting them directly
+    // shows; the selected spot's ring follows at once.
+    SpotStore store;
+    store.setCentre(48.85, 2.35);
+    const Spot ja = located(QStringLiteral("JA1ABC"), 14025, QStringLiteral("PM95"), 0);
+    store.add(ja, 0);
+    const QRectF disc(0, 0, 400, 400);
+    const AzimuthalProjection projection(48.85, 2.35);
+    SpotLayer layer;
+    auto viaLayer = [&](const QRectF &d, const QString &selected = {}) {
+        QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        layer.paint(p, QSize(400, 400), d, 48.85, 2.35, store, {}, 0, selected);
+        return image;
+    };
+    auto direct = [&](const QString &selected = {}) {
+        QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        paintSpots(p, disc, projection, store, {}, 0, selected);
+        return image;
+    };
+    // Same pixels, but for rounding where the layer's edges are blended (at most 2 per channel).
+    auto near = [](const QImage &a, const QImage &b) {
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                    std::abs(qBlue(p) - qBlue(q)) > 2)
+                    return false;
+            }
+        return true;
+    };
+    const QImage first = viaLayer(disc);
+    QVERIFY(near(first, direct()));
+    QCOMPARE(layer.drawings(), 1);
+
+    // A new spot: not drawn until the layer is told; then it is.
+    store.add(located(QStringLiteral("W1AW"), 7025, QStringLiteral("FN31"), 0), 0);
+    QCOMPARE(viaLayer(disc), first);
+    QCOMPARE(layer.drawings(), 1);
+    layer.invalidate();
+    QVERIFY(near(viaLayer(disc), direct()));
+    QCOMPARE(layer.drawings(), 2);
+
+    // The ring needs no new drawing of the spots.
+    // (the ring's left edge, 7 pixels left of the marker's centre, away from the label)
+    const QPoint ringEdge =
+        (spotPoint(projection, disc, store.spots().front()) - QPointF(7, 0)).toPoint();
+    const QColor ring = viaLayer(disc, QStringLiteral("JA1ABC")).pixelColor(ringEdge);
+    QVERIFY2(ring.red() > 200 && ring.green() < 120 && ring.blue() < 120, qPrintable(ring.name()));
+    QCOMPARE(viaLayer(disc).pixelColor(ringEdge), QColor(Qt::white));
+    QCOMPARE(layer.drawings(), 2);
+
+    // Another disc (a resize) draws again.
+    viaLayer(QRectF(50, 50, 300, 300));
+    QCOMPARE(layer.drawings(), 3);
 }
 
 void TestSpotsView::clickFindsNearestSpot()
