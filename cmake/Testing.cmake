@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # kv_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [GUI] [LABELS <labels...>] [ENV <VAR=value...>]
-#             [PART_VAR <VAR> PARTS <part...>])
+#             [DEFINES <NAME=value...>] [DEPENDS <targets...>] [PART_VAR <VAR> PARTS <part...>])
+#
+# DEFINES are the test's own compile definitions, DEPENDS the programs it runs (built first).
 #
 # With PARTS, the program is registered once per part, as <name>_<part> with <VAR>=<part> in its
 # environment, so that the parts of a long test that mostly waits run side by side.
@@ -8,7 +10,20 @@
 # CORE tests (the default) need no display and also run under the sanitizers.
 # GUI tests run with the offscreen platform and are skipped in a core-only build.
 #
-# Every test links the same Qt modules (those of this build) and, with GCC, shares one precompiled
+# Core tests need no display and no program; a core-only build (KV_CORE_ONLY, the sanitized tree
+# of the test command) builds them alone. With KV_CORE_TESTS_SANITIZED the main build leaves them
+# out, because that sanitized build compiles and runs every one of them (and replays the fuzz
+# corpora): each is compiled once. Folders whose tests need the programs, a display or the whole
+# build start with kv_tests_need_full_build(), and all their tests stay in the main build.
+option(KV_CORE_TESTS_SANITIZED "Leave the core tests to a separate sanitized build" OFF)
+macro(kv_tests_need_full_build)
+  if(KV_CORE_ONLY)
+    return()
+  endif()
+  set(KV_FULL_BUILD_TESTS ON)
+endmacro()
+#
+# Every test links the same Qt modules (those of this build) and shares one precompiled
 # header of Qt's test, core, network and widget headers: those are parsed once for all the tests
 # instead of once per test. The header is only valid where the macros it depends on are the same,
 # hence the same modules everywhere and one test build folder for all.
@@ -19,7 +34,7 @@ foreach(_kv_module Core Network SerialPort Test Gui Widgets Svg)
   endif()
 endforeach()
 set(KV_TEST_PCH OFF)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   set(KV_TEST_PCH ON)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kv_test_pch.cpp CONTENT "// The precompiled header's own object.\n")
   add_library(kv_test_pch STATIC ${CMAKE_BINARY_DIR}/kv_test_pch.cpp)
@@ -36,12 +51,21 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 function(kv_add_test)
-  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT;PART_VAR" "SOURCES;LIBS;LABELS;ENV;PARTS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT;PART_VAR" "SOURCES;LIBS;LABELS;ENV;PARTS;DEFINES;DEPENDS" ${ARGN})
   if(T_GUI AND KV_CORE_ONLY)
+    return()
+  endif()
+  if(KV_CORE_TESTS_SANITIZED AND NOT T_GUI AND NOT KV_FULL_BUILD_TESTS)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE kv_test_qt ${T_LIBS})
+  if(T_DEFINES)
+    target_compile_definitions(${T_NAME} PRIVATE ${T_DEFINES})
+  endif()
+  if(T_DEPENDS)
+    add_dependencies(${T_NAME} ${T_DEPENDS})
+  endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
                                              QT_TESTCASE_BUILDDIR ${CMAKE_BINARY_DIR}/tests)
   if(KV_TEST_PCH)
