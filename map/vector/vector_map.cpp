@@ -960,8 +960,6 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
         const QString name = names ? world.countries[i].name : QString();
         const bool small =
             shapes[i].area < 4 * bigMetrics.horizontalAdvance(text) * bigMetrics.height();
-        const QFont font = small ? mapFont(smallSize, true) : bigFont;
-        const QSizeF size = blockSize(QFontMetricsF(font), text, name);
         const QPointF geo = placeOf.value(text, QPointF(1000, 1000));
         const std::optional<QPointF> place =
             geo.x() < 999 ? std::optional<QPointF>(canvas.projector.pixel(geo.y(), geo.x()))
@@ -976,8 +974,16 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
             return true;
         };
         std::optional<QRectF> chosen;
-        // Inside the country: a grid over its drawn bounds, nearest the anchor first.
-        if (bounds.width() > size.width() && bounds.height() > size.height()) {
+        QFont font = small ? mapFont(smallSize, true) : bigFont;
+        // Inside the country: a grid over its drawn bounds, nearest the anchor first; a large
+        // country's label that finds no room there is tried at the smaller size.
+        std::vector<QFont> fonts{font};
+        if (!small && smallSize < canvas.em)
+            fonts.push_back(mapFont(smallSize, true));
+        for (const QFont &f : fonts) {
+            const QSizeF size = blockSize(QFontMetricsF(f), text, name);
+            if (bounds.width() <= size.width() || bounds.height() <= size.height())
+                continue;
             std::vector<QPointF> candidates;
             const int steps = 9;
             for (int gx = 0; gx <= steps; ++gx)
@@ -995,9 +1001,12 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
                 const QRectF box = blockAt(c, size);
                 if (space.fits(box) && inside(box)) {
                     chosen = box;
+                    font = f;
                     break;
                 }
             }
+            if (chosen)
+                break;
         }
         if (!chosen) {
             // Set apart from its country, the label needs no more than the smaller size.
