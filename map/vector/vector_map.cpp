@@ -467,6 +467,21 @@ bool lineCrossesBox(const QLineF &line, const QRectF &box)
     return true;
 }
 
+// Whether a point lies in a box, or within `margin` of a line.
+bool covers(const QRectF &box, const QPointF &p, double)
+{
+    return box.contains(p);
+}
+bool covers(const QLineF &line, const QPointF &p, double margin)
+{
+    const QPointF d = line.p2() - line.p1();
+    const double length2 = d.x() * d.x() + d.y() * d.y();
+    const QPointF v = p - line.p1();
+    const double t =
+        length2 > 0 ? std::clamp((v.x() * d.x() + v.y() * d.y()) / length2, 0.0, 1.0) : 0.0;
+    return QLineF(p, line.pointAt(t)).length() < margin;
+}
+
 // Texts placed so far and the leader lines to labels set apart from their countries; a new text
 // is drawn only where it keeps a gap to all of them.
 class LabelSpace
@@ -574,6 +589,7 @@ void drawLabel(Canvas &canvas, const QRectF &box, const QFontMetricsF &metrics, 
 struct CountryShape {
     QPainterPath path;
     double area = 0;
+    QRectF bounds;
 };
 
 double pathArea(const QPainterPath &path)
@@ -1033,13 +1049,26 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
     // Beyond this distance from its country a label hangs on a leader line.
     const double beside = canvas.em * 0.5;
     const double gap = space.gap();
-    // Whether a box would hide the place of a country whose label comes later.
-    size_t current = 0;
-    const auto coversWaiting = [&](const QRectF &box, size_t) {
-        for (size_t m = current + 1; m < apart.size(); ++m)
-            if (box.contains(apart[m].anchor))
+    // Whether the middle of a box lies in another country than `country`.
+    const auto overOtherCountry = [&](const QRectF &box, size_t country) {
+        const QPointF p = box.center();
+        for (size_t k = 0; k < shapes.size(); ++k)
+            if (k != country && shapes[k].bounds.contains(p) && shapes[k].path.contains(p))
                 return true;
         return false;
+    };
+    // The cost of a spot, in label sizes of distance: a leader costs as much as one more,
+    // hiding the place of a country still to come two and a half, crossing a leader three.
+    constexpr double kLeaderCost = 1.0;
+    constexpr double kHideCost = 2.5;
+    // How many places of countries whose labels come later a box or leader would hide.
+    size_t current = 0;
+    const auto coversWaiting = [&](const auto &shape) {
+        int n = 0;
+        for (size_t m = current + 1; m < apart.size(); ++m)
+            if (covers(shape, apart[m].anchor, gap))
+                ++n;
+        return n;
     };
     for (; current < apart.size(); ++current) {
         const Apart &a = apart[current];
@@ -1090,54 +1119,49 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
                 continue;
             lastPixels = font.pixelSize();
             const QSizeF size = blockSize(QFontMetricsF(font), text, name);
-            // At its place, then rings of growing distance from it.
-            std::optional<std::pair<QRectF, QLineF>> crossing;
-            int fewest = 0;
-            // First without hiding the place of a country still to come.
-            for (int strict = 1; strict >= 0 && !chosen; --strict) {
-                if (space.fits(blockAt(a.anchor, size)) &&
-                    !(strict && coversWaiting(blockAt(a.anchor, size), a.country))) {
-                    chosen = std::pair(blockAt(a.anchor, size), QLineF());
-                } else {
-                    for (double d : {0.25, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5}) {
-                        const double distance = d * canvas.em;
-                        if (distance > beside && !start)
-                            break;
-                        const QPointF from = distance > beside ? *start : a.anchor;
-                        for (double angle : directions) {
-                            const QPointF u(std::cos(angle), std::sin(angle));
-                            // From the block's middle to its edge in this direction.
-                            const double toEdge = std::min(
-                                std::abs(u.x()) > 1e-9 ? size.width() / 2 / std::abs(u.x()) : 1e300,
-                                std::abs(u.y()) > 1e-9 ? size.height() / 2 / std::abs(u.y())
-                                                       : 1e300);
-                            const QRectF box = blockAt(from + u * (distance + toEdge), size);
-                            if (!space.fits(box) || (strict && coversWaiting(box, a.country)))
-                                continue;
-                            QLineF leader;
-                            int crossed = 0;
-                            if (distance > beside) {
-                                leader = QLineF(from, from + u * (distance - gap / 2));
-                                if (space.leaderBlocked(leader))
-                                    continue;
-                                crossed = space.leadersCrossed(leader);
-                            }
-                            if (crossed == 0) {
-                                chosen = std::pair(box, leader);
-                                break;
-                            }
-                            if (!crossing || crossed < fewest) {
-                                crossing = std::pair(box, leader);
-                                fewest = crossed;
-                            }
-                        }
-                        if (chosen)
-                            break;
-                    }
+            // At its place, then rings of growing distance from it; of the free spots, the
+            // one of least cost: the distance, a leader, the place of a country still to come
+            // hidden, a leader crossed.
+            double least = 0;
+            const auto consider = [&](const QRectF &box, const QLineF &leader, double distance) {
+                if (!space.fits(box))
+                    return;
+                // Without a leader, a label lies over its own country or the sea: one over
+                // a neighbour would name the neighbour.
+                if (leader.isNull() && overOtherCountry(box, a.country))
+                    return;
+                double cost = distance / canvas.em;
+                if (!leader.isNull()) {
+                    if (space.leaderBlocked(leader))
+                        return;
+                    cost += kLeaderCost + 3 * space.leadersCrossed(leader) +
+                            kHideCost * coversWaiting(leader);
+                }
+                cost += kHideCost * coversWaiting(box);
+                if (!chosen || cost < least) {
+                    chosen = std::pair(box, leader);
+                    least = cost;
+                }
+            };
+            consider(blockAt(a.anchor, size), QLineF(), 0);
+            for (double d : {0.25, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5}) {
+                const double distance = d * canvas.em;
+                if (distance > beside && !start)
+                    break;
+                const QPointF from = distance > beside ? *start : a.anchor;
+                for (double angle : directions) {
+                    const QPointF u(std::cos(angle), std::sin(angle));
+                    // From the block's middle to its edge in this direction.
+                    const double toEdge = std::min(
+                        std::abs(u.x()) > 1e-9 ? size.width() / 2 / std::abs(u.x()) : 1e300,
+                        std::abs(u.y()) > 1e-9 ? size.height() / 2 / std::abs(u.y()) : 1e300);
+                    const QRectF box = blockAt(from + u * (distance + toEdge), size);
+                    consider(box,
+                             distance > beside ? QLineF(from, from + u * (distance - gap / 2))
+                                               : QLineF(),
+                             distance);
                 }
             }
-            if (!chosen)
-                chosen = crossing;
             if (chosen) {
                 chosenFont = font;
                 break;
@@ -1424,7 +1448,7 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     const auto fillCountry = [&](size_t i, const QPainterPath &path) {
         fillInPieces(painter, path, colours.land[world.colourSlot[i]]);
         if (options.labels)
-            shapes.push_back({path, pathArea(path)});
+            shapes.push_back({path, pathArea(path), path.boundingRect()});
     };
     const auto strokeBorders = [&](const QPainterPath &borders) {
         strokeLines(painter, borders, QPen(colours.border, thin * 0.8));

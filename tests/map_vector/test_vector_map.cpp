@@ -373,8 +373,8 @@ class TestVectorMap : public QObject
         QTest::addColumn<QStringList>("required");
         // size 0: an A4 PDF page, labels only, as `--render JN18DU map.pdf --page a4 --labels`.
         QTest::newRow("Paris, A4 page")
-            << 48.85 << 2.29 << 0
-            << QStringList{"F", "I", "SM", "PA", "ON", "HB", "OE", "SP", "DL", "EA", "G"};
+            << 48.85 << 2.29 << 0 << QStringList{"F",  "I",  "SM", "OH", "PA", "ON", "HB",
+                                                 "OE", "SP", "DL", "EA", "G",  "LA"};
         QTest::newRow("Paris, 4096 px")
             << 48.85 << 2.29 << 4096
             << QStringList{"F", "I", "SM", "OH", "PA", "ON", "HB", "OE", "SP", "DL", "EA", "G"};
