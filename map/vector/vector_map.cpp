@@ -440,7 +440,50 @@ struct Canvas {
     std::vector<MapLabel> *placed;
 };
 
-// Texts placed so far; a new one is drawn only where it keeps a gap to all of them.
+// Whether the segment `line` passes through `box` (Liang-Barsky clipping).
+bool lineCrossesBox(const QLineF &line, const QRectF &box)
+{
+    const double dx = line.dx();
+    const double dy = line.dy();
+    double t0 = 0;
+    double t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
+                         box.bottom() - line.y1()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// Whether a point lies in a box, or within `margin` of a line.
+bool covers(const QRectF &box, const QPointF &p, double)
+{
+    return box.contains(p);
+}
+bool covers(const QLineF &line, const QPointF &p, double margin)
+{
+    const QPointF d = line.p2() - line.p1();
+    const double length2 = d.x() * d.x() + d.y() * d.y();
+    const QPointF v = p - line.p1();
+    const double t =
+        length2 > 0 ? std::clamp((v.x() * d.x() + v.y() * d.y()) / length2, 0.0, 1.0) : 0.0;
+    return QLineF(p, line.pointAt(t)).length() < margin;
+}
+
+// Texts placed so far and the leader lines to labels set apart from their countries; a new text
+// is drawn only where it keeps a gap to all of them.
 class LabelSpace
 {
   public:
@@ -448,6 +491,8 @@ class LabelSpace
         : centre_(centre), radius_(radius), gap_(gap)
     {
     }
+
+    double gap() const { return gap_; }
 
     bool fits(const QRectF &box) const
     {
@@ -463,7 +508,27 @@ class LabelSpace
         for (const QRectF &r : taken_)
             if (r.intersects(padded))
                 return false;
+        for (const QLineF &l : leaders_)
+            if (lineCrossesBox(l, padded))
+                return false;
         return true;
+    }
+    // Whether a leader line would pass through a text (or come closer than half the gap).
+    bool leaderBlocked(const QLineF &line) const
+    {
+        for (const QRectF &r : taken_)
+            if (lineCrossesBox(line, r.adjusted(-gap_ / 2, -gap_ / 2, gap_ / 2, gap_ / 2)))
+                return true;
+        return false;
+    }
+    // How many leader lines already placed `line` would cross.
+    int leadersCrossed(const QLineF &line) const
+    {
+        int n = 0;
+        for (const QLineF &l : leaders_)
+            if (line.intersects(l, nullptr) == QLineF::BoundedIntersection)
+                ++n;
+        return n;
     }
     bool take(const QRectF &box)
     {
@@ -473,12 +538,14 @@ class LabelSpace
         return true;
     }
     void reserve(const QRectF &box) { taken_.push_back(box); }
+    void reserveLeader(const QLineF &line) { leaders_.push_back(line); }
 
   private:
     QPointF centre_;
     double radius_;
     double gap_;
     std::vector<QRectF> taken_;
+    std::vector<QLineF> leaders_;
 };
 
 // Text with a white halo so it stays readable over any colour. On pictures the letters are
@@ -511,17 +578,18 @@ QRectF textBox(const QFontMetricsF &metrics, const QPointF &centre, const QStrin
 }
 
 void drawLabel(Canvas &canvas, const QRectF &box, const QFontMetricsF &metrics, const QString &text,
-               const QFont &font, const QColor &colour)
+               const QFont &font, const QColor &colour, const QLineF &leader = QLineF())
 {
     haloText(canvas, QPointF(box.left(), box.top() + metrics.ascent()), text, font, colour);
     if (canvas.placed)
-        canvas.placed->push_back({text, box});
+        canvas.placed->push_back({text, box, leader});
 }
 
 // The projected outline of one country and the area it takes on the map.
 struct CountryShape {
     QPainterPath path;
     double area = 0;
+    QRectF bounds;
 };
 
 double pathArea(const QPainterPath &path)
@@ -778,8 +846,54 @@ void paintSpokes(Canvas &canvas, LabelSpace &space, int stepDeg)
 
 constexpr double kLabelShare = 0.08;
 
-// One prefix per country, the largest countries first: inside the country where the label fits
-// (as near its place as possible), else at its place or just beside it where that is free.
+// A point inside a country's drawn outline: its place when that lies inside, else the middle of
+// its bounds, else the inside point nearest that middle.
+QPointF pointInside(const QPainterPath &outline, const QRectF &bounds,
+                    const std::optional<QPointF> &place)
+{
+    if (place && outline.contains(*place))
+        return *place;
+    const QPointF middle = bounds.center();
+    if (outline.contains(middle))
+        return middle;
+    std::optional<QPointF> best;
+    const int steps = 12;
+    for (int gx = 0; gx < steps; ++gx)
+        for (int gy = 0; gy < steps; ++gy) {
+            const QPointF p(bounds.left() + bounds.width() * (gx + 0.5) / steps,
+                            bounds.top() + bounds.height() * (gy + 0.5) / steps);
+            if (outline.contains(p) &&
+                (!best || QLineF(p, middle).length() < QLineF(*best, middle).length()))
+                best = p;
+        }
+    return best.value_or(place.value_or(middle));
+}
+
+// A thin line from a point inside a country to its label, a dot at the country's end; a white
+// edge keeps it visible over borders and coloured land.
+void drawLeader(Canvas &canvas, const QLineF &leader)
+{
+    QPainter &painter = canvas.painter;
+    const double width = std::max(canvas.lineWidth, canvas.em * 0.06);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255, 200), width * 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(leader);
+    painter.setPen(QPen(canvas.colours.text, width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(leader);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(canvas.colours.text);
+    painter.drawEllipse(leader.p1(), width * 1.8, width * 1.8);
+    painter.restore();
+}
+
+// One prefix per country, in two passes. First, the largest countries first, inside the country
+// where the label fits (as near its place as possible). Then the countries left over, those
+// nearest the centre of the map first (where countries are small and crowded, and the reader
+// looks first): at their place, just beside it, or farther off with a leader line from inside
+// the country; a leader never runs through a text, and crosses another leader only where no
+// other spot is left. A label that finds no spot is tried smaller, down to the smallest
+// readable size, before the country goes without.
 void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
                    const std::vector<CountryShape> &shapes, const std::vector<QString> &prefixes,
                    const std::vector<PrefixPlace> &places, bool names)
@@ -788,8 +902,6 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
     const QFontMetricsF bigMetrics(bigFont);
     // Countries drawn smaller than a few of their labels get smaller labels, still readable.
     const double smallSize = std::min(canvas.em, std::max(canvas.em * 0.72, canvas.minText));
-    const QFont smallFont = mapFont(smallSize, true);
-    const QFontMetricsF smallMetrics(smallFont);
     const QFont nameFont = mapFont(std::max(canvas.em * 0.75, canvas.minText));
     const QFontMetricsF nameMetrics(nameFont);
     std::vector<size_t> order;
@@ -808,6 +920,53 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
     // without.
     const double budget = kLabelShare * kPi * rim.width() * rim.width() / 4;
     double covered = 0;
+
+    // The prefix and, below it, the name, as one block.
+    const auto blockSize = [&](const QFontMetricsF &metrics, const QString &text,
+                               const QString &name) {
+        const double w = std::max(metrics.horizontalAdvance(text),
+                                  name.isEmpty() ? 0.0 : nameMetrics.horizontalAdvance(name));
+        const double h = metrics.ascent() + metrics.descent() +
+                         (name.isEmpty() ? 0 : nameMetrics.ascent() + nameMetrics.descent());
+        return QSizeF(w, h);
+    };
+    const auto blockAt = [](const QPointF &c, const QSizeF &size) {
+        return QRectF(c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(),
+                      size.height());
+    };
+    // Draws the block; false once the labels would take more than their share of the disc.
+    const auto put = [&](size_t i, const QRectF &block, const QFont &font, const QLineF &leader) {
+        covered += block.width() * block.height();
+        if (covered > budget)
+            return false;
+        space.reserve(block);
+        if (!leader.isNull()) {
+            space.reserveLeader(leader);
+            drawLeader(canvas, leader);
+        }
+        const QString &text = prefixes[i];
+        const QFontMetricsF metrics(font);
+        const double h1 = metrics.ascent() + metrics.descent();
+        const QRectF prefixBox(block.center().x() - metrics.horizontalAdvance(text) / 2,
+                               block.top(), metrics.horizontalAdvance(text), h1);
+        drawLabel(canvas, prefixBox, metrics, text, font, canvas.colours.text, leader);
+        if (names) {
+            const QString &name = world.countries[i].name;
+            const double nw = nameMetrics.horizontalAdvance(name);
+            const QRectF nameBox(block.center().x() - nw / 2, block.top() + h1, nw,
+                                 block.height() - h1);
+            drawLabel(canvas, nameBox, nameMetrics, name, nameFont, canvas.colours.text);
+        }
+        return true;
+    };
+
+    struct Apart {
+        size_t country;
+        QPointF anchor; // inside the country
+        double size;    // of its prefix, device units
+        QRectF bounds;  // of the country on the disc
+    };
+    std::vector<Apart> apart;
     for (size_t i : order) {
         const QPainterPath &outline = shapes[i].path;
         const QRectF bounds = outline.boundingRect().intersected(rim);
@@ -817,23 +976,11 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
         const QString name = names ? world.countries[i].name : QString();
         const bool small =
             shapes[i].area < 4 * bigMetrics.horizontalAdvance(text) * bigMetrics.height();
-        const QFont &font = small ? smallFont : bigFont;
-        const QFontMetricsF &metrics = small ? smallMetrics : bigMetrics;
-        // The prefix and, below it, the name, as one block.
-        const double w = std::max(metrics.horizontalAdvance(text),
-                                  name.isEmpty() ? 0.0 : nameMetrics.horizontalAdvance(name));
-        const double h1 = metrics.ascent() + metrics.descent();
-        const double h = h1 + (name.isEmpty() ? 0 : nameMetrics.ascent() + nameMetrics.descent());
-        QPointF anchor = bounds.center();
         const QPointF geo = placeOf.value(text, QPointF(1000, 1000));
-        if (geo.x() < 999) {
-            const QPointF p = canvas.projector.pixel(geo.y(), geo.x());
-            if (outline.contains(p))
-                anchor = p;
-        }
-        const auto blockAt = [&](const QPointF &c) {
-            return QRectF(c.x() - w / 2, c.y() - h / 2, w, h);
-        };
+        const std::optional<QPointF> place =
+            geo.x() < 999 ? std::optional<QPointF>(canvas.projector.pixel(geo.y(), geo.x()))
+                          : std::nullopt;
+        const QPointF anchor = pointInside(outline, bounds, place);
         const auto inside = [&](const QRectF &b) {
             for (const QPointF &p :
                  {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight(), b.center(),
@@ -843,60 +990,187 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
             return true;
         };
         std::optional<QRectF> chosen;
-        // Inside the country: a grid over its drawn bounds, nearest the anchor first.
-        if (bounds.width() > w && bounds.height() > h) {
+        QFont font = small ? mapFont(smallSize, true) : bigFont;
+        // Inside the country: a grid over its drawn bounds, nearest the anchor first; a large
+        // country's label that finds no room there is tried at the smaller size.
+        std::vector<QFont> fonts{font};
+        if (!small && smallSize < canvas.em)
+            fonts.push_back(mapFont(smallSize, true));
+        for (const QFont &f : fonts) {
+            const QSizeF size = blockSize(QFontMetricsF(f), text, name);
+            if (bounds.width() <= size.width() || bounds.height() <= size.height())
+                continue;
             std::vector<QPointF> candidates;
             const int steps = 9;
             for (int gx = 0; gx <= steps; ++gx)
                 for (int gy = 0; gy <= steps; ++gy)
-                    candidates.emplace_back(
-                        bounds.left() + w / 2 + (bounds.width() - w) * gx / steps,
-                        bounds.top() + h / 2 + (bounds.height() - h) * gy / steps);
+                    candidates.emplace_back(bounds.left() + size.width() / 2 +
+                                                (bounds.width() - size.width()) * gx / steps,
+                                            bounds.top() + size.height() / 2 +
+                                                (bounds.height() - size.height()) * gy / steps);
             candidates.push_back(anchor);
             std::sort(candidates.begin(), candidates.end(),
                       [&](const QPointF &a, const QPointF &b) {
                           return QLineF(a, anchor).length() < QLineF(b, anchor).length();
                       });
             for (const QPointF &c : candidates) {
-                const QRectF box = blockAt(c);
+                const QRectF box = blockAt(c, size);
                 if (space.fits(box) && inside(box)) {
                     chosen = box;
+                    font = f;
                     break;
                 }
             }
+            if (chosen)
+                break;
         }
-        // Too small for its label: at its place or beside it, nearest first.
         if (!chosen) {
-            const double dx = w / 2 + canvas.em * 0.4;
-            const double dy = h / 2 + canvas.em * 0.2;
-            std::vector<QPointF> offsets{{0, 0}};
-            for (double k : {0.5, 1.0, 1.5, 2.0})
-                for (int step = 0; step < 16; ++step) {
-                    const double a = step * kPi / 8;
-                    offsets.emplace_back(k * dx * std::sin(a), -k * dy * std::cos(a));
+            // Set apart from its country, the label needs no more than the smaller size.
+            apart.push_back({i, anchor, smallSize, bounds});
+            continue;
+        }
+        if (!put(i, *chosen, font, QLineF()))
+            return;
+    }
+
+    // The countries left over, nearest the centre first; specks (islands, city states drawn at
+    // less than a twentieth of their label) after all others, the largest first.
+    const QPointF centre = canvas.projector.centre();
+    const auto speck = [&](const Apart &a) {
+        return shapes[a.country].area < 0.05 * a.size * a.size * 1.5;
+    };
+    std::stable_sort(apart.begin(), apart.end(), [&](const Apart &a, const Apart &b) {
+        if (speck(a) != speck(b))
+            return speck(b);
+        if (speck(a))
+            return false;
+        return QLineF(a.anchor, centre).length() < QLineF(b.anchor, centre).length();
+    });
+    // Beyond this distance from its country a label hangs on a leader line.
+    const double beside = canvas.em * 0.5;
+    const double gap = space.gap();
+    // Whether the middle of a box lies in another country than `country`.
+    const auto overOtherCountry = [&](const QRectF &box, size_t country) {
+        const QPointF p = box.center();
+        for (size_t k = 0; k < shapes.size(); ++k)
+            if (k != country && shapes[k].bounds.contains(p) && shapes[k].path.contains(p))
+                return true;
+        return false;
+    };
+    // The cost of a spot, in label sizes of distance: a leader costs as much as one more,
+    // hiding the place of a country still to come two and a half, crossing a leader three.
+    constexpr double kLeaderCost = 1.0;
+    constexpr double kHideCost = 2.5;
+    // How many places of countries whose labels come later a box or leader would hide.
+    size_t current = 0;
+    const auto coversWaiting = [&](const auto &shape) {
+        int n = 0;
+        for (size_t m = current + 1; m < apart.size(); ++m)
+            if (covers(shape, apart[m].anchor, gap))
+                ++n;
+        return n;
+    };
+    for (; current < apart.size(); ++current) {
+        const Apart &a = apart[current];
+        // The leader starts at the first point of the country, nearest its place, that no text
+        // covers.
+        std::vector<QPointF> starts{a.anchor};
+        const QPainterPath &outline = shapes[a.country].path;
+        for (int gx = 0; gx < 6; ++gx)
+            for (int gy = 0; gy < 6; ++gy) {
+                const QPointF p(a.bounds.left() + a.bounds.width() * (gx + 0.5) / 6,
+                                a.bounds.top() + a.bounds.height() * (gy + 0.5) / 6);
+                if (outline.contains(p))
+                    starts.push_back(p);
+            }
+        std::stable_sort(starts.begin() + 1, starts.end(), [&](const QPointF &p, const QPointF &q) {
+            return QLineF(p, a.anchor).length() < QLineF(q, a.anchor).length();
+        });
+        std::optional<QPointF> start;
+        for (const QPointF &p : starts)
+            if (!space.leaderBlocked(QLineF(p, p))) {
+                start = p;
+                break;
+            }
+        const QString &text = prefixes[a.country];
+        const QString name = names ? world.countries[a.country].name : QString();
+        // Away from the centre of the map first: the crowded middle stays clear.
+        const QPointF out = a.anchor - centre;
+        const double outward = out.isNull() ? -kPi / 2 : std::atan2(out.y(), out.x());
+        std::vector<double> directions;
+        directions.push_back(outward);
+        for (int k = 1; k < 8; ++k) {
+            directions.push_back(outward + k * kPi / 8);
+            directions.push_back(outward - k * kPi / 8);
+        }
+        directions.push_back(outward + kPi);
+
+        std::optional<std::pair<QRectF, QLineF>> chosen;
+        std::optional<QFont> chosenFont;
+        // The smallest readable size, reached in steps of a tenth.
+        std::vector<double> sizes;
+        for (double s = a.size; s > canvas.minText; s *= 0.9)
+            sizes.push_back(s);
+        sizes.push_back(std::min(a.size, canvas.minText));
+        int lastPixels = -1;
+        for (double s : sizes) {
+            const QFont font = mapFont(s, true);
+            if (font.pixelSize() == lastPixels)
+                continue;
+            lastPixels = font.pixelSize();
+            const QSizeF size = blockSize(QFontMetricsF(font), text, name);
+            // At its place, then rings of growing distance from it; of the free spots, the
+            // one of least cost: the distance, a leader, the place of a country still to come
+            // hidden, a leader crossed.
+            double least = 0;
+            const auto consider = [&](const QRectF &box, const QLineF &leader, double distance) {
+                if (!space.fits(box))
+                    return;
+                // Without a leader, a label lies over its own country or the sea: one over
+                // a neighbour would name the neighbour.
+                if (leader.isNull() && overOtherCountry(box, a.country))
+                    return;
+                double cost = distance / canvas.em;
+                if (!leader.isNull()) {
+                    if (space.leaderBlocked(leader))
+                        return;
+                    cost += kLeaderCost + 3 * space.leadersCrossed(leader) +
+                            kHideCost * coversWaiting(leader);
                 }
-            for (const QPointF &d : offsets) {
-                const QRectF box = blockAt(anchor + d);
-                if (space.fits(box)) {
-                    chosen = box;
+                cost += kHideCost * coversWaiting(box);
+                if (!chosen || cost < least) {
+                    chosen = std::pair(box, leader);
+                    least = cost;
+                }
+            };
+            consider(blockAt(a.anchor, size), QLineF(), 0);
+            for (double d : {0.25, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5}) {
+                const double distance = d * canvas.em;
+                if (distance > beside && !start)
                     break;
+                const QPointF from = distance > beside ? *start : a.anchor;
+                for (double angle : directions) {
+                    const QPointF u(std::cos(angle), std::sin(angle));
+                    // From the block's middle to its edge in this direction.
+                    const double toEdge = std::min(
+                        std::abs(u.x()) > 1e-9 ? size.width() / 2 / std::abs(u.x()) : 1e300,
+                        std::abs(u.y()) > 1e-9 ? size.height() / 2 / std::abs(u.y()) : 1e300);
+                    const QRectF box = blockAt(from + u * (distance + toEdge), size);
+                    consider(box,
+                             distance > beside ? QLineF(from, from + u * (distance - gap / 2))
+                                               : QLineF(),
+                             distance);
                 }
+            }
+            if (chosen) {
+                chosenFont = font;
+                break;
             }
         }
         if (!chosen)
             continue;
-        covered += chosen->width() * chosen->height();
-        if (covered > budget)
-            break;
-        space.reserve(*chosen);
-        const QRectF prefixBox(chosen->center().x() - metrics.horizontalAdvance(text) / 2,
-                               chosen->top(), metrics.horizontalAdvance(text), h1);
-        drawLabel(canvas, prefixBox, metrics, text, font, canvas.colours.text);
-        if (!name.isEmpty()) {
-            const double nw = nameMetrics.horizontalAdvance(name);
-            const QRectF nameBox(chosen->center().x() - nw / 2, chosen->top() + h1, nw, h - h1);
-            drawLabel(canvas, nameBox, nameMetrics, name, nameFont, canvas.colours.text);
-        }
+        if (!put(a.country, chosen->first, *chosenFont, chosen->second))
+            return;
     }
 }
 
@@ -1174,7 +1448,7 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     const auto fillCountry = [&](size_t i, const QPainterPath &path) {
         fillInPieces(painter, path, colours.land[world.colourSlot[i]]);
         if (options.labels)
-            shapes.push_back({path, pathArea(path)});
+            shapes.push_back({path, pathArea(path), path.boundingRect()});
     };
     const auto strokeBorders = [&](const QPainterPath &borders) {
         strokeLines(painter, borders, QPen(colours.border, thin * 0.8));

@@ -9,6 +9,7 @@
 #include "map/vector/world_vector.h"
 
 #include <QDateTime>
+#include <QLineF>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -83,6 +84,9 @@ enum class MapPalette {
 struct MapLabel {
     QString text;
     QRectF box;
+    // From a point inside the country to the label set apart from it; null for a label in or at
+    // its country.
+    QLineF leader;
 };
 
 struct VectorMapOptions {

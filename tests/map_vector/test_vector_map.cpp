@@ -48,6 +48,17 @@ QPoint pixelOf(double centreLat, double centreLon, double lat, double lon)
 }
 
 // Debian's country file: the labels' prefixes come from it.
+// Whether the segment passes through the box: sampled finely along its length (written apart
+// from the map's own clipping test).
+bool crosses(const QLineF &line, const QRectF &box)
+{
+    const int n = std::max(2, int(line.length()));
+    for (int k = 0; k <= n; ++k)
+        if (box.contains(line.pointAt(double(k) / n)))
+            return true;
+    return false;
+}
+
 const std::vector<PrefixPlace> &ctyPlaces()
 {
     static const std::vector<PrefixPlace> places = [] {
@@ -360,6 +371,10 @@ class TestVectorMap : public QObject
         QTest::addColumn<double>("lon");
         QTest::addColumn<int>("size");
         QTest::addColumn<QStringList>("required");
+        // size 0: an A4 PDF page, labels only, as `--render JN18DU map.pdf --page a4 --labels`.
+        QTest::newRow("Paris, A4 page")
+            << 48.85 << 2.29 << 0 << QStringList{"F",  "I",  "SM", "OH", "PA", "ON", "HB",
+                                                 "OE", "SP", "DL", "EA", "G",  "LA"};
         QTest::newRow("Paris, 4096 px")
             << 48.85 << 2.29 << 4096
             << QStringList{"F", "I", "SM", "OH", "PA", "ON", "HB", "OE", "SP", "DL", "EA", "G"};
@@ -381,12 +396,28 @@ class TestVectorMap : public QObject
         VectorMapOptions o;
         o.centreLat = lat;
         o.centreLon = lon;
-        o.labels = o.rings = o.spokes = true;
+        o.labels = true;
         o.prefixPlaces = ctyPlaces();
-        QImage image(size, size, QImage::Format_RGB32);
-        image.fill(Qt::white);
         std::vector<MapLabel> placed;
-        {
+        const double gap = 1; // device units two texts keep apart at least
+        if (size == 0) {
+            ExportRequest r;
+            r.format = ExportFormat::Pdf;
+            r.map = o;
+            QBuffer buffer;
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QPdfWriter pdf(&buffer);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setResolution(600);
+            QPainter painter(&pdf);
+            ExportLayout layout;
+            paintExport(painter, r, builtInVectorWorld(), {}, &layout);
+            placed = layout.labels;
+        } else {
+            o.rings = o.spokes = true;
+            QImage image(size, size, QImage::Format_RGB32);
+            image.fill(Qt::white);
             QPainter painter(&image);
             paintVectorMap(painter, QRectF(0, 0, size, size), builtInVectorWorld(), {}, o, &placed);
         }
@@ -399,8 +430,19 @@ class TestVectorMap : public QObject
         for (size_t i = 0; i < placed.size(); ++i) {
             QVERIFY2(placed[i].box.height() >= 9 - 1e-9, qPrintable(placed[i].text));
             for (size_t j = i + 1; j < placed.size(); ++j)
-                QVERIFY2(!placed[i].box.adjusted(-1, -1, 1, 1).intersects(placed[j].box),
+                QVERIFY2(!placed[i].box.adjusted(-gap, -gap, gap, gap).intersects(placed[j].box),
                          qPrintable(placed[i].text + " touches " + placed[j].text));
+            // A leader line runs through no text but reaches its own label.
+            const QLineF &leader = placed[i].leader;
+            if (leader.isNull())
+                continue;
+            for (size_t j = 0; j < placed.size(); ++j)
+                if (j != i)
+                    QVERIFY2(!crosses(leader, placed[j].box),
+                             qPrintable(placed[i].text + "'s leader crosses " + placed[j].text));
+            QVERIFY2(QLineF(leader.p2(), placed[i].box.center()).length() <
+                         placed[i].box.width() + placed[i].box.height(),
+                     qPrintable(placed[i].text));
         }
     }
 
