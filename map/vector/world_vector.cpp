@@ -182,6 +182,16 @@ VectorWorld parseVectorWorld(const QByteArray &bytes)
         return world;
     }
     world.colourSlot = colourSlots(world.countries);
+    const auto addTrig = [&world](const Ring &ring) {
+        for (const LonLat &p : ring)
+            world.trig.push_back(SphereTrig::of(p.lat, p.lon));
+    };
+    for (const Country &c : world.countries)
+        for (const Ring &ring : c.rings)
+            addTrig(ring);
+    for (const std::vector<Ring> *group : {&world.coastlines, &world.lakes, &world.lakeIslands})
+        for (const Ring &ring : *group)
+            addTrig(ring);
     return world;
 }
 
