@@ -1239,7 +1239,7 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     const double discRadius = square.width() / 2 / pixel;
     if (raster && options.lineGrid <= 0 && projected &&
         projected->serves(world, options.centreLat, options.centreLon, discRadius)) {
-        if (projected->radius == discRadius && !options.labels) {
+        if (std::fabs(projected->radius - discRadius) < 1e-9 * discRadius && !options.labels) {
             // Projected for this very disc: drawn as they are, moved onto the square, without
             // a copy.
             painter.save();

@@ -239,6 +239,7 @@ class TestVectorMap : public QObject
         QTest::addColumn<double>("projectedRadius"); // device pixels; 0: the disc's own
         QTest::newRow("Paris") << 48.85 << 2.29 << 1.0 << 0.0;
         QTest::newRow("Paris, ratio 2") << 48.85 << 2.29 << 2.0 << 0.0;
+        QTest::newRow("Paris, ratio 1.5") << 48.85 << 2.29 << 1.5 << 0.0;
         QTest::newRow("New Zealand, Spain around the rim") << -41.0 << 174.0 << 1.0 << 0.0;
         QTest::newRow("date line, ratio 2") << 10.0 << 180.0 << 2.0 << 0.0;
         QTest::newRow("south pole, from a larger disc") << -90.0 << 0.0 << 1.0 << 500.0;
