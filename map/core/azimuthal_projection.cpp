@@ -32,8 +32,15 @@ double normaliseLon(double lon)
 
 AzimuthalProjection::AzimuthalProjection(double centreLat, double centreLon)
     : lat0_(poleSubstitute(centreLat)), lon0_(centreLon), sinF_(std::sin(lat0_ * kRad)),
-      cosF_(std::cos(lat0_ * kRad))
+      cosF_(std::cos(lat0_ * kRad)), sinL_(std::sin(lon0_ * kRad)), cosL_(std::cos(lon0_ * kRad))
 {
+}
+
+SphereTrig SphereTrig::of(double lat, double lon)
+{
+    const double h = poleSubstitute(lat) * kRad;
+    const double l = lon * kRad;
+    return {std::sin(h), std::cos(h), std::sin(l), std::cos(l)};
 }
 
 double AzimuthalProjection::antipodeLon() const
@@ -45,11 +52,14 @@ ProjectedPoint AzimuthalProjection::project(double lat, double lon) const
 {
     const double h = poleSubstitute(lat) * kRad;
     const double delta = (lon - lon0_) * kRad;
-    const double sinH = std::sin(h);
-    const double cosH = std::cos(h);
-    const double cosDelta = std::cos(delta);
+    return fromComponents(std::sin(h), std::cos(h), std::sin(delta), std::cos(delta));
+}
+
+ProjectedPoint AzimuthalProjection::fromComponents(double sinH, double cosH, double sinDelta,
+                                                   double cosDelta) const
+{
     // East and north components of the direction to the target, both scaled by sin(c).
-    const double east = cosH * std::sin(delta);
+    const double east = cosH * sinDelta;
     const double north = cosF_ * sinH - sinF_ * cosH * cosDelta;
     const double cosC = sinF_ * sinH + cosF_ * cosH * cosDelta;
     // Both at most 1: no overflow, and sqrt is several times faster than hypot.

@@ -15,6 +15,17 @@ struct ProjectedPoint {
     double centralAngle = 0; // radians, 0 .. pi
 };
 
+// A point's latitude and longitude as sines and cosines. The world's points keep them: a new
+// centre then projects them with multiplications and one arc tangent, no sine or cosine.
+struct SphereTrig {
+    double sinLat = 0;
+    double cosLat = 1;
+    double sinLon = 0;
+    double cosLon = 1;
+    // Degrees in; a latitude of exactly +90 is taken as 89.9 like the picture does.
+    static SphereTrig of(double lat, double lon);
+};
+
 class AzimuthalProjection
 {
   public:
@@ -30,6 +41,14 @@ class AzimuthalProjection
     // Degrees in; a latitude of exactly +90 is taken as 89.9 like the picture does. The exact
     // antipode lands on the rim straight above the centre.
     ProjectedPoint project(double lat, double lon) const;
+    // The same point from its sines and cosines (within rounding of the above).
+    ProjectedPoint project(const SphereTrig &point) const
+    {
+        // cos and sin of the longitude difference from those of both longitudes.
+        const double cosDelta = point.cosLon * cosL_ + point.sinLon * sinL_;
+        const double sinDelta = point.sinLon * cosL_ - point.cosLon * sinL_;
+        return fromComponents(point.sinLat, point.cosLat, sinDelta, cosDelta);
+    }
 
     // Great-circle central angle (radians) and initial azimuth (radians clockwise from north)
     // from the centre.
@@ -37,10 +56,14 @@ class AzimuthalProjection
     double azimuth(double lat, double lon) const;
 
   private:
+    ProjectedPoint fromComponents(double sinH, double cosH, double sinDelta, double cosDelta) const;
+
     double lat0_;
     double lon0_;
     double sinF_;
     double cosF_;
+    double sinL_; // of the centre's longitude
+    double cosL_;
 };
 
 // Position reached from (lat, lon) going `angle` radians along the great circle that starts at

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <numbers>
+#include <thread>
 
 namespace kartovia
 {
@@ -607,20 +609,41 @@ double pathArea(const QPainterPath &path)
     return area;
 }
 
-// The world's fills and lines around the centre for the square of `projector`: each point of the
-// world is projected once. With `country`, each country's fill goes there (with its index)
-// instead of into the paths, and with `borders` the borders, as soon as they are made.
+// The number of points in the rings of the countries before `end` (where the sines and cosines
+// of country `end` start in VectorWorld::trig).
+size_t countryPoints(const VectorWorld &world, size_t end)
+{
+    size_t points = 0;
+    for (size_t i = 0; i < end; ++i)
+        for (const Ring &ring : world.countries[i].rings)
+            points += ring.size();
+    return points;
+}
+
+// A part of the world's fills and lines around the centre for the square of `projector`: the
+// countries `first` .. `end` (exclusive) and, with `water`, the coastlines, lakes and islands in
+// lakes. Each point is projected once, from its sines and cosines when the world has them. With
+// `country`, each country's fill goes there (with its index) instead of into the paths, and with
+// `borders` the borders, as soon as they are made.
 WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &projection,
-                          const VectorWorld &world,
+                          const VectorWorld &world, size_t first, size_t end, bool water,
                           const std::function<void(size_t, const QPainterPath &)> &country = {},
                           const std::function<void(const QPainterPath &)> &borders = {})
 {
     WorldPaths paths;
+    const bool haveTrig = !world.trig.empty();
+    size_t trigAt = haveTrig ? countryPoints(world, first) : 0;
     const auto project = [&](const Ring &ring, std::vector<ProjectedPoint> &out) {
         out.clear();
         out.reserve(ring.size());
-        for (const LonLat &p : ring)
-            out.push_back(projection.project(p.lat, p.lon));
+        if (haveTrig) {
+            for (size_t k = 0; k < ring.size(); ++k)
+                out.push_back(projection.project(world.trig[trigAt + k]));
+            trigAt += ring.size();
+        } else {
+            for (const LonLat &p : ring)
+                out.push_back(projection.project(p.lat, p.lon));
+        }
     };
     std::vector<ProjectedPoint> projected;
     Ring run;
@@ -631,8 +654,8 @@ WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &p
         runProjected.clear();
     };
     if (!country)
-        paths.countries.reserve(world.countries.size());
-    for (size_t i = 0; i < world.countries.size(); ++i) {
+        paths.countries.reserve(end - first);
+    for (size_t i = first; i < end; ++i) {
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
         for (const Ring &ring : world.countries[i].rings) {
@@ -664,11 +687,15 @@ WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &p
         borders(paths.borders);
         paths.borders = QPainterPath();
     }
+    paths.lakes.setFillRule(Qt::WindingFill);
+    if (!water)
+        return paths;
 
     const auto isClosed = [](const Ring &r) {
         return r.size() > 3 && r.front().lon == r.back().lon && r.front().lat == r.back().lat;
     };
-    paths.lakes.setFillRule(Qt::WindingFill);
+    if (haveTrig)
+        trigAt = countryPoints(world, world.countries.size());
     for (const Ring &ring : world.coastlines) {
         project(ring, projected);
         projector.addLonLat(paths.shores, ring, false, projected.data());
@@ -1323,7 +1350,36 @@ ProjectedWorld projectWorld(const VectorWorld &world, double centreLat, double c
     projected.centreLat = centreLat;
     projected.centreLon = centreLon;
     projected.radius = radius;
-    projected.paths = makeWorldPaths(projector, projection, world);
+    const size_t countries = world.countries.size();
+    if (std::thread::hardware_concurrency() < 2) {
+        projected.paths = makeWorldPaths(projector, projection, world, 0, countries, true);
+        return projected;
+    }
+    // Two halves side by side, the water with the later countries: each half about as many
+    // points as the other.
+    size_t waterPoints = 0;
+    for (const std::vector<Ring> *group : {&world.coastlines, &world.lakes, &world.lakeIslands})
+        for (const Ring &ring : *group)
+            waterPoints += ring.size();
+    const size_t half = (countryPoints(world, countries) + waterPoints) / 2;
+    size_t split = 0;
+    for (size_t points = 0; split < countries && points < half; ++split)
+        for (const Ring &ring : world.countries[split].rings)
+            points += ring.size();
+    std::future<WorldPaths> later = std::async(std::launch::async, [&] {
+        PathProjector own(projection, QRectF(-radius, -radius, 2 * radius, 2 * radius), false,
+                          kPictureTolerance);
+        return makeWorldPaths(own, projection, world, split, countries, true);
+    });
+    WorldPaths &paths = projected.paths;
+    paths = makeWorldPaths(projector, projection, world, 0, split, false);
+    WorldPaths rest = later.get();
+    paths.countries.reserve(countries);
+    std::move(rest.countries.begin(), rest.countries.end(), std::back_inserter(paths.countries));
+    paths.borders.addPath(rest.borders);
+    paths.lakes = std::move(rest.lakes);
+    paths.islands = std::move(rest.islands);
+    paths.shores = std::move(rest.shores);
     return projected;
 }
 
@@ -1457,14 +1513,30 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     const double discRadius = square.width() / 2 / pixel;
     if (raster && options.lineGrid <= 0 && projected &&
         projected->serves(world, options.centreLat, options.centreLon, discRadius)) {
-        paths = scaledWorldPaths(*projected, square, kPictureTolerance * pixel);
-        for (size_t i = 0; i < paths.countries.size(); ++i)
-            fillCountry(i, paths.countries[i]);
-        strokeBorders(paths.borders);
+        if (std::fabs(projected->radius - discRadius) < 1e-9 * discRadius && !options.labels) {
+            // Projected for this very disc: drawn as they are, moved onto the square, without
+            // a copy.
+            painter.save();
+            painter.translate(square.center());
+            painter.scale(pixel, pixel);
+            paths = projected->paths;
+            for (size_t i = 0; i < paths.countries.size(); ++i)
+                fillCountry(i, paths.countries[i]);
+            strokeLines(painter, paths.borders, QPen(colours.border, thin * 0.8 / pixel));
+            paintWater(canvas, paths, thin / pixel);
+            painter.restore();
+        } else {
+            paths = scaledWorldPaths(*projected, square, kPictureTolerance * pixel);
+            for (size_t i = 0; i < paths.countries.size(); ++i)
+                fillCountry(i, paths.countries[i]);
+            strokeBorders(paths.borders);
+            paintWater(canvas, paths, thin);
+        }
     } else {
-        paths = makeWorldPaths(projector, projection, world, fillCountry, strokeBorders);
+        paths = makeWorldPaths(projector, projection, world, 0, world.countries.size(), true,
+                               fillCountry, strokeBorders);
+        paintWater(canvas, paths, thin);
     }
-    paintWater(canvas, paths, thin);
     paths = WorldPaths(); // the memory back before the overlays (a large map is large)
 
     if (options.greyline) {

@@ -182,6 +182,24 @@ VectorWorld parseVectorWorld(const QByteArray &bytes)
         return world;
     }
     world.colourSlot = colourSlots(world.countries);
+    size_t points = 0;
+    for (const Country &c : world.countries)
+        for (const Ring &ring : c.rings)
+            points += ring.size();
+    for (const std::vector<Ring> *group : {&world.coastlines, &world.lakes, &world.lakeIslands})
+        for (const Ring &ring : *group)
+            points += ring.size();
+    world.trig.reserve(points);
+    const auto addTrig = [&world](const Ring &ring) {
+        for (const LonLat &p : ring)
+            world.trig.push_back(SphereTrig::of(p.lat, p.lon));
+    };
+    for (const Country &c : world.countries)
+        for (const Ring &ring : c.rings)
+            addTrig(ring);
+    for (const std::vector<Ring> *group : {&world.coastlines, &world.lakes, &world.lakeIslands})
+        for (const Ring &ring : *group)
+            addTrig(ring);
     return world;
 }
 

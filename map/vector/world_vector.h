@@ -3,6 +3,8 @@
 // The vector world of the printable maps: country polygons (ISO code, name), coastlines, lakes
 // and islands in lakes, read from the compiled-in resource made by tools/worldvector.
 
+#include "map/core/azimuthal_projection.h"
+
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
@@ -38,6 +40,10 @@ struct VectorWorld {
     // Palette slot per country, chosen so that countries whose bounds touch differ where
     // possible.
     std::vector<int> colourSlot;
+    // The sines and cosines of every point: the countries' rings, then the coastlines, the lakes
+    // and the islands in lakes, ring after ring. Made when the world is read, so that projecting
+    // it around a new centre takes no sine or cosine; empty for a world put together otherwise.
+    std::vector<SphereTrig> trig;
     QString error; // empty when the data was read in full
     bool ok() const { return error.isEmpty(); }
 };

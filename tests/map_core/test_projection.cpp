@@ -84,6 +84,35 @@ class TestProjection : public QObject
         }
     }
 
+    // The world's points are projected from their sines and cosines: the same place as from
+    // their degrees, the centre and the targets of every centre above included.
+    void fromSinesAndCosines_data() { matchesThePicturesPlacement_data(); }
+
+    void fromSinesAndCosines()
+    {
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        const AzimuthalProjection projection(lat, lon);
+        std::vector<Place> places(std::begin(kTargets), std::end(kTargets));
+        places.push_back({"centre", lat, lon});
+        places.push_back({"centre, 360 degrees east", lat, lon + 360});
+        places.push_back({"antipode", projection.antipodeLat(), projection.antipodeLon()});
+        for (const Place &place : places) {
+            const ProjectedPoint a = projection.project(place.lat, place.lon);
+            const ProjectedPoint b = projection.project(SphereTrig::of(place.lat, place.lon));
+            // Next to the antipode the direction is ill-conditioned; the distance is not.
+            const double tolerance = a.centralAngle > 3.14159 ? 1e-6 : 1e-12;
+            QVERIFY2(std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance &&
+                         std::fabs(a.centralAngle - b.centralAngle) < 1e-12,
+                     qPrintable(QStringLiteral("%1: (%2, %3) from degrees, (%4, %5)")
+                                    .arg(QLatin1String(place.name))
+                                    .arg(a.x, 0, 'g', 17)
+                                    .arg(a.y, 0, 'g', 17)
+                                    .arg(b.x, 0, 'g', 17)
+                                    .arg(b.y, 0, 'g', 17)));
+        }
+    }
+
     void centreAndAntipode()
     {
         const AzimuthalProjection projection(48.85, 2.29);

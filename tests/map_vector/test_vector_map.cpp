@@ -240,6 +240,67 @@ class TestVectorMap : public QObject
         QCOMPARE(map.pixel(kSide / 2 + 10, kSide / 2 + 10), kSea);
     }
 
+    // The world projected once around a centre (both halves side by side) and drawn from that
+    // for the same disc, at ratio 1 and 2, or for a smaller disc, gives the map drawn directly.
+    void projectedWorldDrawsTheSameMap_data()
+    {
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<double>("projectedRadius"); // device pixels; 0: the disc's own
+        QTest::newRow("Paris") << 48.85 << 2.29 << 1.0 << 0.0;
+        QTest::newRow("Paris, ratio 2") << 48.85 << 2.29 << 2.0 << 0.0;
+        QTest::newRow("Paris, ratio 1.5") << 48.85 << 2.29 << 1.5 << 0.0;
+        QTest::newRow("New Zealand, Spain around the rim") << -41.0 << 174.0 << 1.0 << 0.0;
+        QTest::newRow("date line, ratio 2") << 10.0 << 180.0 << 2.0 << 0.0;
+        QTest::newRow("south pole, from a larger disc") << -90.0 << 0.0 << 1.0 << 500.0;
+    }
+
+    void projectedWorldDrawsTheSameMap()
+    {
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(double, dpr);
+        QFETCH(double, projectedRadius);
+        const VectorWorld &world = builtInVectorWorld();
+        VectorMapOptions options;
+        options.centreLat = lat;
+        options.centreLon = lon;
+        const int device = 400;
+        const QRectF square(3, 5, device / dpr - 10, device / dpr - 10); // off the origin
+        const double discRadius = square.width() / 2 * dpr;
+        const ProjectedWorld projected =
+            projectWorld(world, lat, lon, projectedRadius > 0 ? projectedRadius : discRadius);
+        QVERIFY(projected.serves(world, lat, lon, discRadius));
+        const auto draw = [&](const ProjectedWorld *from) {
+            QImage img(device, device, QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(dpr);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            paintVectorMap(p, square, world, {}, options, nullptr, from);
+            return img;
+        };
+        const QImage direct = draw(nullptr);
+        const QImage fromProjected = draw(&projected);
+        int differing = 0;
+        int land = 0;
+        for (int y = 0; y < device; ++y)
+            for (int x = 0; x < device; ++x) {
+                const QRgb a = direct.pixel(x, y);
+                const QRgb b = fromProjected.pixel(x, y);
+                if (a != kSea && a != qRgb(255, 255, 255))
+                    ++land;
+                if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                        std::abs(qBlue(a) - qBlue(b)) >
+                    60)
+                    ++differing;
+            }
+        QVERIFY2(land > device * device / 20, qPrintable(QString::number(land)));
+        // The two follow the curves within half a device pixel each, from the same points.
+        QVERIFY2(differing < device * device / 500,
+                 qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    }
+
     void nightArea()
     {
         const QDateTime utc(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc());
