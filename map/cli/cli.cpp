@@ -448,7 +448,8 @@ int renderVector(Request &request, QTextStream &err)
         err << "Kartovia: rendering needs a graphical application object for its fonts\n";
         return kExitWriteFailed;
     }
-    const VectorWorld &world = builtInVectorWorld();
+    // One picture: the world is projected once, so without its stored sines and cosines.
+    const VectorWorld &world = builtInVectorWorld(false);
     if (!world.ok()) {
         err << "Kartovia: " << world.error << "\n";
         return kExitWriteFailed;

@@ -150,7 +150,7 @@ std::vector<int> colourSlots(const std::vector<Country> &countries)
 
 } // namespace
 
-VectorWorld parseVectorWorld(const QByteArray &bytes)
+VectorWorld parseVectorWorld(const QByteArray &bytes, bool withTrig)
 {
     VectorWorld world;
     Reader in(bytes);
@@ -182,6 +182,8 @@ VectorWorld parseVectorWorld(const QByteArray &bytes)
         return world;
     }
     world.colourSlot = colourSlots(world.countries);
+    if (!withTrig)
+        return world;
     size_t points = 0;
     for (const Country &c : world.countries)
         for (const Ring &ring : c.rings)
@@ -203,9 +205,9 @@ VectorWorld parseVectorWorld(const QByteArray &bytes)
     return world;
 }
 
-const VectorWorld &builtInVectorWorld()
+const VectorWorld &builtInVectorWorld(bool withTrig)
 {
-    static const VectorWorld world = [] {
+    const auto read = [](bool trig) {
         QFile file(QString::fromLatin1(kWorldVectorResource));
         if (!file.open(QIODevice::ReadOnly)) {
             VectorWorld missing;
@@ -213,9 +215,14 @@ const VectorWorld &builtInVectorWorld()
                                 .arg(QString::fromLatin1(kWorldVectorResource));
             return missing;
         }
-        return parseVectorWorld(file.readAll());
-    }();
-    return world;
+        return parseVectorWorld(file.readAll(), trig);
+    };
+    if (withTrig) {
+        static const VectorWorld world = read(true);
+        return world;
+    }
+    static const VectorWorld plain = read(false);
+    return plain;
 }
 
 bool ringContains(const Ring &ring, double lat, double lon)

@@ -48,11 +48,15 @@ struct VectorWorld {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Parses the resource's bytes. On malformed data `error` says what and where.
-VectorWorld parseVectorWorld(const QByteArray &bytes);
+// Parses the resource's bytes, with the points' sines and cosines when `withTrig`. On malformed
+// data `error` says what and where.
+VectorWorld parseVectorWorld(const QByteArray &bytes, bool withTrig = true);
 
-// The compiled-in world, read once; `error` is set when the resource is not linked in.
-const VectorWorld &builtInVectorWorld();
+// The compiled-in world, read once; `error` is set when the resource is not linked in. The
+// sines and cosines (some 11 MB) pay off when the world is projected again and again, as the
+// live map does; a run that draws one picture and ends (--render) asks for the world without
+// them, which keeps its peak memory down.
+const VectorWorld &builtInVectorWorld(bool withTrig = true);
 
 // Whether (lat, lon) lies inside the ring (even-odd), the ring's longitudes taken as given and
 // the point also tried 360 degrees east and west.
