@@ -5,6 +5,7 @@
 #include "rotator/io/qt_serial_port.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -376,6 +377,11 @@ class TestSerialPort : public QObject
             QCOMPARE(far.read(5), QByteArray("W045\r"));
         }
         pty.kill(); // SIGKILL: the links stay behind, pointing at nothing
+        // Unless another program's pty takes the freed terminal number at once (tests run side
+        // by side): the link then leads to that one. Point it where no terminal can be, as the
+        // link of a vanished adapter does.
+        QVERIFY(QFile::remove(pty.near()));
+        QVERIFY(QFile::link(QStringLiteral("/dev/pts/vanished"), pty.near()));
 
         // QSerialPort would report the failure in a busy loop while the port stays open.
         const double before = cpuSeconds();
