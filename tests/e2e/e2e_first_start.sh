@@ -11,12 +11,6 @@ source "$here/lib.sh"
 SCREEN_W=1366
 SCREEN_H=768
 GENERATOR='rateur de cartes|Map Generator'
-failures=0
-check() { # check <what> <command...>
-  local what=$1
-  shift
-  if "$@"; then kv_log "ok: $what"; else kv_log "FAILED: $what"; failures=$((failures + 1)); fi
-}
 fatal() {
   kv_log "FAILED: $*"
   exit 1

@@ -13,12 +13,6 @@ source "$here/lib.sh"
 LOCATOR=FN31PR
 GENERATOR='rateur de cartes|Map Generator' # the generator window's title, in either language
 PARKING=123
-failures=0
-check() { # check <what> <command...>
-  local what=$1
-  shift
-  if "$@"; then kv_log "ok: $what"; else kv_log "FAILED: $what"; failures=$((failures + 1)); fi
-}
 fatal() {
   kv_log "FAILED: $*"
   kv_log "rotator bytes: $(od -An -c "$WORK/rotator.bin" | tr -s ' ')"

@@ -17,6 +17,14 @@ KV_EDITCALL_Y=615
 kv_pids=()
 
 kv_log() { printf '[%6.1fs] %s\n' "$(kv_elapsed)" "$*"; }
+
+# check <what> <command...>: logs whether the command succeeded and counts the failures.
+failures=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then kv_log "ok: $what"; else kv_log "FAILED: $what"; failures=$((failures + 1)); fi
+}
 kv_elapsed() { awk -v s="$KV_T0" -v n="$(date +%s.%N)" 'BEGIN{printf "%.1f", n-s}'; }
 KV_T0=$(date +%s.%N)
 
