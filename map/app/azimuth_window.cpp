@@ -590,6 +590,21 @@ void AzimuthWindow::windowShown()
     drawCentreCaption();
     if (m_working.hasSelection())
         dxListClicked();
+    startMapDrawing();
+}
+
+void AzimuthWindow::startMapDrawing()
+{
+    // The map view draws the live map on a thread of its own from its first paint on, and the
+    // first paint comes only once the display has mapped and exposed the window. Painting the view
+    // once into a throwaway picture now, at its size and device-pixel ratio on the screen, starts
+    // that drawing while the window is being mapped.
+    if (!mapImage->centre() || mapImage->mapReady() || mapImage->size().isEmpty())
+        return;
+    const qreal dpr = mapImage->devicePixelRatioF();
+    QImage first(mapImage->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    first.setDevicePixelRatio(dpr);
+    mapImage->QWidget::render(&first);
 }
 
 void AzimuthWindow::windowActivated()

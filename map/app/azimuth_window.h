@@ -214,6 +214,7 @@ class AzimuthWindow : public QMainWindow
     // cty.dat is read on a thread of its own so that the first window is not delayed; the first
     // search waits for it if it is not there yet.
     void startCountryFile();
+    void startMapDrawing();
     void countryFileReady();
     CallResolver &resolver();
 
