@@ -58,6 +58,9 @@ class AzimuthWindow : public QMainWindow
                   GeneratorWindow &generator, QWidget *parent = nullptr);
     ~AzimuthWindow() override;
 
+    // Starts reading the country file on a thread, unless it is read or being read already.
+    void startCountryFile();
+
     // ---- the map picture (mapImage's bitmap) and its blank template (blankTemplate) ---------
     const IndexedImage &mapPicture() const;
     const IndexedImage &templatePicture() const { return m_template; }
@@ -213,8 +216,6 @@ class AzimuthWindow : public QMainWindow
     void pointRow(const QString &row);
     // cty.dat is read on a thread of its own so that the first window is not delayed; the first
     // search waits for it if it is not there yet.
-    void startCountryFile();
-    void startMapDrawing();
     void countryFileReady();
     CallResolver &resolver();
 
