@@ -189,8 +189,13 @@ void AzimuthWindow::buildUi()
 
 bool AzimuthWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Client && event->type() == QEvent::Resize)
+    if (watched == Client && event->type() == QEvent::Resize) {
         layoutClient();
+    } else if (watched == mapImage && event->type() == QEvent::Paint && !m_countryThread &&
+               !m_countryTaken) {
+        // The map is being painted: the country file is read right after.
+        QMetaObject::invokeMethod(this, &AzimuthWindow::startCountryFile, Qt::QueuedConnection);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -343,7 +348,11 @@ void AzimuthWindow::startUp()
         greylineTimer->start();
     startLink();
     startHeading();
-    startCountryFile();
+    // The country file (cty.dat, about 0.1 s of CPU) is read on a thread once the first window
+    // has been painted (the map, or the generator's window when no map opens), at the latest a
+    // second after the start, and at once by the first call that needs it.
+    mapImage->installEventFilter(this);
+    QTimer::singleShot(1000, this, &AzimuthWindow::startCountryFile);
     m_spots->apply(m_state.Spots);
 }
 
@@ -437,6 +446,8 @@ void AzimuthWindow::updateLiveOverlays()
 
 void AzimuthWindow::startCountryFile()
 {
+    if (m_countryThread || m_countryTaken)
+        return;
     if (m_services.countryFiles.isEmpty()) {
         m_countryTaken = true;
         return;
@@ -452,6 +463,9 @@ void AzimuthWindow::countryFileReady()
 {
     if (m_countryTaken)
         return;
+    startCountryFile();
+    if (m_countryTaken)
+        return; // no country file to read
     m_countryThread->wait();
     m_countryTaken = true;
     m_resolver = CallResolver(m_countryLoad.cty ? &*m_countryLoad.cty : nullptr);

@@ -58,6 +58,9 @@ class AzimuthWindow : public QMainWindow
                   GeneratorWindow &generator, QWidget *parent = nullptr);
     ~AzimuthWindow() override;
 
+    // Starts reading the country file on a thread, unless it is read or being read already.
+    void startCountryFile();
+
     // ---- the map picture (mapImage's bitmap) and its blank template (blankTemplate) ---------
     const IndexedImage &mapPicture() const;
     const IndexedImage &templatePicture() const { return m_template; }
@@ -211,9 +214,8 @@ class AzimuthWindow : public QMainWindow
     void enableMarkerTimer();
     // The DX selection's display part for a row (a list row or a country of cty.dat).
     void pointRow(const QString &row);
-    // cty.dat is read on a thread of its own so that the first window is not delayed; the first
-    // search waits for it if it is not there yet.
-    void startCountryFile();
+    // cty.dat is read on a thread of its own once the first window has been painted, so that it
+    // does not delay it; the first search starts the reading if it has not begun and waits for it.
     void countryFileReady();
     CallResolver &resolver();
 

@@ -293,6 +293,11 @@ void GeneratorWindow::windowPainted()
                     hide();
             },
             Qt::QueuedConnection);
+    // With no live map about to open, the country file is read once this window is on the
+    // screen.
+    if (m_azimuth && !m_state.SavedMapLoaded && !m_azimuth->isVisible())
+        QMetaObject::invokeMethod(m_azimuth, &AzimuthWindow::startCountryFile,
+                                  Qt::QueuedConnection);
     if (!pendingRenderTimer->isActive())
         pendingRenderTimer->start();
 }

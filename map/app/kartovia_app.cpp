@@ -3,6 +3,7 @@
 
 #include "map/app/azimuth_window.h"
 #include "map/app/generator_window.h"
+#include "map/vector/world_vector.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -25,6 +26,13 @@ void endKartovia()
 bool kartoviaEnded()
 {
     return g_ended;
+}
+
+VectorWorldPreload::VectorWorldPreload() : m_thread([] { builtInVectorWorld(); }) {}
+
+VectorWorldPreload::~VectorWorldPreload()
+{
+    m_thread.join();
 }
 
 bool DesktopHelpOpener::open(const QString &path)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace kartovia
@@ -28,6 +29,23 @@ void endKartovia();
 // Whether endKartovia() ran: an end asked for before the main event loop started (a signal while
 // the start-up error box was open) must keep main() from entering it.
 bool kartoviaEnded();
+
+// Reads the built-in vector world (about 0.1 s of CPU) on a thread of its own while the program
+// builds its windows, so that the live map's first drawing finds it ready instead of reading it
+// inside its first paint. Whoever needs the world before then waits for it (the world is read
+// once, whichever thread asks first). The destructor waits for the thread: the world is never
+// left half-read when the program ends.
+class VectorWorldPreload
+{
+  public:
+    VectorWorldPreload();
+    ~VectorWorldPreload();
+    VectorWorldPreload(const VectorWorldPreload &) = delete;
+    VectorWorldPreload &operator=(const VectorWorldPreload &) = delete;
+
+  private:
+    std::thread m_thread;
+};
 
 class DesktopHelpOpener final : public HelpOpener
 {

@@ -73,6 +73,9 @@ int main(int argc, char **argv)
         return std::make_unique<QApplication>(argc, argv);
     }();
     QApplication &app = *application;
+    // The live map needs the vector world at its first paint: it is read while the windows are
+    // being built.
+    const kartovia::VectorWorldPreload worldPreload;
     QApplication::setApplicationName(QStringLiteral("Kartovia"));
     QApplication::setApplicationVersion(QString::fromLatin1(kv::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kartovia.Kartovia"));

@@ -1060,6 +1060,46 @@ class TestKartoviaAzimuth : public QObject
         QVERIFY(k2.azimuth().dxList->currentItem()->text().startsWith(QStringLiteral("F\t")));
     }
 
+    // The country file is read after the first paint: untouched, the window reads it by itself
+    // shortly after it appears (a faulty file is said without any keystroke), and a call typed
+    // before that reads it at once.
+    void countryFileReadAfterTheFirstPaint()
+    {
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("cty.dat"));
+        const QString good = dir.filePath(QStringLiteral("good.dat"));
+        QFile b(broken);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write("Fiji: 32: 56\n");
+        b.close();
+        QFile g(good);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write("Conway Reef: 32: 56: OC: -22.00: -175.00: -12.0: 3D2/c:\n    =3D2CR;\n");
+        g.close();
+
+        {
+            harness::Options o;
+            o.withBefore([&](kartovia::KartoviaProgram &p) { p.services.countryFiles = {broken}; });
+            Kartovia k(o);
+            k.azimuth().show();
+            QTRY_COMPARE_WITH_TIMEOUT(k.boxes.shown.size(), size_t(1), 5000);
+            QVERIFY(k.boxes.shown[0].text.contains(broken + QStringLiteral(": line 1:")));
+        }
+        {
+            // Typed before any event was handled: the call waits for the file, not a guess.
+            harness::Options o;
+            o.withBefore([&](kartovia::KartoviaProgram &p) { p.services.countryFiles = {good}; });
+            Kartovia k(o);
+            AzimuthWindow &a = k.azimuth();
+            a.show();
+            QTest::keyClicks(a.callEdit, QStringLiteral("3D2CR"));
+            // Without the file the catalogue's 3D2 row (Fiji) would take the call.
+            QVERIFY(a.choiceText->text().startsWith(QStringLiteral("Conway Reef")));
+            QVERIFY(a.shortPathText->text() != QStringLiteral("---"));
+            QVERIFY(k.boxes.shown.empty());
+        }
+    }
+
     // The entry shows what it chose; a maritime mobile is not pointed and nothing new goes out.
     void choiceShownAndMobileNotPublished()
     {
