@@ -70,11 +70,12 @@ done
 
 summary() { # <case>
   local f=$out/startup-$1.txt
-  printf '%-10s first paint median %6s ms (worst %s), mapped %s ms, first window %s ms, CPU %s ms, RSS %s MiB\n' \
+  printf '%-10s first paint median %6s ms (worst %s), mapped %s ms, first window %s ms, CPU %s ms, RSS %s MiB, settled %s ms\n' \
     "$1" "$(field painted_ms <"$f" | median)" "$(field painted_ms <"$f" | sort -n | tail -n1)" \
     "$(field mapped_ms <"$f" | median)" "$(field first_window_ms <"$f" | median)" \
     "$(field cpu_ms <"$f" | median)" \
-    "$(field rss_kib <"$f" | median | awk '{printf "%.1f", $1 / 1024}')"
+    "$(field rss_kib <"$f" | median | awk '{printf "%.1f", $1 / 1024}')" \
+    "$(field settled_ms <"$f" | median)"
 }
 echo "== $runs runs each, alternating; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 summary azimuth

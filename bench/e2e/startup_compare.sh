@@ -57,11 +57,12 @@ for ((i = 1; i <= runs; i++)); do
   done
 done
 for n in A B; do
-  printf '%s: first paint median %s ms (worst %s), mapped %s ms, first window %s ms, CPU %s ms, RSS %s MiB\n' \
+  printf '%s: first paint median %s ms (worst %s), mapped %s ms, first window %s ms, CPU %s ms, RSS %s MiB, settled %s ms\n' \
     "$n" "$(grep "^$n " "$log" | field painted_ms | median)" \
     "$(grep "^$n " "$log" | field painted_ms | sort -n | tail -n1)" \
     "$(grep "^$n " "$log" | field mapped_ms | median)" \
     "$(grep "^$n " "$log" | field first_window_ms | median)" \
     "$(grep "^$n " "$log" | field cpu_ms | median)" \
-    "$(grep "^$n " "$log" | field rss_kib | median | awk '{printf "%.1f", $1 / 1024}')"
+    "$(grep "^$n " "$log" | field rss_kib | median | awk '{printf "%.1f", $1 / 1024}')" \
+    "$(grep "^$n " "$log" | field settled_ms | median)"
 done

@@ -8,6 +8,7 @@
 #include "common/desktop_language.h"
 #include "common/locale_separator.h"
 #include "common/no_display.h"
+#include "common/qt_texts.h"
 #include "common/settings_file.h"
 #include "common/version.h"
 #include "common/widgets/qt_effects.h"
@@ -98,6 +99,10 @@ int main(int argc, char **argv)
     program.state.FirstStartLanguage = kv::desktopLanguage();
     // The boxes speak the windows' language: English once English is chosen, French otherwise.
     boxes.setEnglish([&program] { return program.state.LanguageCode == QLatin1String("E"); });
+    // Qt's own texts (the file chooser, a text field's menu) follow the same language.
+    kv::QtTextsInLanguage qtTexts(
+        [&program] { return program.state.LanguageCode != QLatin1String("E"); });
+    QCoreApplication::installTranslator(&qtTexts);
 
     // An operator's fresh cty.dat in the settings folder, else the system's copy.
     program.services.countryFiles = kartovia::ctyDatSearchPaths(kv::settingsDirectory(

@@ -5,6 +5,7 @@
 #include "common/desktop_language.h"
 #include "common/locale_separator.h"
 #include "common/no_display.h"
+#include "common/qt_texts.h"
 #include "common/settings_file.h"
 #include "common/version.h"
 #include "common/widgets/qt_effects.h"
@@ -77,6 +78,10 @@ int main(int argc, char *argv[])
     state.FirstStartLanguage = kv::desktopLanguage() == kv::DesktopLanguage::French
                                    ? rotovia::Language::French
                                    : rotovia::Language::English;
+    // Qt's own texts (a text field's menu, standard buttons) follow the windows' language.
+    kv::QtTextsInLanguage qtTexts(
+        [&state] { return state.Settings.language == rotovia::Language::French; });
+    QCoreApplication::installTranslator(&qtTexts);
     rotovia::RotoviaProgram program(state, {rotovia::RotatorPorts{*portIo, gs232, easyComm, arswin},
                                             launcher, beeper, boxes, programDir, settingsDir,
                                             kv::systemDecimalSeparator()});

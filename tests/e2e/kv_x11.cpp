@@ -11,8 +11,11 @@
 //       top-level window was mapped and when that window was first painted (a quarter of its
 //       pixels differ from what the screen showed there before), then its pid:
 //           mapped_ms=<t> painted_ms=<t> pid=<pid> window=<id> first_window_ms=<t> cpu_ms=<t>
+//           settled_ms=<t>
 //       (first_window_ms: the program's first window of any title; cpu_ms: the CPU time the
-//       program had used when the paint was seen, at the clock tick's resolution).
+//       program had used when the paint was seen, at the clock tick's resolution; settled_ms:
+//       the last change of the window's pixels before they stayed still for 0.5 s, such as the
+//       live map drawn after a first paint without it).
 //       With --title, the first window of that exact title (_NET_WM_NAME) is the one timed; it
 //       must not open where another of the program's windows was drawn before. Each other
 //       window of the program is given the input focus when it is mapped, as a window manager
@@ -304,9 +307,27 @@ int startup(double seconds, const char *title, char **argv)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // After the first paint the window may still fill in (the live map is drawn on a thread):
+    // the time of the last change seen before the window stayed still for 0.5 s (looked at for
+    // 5 s at most).
+    double settledMs = -1;
+    if (paintedMs >= 0) {
+        std::vector<uint8_t> last = grab(d, where);
+        settledMs = paintedMs;
+        while (Clock::now() < deadline && msSince(t0) - settledMs < 500 &&
+               msSince(t0) - paintedMs < 5000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::vector<uint8_t> now = grab(d, where);
+            const double t = msSince(t0);
+            if (now != last) {
+                settledMs = t;
+                last = std::move(now);
+            }
+        }
+    }
     std::printf("mapped_ms=%.1f painted_ms=%.1f pid=%d window=0x%x first_window_ms=%.1f "
-                "cpu_ms=%.0f\n",
-                mappedMs, paintedMs, int(pid), unsigned(window), firstMs, paintedCpuMs);
+                "cpu_ms=%.0f settled_ms=%.1f\n",
+                mappedMs, paintedMs, int(pid), unsigned(window), firstMs, paintedCpuMs, settledMs);
     return paintedMs < 0 ? 1 : 0;
 }
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One language at a time: every window and dialog of Kartovia opened in English and in French,
 // each text read from the widgets (titles, menus, labels, buttons, headers, list entries of
-// combo boxes, the message boxes' titles and buttons and the texts the boxes were given), and
-// none may hold a give-away word of the other language. Also: what the call-sign entry chose
-// follows a language switch at once.
+// combo boxes, the message boxes' titles and buttons and the texts the boxes were given, Qt's
+// own file chooser), and none may hold a give-away word of the other language. Also: what the
+// call-sign entry chose follows a language switch at once.
 
 #include "dialogs_harness.h"
 
+#include "common/qt_texts.h"
 #include "common/widgets/qt_effects.h"
 #include "map/app/export_map_dialog.h"
 #include "map/app/readout_panel.h"
@@ -178,6 +179,11 @@ class TestDialogsLanguages : public QObject
         const QRegularExpression forbidden = wordsPattern(english ? kFrenchWords : kEnglishWords);
         QTemporaryDir dir;
         Kartovia k(dir.path());
+        // Qt's texts follow the program's language as the program installs them.
+        kv::QtTextsInLanguage qtTexts(
+            [&k] { return k.state().LanguageCode != QLatin1String("E"); });
+        QVERIFY2(qtTexts.frenchFound(), "Qt's French catalogue (qt6-translations-l10n)");
+        QCoreApplication::installTranslator(&qtTexts);
         if (english)
             k.generator().englishTriggered();
         else
@@ -206,6 +212,10 @@ class TestDialogsLanguages : public QObject
         a.saveAction->trigger();
         QVERIFY(k.save().isVisible());
         check(QStringLiteral("save dialog"), textsOf(&k.save()));
+        // Qt's own file chooser behind Browse speaks it too.
+        const QStringList chooser = textsOfModal([&] { k.save().browseButton->click(); });
+        QVERIFY(!chooser.isEmpty());
+        check(QStringLiteral("file chooser"), chooser);
         k.save().cancelButton->click();
 
         a.myDxAction->trigger();
