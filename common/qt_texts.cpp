@@ -10,11 +10,10 @@ namespace kv
 QtTextsInLanguage::QtTextsInLanguage(std::function<bool()> french, const QString &translationsDir)
     : m_isFrench(std::move(french))
 {
-    (void)m_french.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-                        QStringLiteral("_"),
-                        translationsDir.isEmpty()
-                            ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
-                            : translationsDir);
+    (void)m_french.load(
+        QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+        translationsDir.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                  : translationsDir);
 }
 
 QString QtTextsInLanguage::translate(const char *context, const char *sourceText,

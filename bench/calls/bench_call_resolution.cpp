@@ -6,7 +6,10 @@
 // rules written here from the public allocation facts, each area placed on its largest city (not
 // on the points of Kartovia's call area table). Reported per station: the share of beam calls
 // (1000 to 18 000 km away) off by more than 5, 15 and 30 degrees, and the worst 30 with causes.
-// Then the resolution speed.
+// A second judgement spreads each US district's calls over its states by their people (a US call
+// no longer tells its holder's state; one city per district is a coarse stand-in), with the
+// district's shares at Kartovia's point and at the judge's city side by side. Then the
+// resolution speed.
 //
 //   bench_call_resolution [MASTER.SCP] [cty.dat]
 
@@ -141,6 +144,72 @@ std::optional<City> usaCity(const CallParts &p)
     if (p.digit < 0)
         return std::nullopt;
     return cities[p.digit];
+}
+
+// Where the people of a US district live, state by state: the US Census Bureau's 2010 centres
+// of population by state (CenPop2010_Mean_ST.txt: population, latitude, longitude). A US call no
+// longer tells its holder's state, so the second judgement below spreads each district's calls
+// over its states in proportion to their people instead of putting them all on one city.
+struct UsState {
+    const char *name;
+    double people;
+    Point point;
+};
+
+const std::vector<UsState> &usDistrictStates(int digit)
+{
+    static const std::vector<UsState> districts[10] = {
+        {{"Colorado", 5029196, {39.513420, -105.208056}},
+         {"Iowa", 3046355, {41.946066, -93.036629}},
+         {"Kansas", 2853118, {38.464949, -96.462812}},
+         {"Minnesota", 5303925, {45.203555, -93.571903}},
+         {"Missouri", 5988927, {38.423798, -92.198469}},
+         {"Nebraska", 1826341, {41.174300, -97.315578}},
+         {"North Dakota", 672591, {47.348468, -99.309504}},
+         {"South Dakota", 814180, {44.014397, -99.002355}}},
+        {{"Connecticut", 3574097, {41.497001, -72.870342}},
+         {"Maine", 1328361, {44.299950, -69.736482}},
+         {"Massachusetts", 6547629, {42.272291, -71.363370}},
+         {"New Hampshire", 1316470, {43.154858, -71.461974}},
+         {"Rhode Island", 1052567, {41.753609, -71.450869}},
+         {"Vermont", 625741, {44.094874, -72.816417}}},
+        {{"New Jersey", 8791894, {40.431810, -74.432208}},
+         {"New York", 19378102, {41.501299, -74.620909}}},
+        {{"Delaware", 897934, {39.358946, -75.556835}},
+         {"District of Columbia", 601723, {38.910270, -77.014468}},
+         {"Maryland", 5773552, {39.140769, -76.797763}},
+         {"Pennsylvania", 12702379, {40.456756, -77.009680}}},
+        {{"Alabama", 4779736, {33.008097, -86.756826}},
+         {"Florida", 18801310, {27.822726, -81.634654}},
+         {"Georgia", 9687653, {33.376825, -83.882712}},
+         {"Kentucky", 4339367, {37.824499, -85.248467}},
+         {"North Carolina", 9535483, {35.543075, -79.658232}},
+         {"South Carolina", 4625364, {34.025176, -81.011022}},
+         {"Tennessee", 6346105, {35.808090, -86.359136}},
+         {"Virginia", 8001024, {37.810313, -77.811160}}},
+        {{"Arkansas", 2915918, {35.142580, -92.655243}},
+         {"Louisiana", 4533372, {30.722814, -91.508833}},
+         {"Mississippi", 2967297, {32.590954, -89.579514}},
+         {"New Mexico", 2059179, {34.632744, -106.354349}},
+         {"Oklahoma", 3751351, {35.598464, -96.836786}},
+         {"Texas", 25145561, {30.905244, -97.365594}}},
+        {{"California", 37253956, {35.463595, -119.325359}}},
+        {{"Arizona", 6392017, {33.368266, -111.864310}},
+         {"Idaho", 1567582, {44.218532, -115.178681}},
+         {"Montana", 989415, {46.787064, -111.296213}},
+         {"Nevada", 2700551, {37.043481, -116.191720}},
+         {"Oregon", 3831074, {44.743243, -122.585214}},
+         {"Utah", 2763885, {40.401359, -111.927035}},
+         {"Washington", 6724540, {47.330750, -121.619994}},
+         {"Wyoming", 563626, {42.697026, -107.019126}}},
+        {{"Michigan", 9883640, {42.873187, -84.203434}},
+         {"Ohio", 11536504, {40.455191, -82.773339}},
+         {"West Virginia", 1852994, {38.795594, -80.731308}}},
+        {{"Illinois", 12830632, {41.286759, -88.390334}},
+         {"Indiana", 6483802, {40.149246, -86.259514}},
+         {"Wisconsin", 5686986, {43.721933, -89.018997}}},
+    };
+    return districts[digit];
 }
 
 std::optional<City> canadaCity(const CallParts &p)
@@ -388,6 +457,7 @@ struct Reference {
     int entity = -1;
     Point point;
     QString label;
+    int usDistrict = -1; // a US call placed by its district's digit
 };
 
 std::optional<Reference> judge(const JudgeCty &cty, const QString &call)
@@ -435,6 +505,8 @@ std::optional<Reference> judge(const JudgeCty &cty, const QString &call)
     if (const std::optional<City> city = areaCity(e.prefix, place)) {
         r.point = {city->lat, city->lon};
         r.label = e.name + QStringLiteral(" / ") + QLatin1String(city->name);
+        if (e.prefix == QLatin1String("K"))
+            r.usDistrict = callParts(place).digit;
     } else if (entry.own) {
         r.point = *entry.own;
         r.label = e.name + QStringLiteral(" / own point of the call");
@@ -475,6 +547,22 @@ Point locatorCentre(const char *loc)
     return {lat, lon};
 }
 
+// Shares of calls, counted with weights: a US call judged state by state counts in each of its
+// district's states by the state's share of the district's people.
+struct Weighed {
+    double beam = 0;
+    double off5 = 0;
+    double off15 = 0;
+    double off30 = 0;
+    void add(double weight, double off)
+    {
+        beam += weight;
+        off5 += weight * (off > 5);
+        off15 += weight * (off > 15);
+        off30 += weight * (off > 30);
+    }
+};
+
 struct Station {
     const char *locator;
     Point point;
@@ -483,7 +571,17 @@ struct Station {
     long off15 = 0;
     long off30 = 0;
     long notPointed = 0; // beam calls the resolver did not point
+    Weighed byState{};   // the second judgement: US districts spread over their states
+    // Per US district, state by state: at the point Kartovia chose, and at the judge's city.
+    Weighed districtChosen[10]{};
+    Weighed districtCity[10]{};
 };
+
+double angleBetween(double a, double b)
+{
+    const double d = std::fabs(a - b);
+    return std::min(d, 360.0 - d);
+}
 
 struct Worst {
     double off;
@@ -552,18 +650,38 @@ int main(int argc, char **argv)
             t.kind != CallTarget::Kind::None && t.kind != CallTarget::Kind::NotPointable;
         const QString chosen = pointed ? choiceText(t, true) : QStringLiteral("not pointed");
         for (Station &s : stations) {
+            const double toChosen = bearingDegrees(s.point, {t.latitude, t.longitude});
+            if (ref->usDistrict >= 0) {
+                // The second judgement: the call's holder lives in one of the district's states,
+                // as likely as any of its people.
+                const std::vector<UsState> &states = usDistrictStates(ref->usDistrict);
+                double people = 0;
+                for (const UsState &st : states)
+                    people += st.people;
+                const double toCity = bearingDegrees(s.point, ref->point);
+                for (const UsState &st : states) {
+                    const double km = kmBetween(s.point, st.point);
+                    if (km < 1000.0 || km > 18000.0)
+                        continue;
+                    const double toState = bearingDegrees(s.point, st.point);
+                    const double w = st.people / people;
+                    const double off = pointed ? angleBetween(toState, toChosen) : 180.0;
+                    s.byState.add(w, off);
+                    s.districtChosen[ref->usDistrict].add(w, off);
+                    s.districtCity[ref->usDistrict].add(w, angleBetween(toState, toCity));
+                }
+            }
             const double km = kmBetween(s.point, ref->point);
             if (km < 1000.0 || km > 18000.0)
                 continue;
             ++s.beam;
             double off = 180.0;
-            if (pointed) {
-                off = std::fabs(bearingDegrees(s.point, ref->point) -
-                                bearingDegrees(s.point, {t.latitude, t.longitude}));
-                off = std::min(off, 360.0 - off);
-            } else {
+            if (pointed)
+                off = angleBetween(bearingDegrees(s.point, ref->point), toChosen);
+            else
                 ++s.notPointed;
-            }
+            if (ref->usDistrict < 0)
+                s.byState.add(1.0, off);
             s.off5 += off > 5;
             s.off15 += off > 15;
             s.off30 += off > 30;
@@ -588,6 +706,32 @@ int main(int argc, char **argv)
         std::printf("%-8s %10ld %8.2f%% %8.2f%% %8.2f%% %12ld\n", s.locator, s.beam,
                     100.0 * s.off5 / s.beam, 100.0 * s.off15 / s.beam, 100.0 * s.off30 / s.beam,
                     s.notPointed);
+
+    std::printf("\nthe same, with each US district's calls spread over its states by their people"
+                "\n(US Census 2010 centres of population; other calls as above):\n");
+    std::printf("%-8s %10s %9s %9s %9s\n", "station", "beam calls", "> 5 deg", "> 15 deg",
+                "> 30 deg");
+    for (const Station &s : stations)
+        std::printf("%-8s %10.0f %8.2f%% %8.2f%% %8.2f%%\n", s.locator, s.byState.beam,
+                    100.0 * s.byState.off5 / s.byState.beam,
+                    100.0 * s.byState.off15 / s.byState.beam,
+                    100.0 * s.byState.off30 / s.byState.beam);
+    for (const Station &s : stations) {
+        std::printf("\n%s, US districts state by state: share of the district's beam calls off "
+                    "by more than 15 / 30 deg,\n  at Kartovia's point and at the judge's city:\n",
+                    s.locator);
+        std::printf("  %-8s %10s %18s %18s\n", "district", "beam calls", "Kartovia's point",
+                    "judge's city");
+        for (int d = 0; d < 10; ++d) {
+            const Weighed &c = s.districtChosen[d];
+            const Weighed &j = s.districtCity[d];
+            if (c.beam < 0.5)
+                continue;
+            std::printf("  %-8d %10.0f %8.1f%% %7.1f%% %8.1f%% %7.1f%%\n", d, c.beam,
+                        100.0 * c.off15 / c.beam, 100.0 * c.off30 / c.beam,
+                        100.0 * j.off15 / j.beam, 100.0 * j.off30 / j.beam);
+        }
+    }
 
     std::sort(worst.begin(), worst.end(), [](const Worst &a, const Worst &b) {
         return a.off != b.off ? a.off > b.off : a.call < b.call;
