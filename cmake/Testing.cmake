@@ -98,6 +98,12 @@ function(kv_add_test)
   set_tests_properties(${tests} PROPERTIES
     LABELS "${labels}"
     TIMEOUT ${T_TIMEOUT})
+  # GUI tests get one screen of 1920 x 1200 (the platform's own is 800 x 600, smaller than the
+  # windows' default sizes, which the programs would shrink to fit).
+  set(platform offscreen)
+  if(T_GUI)
+    set(platform "offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/offscreen/screen_1920x1200.json")
+  endif()
   set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;KV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;KV_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENV}")
+    "QT_QPA_PLATFORM=${platform};KV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;KV_SOURCE_DIR=${CMAKE_SOURCE_DIR};${T_ENV}")
 endfunction()

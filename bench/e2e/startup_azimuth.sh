@@ -28,7 +28,9 @@ cp "$build"/bin/Kartovia_*.html "$WORK/prog/" 2>/dev/null || true
 export XDG_RUNTIME_DIR=$WORK/run XDG_CONFIG_HOME=$WORK/config QT_QPA_PLATFORM=xcb
 unset KV_SETTINGS_DIR KARTOVIA_START_MINIMIZED SESSION_MANAGER
 trap kv_cleanup EXIT
-kv_start_xvfb || exit 1
+# Wide enough for the azimuth window beside the generator window (Kartovia keeps a window
+# wholly on its screen, moving it when it would not fit).
+kv_start_xvfb 1920x1200x24 || exit 1
 
 # The saved map around JN18DU (Paris) and the settings that open it. The centre text is the one
 # the program writes for 48 deg 51' N, 2 deg 17' E (degree sign in Windows-1252); the window

@@ -22,7 +22,9 @@ chmod 700 "$WORK/run"
 export XDG_RUNTIME_DIR=$WORK/run XDG_CONFIG_HOME=$WORK/config QT_QPA_PLATFORM=xcb
 unset KV_SETTINGS_DIR KARTOVIA_START_MINIMIZED SESSION_MANAGER
 trap kv_cleanup EXIT
-kv_start_xvfb || exit 1
+# Wide enough for the azimuth window beside the generator window (Kartovia keeps a window
+# wholly on its screen, moving it when it would not fit).
+kv_start_xvfb 1920x1200x24 || exit 1
 for n in A B; do
   dir=$a
   [ $n = B ] && dir=$b

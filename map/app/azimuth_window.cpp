@@ -19,6 +19,7 @@
 
 #include "common/file_io.h"
 #include "common/settings_file.h"
+#include "common/window_fit.h"
 #include "link/link_server.h"
 #include "map/app/azimuth_canvas.h"
 #include "map/core/bmp.h"
@@ -37,6 +38,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -45,6 +47,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -560,8 +563,18 @@ void AzimuthWindow::startLink()
 
 void AzimuthWindow::applyGeometry()
 {
-    move(m_state.AzimutLeft, m_state.AzimutTop);
-    resize(m_state.AzimutWidth, m_state.AzimutHeight);
+    // On the screen under the remembered corner, else the main one, and never beyond its
+    // available area: a size kept from a larger screen, or the default size at a high scale
+    // factor, shrinks to fit (down to the window's minimum) instead of hiding the readouts.
+    const QPoint corner(m_state.AzimutLeft, m_state.AzimutTop);
+    const QScreen *screen = QGuiApplication::screenAt(corner);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const kv::WindowBox place = kv::fitIntoArea(
+        {corner.x(), corner.y(), m_state.AzimutWidth, m_state.AzimutHeight},
+        screen ? screen->availableGeometry() : QRect(), minimumSizeHint(), kv::kFrameAllowance);
+    move(place.left, place.top);
+    resize(place.width, place.height);
     // While hidden no layout runs: the client, the map and the readouts take the size the
     // scroll area will give them, so that they are in place before the window shows.
     if (!isVisible()) {

@@ -8,11 +8,13 @@
 #include "map/paint/image_convert.h"
 
 #include "common/help_file.h"
+#include "common/window_fit.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
@@ -202,13 +205,19 @@ void GeneratorWindow::buildUi()
     helpAction->setObjectName(QStringLiteral("helpAction"));
     connect(helpAction, &QAction::triggered, this, &GeneratorWindow::helpTriggered);
 
-    move(0, 0);
     const int menuHeight = bar->sizeHint().height();
-    resize(kDesignClientWidth, kDesignClientHeight + menuHeight);
-    // While hidden no layout runs: the scroll area and the client take their default sizes now,
-    // so that the controls are in place before the window shows.
-    scrollArea->setGeometry(0, menuHeight, kDesignClientWidth, kDesignClientHeight);
-    client->resize(kDesignClientWidth, kDesignClientHeight);
+    // At the screen's top-left corner, at its design size unless the screen's available area is
+    // smaller (a high scale factor): then as large as it allows, down to the window's minimum.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const kv::WindowBox place = kv::fitIntoArea(
+        {0, 0, kDesignClientWidth, kDesignClientHeight + menuHeight},
+        screen ? screen->availableGeometry() : QRect(), minimumSizeHint(), kv::kFrameAllowance);
+    move(place.left, place.top);
+    resize(place.width, place.height);
+    // While hidden no layout runs: the scroll area and the client take their sizes now, so that
+    // the controls are in place before the window shows.
+    scrollArea->setGeometry(0, menuHeight, place.width, place.height - menuHeight);
+    client->resize(scrollArea->size().expandedTo(client->minimumSize()));
     layoutClient();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/window_place.h"
 
+#include "common/window_fit.h"
+
 #include <algorithm>
 
 namespace rotovia
@@ -8,19 +10,13 @@ namespace rotovia
 
 WindowPlace FitWindowPlace(const WindowPlace &wanted, const QRect &available, const QSize &minimum)
 {
+    const kv::WindowBox fitted =
+        kv::fitIntoArea({wanted.Left, wanted.Top, wanted.Width, wanted.Height}, available, minimum);
     WindowPlace p = wanted;
-    p.Width = std::max(p.Width, minimum.width());
-    p.Height = std::max(p.Height, minimum.height());
-    if (available.isEmpty())
-        return p;
-    p.Width = std::max(std::min(p.Width, available.width()), minimum.width());
-    p.Height = std::max(std::min(p.Height, available.height()), minimum.height());
-    // Right and bottom edges first, so that a window larger than the area keeps its top-left
-    // corner (title bar, menu) inside it.
-    const long long right = (long long)available.left() + available.width() - p.Width;
-    const long long bottom = (long long)available.top() + available.height() - p.Height;
-    p.Left = int(std::max<long long>(std::min<long long>(p.Left, right), available.left()));
-    p.Top = int(std::max<long long>(std::min<long long>(p.Top, bottom), available.top()));
+    p.Left = fitted.left;
+    p.Top = fitted.top;
+    p.Width = fitted.width;
+    p.Height = fitted.height;
     return p;
 }
 

@@ -4,6 +4,7 @@
 // settings file says: a hand-edited or foreign file cannot make a window larger than the screen
 // (each pixel of it costs memory) or put it where nobody can reach it.
 
+#include "common/window_fit.h"
 #include "rotator/core/settings.h"
 
 #include <QRect>
@@ -24,7 +25,7 @@ WindowPlace FitWindowPlace(const WindowPlace &wanted, const QRect &available, co
 // run side by side.
 inline constexpr QSize KartoviaFirstStartSize{860 + 16, 683 + 48};
 // Room for Rotovia's own frame and title bar around its client size.
-inline constexpr QSize FrameAllowance{16, 48};
+inline constexpr QSize FrameAllowance = kv::kFrameAllowance;
 
 // Rotovia's place at a start without a saved place, `size` being its default client size:
 // beside Kartovia's first windows (to their right, else below them) within `available`; when
