@@ -49,7 +49,8 @@ class TestKartoviaScreens : public QObject
     // pass on a large screen without showing anything.
     void screenIsTheOneAskedFor()
     {
-        const QStringList parts = qEnvironmentVariable("KV_SCREEN").split(QRegularExpression("[x_]"));
+        const QStringList parts =
+            qEnvironmentVariable("KV_SCREEN").split(QRegularExpression("[x_]"));
         QCOMPARE(parts.size(), 3);
         const double scale = parts[2].toDouble();
         const QSize device = QGuiApplication::primaryScreen()->geometry().size() * scale;

@@ -33,6 +33,26 @@ QProcessEnvironment privateEnvironment(const QString &dir)
     return env;
 }
 
+// Rotovia starts Kartovia when it finds no link, and that Kartovia outlives Rotovia by design:
+// ends every process still running with `dir` as its runtime folder (this test's own), so that
+// none is left behind after the test.
+void endProcessesOf(const QString &dir)
+{
+    const QByteArray mark = "XDG_RUNTIME_DIR=" + QFile::encodeName(dir);
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        bool number = false;
+        const int id = pid.toInt(&number);
+        if (!number || id == int(QCoreApplication::applicationPid()))
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environ.open(QIODevice::ReadOnly))
+            continue;
+        if (environ.readAll().split('\0').contains(mark))
+            ::kill(id, SIGKILL);
+    }
+}
+
 } // namespace
 
 class TestProgramEnds : public QObject
@@ -161,6 +181,7 @@ class TestProgramEnds : public QObject
             p.kill();
             p.waitForFinished(5000);
         }
+        endProcessesOf(dir.path());
         QVERIFY2(ended, "still running 2 s after the signal");
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
