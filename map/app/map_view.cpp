@@ -223,11 +223,14 @@ void MapView::startBackgroundLayer(const LayerKey &key)
     m_workerKey = key;
     m_workerImage = std::make_shared<QImage>();
     m_workerProjected = std::make_shared<std::shared_ptr<const ProjectedWorld>>(m_projected);
-    const VectorWorld *world = m_world ? m_world : &builtInVectorWorld();
+    // The built-in world is taken on the drawing thread: at start-up it may still be being read,
+    // and the window's first paint (the disc, the readouts) need not wait for it.
+    const VectorWorld *world = m_world;
     std::shared_ptr<QImage> out = m_workerImage;
     std::shared_ptr<std::shared_ptr<const ProjectedWorld>> projected = m_workerProjected;
-    m_worker = QThread::create(
-        [key, world, out, projected] { *out = drawLayer(key, *world, *projected); });
+    m_worker = QThread::create([key, world, out, projected] {
+        *out = drawLayer(key, world ? *world : builtInVectorWorld(), *projected);
+    });
     connect(m_worker, &QThread::finished, this, [this] {
         m_worker->wait();
         delete m_worker;
