@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/net/heading_client.h"
 
+#include "common/hamlib_text.h"
+
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
@@ -9,23 +11,6 @@
 
 namespace kartovia
 {
-
-namespace
-{
-
-std::optional<double> number(const QByteArray &text)
-{
-    const QByteArray t = text.trimmed();
-    if (t.isEmpty() || t.size() > 32)
-        return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-} // namespace
 
 std::optional<RotatorAddress> parseRotatorAddress(const QString &text, bool *off)
 {
@@ -65,15 +50,14 @@ QString rotatorAddressText(const RotatorAddress &address)
 PositionReader::Status PositionReader::feed(const QByteArray &line)
 {
     if (line.startsWith("RPRT ")) {
-        bool ok = false;
-        const int code = line.mid(5).trimmed().toInt(&ok);
+        const std::optional<int> code = kv::parseRprt(line);
         m_lines = 0;
-        if (!ok)
+        if (!code)
             return Status::Garbled;
-        m_error = code;
+        m_error = *code;
         return Status::Error;
     }
-    const std::optional<double> value = number(line);
+    const std::optional<double> value = kv::parseHamlibNumber(line);
     if (!value) {
         m_lines = 0;
         return Status::Garbled;

@@ -64,12 +64,12 @@ std::optional<N1mmRotorCommand> ParseN1mmRotor(const QByteArray &datagram)
     const auto goazi = element(*body, "goazi");
     if (!goazi)
         return std::nullopt;
-    const auto az = ParseHamlibNumber(*goazi);
+    const auto az = kv::parseHamlibNumber(*goazi);
     if (!az || *az < -360 || *az > 720)
         return std::nullopt;
     double offset = 0;
     if (const auto o = element(*body, "offset")) {
-        const auto v = ParseHamlibNumber(*o);
+        const auto v = kv::parseHamlibNumber(*o);
         if (!v || std::fabs(*v) > 360)
             return std::nullopt;
         offset = *v;

@@ -211,7 +211,7 @@ void RotctlClient::handleLine(const QByteArray &rawLine)
         break;
     case Awaiting::PointAck:
     case Awaiting::StopAck: {
-        const auto code = ParseRprt(line);
+        const auto code = kv::parseRprt(line);
         if (!code) {
             dropAndRetry();
             return;
@@ -239,14 +239,14 @@ void RotctlClient::handleLine(const QByteArray &rawLine)
         return;
     }
     case Awaiting::Position:
-        if (const auto code = ParseRprt(line)) { // the rotator could not tell
+        if (const auto code = kv::parseRprt(line)) { // the rotator could not tell
             if (onHeadingError)
                 onHeadingError(*code);
             else if (onHeading)
                 onHeading(std::nullopt);
             break;
         }
-        if (const auto v = ParseHamlibNumber(line)) {
+        if (const auto v = kv::parseHamlibNumber(line)) {
             if (!m_pendingAzimuth) {
                 m_pendingAzimuth = v;
                 complete = false;

@@ -9,27 +9,6 @@
 namespace rotovia
 {
 
-std::optional<double> ParseHamlibNumber(const QByteArray &text)
-{
-    const QByteArray t = text.trimmed();
-    if (t.isEmpty() || t.size() > 32)
-        return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-std::optional<int> ParseRprt(const QByteArray &line)
-{
-    if (!line.startsWith("RPRT "))
-        return std::nullopt;
-    bool ok = false;
-    const int code = line.mid(5).trimmed().toInt(&ok);
-    return ok ? std::optional<int>(code) : std::nullopt;
-}
-
 RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
                                             std::function<void(const QByteArray &)> later)
 {
@@ -138,8 +117,8 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
     if (name == "set_pos") {
         if (args.size() != 2)
             return answer({}, {}, RprtInvalid, args.join(' '));
-        const auto az = ParseHamlibNumber(args[0]);
-        const auto el = ParseHamlibNumber(args[1]);
+        const auto az = kv::parseHamlibNumber(args[0]);
+        const auto el = kv::parseHamlibNumber(args[1]);
         if (!az || !el || *az < range.min || *az > range.max)
             return answer({}, {}, RprtInvalid, args.join(' '));
         if (!m_backend.setPosition)
@@ -188,10 +167,10 @@ DumpStateReader::Status DumpStateReader::feed(const QByteArray &rawLine)
 {
     const QByteArray line = rawLine.trimmed();
     ++m_lines;
-    if (m_lines > 64 || ParseRprt(line))
+    if (m_lines > 64 || kv::parseRprt(line))
         return Status::Failed;
     if (m_lines == 1) {
-        const auto v = ParseHamlibNumber(line);
+        const auto v = kv::parseHamlibNumber(line);
         if (!v || (*v != 0 && *v != 1))
             return Status::Failed;
         m_version = int(*v);
@@ -200,7 +179,7 @@ DumpStateReader::Status DumpStateReader::feed(const QByteArray &rawLine)
     if (m_version == 0) {
         // version, model, min_az, max_az, min_el, max_el
         if (m_lines == 3 || m_lines == 4) {
-            const auto v = ParseHamlibNumber(line);
+            const auto v = kv::parseHamlibNumber(line);
             if (!v)
                 return Status::Failed;
             (m_lines == 3 ? m_range.min : m_range.max) = *v;
@@ -212,7 +191,7 @@ DumpStateReader::Status DumpStateReader::feed(const QByteArray &rawLine)
     if (line == "done")
         return m_haveMin && m_haveMax && m_range.min < m_range.max ? Status::Done : Status::Failed;
     if (line.startsWith("min_az=") || line.startsWith("max_az=")) {
-        const auto v = ParseHamlibNumber(line.mid(7));
+        const auto v = kv::parseHamlibNumber(line.mid(7));
         if (!v)
             return Status::Failed;
         if (line.startsWith("min_az=")) {

@@ -8,6 +8,7 @@
 // extended answer: the command's name, the values as "Name: value" and a closing "RPRT n", with
 // that character (newline for '+') between them.
 
+#include "common/hamlib_text.h"
 #include "rotator/core/hamlib.h"
 
 #include <QByteArray>
@@ -77,11 +78,5 @@ class DumpStateReader
     bool m_haveMax = false;
     AzimuthRange m_range;
 };
-
-// A number as rotctld writes and reads them: finite, nothing else on the line.
-std::optional<double> ParseHamlibNumber(const QByteArray &text);
-
-// "RPRT n" -> n; nullopt for any other line.
-std::optional<int> ParseRprt(const QByteArray &line);
 
 } // namespace rotovia

@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             }
             dumpOver = s != DumpStateReader::Status::NeedMore;
         }
-        if (const std::optional<double> n = ParseHamlibNumber(line); n && !std::isfinite(*n))
+        if (const std::optional<double> n = kv::parseHamlibNumber(line); n && !std::isfinite(*n))
             std::abort();
-        ParseRprt(line);
+        kv::parseRprt(line);
     }
     return 0;
 }
