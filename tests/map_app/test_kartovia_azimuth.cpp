@@ -284,11 +284,7 @@ class TestKartoviaAzimuth : public QObject
         QTRY_VERIFY(a.width() <= screen.width() && a.height() <= screen.height());
         QCOMPARE(a.scrollArea->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(a.scrollArea->verticalScrollBar()->maximum(), 0);
-        for (QWidget *w :
-             {static_cast<QWidget *>(a.mapImage), static_cast<QWidget *>(a.dxList),
-              static_cast<QWidget *>(a.callEdit), static_cast<QWidget *>(a.callLabel),
-              static_cast<QWidget *>(a.shortPathText), static_cast<QWidget *>(a.longPathText),
-              static_cast<QWidget *>(a.longPathLabel)}) {
+        for (QWidget *w : harness::azimuthControls(a)) {
             const QRect r(w->mapTo(&a, QPoint(0, 0)), w->size());
             QVERIFY2(a.rect().contains(r), qPrintable(w->objectName()));
         }

@@ -8,10 +8,6 @@
 
 #include "window_harness.h"
 
-#include "map/app/dx_list_box.h"
-#include "map/app/map_view.h"
-#include "map/app/readout_panel.h"
-
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,11 +96,7 @@ class TestKartoviaScreens : public QObject
             QTRY_COMPARE(a.scrollArea->verticalScrollBar()->maximum(), 0);
             QCOMPARE(a.scrollArea->horizontalScrollBar()->maximum(), 0);
         }
-        for (QWidget *w :
-             {static_cast<QWidget *>(a.mapImage), static_cast<QWidget *>(a.dxList),
-              static_cast<QWidget *>(a.callEdit), static_cast<QWidget *>(a.callLabel),
-              static_cast<QWidget *>(a.shortPathText), static_cast<QWidget *>(a.longPathText),
-              static_cast<QWidget *>(a.longPathLabel)}) {
+        for (QWidget *w : harness::azimuthControls(a)) {
             const QRect r(w->mapTo(within, QPoint(0, 0)), w->size());
             QVERIFY2(within->rect().contains(r),
                      qPrintable(w->objectName() + " at " + placeText(r)));

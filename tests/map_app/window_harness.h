@@ -5,14 +5,19 @@
 // runtime directory so a running Kartovia is never disturbed.
 
 #include "map/app/azimuth_window.h"
+#include "map/app/dx_list_box.h"
 #include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
+#include "map/app/map_view.h"
+#include "map/app/readout_panel.h"
 
 #include "common/effects.h"
 #include "link/link_protocol.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocalSocket>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -91,6 +96,14 @@ class Kartovia
     int settingsWritten = 0;
     std::unique_ptr<kartovia::KartoviaProgram> program;
 };
+
+// The azimuth window's controls an operator needs at every size: the map, the DX list, the
+// call-sign box and the readouts.
+inline QList<QWidget *> azimuthControls(kartovia::AzimuthWindow &a)
+{
+    return {a.mapImage,      a.dxList,       a.callEdit,     a.callLabel,
+            a.shortPathText, a.longPathText, a.longPathLabel};
+}
 
 // Mouse move with no button held, as a hovering user makes it.
 inline void hover(QWidget *w, QPoint pos)
