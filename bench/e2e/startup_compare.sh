@@ -14,6 +14,7 @@ b=$(cd "$2" && pwd)
 runs=${3:-9}
 KV_X11=$b/tests/kv-x11
 source "$src/tests/e2e/lib.sh"
+source "$src/bench/e2e/startup_lib.sh"
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/deps.sh test)"; exit 1; }
 [ -x "$KV_X11" ] || { echo "kv-x11 not built in $b"; exit 1; }
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/kv-compare.XXXXXX")
@@ -37,34 +38,14 @@ done
 (cd "$WORK/B" && ./Kartovia --render JN18DU map.bmp) || { echo "cannot make the map"; exit 1; }
 cp "$WORK/B/map.bmp" "$WORK/A/map.bmp"
 
-median() { sort -n | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
-gone() { ! kill -0 "$1" 2>/dev/null; }
 log=$WORK/starts.txt
 for ((i = 1; i <= runs; i++)); do
   for n in A B; do
-    printf '%s\r\n' "[KARTOVIA]" "LANGUAGE=ENGLISH" "UNIT=KM" "IMAGE=map.bmp" \
-      "CENTRE_IMAGE=48$(printf '\260')51' N / 2$(printf '\260')17' E" "WTOP=0" "WLEFT=820" \
-      "WHEIGHT=683" "WWIDTH=860" "WHSB=0" >"$WORK/$n/kartovia.ini"
-    line=$(cd "$WORK/$n" && "$KV_X11" startup 60 --title=Kartovia ./Kartovia) || {
-      echo "no painted window ($n): $line"
-      exit 1
-    }
-    pid=$(field pid <<<"$line")
-    sleep 1.5
-    echo "$n $line rss_kib=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status") load=$(cut -d' ' -f1 /proc/loadavg)" |
-      tee -a "$log"
-    kill "$pid"
-    wait_for 30 "Kartovia to end" gone "$pid" || kill -9 "$pid"
+    kv_live_map_settings "$WORK/$n/kartovia.ini"
+    line=$(kv_timed_start "$WORK/$n" 1.5 --title=Kartovia) || exit 1
+    echo "$n $line" | tee -a "$log"
   done
 done
 for n in A B; do
-  printf '%s: first paint median %s ms (worst %s), mapped %s ms, first window %s ms, CPU %s ms, RSS %s MiB, settled %s ms\n' \
-    "$n" "$(grep "^$n " "$log" | field painted_ms | median)" \
-    "$(grep "^$n " "$log" | field painted_ms | sort -n | tail -n1)" \
-    "$(grep "^$n " "$log" | field mapped_ms | median)" \
-    "$(grep "^$n " "$log" | field first_window_ms | median)" \
-    "$(grep "^$n " "$log" | field cpu_ms | median)" \
-    "$(grep "^$n " "$log" | field rss_kib | median | awk '{printf "%.1f", $1 / 1024}')" \
-    "$(grep "^$n " "$log" | field settled_ms | median)"
+  grep "^$n " "$log" | kv_startup_summary "$n:"
 done
