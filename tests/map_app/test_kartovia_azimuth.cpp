@@ -1008,15 +1008,10 @@ class TestKartoviaAzimuth : public QObject
         QTemporaryDir dir;
         const QString good = dir.filePath(QStringLiteral("good.dat"));
         const QString broken = dir.filePath(QStringLiteral("cty.dat"));
-        QFile g(good);
-        QVERIFY(g.open(QIODevice::WriteOnly));
-        g.write("Conway Reef: 32: 56: OC: -22.00: -175.00: -12.0: 3D2/c:\n    =3D2CR;\n"
-                "Fiji: 32: 56: OC: -17.78: -177.92: -12.0: 3D2:\n    3D2;\n");
-        g.close();
-        QFile b(broken);
-        QVERIFY(b.open(QIODevice::WriteOnly));
-        b.write("Fiji: 32: 56\n");
-        b.close();
+        QVERIFY(harness::writeFile(
+            good, "Conway Reef: 32: 56: OC: -22.00: -175.00: -12.0: 3D2/c:\n    =3D2CR;\n"
+                  "Fiji: 32: 56: OC: -17.78: -177.92: -12.0: 3D2:\n    3D2;\n"));
+        QVERIFY(harness::writeFile(broken, "Fiji: 32: 56\n"));
 
         {
             harness::Options o;
@@ -1064,14 +1059,9 @@ class TestKartoviaAzimuth : public QObject
         QTemporaryDir dir;
         const QString broken = dir.filePath(QStringLiteral("cty.dat"));
         const QString good = dir.filePath(QStringLiteral("good.dat"));
-        QFile b(broken);
-        QVERIFY(b.open(QIODevice::WriteOnly));
-        b.write("Fiji: 32: 56\n");
-        b.close();
-        QFile g(good);
-        QVERIFY(g.open(QIODevice::WriteOnly));
-        g.write("Conway Reef: 32: 56: OC: -22.00: -175.00: -12.0: 3D2/c:\n    =3D2CR;\n");
-        g.close();
+        QVERIFY(harness::writeFile(broken, "Fiji: 32: 56\n"));
+        QVERIFY(harness::writeFile(
+            good, "Conway Reef: 32: 56: OC: -22.00: -175.00: -12.0: 3D2/c:\n    =3D2CR;\n"));
 
         {
             harness::Options o;

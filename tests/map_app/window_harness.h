@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -96,6 +97,13 @@ class Kartovia
     int settingsWritten = 0;
     std::unique_ptr<kartovia::KartoviaProgram> program;
 };
+
+// Writes `bytes` as the whole of the file at `path`; false when it cannot.
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 
 // The azimuth window's controls an operator needs at every size: the map, the DX list, the
 // call-sign box and the readouts.
