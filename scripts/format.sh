@@ -15,13 +15,16 @@ mapfile -t other < <(git ls-files -- '*CMakeLists.txt' '*.cmake' '*.sh' '*.py' '
 has_spdx() { head -n 3 "$1" | grep -q 'SPDX-License-Identifier:'; }
 
 if [ "${1:-}" = --check ]; then
+  command -v "$clang_format" >/dev/null || { echo "$clang_format is not installed (scripts/deps.sh test)"; exit 1; }
   bad=0
-  for f in "${cxx[@]}"; do
-    if ! "$clang_format" --dry-run --Werror "$f" >/dev/null 2>&1; then
-      echo "not formatted: $f"
-      bad=1
-    fi
-  done
+  # One clang-format for all the files (a process per file took half a minute); it names each
+  # place that differs as "<file>:<line>:<column>: error: ...".
+  unformatted=$({ "$clang_format" --dry-run --Werror "${cxx[@]}" 2>&1 >/dev/null || true; } |
+    sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: .*/\1/p' | sort -u)
+  if [ -n "$unformatted" ]; then
+    sed 's/^/not formatted: /' <<<"$unformatted"
+    bad=1
+  fi
   for f in "${cxx[@]}" "${other[@]}"; do
     has_spdx "$f" || { echo "no licence line: $f"; bad=1; }
   done
