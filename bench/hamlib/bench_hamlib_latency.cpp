@@ -15,6 +15,7 @@
 #include "map/app/azimuth_window.h"
 #include "map/app/kartovia_app.h"
 
+#include "bench/bench_support.h"
 #include "common/effects.h"
 #include "rotator/core/controller.h"
 #include "rotator/feed/azimuth_feed.h"
@@ -196,10 +197,7 @@ class RotoviaServerThread : public QThread
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime; // never meet a running Kartovia
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const kvbench::PrivateRuntime runtime;
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::max(10, atoi(argv[1])) : 1000;
     const int warmUp = 50;

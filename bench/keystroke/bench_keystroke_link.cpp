@@ -9,6 +9,7 @@
 #include "map/app/azimuth_window.h"
 #include "map/app/kartovia_app.h"
 
+#include "bench/bench_support.h"
 #include "common/effects.h"
 #include "link/link_client.h"
 
@@ -31,20 +32,11 @@ class NoHelp final : public kartovia::HelpOpener
     bool open(const QString &) override { return true; }
 };
 
-double percentile(const std::vector<double> &sorted, double p)
-{
-    const size_t i = std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5));
-    return sorted[i];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime; // never meet a running Kartovia
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const kvbench::PrivateRuntime runtime;
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::max(10, atoi(argv[1])) : 1000;
     const int warmUp = 50;
@@ -104,7 +96,8 @@ int main(int argc, char **argv)
     std::sort(ms.begin(), ms.end());
     std::printf("keystroke to linked client, %d keystrokes: median %.3f ms, p90 %.3f ms, "
                 "p99 %.3f ms, worst %.3f ms\n",
-                count, percentile(ms, 0.5), percentile(ms, 0.9), percentile(ms, 0.99), ms.back());
+                count, kvbench::percentile(ms, 0.5), kvbench::percentile(ms, 0.9),
+                kvbench::percentile(ms, 0.99), ms.back());
     client.close();
     return 0;
 }

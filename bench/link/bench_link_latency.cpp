@@ -4,6 +4,7 @@
 // event loop in a second thread, as Kartovia and Rotovia each run theirs.
 // Usage: bench_link_latency [publications, default 1000]
 
+#include "bench/bench_support.h"
 #include "link/link_client.h"
 #include "link/link_protocol.h"
 #include "link/link_server.h"
@@ -27,12 +28,6 @@ qint64 nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
         .count();
-}
-
-double percentile(const std::vector<double> &sorted, double p)
-{
-    const auto i = std::size_t(p * double(sorted.size() - 1) + 0.5);
-    return sorted[std::min(i, sorted.size() - 1)];
 }
 
 } // namespace
@@ -119,14 +114,14 @@ int main(int argc, char *argv[])
     double sum = 0;
     for (double v : sorted)
         sum += v;
-    const double median = percentile(sorted, 0.5);
+    const double median = kvbench::percentile(sorted, 0.5);
     std::printf("azimuth link latency, setValue -> data block in the client, %zu publications "
                 "(after %d warm-up)\n",
                 sorted.size(), warmup);
     std::printf("  median %.3f ms   mean %.3f ms   p90 %.3f ms   p99 %.3f ms   worst %.3f ms   "
                 "best %.3f ms\n",
-                median, sum / double(sorted.size()), percentile(sorted, 0.9),
-                percentile(sorted, 0.99), sorted.back(), sorted.front());
+                median, sum / double(sorted.size()), kvbench::percentile(sorted, 0.9),
+                kvbench::percentile(sorted, 0.99), sorted.back(), sorted.front());
     std::printf("  wrong values: %d\n", failures);
     std::printf("  goal median < 1 ms: %s\n", median < 1.0 ? "met" : "NOT met");
     return failures == 0 ? 0 : 1;

@@ -24,6 +24,7 @@
 #include "map/app/spots_hookup.h"
 #include "map/spots/cluster_client.h"
 
+#include "bench/bench_support.h"
 #include "common/effects.h"
 #include "link/link_client.h"
 
@@ -53,27 +54,6 @@ class NoHelp final : public kartovia::HelpOpener
   public:
     bool open(const QString &) override { return true; }
 };
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
-}
-
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 // One spot line of the standard form; `n` makes the call new each time. The calls fall on about
 // 200 places (20 prefixes, 10 call areas), a third of the spots on a locator's; with
@@ -199,10 +179,7 @@ class PaintWatch : public QObject
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime; // never meet a running Kartovia
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const kvbench::PrivateRuntime runtime;
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 60;
 
@@ -300,7 +277,7 @@ int main(int argc, char **argv)
         std::vector<double> keyMs;
         std::vector<double> statusMs;
         std::vector<double> readMs;
-        std::vector<long> rss{residentKb()};
+        std::vector<long> rss{kvbench::residentKb()};
         QElapsedTimer phaseClock;
         phaseClock.start();
         qint64 nextRss = 5000;
@@ -342,19 +319,20 @@ int main(int argc, char **argv)
             const qint64 until = (phaseClock.elapsed() / 100 + 1) * 100;
             pumpUntil([&] { return phaseClock.elapsed() >= until; }, 1000);
             if (phaseClock.elapsed() >= nextRss) {
-                rss.push_back(residentKb());
+                rss.push_back(kvbench::residentKb());
                 nextRss += 5000;
             }
         }
-        rss.push_back(residentKb());
+        rss.push_back(kvbench::residentKb());
         std::printf("%-14s %9d  %8llu  %6zu  %4zu  %8.2f ms %7.2f ms %7.2f ms  %8.3f ms %7.3f ms"
                     "  (%7.3f ms)   %.1f -> %.1f\n",
                     names[phase], rates[phase],
                     (unsigned long long)(hookup->cluster().spotCount() - receivedBefore),
-                    hookup->store().spots().size(), keyMs.size(), percentile(keyMs, 0.5),
-                    percentile(keyMs, 0.95), percentile(keyMs, 1.0), percentile(statusMs, 0.5),
-                    percentile(statusMs, 0.95), percentile(readMs, 0.5),
-                    double(rss.front()) / 1024.0, double(rss.back()) / 1024.0);
+                    hookup->store().spots().size(), keyMs.size(), kvbench::percentile(keyMs, 0.5),
+                    kvbench::percentile(keyMs, 0.95), kvbench::percentile(keyMs, 1.0),
+                    kvbench::percentile(statusMs, 0.5), kvbench::percentile(statusMs, 0.95),
+                    kvbench::percentile(readMs, 0.5), double(rss.front()) / 1024.0,
+                    double(rss.back()) / 1024.0);
         std::printf("  RSS every 5 s (MB):");
         for (long kb : rss)
             std::printf(" %.1f", double(kb) / 1024.0);

@@ -8,6 +8,7 @@
 //  3. painting the overlay of a full store (2000 spots, labels) at 1000 x 1000 pixels, median.
 // Usage: bench_spots [rounds, default 5]
 
+#include "bench/bench_support.h"
 #include "map/core/call_resolution.h"
 #include "map/core/catalogue.h"
 #include "map/core/cty_dat.h"
@@ -42,18 +43,6 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
 }
 
 // 10 000 different spot lines: calls from many countries, all bands, some with locators.
@@ -141,7 +130,7 @@ int main(int argc, char **argv)
         while (received < target && t.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         roundMs.push_back(t.nsecsElapsed() / 1e6);
-        rss.push_back(residentKb());
+        rss.push_back(kvbench::residentKb());
     }
     std::printf("cluster: 10000 spots per round, %d rounds; median %.1f ms per round "
                 "(%.0f spots/s); store %zu spots, %llu dropped as oldest; malformed %llu\n",
