@@ -35,8 +35,7 @@ inline double percentile(std::vector<double> values, double p)
     if (values.empty())
         return -1;
     std::sort(values.begin(), values.end());
-    const size_t i =
-        std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    const size_t i = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
     return values[i];
 }
 

@@ -266,13 +266,7 @@ class TestKartoviaAzimuth : public QObject
 
     // On a 1366 x 768 screen at scale 1, and on a 1600 x 1000 screen at scale 2 (800 x 500 to
     // lay out), the window fits and every control is inside it, without scrolling.
-    void fitsOnSmallScreens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1366x768 at 1") << QSize(1366, 768);
-        QTest::newRow("1600x1000 at 2") << QSize(800, 500);
-        QTest::newRow("1280x720 at 1.5") << QSize(853, 480);
-    }
+    void fitsOnSmallScreens_data() { harness::addSmallScreenRows(); }
     void fitsOnSmallScreens()
     {
         QFETCH(QSize, screen);
@@ -284,10 +278,8 @@ class TestKartoviaAzimuth : public QObject
         QTRY_VERIFY(a.width() <= screen.width() && a.height() <= screen.height());
         QCOMPARE(a.scrollArea->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(a.scrollArea->verticalScrollBar()->maximum(), 0);
-        for (QWidget *w : harness::azimuthControls(a)) {
-            const QRect r(w->mapTo(&a, QPoint(0, 0)), w->size());
-            QVERIFY2(a.rect().contains(r), qPrintable(w->objectName()));
-        }
+        const QString outside = harness::firstControlOutside(&a, harness::azimuthControls(a));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
         QVERIFY(a.mapImage->mapSquare().width() >= AzimuthWindow::kMinimumMapSide);
         // Nothing of the readouts runs under the DX column or the call-sign box.
         for (QWidget *w :

@@ -275,13 +275,7 @@ class TestKartoviaGenerator : public QObject
 
     // On a 1366 x 768 screen at scale 1 and on a 1600 x 1000 screen at scale 2 (800 x 500 to lay
     // out), the window fits and every control is inside it, without scrolling.
-    void fitsOnSmallScreens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1366x768 at 1") << QSize(1366, 768);
-        QTest::newRow("1600x1000 at 2") << QSize(800, 500);
-        QTest::newRow("1280x720 at 1.5") << QSize(853, 480);
-    }
+    void fitsOnSmallScreens_data() { harness::addSmallScreenRows(); }
     void fitsOnSmallScreens()
     {
         QFETCH(QSize, screen);
@@ -293,13 +287,9 @@ class TestKartoviaGenerator : public QObject
         QTRY_VERIFY(c.width() <= screen.width() && c.height() <= screen.height());
         QCOMPARE(c.scrollArea->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(c.scrollArea->verticalScrollBar()->maximum(), 0);
-        for (QWidget *w :
-             {static_cast<QWidget *>(c.worldImage), static_cast<QWidget *>(c.locatorEdit),
-              static_cast<QWidget *>(c.viewButton), static_cast<QWidget *>(c.positionText),
-              static_cast<QWidget *>(c.renderProgress)}) {
-            const QRect r(w->mapTo(&c, QPoint(0, 0)), w->size());
-            QVERIFY2(c.rect().contains(r), qPrintable(w->objectName()));
-        }
+        const QString outside = harness::firstControlOutside(
+            &c, {c.worldImage, c.locatorEdit, c.viewButton, c.positionText, c.renderProgress});
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
         QVERIFY(c.renderProgress->width() >= 100);
     }
 

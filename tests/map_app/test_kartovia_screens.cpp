@@ -96,11 +96,8 @@ class TestKartoviaScreens : public QObject
             QTRY_COMPARE(a.scrollArea->verticalScrollBar()->maximum(), 0);
             QCOMPARE(a.scrollArea->horizontalScrollBar()->maximum(), 0);
         }
-        for (QWidget *w : harness::azimuthControls(a)) {
-            const QRect r(w->mapTo(within, QPoint(0, 0)), w->size());
-            QVERIFY2(within->rect().contains(r),
-                     qPrintable(w->objectName() + " at " + placeText(r)));
-        }
+        const QString outside = harness::firstControlOutside(within, harness::azimuthControls(a));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
 };
 

@@ -113,6 +113,33 @@ inline QList<QWidget *> azimuthControls(kartovia::AzimuthWindow &a)
             a.shortPathText, a.longPathText, a.longPathLabel};
 }
 
+// The first of `controls` that is not wholly inside `within`, by its object name and place in
+// `within`; empty when every one is inside.
+inline QString firstControlOutside(QWidget *within, const QList<QWidget *> &controls)
+{
+    for (QWidget *w : controls) {
+        const QRect r(w->mapTo(within, QPoint(0, 0)), w->size());
+        if (!within->rect().contains(r))
+            return QStringLiteral("%1 at %2,%3 %4x%5")
+                .arg(w->objectName())
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+    }
+    return {};
+}
+
+// The small screens a window must fit on, as the logical size each leaves to lay out: 1366 x 768
+// at scale 1, 1600 x 1000 at scale 2, 1280 x 720 at scale 1.5.
+inline void addSmallScreenRows()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1366x768 at 1") << QSize(1366, 768);
+    QTest::newRow("1600x1000 at 2") << QSize(800, 500);
+    QTest::newRow("1280x720 at 1.5") << QSize(853, 480);
+}
+
 // Mouse move with no button held, as a hovering user makes it.
 inline void hover(QWidget *w, QPoint pos)
 {
