@@ -229,7 +229,9 @@ class TestHeadingClient : public QObject
         command.connectToHost(QHostAddress::LocalHost, rotctld.port());
         QVERIFY(command.waitForConnected(2000));
         command.write("P 30 0\n");
-        QTRY_VERIFY_WITH_TIMEOUT(client.heading() && *client.heading() > 29.9, 20000);
+        // Until the client has read the end of the turn: the simulated rotator passes 29.98 on
+        // its way, and rotctld's own answer below must be compared with the end, not a step.
+        QTRY_VERIFY_WITH_TIMEOUT(client.heading() && *client.heading() == 30.0, 20000);
         // Several headings on the way, each further than the last.
         QVERIFY2(seen.size() >= 3, qPrintable(QString::number(seen.size())));
         for (qsizetype i = 1; i < seen.size(); ++i)
