@@ -11,9 +11,7 @@ namespace orbits
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2 * kPi;
-constexpr double kDeg = kPi / 180;
 constexpr double kX2o3 = 2.0 / 3.0;
 constexpr double kRe = wgs72::kRadiusKm;
 constexpr double kJ2 = wgs72::kJ2;

@@ -50,6 +50,8 @@ class Sgp4
     double epochJd() const { return jdEpoch_; }
     double epochJdFraction() const { return jdEpochFraction_; }
     bool deepSpace() const { return deepSpace_; }
+    // The Brouwer mean motion at epoch, radians per minute.
+    double meanMotion() const { return noUnkozai; }
 
   private:
     struct DeepSpace;

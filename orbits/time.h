@@ -12,6 +12,9 @@
 namespace orbits
 {
 
+inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kDeg = kPi / 180; // one degree in radians
+
 inline constexpr double kJdUnixEpoch = 2440587.5; // 1970-01-01T00:00:00Z
 
 // Julian date of a UTC calendar day's 0h (proleptic Gregorian).

@@ -243,8 +243,11 @@ TleReadResult parseTleText(std::string_view text)
         if (!isDataLine(line, '1') && !isDataLine(line, '2')) {
             // A name line: the record's two lines follow.
             if (!isAscii(line)) {
+                // The whole record goes: its elements must not be kept under no name.
                 report(i, "name is not plain ASCII text");
-                ++i;
+                const bool record = i + 2 < lines.size() && isDataLine(lines[i + 1], '1') &&
+                                    isDataLine(lines[i + 2], '2');
+                i += record ? 3 : 1;
                 continue;
             }
             std::string_view n = trimmed(line);
