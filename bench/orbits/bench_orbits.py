@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Propagation speed of Kartovia's orbits library next to python3-sgp4, in one run, over the same
-# elements and times: the verification set's cases that propagate without error over a day,
+# Propagation speed of Kartovia's orbits library next to python3-sgp4's Satrec.sgp4_array (its
+# compiled core when the installed package has one: Debian 12's has not), in one run, over the
+# same elements and times: the verification set's cases that propagate without error over a day,
 # each at COUNT times one minute apart from its epoch. Medians of REPEATS runs of each.
 # Usage: bench/orbits/bench_orbits.py BUILD_DIR [COUNT] [REPEATS]
 import os
@@ -27,7 +28,10 @@ for line in open(os.path.join(os.path.dirname(sgp4.__file__), "SGP4-VER.TLE")):
         sat = Satrec.twoline2rv(line1, line[:69], WGS72)
         e, _, _ = sat.sgp4_array(sat.jdsatepoch + np.zeros(count),
                                  sat.jdsatepochF + np.arange(count) / 1440.0)
-        if not e.any() and sat.satnum not in [s.satnum for s, _, _ in pairs]:
+        # The hand-made cases with wrong checksums are left out: our reader refuses them.
+        sums = [sum(int(c) if c.isdigit() else c == "-" for c in l[:68]) % 10 for l in (line1, line)]
+        good = sums == [int(line1[68]), int(line[68])]
+        if good and not e.any() and sat.satnum not in [s.satnum for s, _, _ in pairs]:
             pairs.append((sat, line1, line[:69]))
 
 with tempfile.NamedTemporaryFile("w", suffix=".tle", delete=False) as f:
@@ -35,7 +39,7 @@ with tempfile.NamedTemporaryFile("w", suffix=".tle", delete=False) as f:
         f.write(l1 + "\n" + l2 + "\n")
     path = f.name
 
-ours = subprocess.run([os.path.join(build, "bench", "orbits", "bench_orbits"), path, "0", "1",
+ours = subprocess.run([os.path.join(build, "bin", "bench_orbits"), path, "0", "1",
                        str(count), str(repeats)], capture_output=True, text=True, check=True)
 our_rate, our_sum, our_errors = ours.stdout.split()
 os.unlink(path)
@@ -58,4 +62,5 @@ print("python3-sgp4 %s (accelerated C++ core: %s)" % (getattr(sgp4, "__version__
 print("orbits (ours)      %12.0f positions/s" % float(our_rate))
 print("python3-sgp4       %12.0f positions/s" % their)
 print("ratio ours/python  %12.1f" % (float(our_rate) / their))
-print("sum of positions: ours %.3f, python3-sgp4 %.3f km" % (float(our_sum), total))
+print("sum of all coordinates (same work): ours %.3f, python3-sgp4 %.3f km, ours failed %s"
+      % (float(our_sum), total, our_errors))
