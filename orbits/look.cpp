@@ -188,6 +188,8 @@ PassSearch findPasses(const Sgp4 &satellite, const Station &station, double star
     }
     if (up && out.passes.empty() && h > 0)
         out.alwaysUp = true;
+    else if (up && aos >= start)
+        out.riseWithoutSet = aos;
     return out;
 }
 

@@ -50,6 +50,8 @@ struct PassSearch {
     Sgp4Error error =
         Sgp4Error::None;   // the propagation failed on the way (the passes found before are kept)
     bool alwaysUp = false; // above the horizon the whole window: no rise or set
+    // A rise inside the window without its set in the day after it (a slowly drifting orbit).
+    std::optional<double> riseWithoutSet;
     std::vector<Pass> passes;
 };
 

@@ -225,7 +225,10 @@ int runSatellite(const QStringList &arguments, QTextStream &out, QTextStream &er
             << orbits::sgp4ErrorText(found.error) << "\n";
         return finish(1);
     }
-    if (found.passes.empty())
+    if (found.riseWithoutSet)
+        err << "Kartovia: " << name << " rises at " << timeText(*found.riseWithoutSet)
+            << " and does not set within a day after " << timeText(end) << "\n";
+    else if (found.passes.empty())
         err << "Kartovia: " << name << (found.alwaysUp ? " stays above " : " does not rise above ")
             << degrees(a.horizon, 1) << " degrees from " << a.locator.toUpper() << " between "
             << timeText(when) << " and " << timeText(end)

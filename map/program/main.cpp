@@ -64,8 +64,8 @@ int main(int argc, char **argv)
 {
     const kv::ProgramCommandLine commandLine = kartoviaCommandLine();
     const QStringList arguments = kv::argumentList(argc, argv);
-    // The export and the bearings have a command line of their own; everything else is answered
-    // here first, without a display when it is --help or --version.
+    // The export, the bearings and the satellites have a command line of their own; everything
+    // else is answered here first, without a display when it is --help or --version.
     if (!arguments.contains(QLatin1String("--render")) &&
         !arguments.contains(QLatin1String("--bearing")) &&
         !kartovia::cli::isSatelliteCommand(arguments.mid(1))) {
