@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/cli/cli.h"
 
+#include "map/cli/satellite_cli.h"
+
 #include "common/file_io.h"
 #include "common/settings_file.h"
 #include "map/core/bmp.h"
@@ -642,6 +644,8 @@ std::optional<int> run(const QStringList &arguments, QTextStream &out, QTextStre
 std::optional<int> run(const QStringList &arguments, QTextStream &in, QTextStream &out,
                        QTextStream &err)
 {
+    if (isSatelliteCommand(arguments))
+        return runSatellite(arguments, out, err);
     if (arguments.contains(QLatin1String("--bearing")) &&
         !arguments.contains(QLatin1String("--help")))
         return bearing(arguments, in, out, err);
@@ -669,6 +673,11 @@ std::optional<int> run(int argc, char **argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    if (isSatelliteCommand(arguments)) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return runSatellite(arguments, out, err);
+    }
     if (!arguments.contains(QLatin1String("--help")) &&
         !arguments.contains(QLatin1String("--render")) &&
         !arguments.contains(QLatin1String("--bearing")))

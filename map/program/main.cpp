@@ -14,6 +14,7 @@
 #include "common/widgets/qt_effects.h"
 
 #include "map/cli/cli.h"
+#include "map/cli/satellite_cli.h"
 #include "map/core/cty_dat.h"
 #include "map/dialogs/kartovia_persistence.h"
 
@@ -47,7 +48,14 @@ kv::ProgramCommandLine kartoviaCommandLine()
                            "                        (standard input when none is given): "
                            "country, place,\n"
                            "                        latitude, longitude, azimuth, distance "
-                           "in km.\n")};
+                           "in km.\n"
+                           "  Kartovia --passes FILE SATELLITE --from LOCATOR [--hours N]\n"
+                           "                        A satellite's passes over the station, from "
+                           "its elements in FILE.\n"
+                           "  Kartovia --look FILE SATELLITE --from LOCATOR --at TIME\n"
+                           "                        Its azimuth, elevation, range and range rate.\n"
+                           "  Kartovia --passes --help\n"
+                           "                        List the satellite options.\n")};
 }
 
 } // namespace
@@ -56,10 +64,11 @@ int main(int argc, char **argv)
 {
     const kv::ProgramCommandLine commandLine = kartoviaCommandLine();
     const QStringList arguments = kv::argumentList(argc, argv);
-    // The export and the bearings have a command line of their own; everything else is answered
-    // here first, without a display when it is --help or --version.
+    // The export, the bearings and the satellites have a command line of their own; everything
+    // else is answered here first, without a display when it is --help or --version.
     if (!arguments.contains(QLatin1String("--render")) &&
-        !arguments.contains(QLatin1String("--bearing"))) {
+        !arguments.contains(QLatin1String("--bearing")) &&
+        !kartovia::cli::isSatelliteCommand(arguments.mid(1))) {
         const kv::CommandLine early =
             kv::parseCommandLine(commandLine, arguments, kv::ParseStage::BeforeApplication);
         if (early.exitStatus)

@@ -22,6 +22,7 @@ namespace
 const QStringList kKartoviaParserSources = {
     QStringLiteral("map/program/main.cpp"),
     QStringLiteral("map/cli/cli.cpp"),
+    QStringLiteral("map/cli/satellite_cli.cpp"),
     QStringLiteral("common/command_line.cpp"),
 };
 const QStringList kRotoviaParserSources = {
@@ -45,6 +46,16 @@ const QMap<QString, QString> kSampleValues = {
     {QStringLiteral("DEG"), QStringLiteral("30")},
     {QStringLiteral("PT"), QStringLiteral("8")},
     {QStringLiteral("TEXT"), QStringLiteral("Title")},
+    {QStringLiteral("SATELLITE"), QStringLiteral("25544")},
+    {QStringLiteral("TIME"), QStringLiteral("2018-05-15T16:00:00Z")},
+};
+
+// The satellite commands and their options run inside a complete satellite command on the test
+// elements.
+const QStringList kSatelliteOptions = {
+    QStringLiteral("--passes"), QStringLiteral("--look"),  QStringLiteral("--from"),
+    QStringLiteral("--start"),  QStringLiteral("--hours"), QStringLiteral("--horizon"),
+    QStringLiteral("--at"),
 };
 
 QString program(const QString &name)
@@ -167,7 +178,8 @@ class TestProgramHelpOptions : public QObject
         QTest::addColumn<QStringList>("helpCommands"); // each separated by "|"
         QTest::addColumn<QStringList>("sources");
         QTest::addColumn<QString>("man");
-        QTest::newRow("Kartovia") << "kartovia" << QStringList{"--help", "--render|--help"}
+        QTest::newRow("Kartovia") << "kartovia"
+                                  << QStringList{"--help", "--render|--help", "--passes|--help"}
                                   << kKartoviaParserSources << "kartovia";
         QTest::newRow("Rotovia") << "rotovia" << QStringList{"--help"} << kRotoviaParserSources
                                  << "rotovia";
@@ -234,7 +246,25 @@ class TestProgramHelpOptions : public QObject
                                       option != QLatin1String("--bearing") &&
                                       option != QLatin1String("--help");
             QList<QStringList> attempts;
-            if (exportOption) {
+            if (kSatelliteOptions.contains(option)) {
+                const QString elements =
+                    sourcePath(QStringLiteral("tests/orbits/data/satellites.tle"));
+                const QList<QStringList> satelliteBases = {
+                    {"--passes", elements, "25544", "--from", "JN18DU", "--start",
+                     "2018-05-15T16:00:00Z"},
+                    {"--look", elements, "25544", "--from", "JN18DU", "--at",
+                     "2018-05-15T16:00:00Z"},
+                };
+                for (QStringList base : satelliteBases) {
+                    if (base.first() == option) { // the command itself
+                        attempts << base;
+                        continue;
+                    }
+                    if (base.contains(option)) // its own value is replaced
+                        base.remove(base.indexOf(option), 2);
+                    attempts << base + QStringList{option} + values;
+                }
+            } else if (exportOption) {
                 for (QStringList base : exportBases) {
                     if (base.contains(option)) // --page, --size: the base's own value is replaced
                         base = base.mid(0, base.indexOf(option));
