@@ -19,7 +19,8 @@ void showLiveOverlays(MapView &map, const LiveOverlays &overlays)
     if (overlays.shortPath && overlays.dx) {
         const LatLon place = *overlays.dx;
         map.setOverlay(QStringLiteral("shortPath"), [place](QPainter &p, const MapView &v) {
-            paintShortPath(p, v.fromPicture({300, 300}), v.fromGeo(place.latitude, place.longitude));
+            paintShortPath(p, v.fromPicture({300, 300}),
+                           v.fromGeo(place.latitude, place.longitude));
         });
     } else {
         map.removeOverlay(QStringLiteral("shortPath"));

@@ -132,8 +132,7 @@ class StationModel : public QObject
     void selectMapPoint(double latitude, double longitude);
     // A spot whose locator places it: pointed under the call's name. (A spot without a locator
     // goes to the call-sign box like a typed call.)
-    void selectSpot(const QString &call, const QString &locator, double latitude,
-                    double longitude);
+    void selectSpot(const QString &call, const QString &locator, double latitude, double longitude);
     const std::optional<SelectedDx> &selected() const { return m_selected; }
     const std::optional<Pointing> &pointing() const { return m_pointing; }
     // What the call-sign box chose last (its country and area follow a language switch).
