@@ -78,11 +78,16 @@ AzimuthWindow::AzimuthWindow(KartoviaState &state, KartoviaServices &services, K
     m_countryFile = std::make_unique<ThreadedCountryFile>(m_services.countryFiles);
     m_model = std::make_unique<StationModel>(*m_link, *m_heading, *m_countryFile, m_services.beeper,
                                              m_services.decimalSeparator);
-    m_model->setUnitFactor(m_state.UnitFactor == 1.0L ? 1.0L : m_state.UnitFactor);
+    m_model->setUnitFactor(m_state.UnitFactor);
     m_model->setGreyline(m_state.Greyline);
     m_model->setShortPath(m_state.ShortPath);
     m_model->setBeamWidth(m_state.BeamWidth);
-    syncStation();
+    // The station is where the generator last put the centre.
+    m_model->followStation([this] {
+        return Station{m_state.Geo.CentreLat, m_state.Geo.CentreLon,
+                       m_state.CentreFromLocator ? StationSource::Locator
+                                                 : StationSource::Position};
+    });
     buildUi();
     connectModel();
     startUp();
@@ -145,15 +150,12 @@ void AzimuthWindow::buildUi()
     dxList = m_dxPanel->dxList;
     callLabel = m_dxPanel->callLabel;
     callEdit = m_dxPanel->callEdit;
-    connect(dxList, &DxListBox::userClick, this, [this] {
-        syncStation();
-        m_model->selectRow(dxList->currentRow());
-    });
+    m_dxPanel->attach(*m_model, m_state, m_services.decimalSeparator);
+    m_readouts->attach(*m_model, m_state);
     connect(dxList, &DxListBox::mouseMoved, this, [this] {
         if (!markerTimer->isActive())
-            restoreReadouts();
+            restorePointed();
     });
-    connect(callEdit, &QLineEdit::textChanged, this, [this] { callEdited(); });
 
     DxMarkers::build(Client, this);
     connect(dxMarker, &PictureBox::mouseMoved, this, [this](Qt::KeyboardModifiers, int x, int y) {
@@ -161,7 +163,7 @@ void AzimuthWindow::buildUi()
             mapImage->toPicture(QPointF(dxMarker->pos() - mapImage->pos() + QPoint(x, y)));
         mapMouseMoved(p.x(), p.y());
     });
-    connect(dxMarkerDiagonal, &PictureBox::mouseMoved, this, &AzimuthWindow::restoreReadouts);
+    connect(dxMarkerDiagonal, &PictureBox::mouseMoved, this, &AzimuthWindow::restorePointed);
     connect(markerTimer, &QTimer::timeout, this, [this] { blink(); });
 
     languageButton = new QPushButton(QStringLiteral("Langue"), Client);
@@ -224,29 +226,12 @@ void AzimuthWindow::connectMenus()
 void AzimuthWindow::connectModel()
 {
     StationModel *m = m_model.get();
-    connect(m, &StationModel::rowsReset, this, &AzimuthWindow::syncListWidget);
-    connect(m, &StationModel::rowInserted, this,
-            [this](int index, const QString &row) { dxList->insertItem(index, row); });
-    connect(m, &StationModel::rowSelected, this, [this](int index, bool search) {
-        dxList->setCurrentRow(index);
-        if (search && index >= 0)
-            dxList->scrollToItem(dxList->item(index), QAbstractItemView::PositionAtTop);
+    connect(m, &StationModel::pointed, this, [this](const SelectedDx &, const Pointing &p) {
+        m_markerPixel = QPoint(p.marker.x, p.marker.y);
+        placeMarkers();
+        showPointed();
     });
-    connect(m, &StationModel::selectionStarted, this, &AzimuthWindow::showSelectionStart);
-    // Writing the prefix must not search again; only a change it really causes is skipped.
-    connect(m, &StationModel::prefixChosen, this, [this](const QString &prefix) {
-        if (callEdit->text() != prefix) {
-            SkipCallChange = true;
-            callEdit->setText(prefix);
-        }
-    });
-    connect(m, &StationModel::pointed, this,
-            [this](const SelectedDx &, const Pointing &pointing) { showPointing(pointing); });
-    connect(m, &StationModel::choiceChanged, this, [this](const CallTarget &choice) {
-        m_readouts->setAreaText(
-            kartovia::choiceText(choice, m_state.LanguageCode == QLatin1String("E")));
-    });
-    connect(m, &StationModel::unpointable, this, &AzimuthWindow::showUnpointable);
+    connect(m, &StationModel::unpointable, this, [this] { hideMarkers(); });
     connect(m, &StationModel::unitFactorChanged, this, [this](long double kmPerUnit) {
         kmAction->setChecked(kmPerUnit == 1.0L);
         milesAction->setChecked(kmPerUnit != 1.0L);
@@ -256,7 +241,6 @@ void AzimuthWindow::connectModel()
     });
     connect(m, &StationModel::overlaysChanged, this,
             [this](const LiveOverlays &overlays) { showLiveOverlays(*mapImage, overlays); });
-    connect(m, &StationModel::antennaChanged, this, &AzimuthWindow::showAntenna);
     connect(m, &StationModel::countryFileProblems, this, [this](const QStringList &problems) {
         m_services.boxes.show(
             kv::BoxKind::Warning,
@@ -310,13 +294,6 @@ void AzimuthWindow::syncMapView()
                                   ? QString()
                                   : QStringLiteral(" Centre : ") + m_state.CentreText +
                                         QLatin1Char(' '));
-}
-
-void AzimuthWindow::syncStation()
-{
-    m_model->setStation(
-        {m_state.Geo.CentreLat, m_state.Geo.CentreLon,
-         m_state.CentreFromLocator ? StationSource::Locator : StationSource::Position});
 }
 
 // ---- creation, showing, activation
@@ -415,7 +392,6 @@ void AzimuthWindow::windowShown()
         l->activate();
     scrollArea->horizontalScrollBar()->setValue(m_state.AzimutScrollPos);
     windowActivated();
-    syncStation();
     m_model->pointSelectedRow();
 }
 
@@ -478,7 +454,7 @@ void AzimuthWindow::updateGreyline()
 {
     if (!mapImage)
         return;
-    syncStation();
+    m_model->updateStation();
     showGreyline(*mapImage, m_model->overlays().greyline, m_model->station());
 }
 
@@ -503,17 +479,13 @@ void AzimuthWindow::circlesTriggered()
 
 void AzimuthWindow::mapMouseMoved(int x, int y)
 {
-    const ReadoutPair r = mouseReadout(x, y, m_state.UnitFactor, m_state.Labels);
-    shortPathText->setText(r.direct);
-    longPathText->setText(r.longPath);
+    m_readouts->showMouse(x, y);
     hideMarkers();
 }
 
-void AzimuthWindow::restoreReadouts()
+void AzimuthWindow::restorePointed()
 {
-    shortPathText->setText(SavedAzimText);
-    longPathText->setText(SavedLPText);
-    if (!shortPathText->text().isEmpty()) {
+    if (m_readouts->restorePointed()) {
         dxMarker->show();
         dxMarker->raise();
         enableTimer();
@@ -530,12 +502,6 @@ void AzimuthWindow::milesTriggered()
     m_model->setUnitFactor(kMileKm);
 }
 
-void AzimuthWindow::showAntenna()
-{
-    m_readouts->setRotatorText(antennaText(m_model->overlays().antenna, m_model->overlays().heading,
-                                           m_state.LanguageCode == QLatin1String("E")));
-}
-
 // ---- languages
 // -------------------------------------------------------------------------------------
 
@@ -547,19 +513,12 @@ void AzimuthWindow::refreshTexts()
     if (english || french) {
         setMenuTexts(english);
         setStateTexts(m_state, english);
-        m_readouts->setLongPathCaption(english ? QStringLiteral("<=Direct          Long Path =>")
-                                               : QStringLiteral("<=Direct          Long Pass =>"));
-        // What is already shown follows at once: the chosen country and area, "map point".
-        if (m_model->lastChoice())
-            m_readouts->setAreaText(kartovia::choiceText(*m_model->lastChoice(), english));
-        const QString status = m_readouts->status();
-        if (status == QLatin1String("map point") || status == QLatin1String("point de la carte"))
-            m_readouts->setStatus(mapPointName(english));
+        m_readouts->retranslate(english);
         m_spots->setFrench(french);
     }
     setWindowTitle(QStringLiteral("Kartovia"));
     if (m_model->overlays().antenna != AntennaState::Off)
-        showAntenna();
+        m_readouts->showAntenna();
     m_state.SaveItemCaption = saveAction->text().remove(QLatin1Char('&'));
     if (m_hooks.LanguageRefreshed)
         m_hooks.LanguageRefreshed();
@@ -674,15 +633,6 @@ void AzimuthWindow::RebuildWorkingList()
     m_model->rebuildWorkingList();
 }
 
-void AzimuthWindow::syncListWidget()
-{
-    const WorkingList &working = m_model->workingList();
-    dxList->clear();
-    dxList->addItems(working.rows());
-    if (working.hasSelection())
-        dxList->setCurrentRow(working.selectedIndex());
-}
-
 void AzimuthWindow::ClearWorkingList()
 {
     dxList->hide();
@@ -701,17 +651,11 @@ void AzimuthWindow::ShowWorkingList()
 
 void AzimuthWindow::callEdited()
 {
-    if (SkipCallChange) {
-        SkipCallChange = false;
-        return;
-    }
-    syncStation();
-    m_model->selectCall(callEdit->text());
+    m_dxPanel->callEdited();
 }
 
 void AzimuthWindow::mapDoubleClicked(double lat, double lon)
 {
-    syncStation();
     m_model->selectMapPoint(lat, lon);
     m_readouts->setStatus(mapPointName(m_state.LanguageCode == QLatin1String("E")));
 }
@@ -730,42 +674,8 @@ void AzimuthWindow::selectSpot(const QString &call, const QString &locator)
         return;
     }
     // The locator is exact: its place is pointed under the call's name.
-    syncStation();
     m_model->selectSpot(call, locator, lat, lon);
     m_readouts->setStatus(call + QLatin1Char(' ') + locator);
-}
-
-void AzimuthWindow::showSelectionStart(const SelectedDx &dx)
-{
-    m_readouts->setStatus({});
-    const bool english = m_state.LanguageCode == QLatin1String("E");
-    dxList->setToolTip(dx.row >= 0 ? dxHintText(m_model->workingList().row(dx.row))
-                                   : dxHintText(dxRowText(dx, m_services.decimalSeparator,
-                                                          mapPointName(english))));
-    if (!dx.bySearch)
-        m_readouts->setAreaText(QString()); // a row picked in the list speaks for itself
-}
-
-void AzimuthWindow::showPointing(const Pointing &p)
-{
-    SavedAzimText = readoutText(m_state.Labels, p.wholeAzimuth, p.wholeDistance, p.unitFactor);
-    SavedLPText =
-        readoutText(m_state.Labels, p.wholeLongPathAzimuth, p.wholeLongPathDistance, p.unitFactor);
-    shortPathText->setText(SavedAzimText);
-    longPathText->setText(SavedLPText);
-    m_markerPixel = QPoint(p.marker.x, p.marker.y);
-    placeMarkers();
-    showPointed();
-}
-
-void AzimuthWindow::showUnpointable()
-{
-    // No direction: the readouts say it is unknown.
-    shortPathText->setText(QStringLiteral("---"));
-    longPathText->setText(QStringLiteral("---"));
-    SavedAzimText = shortPathText->text();
-    SavedLPText = longPathText->text();
-    hideMarkers();
 }
 
 } // namespace kartovia

@@ -105,11 +105,6 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
     kv::LinkServer *linkServer = nullptr;   // the azimuth publication service
     HeadingClient *headingClient = nullptr; // the antenna's heading (ROTATOR=)
 
-    // The readouts shown for the DX pointed last, back when the mouse leaves the map.
-    QString SavedAzimText;
-    QString SavedLPText;
-    bool SkipCallChange = false; // the call-sign box shows a prefix: no search
-
     // ---- handlers ------------------------------------------------------------------------------
     void mapMouseMoved(int x, int y);
     // A double click on the map: the place becomes the DX, as a catalogue selection does.
@@ -139,6 +134,8 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
 
     // The readouts and status line under the map (a country or area readout goes there too).
     ReadoutPanel &readouts() { return *m_readouts; }
+    // The DX list and the call-sign box.
+    DxPanel &dxPanel() { return *m_dxPanel; }
 
     // Smallest map side in pixels; below it the client scrolls instead of shrinking.
     static constexpr int kMinimumMapSide = 360;
@@ -162,19 +159,12 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
     void placeMarkers();
     // What the map view shows besides the picture: the centre while a map is made, the marks.
     void syncMapView();
-    // The model's station follows the generator's centre.
-    void syncStation();
     void applyGeometry();
     void drawCentreCaption();
     void refreshMap();
     void updateGreyline();
-    void syncListWidget();
-    // The model's signals shown.
-    void showSelectionStart(const SelectedDx &dx);
-    void showPointing(const Pointing &pointing);
-    void showUnpointable();
-    void showAntenna();
-    void restoreReadouts();
+    // The markers on the DX pointed last again, with its readouts.
+    void restorePointed();
 
     KartoviaState &m_state;
     KartoviaServices &m_services;

@@ -73,6 +73,12 @@ void StationModel::setStation(const Station &station)
     emit stationChanged(m_station);
 }
 
+void StationModel::updateStation()
+{
+    if (m_stationSource)
+        setStation(m_stationSource());
+}
+
 // ---- the working list --------------------------------------------------------------------------
 
 void StationModel::setCatalogue(const QStringList &catalogue)
@@ -178,6 +184,7 @@ void StationModel::pointPlace(SelectedDx dx, double latitude, double longitude, 
 
 void StationModel::point(const SelectedDx &dx, long double latitude, long double longitude)
 {
+    updateStation();
     m_pointing = pointFrom(m_station, latitude, longitude, m_unitFactor);
     m_published = publishedDegrees(m_pointing->wholeAzimuth);
     m_link.publish(QByteArray::number(*m_published));

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace kartovia
@@ -108,6 +109,11 @@ class StationModel : public QObject
 
     // ---- the station
     void setStation(const Station &station);
+    // Where the station is read from before each pointing (the generator sets the centre);
+    // without a source the station stays as set.
+    void followStation(std::function<Station()> source) { m_stationSource = std::move(source); }
+    // The station read again from its source.
+    void updateStation();
     const Station &station() const { return m_station; }
 
     // ---- the working list: the catalogue and the operator's rows, sorted
@@ -202,6 +208,7 @@ class StationModel : public QObject
     QChar m_decimalSeparator;
 
     Station m_station;
+    std::function<Station()> m_stationSource;
     QStringList m_catalogue;
     QStringList m_cataloguePrefixes;
     WorkingList m_working;

@@ -27,10 +27,11 @@ const QStringList kCatalogue = {
 };
 
 // cty.dat of two countries; longitudes are written west positive.
-const QByteArray kCty = "France:                   14:  27:  EU:   46.00:    -2.00:    -1.0:  F:\n"
-                        "    F,HW,TM;\n"
-                        "Conway Reef:              32:  56:  OC:  -22.00:  -175.00:   -12.0:  3D2/c:\n"
-                        "    3D2CR;\n";
+const QByteArray kCty =
+    "France:                   14:  27:  EU:   46.00:    -2.00:    -1.0:  F:\n"
+    "    F,HW,TM;\n"
+    "Conway Reef:              32:  56:  OC:  -22.00:  -175.00:   -12.0:  3D2/c:\n"
+    "    3D2CR;\n";
 
 const Station kParis{48.85L, 2.35L, StationSource::Position};
 
@@ -130,7 +131,8 @@ void StationModelTest::pointsFromTheStation()
 
     const auto [bearing, km] = greatCircle(stationLat, stationLon, lat, lon);
     const Pointing p = *r.model.pointing();
-    QVERIFY2(std::fabs(double(p.azimuth) - bearing) < 1e-6, qPrintable(QString::number(double(p.azimuth))));
+    QVERIFY2(std::fabs(double(p.azimuth) - bearing) < 1e-6,
+             qPrintable(QString::number(double(p.azimuth))));
     QVERIFY(std::fabs(double(p.distanceKm) - km) < 1e-3);
     QVERIFY(std::fabs(double(p.longPathAzimuth()) - std::fmod(bearing + 180, 360)) < 1e-6);
     QVERIFY(std::fabs(double(p.longPathDistanceKm()) - (40000 - km)) < 1e-3);
@@ -225,8 +227,8 @@ void StationModelTest::selectsByCall_data()
     QTest::newRow("typed locator, to the metre")
         << QStringLiteral("JN18DU") << false << DxFound::Locator << QString() << 48.85417
         << 2.29167;
-    QTest::newRow("call and locator") << QStringLiteral("W1AW FN31") << false << DxFound::Locator
-                                      << QString() << 41.5 << -73.0;
+    QTest::newRow("call and locator")
+        << QStringLiteral("W1AW FN31") << false << DxFound::Locator << QString() << 41.5 << -73.0;
     QTest::newRow("country only in cty.dat")
         << QStringLiteral("3D2CR") << true << DxFound::CountryFile << QString() << -22.0 << 175.0;
 }
@@ -326,11 +328,11 @@ void StationModelTest::publishesNorthAsZero()
         QByteArray published;
     };
     const Case cases[] = {
-        {45.0, 0.0, 0, "0"},       // due north
-        {45.0, -0.01, 360, "0"},   // a hair west of north: shown as 360, published as 0
-        {0.0, 90.0, 90, "90"},     // due east along the equator
-        {-45.0, 0.0, 180, "180"},  // due south
-        {0.0, -90.0, 270, "270"},  // due west
+        {45.0, 0.0, 0, "0"},      // due north
+        {45.0, -0.01, 360, "0"},  // a hair west of north: shown as 360, published as 0
+        {0.0, 90.0, 90, "90"},    // due east along the equator
+        {-45.0, 0.0, 180, "180"}, // due south
+        {0.0, -90.0, 270, "270"}, // due west
         {45.0, 0.2, 0, "0"},
     };
     for (const Case &c : cases) {
