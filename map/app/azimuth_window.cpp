@@ -2,11 +2,12 @@
 #include "map/app/azimuth_window.h"
 
 #include "map/app/app_fonts.h"
-#include "map/app/azimuth_canvas.h"
+#include "map/app/azimuth_layout.h"
 #include "map/app/azimuth_messages.h"
 #include "map/app/dx_list_box.h"
 #include "map/app/dx_panel.h"
 #include "map/app/export_map_dialog.h"
+#include "map/app/export_options.h"
 #include "map/app/generator_window.h"
 #include "map/app/live_overlays_view.h"
 #include "map/app/map_view.h"
@@ -15,79 +16,52 @@
 #include "map/app/spots_hookup.h"
 #include "map/app/station_adapters.h"
 
-#include "common/window_fit.h"
 #include "link/link_server.h"
 #include "map/core/catalogue.h"
-#include "map/core/dx_pointing.h"
-#include "map/core/dx_target.h"
-#include "map/core/readout.h"
-#include "map/core/render.h"
-#include "map/core/template.h"
 #include "map/net/heading_client.h"
-#include "map/paint/image_convert.h"
 #include "map/spots/spot.h"
-#include "map/vector/vector_map.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
 
-#include <cmath>
-
 namespace kartovia
 {
-
-namespace
-{
-
-constexpr int kDesignWidth = 860;
-constexpr int kDesignHeight = 683;
-// At the default size the map is 600 x 600 and the DX column starts 8 pixels to its right.
-constexpr int kDesignMap = 600;
-constexpr int kDxColumn = kDesignWidth - 608; // from the column's left edge to the window's
-
-} // namespace
 
 AzimuthWindow::AzimuthWindow(KartoviaState &state, KartoviaServices &services, KartoviaHooks &hooks,
                              GeneratorWindow &generator, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_services(services), m_hooks(hooks),
-      m_generator(generator), m_template(MakeBlankTemplate()),
-      m_canvas(std::make_unique<AzimuthCanvas>(m_template))
+      m_generator(generator), m_picture(std::make_unique<AzimuthPicture>(state)),
+      m_effects(std::make_unique<StationServices>(this, services.countryFiles)),
+      m_model(std::make_unique<StationModel>(m_effects->link, m_effects->heading,
+                                             m_effects->countryFile, services.beeper,
+                                             services.decimalSeparator))
 {
-    linkServer = new kv::LinkServer(this);
-    linkServer->setObjectName(QStringLiteral("linkServer"));
+    linkServer = m_effects->linkServer;
+    headingClient = m_effects->headingClient;
     connect(linkServer, &kv::LinkServer::kartoviaOpen, this,
             [this] { m_state.ClientConnected = true; });
     connect(linkServer, &kv::LinkServer::kartoviaClose, this,
             [this] { m_state.ClientConnected = false; });
-    headingClient = new HeadingClient(this);
-    headingClient->setObjectName(QStringLiteral("headingClient"));
-    m_link = std::make_unique<LinkPublisher>(*linkServer);
-    m_heading = std::make_unique<HeadingClientSource>(*headingClient);
-    m_countryFile = std::make_unique<ThreadedCountryFile>(m_services.countryFiles);
-    m_model = std::make_unique<StationModel>(*m_link, *m_heading, *m_countryFile, m_services.beeper,
-                                             m_services.decimalSeparator);
-    m_model->setUnitFactor(m_state.UnitFactor);
-    m_model->setGreyline(m_state.Greyline);
-    m_model->setShortPath(m_state.ShortPath);
-    m_model->setBeamWidth(m_state.BeamWidth);
     // The station is where the generator last put the centre.
     m_model->followStation([this] {
         return Station{m_state.Geo.CentreLat, m_state.Geo.CentreLon,
                        m_state.CentreFromLocator ? StationSource::Locator
                                                  : StationSource::Position};
     });
+    m_model->setUnitFactor(m_state.UnitFactor);
+    m_model->setGreyline(m_state.Greyline);
+    m_model->setShortPath(m_state.ShortPath);
+    m_model->setBeamWidth(m_state.BeamWidth);
     buildUi();
     connectModel();
     startUp();
@@ -111,10 +85,7 @@ void AzimuthWindow::buildUi()
     scrollArea->setWidgetResizable(true);
     Client = new QWidget;
     Client->setObjectName(QStringLiteral("ClientAzimut"));
-    const int clientHeight = kDesignHeight - menuBar()->sizeHint().height();
-    Client->setMinimumSize(kMinimumMapSide + (kDesignWidth - kDesignMap),
-                           kMinimumMapSide + (clientHeight - kDesignMap));
-    Client->resize(kDesignWidth, clientHeight);
+    sizeAzimuthClient(*Client, menuBar()->sizeHint().height(), kMinimumMapSide);
     Client->installEventFilter(this);
     scrollArea->setWidget(Client);
     setCentralWidget(scrollArea);
@@ -123,7 +94,7 @@ void AzimuthWindow::buildUi()
     mapImage->setObjectName(QStringLiteral("mapImage"));
     mapImage->setBackgroundRedraw(true);
     mapImage->setGeometry(0, 0, kMapSize, kMapSize);
-    mapImage->setImage(toQImage(m_canvas->image()));
+    m_picture->attach(*mapImage, [this] { updateGreyline(); });
     connect(mapImage, &MapView::mouseMoved, this,
             [this](Qt::KeyboardModifiers, int x, int y) { mapMouseMoved(x, y); });
     connect(mapImage, &MapView::placeDoubleClicked, this, &AzimuthWindow::mapDoubleClicked);
@@ -139,6 +110,7 @@ void AzimuthWindow::buildUi()
     connect(m_spots, &SpotsHookup::dxStation, this, &AzimuthWindow::selectSpot);
 
     m_readouts = std::make_unique<ReadoutPanel>(Client);
+    m_readouts->attach(*m_model, m_state);
     shortPathText = m_readouts->shortPathText;
     longPathLabel = m_readouts->longPathLabel;
     longPathText = m_readouts->longPathText;
@@ -146,12 +118,11 @@ void AzimuthWindow::buildUi()
     choiceText = m_readouts->areaText;
 
     m_dxPanel = std::make_unique<DxPanel>(Client);
+    m_dxPanel->attach(*m_model, m_state, m_services.decimalSeparator);
     catalogueList = m_dxPanel->catalogueList;
     dxList = m_dxPanel->dxList;
     callLabel = m_dxPanel->callLabel;
     callEdit = m_dxPanel->callEdit;
-    m_dxPanel->attach(*m_model, m_state, m_services.decimalSeparator);
-    m_readouts->attach(*m_model, m_state);
     connect(dxList, &DxListBox::mouseMoved, this, [this] {
         if (!markerTimer->isActive())
             restorePointed();
@@ -264,13 +235,8 @@ void AzimuthWindow::layoutClient()
 {
     if (!m_readouts || !m_dxPanel)
         return;
-    // The bands keep their design sizes: the DX column at the right, the readouts under the map.
-    const int clientHeight = kDesignHeight - menuBar()->sizeHint().height();
-    const int mapWidth = std::max(1, Client->width() - (kDesignWidth - kDesignMap));
-    const int mapHeight = std::max(1, Client->height() - (clientHeight - kDesignMap));
-    mapImage->setGeometry(0, 0, mapWidth, mapHeight);
-    m_readouts->place(mapHeight + 4, Client->width() - kDxColumn - 8);
-    m_dxPanel->place(Client->width() - kDxColumn, mapHeight + 1);
+    layoutAzimuthClient(*Client, menuBar()->sizeHint().height(), *mapImage, *m_readouts,
+                        *m_dxPanel);
     placeMarkers();
 }
 
@@ -283,21 +249,7 @@ void AzimuthWindow::placeMarkers()
     place(mapImage->pos() + middle.toPoint());
 }
 
-void AzimuthWindow::syncMapView()
-{
-    if (m_mapMade)
-        mapImage->setCentre(GeoPoint{double(m_state.Geo.CentreLat), double(m_state.Geo.CentreLon)});
-    else
-        mapImage->setCentre(std::nullopt);
-    mapImage->setPictureMarks(m_axesShown, m_circlesShown,
-                              m_state.CentreText.isEmpty()
-                                  ? QString()
-                                  : QStringLiteral(" Centre : ") + m_state.CentreText +
-                                        QLatin1Char(' '));
-}
-
-// ---- creation, showing, activation
-// ---------------------------------------------------------------
+// ---- creation, showing, activation --------------------------------------------------------
 
 void AzimuthWindow::startUp()
 {
@@ -305,13 +257,8 @@ void AzimuthWindow::startUp()
     applyGeometry();
     if (!m_state.ImageFileName.isEmpty() && !m_state.CentreFromLocator) {
         if (const std::optional<IndexedImage> picture = readSavedMap(m_state, m_services)) {
-            setMapPicture(*picture);
+            m_picture->setSavedMap(*picture);
             m_state.SavedMapLoaded = true;
-            // The map is drawn anew around its centre only when the centre kept with it is the
-            // one the readouts use; otherwise the picture itself is shown.
-            m_mapMade = PositionText(m_state.Geo.CentreLat, m_state.Geo.CentreLon) ==
-                        m_state.ImageCentreText;
-            syncMapView();
         }
     }
     m_model->setCatalogue(LoadCatalogue());
@@ -343,16 +290,7 @@ void AzimuthWindow::startCountryFile()
 
 void AzimuthWindow::applyGeometry()
 {
-    // On the screen under the remembered corner, else the main one, and never beyond its
-    // available area: a size kept from a larger screen, or the default size at a high scale
-    // factor, shrinks to fit (down to the window's minimum) instead of hiding the readouts.
-    const QPoint corner(m_state.AzimutLeft, m_state.AzimutTop);
-    const QScreen *screen = QGuiApplication::screenAt(corner);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const kv::WindowBox place = kv::fitIntoArea(
-        {corner.x(), corner.y(), m_state.AzimutWidth, m_state.AzimutHeight},
-        screen ? screen->availableGeometry() : QRect(), minimumSizeHint(), kv::kFrameAllowance);
+    const kv::WindowBox place = azimuthWindowPlace(m_state, minimumSizeHint());
     move(place.left, place.top);
     resize(place.width, place.height);
     // While hidden no layout runs: the client, the map and the readouts take the size the
@@ -403,51 +341,36 @@ void AzimuthWindow::windowActivated()
     drawCentreCaption();
 }
 
-void AzimuthWindow::drawCentreCaption()
-{
-    m_canvas->drawCentreCaption(m_state.CentreText);
-    refreshMap();
-}
-
-// ---- the map picture
-// -----------------------------------------------------------------------------
+// ---- the map picture ----------------------------------------------------------------------
 
 const IndexedImage &AzimuthWindow::mapPicture() const
 {
-    return m_canvas->image();
+    return m_picture->image();
+}
+
+const IndexedImage &AzimuthWindow::templatePicture() const
+{
+    return m_picture->blankTemplate();
 }
 
 void AzimuthWindow::setMapPicture(const IndexedImage &picture)
 {
-    m_mapMade = false;
-    m_axesShown = m_circlesShown = false;
-    m_canvas->startFrom(picture);
-    refreshMap();
+    m_picture->setPicture(picture);
 }
 
 void AzimuthWindow::StartFromTemplate()
 {
-    // The template is copied onto the same picture: its drawing state (a hollow brush left by
-    // the circles) carries on, as a loaded file's new picture does not.
-    m_canvas->image() = m_template;
-    m_mapMade = false;
-    m_axesShown = m_circlesShown = false;
-    refreshMap();
+    m_picture->startFromTemplate();
 }
 
 void AzimuthWindow::RenderMap(GeoState &geo, const std::function<void(int)> &progress)
 {
-    RenderAzimuthalMap(m_generator.worldPicture(), m_template, geo, m_canvas->image(), progress);
-    m_mapMade = true;
-    m_axesShown = m_circlesShown = false;
-    refreshMap();
+    m_picture->render(m_generator.worldPicture(), geo, progress);
 }
 
-void AzimuthWindow::refreshMap()
+void AzimuthWindow::drawCentreCaption()
 {
-    mapImage->setImage(toQImage(m_canvas->image()));
-    syncMapView();
-    updateGreyline();
+    m_picture->drawCentreCaption();
 }
 
 void AzimuthWindow::updateGreyline()
@@ -460,22 +383,17 @@ void AzimuthWindow::updateGreyline()
 
 void AzimuthWindow::axesTriggered()
 {
-    m_canvas->drawAxes();
-    m_axesShown = true;
-    refreshMap();
+    m_picture->drawAxes();
     refreshTexts();
 }
 
 void AzimuthWindow::circlesTriggered()
 {
-    m_canvas->drawCircles();
-    m_circlesShown = true;
-    refreshMap();
+    m_picture->drawCircles();
     refreshTexts();
 }
 
-// ---- readouts and units
-// -------------------------------------------------------------------
+// ---- readouts and units -------------------------------------------------------------------
 
 void AzimuthWindow::mapMouseMoved(int x, int y)
 {
@@ -502,8 +420,7 @@ void AzimuthWindow::milesTriggered()
     m_model->setUnitFactor(kMileKm);
 }
 
-// ---- languages
-// -------------------------------------------------------------------------------------
+// ---- languages ----------------------------------------------------------------------------
 
 void AzimuthWindow::refreshTexts()
 {
@@ -546,8 +463,7 @@ void AzimuthWindow::helpTriggered()
     m_generator.helpTriggered();
 }
 
-// ---- file menu and closing
-// -------------------------------------------------------------------------
+// ---- file menu and closing ----------------------------------------------------------------
 
 void AzimuthWindow::saveTriggered()
 {
@@ -557,22 +473,8 @@ void AzimuthWindow::saveTriggered()
 
 void AzimuthWindow::exportTriggered()
 {
-    VectorMapOptions base;
-    base.centreLat = double(m_state.Geo.CentreLat);
-    base.centreLon = double(m_state.Geo.CentreLon);
-    base.miles = m_state.UnitFactor != 1.0L;
-    const WorkingList &working = m_model->workingList();
-    if (working.hasSelection()) {
-        base.dx = resolveCataloguePlace(working.row(working.selectedIndex()));
-        if (base.dx)
-            base.dx->call = callEdit->text().trimmed().toUpper();
-        if (base.dx && base.dx->call.isEmpty())
-            base.dx->call = base.dx->prefix;
-    }
-    // The labels name each country by cty.dat's prefix when the file could be read.
-    if (const CtyDat *cty = m_model->countryFile())
-        base.prefixPlaces = prefixPlacesFromCty(*cty);
-    ExportMapDialog dialog(base, m_model->catalogue(), this);
+    ExportMapDialog dialog(exportOptions(m_state, *m_model, callEdit->text()),
+                           m_model->catalogue(), this);
     // French until a language is chosen, like the windows.
     dialog.setFrench(m_state.LanguageCode != QLatin1String("E"));
     dialog.exec();
@@ -625,8 +527,7 @@ void AzimuthWindow::closeEvent(QCloseEvent *event)
     m_generator.EndProgram();
 }
 
-// ---- the DX list and the pointing
-// ------------------------------------------------------------------
+// ---- the DX list and the pointing ---------------------------------------------------------
 
 void AzimuthWindow::RebuildWorkingList()
 {

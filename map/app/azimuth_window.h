@@ -9,6 +9,7 @@
 // minimum size the client scrolls.
 
 #include "map/app/azimuth_menus.h"
+#include "map/app/azimuth_picture.h"
 #include "map/app/dx_markers.h"
 #include "map/app/kartovia_services.h"
 #include "map/app/kartovia_state.h"
@@ -41,13 +42,11 @@ namespace kartovia
 class DxListBox;
 class DxPanel;
 class SpotsHookup;
-class AzimuthCanvas;
 class MapView;
 class ReadoutPanel;
 class HeadingClient;
 class GeneratorWindow;
-class LinkPublisher;
-class HeadingClientSource;
+struct StationServices;
 
 class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
 {
@@ -66,7 +65,7 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
 
     // ---- the map picture (mapImage's bitmap) and its blank template (blankTemplate) ---------
     const IndexedImage &mapPicture() const;
-    const IndexedImage &templatePicture() const { return m_template; }
+    const IndexedImage &templatePicture() const;
     // Replaces the map picture (a saved map loaded by the settings work, tests).
     void setMapPicture(const IndexedImage &picture);
     // Copies the template onto the map: the first step of every rendering.
@@ -157,11 +156,8 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
     void layoutClient();
     // Puts the markers on the DX's pixel of the map at the map's current scale.
     void placeMarkers();
-    // What the map view shows besides the picture: the centre while a map is made, the marks.
-    void syncMapView();
     void applyGeometry();
     void drawCentreCaption();
-    void refreshMap();
     void updateGreyline();
     // The markers on the DX pointed last again, with its readouts.
     void restorePointed();
@@ -170,19 +166,12 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
     KartoviaServices &m_services;
     KartoviaHooks &m_hooks;
     GeneratorWindow &m_generator;
-    IndexedImage m_template;
-    std::unique_ptr<AzimuthCanvas> m_canvas; // mapImage's bitmap with its pen and brush
+    std::unique_ptr<AzimuthPicture> m_picture; // mapImage's bitmap and its template
     std::unique_ptr<ReadoutPanel> m_readouts;
     std::unique_ptr<DxPanel> m_dxPanel;
     SpotsHookup *m_spots = nullptr;      // child of the window
     std::optional<QPoint> m_markerPixel; // the DX's pixel of the 600 x 600 map
-    bool m_mapMade = false; // the picture is a map around the state's centre (not the template)
-    bool m_axesShown = false;
-    bool m_circlesShown = false;
-
-    std::unique_ptr<LinkPublisher> m_link;
-    std::unique_ptr<HeadingClientSource> m_heading;
-    std::unique_ptr<CountryFileSource> m_countryFile;
+    std::unique_ptr<StationServices> m_effects; // the link, the heading, the country file
     std::unique_ptr<StationModel> m_model;
 };
 

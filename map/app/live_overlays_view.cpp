@@ -5,6 +5,7 @@
 #include "map/core/azimuthal_projection.h"
 #include "map/core/geo.h"
 #include "map/vector/live_overlays.h"
+#include "map/vector/vector_map.h"
 
 #include <QDateTime>
 #include <QPainter>

@@ -51,4 +51,23 @@ std::optional<double> HeadingClientSource::heading() const
     return m_client.heading();
 }
 
+namespace
+{
+
+template <class T> T *named(QObject *owner, const char *name)
+{
+    auto *object = new T(owner);
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
+} // namespace
+
+StationServices::StationServices(QObject *owner, const QStringList &countryFiles)
+    : linkServer(named<kv::LinkServer>(owner, "linkServer")),
+      headingClient(named<HeadingClient>(owner, "headingClient")), link(*linkServer),
+      heading(*headingClient), countryFile(countryFiles)
+{
+}
+
 } // namespace kartovia

@@ -47,4 +47,16 @@ class HeadingClientSource final : public HeadingSource
     QMetaObject::Connection m_stateChanged;
 };
 
+// The real effects of one azimuth window: the link server and the heading client (children of
+// `owner`, named for the tests) and the country file read on a thread.
+struct StationServices {
+    StationServices(QObject *owner, const QStringList &countryFiles);
+
+    kv::LinkServer *linkServer;
+    HeadingClient *headingClient;
+    LinkPublisher link;
+    HeadingClientSource heading;
+    ThreadedCountryFile countryFile;
+};
+
 } // namespace kartovia
