@@ -9,7 +9,7 @@
 #include "map/app/export_map_dialog.h"
 #include "map/app/export_options.h"
 #include "map/app/generator_window.h"
-#include "map/app/live_overlays_view.h"
+#include "map/app/live_map_view.h"
 #include "map/app/map_view.h"
 #include "map/app/picture_box.h"
 #include "map/app/readout_panel.h"
@@ -143,10 +143,9 @@ void AzimuthWindow::buildUi()
     languageButton->hide();
     connect(languageButton, &QPushButton::clicked, this, &AzimuthWindow::refreshTexts);
 
-    greylineTimer = new QTimer(this);
-    greylineTimer->setObjectName(QStringLiteral("greylineTimer"));
-    greylineTimer->setInterval(60 * 1000);
-    connect(greylineTimer, &QTimer::timeout, this, &AzimuthWindow::updateGreyline);
+    m_live = new LiveMapView(*mapImage, *m_model, m_state, this);
+    greylineTimer = m_live->greylineTimer;
+    m_live->attachOptions(greylineAction, shortPathAction);
     connectMenus();
     layoutClient();
 }
@@ -171,22 +170,6 @@ void AzimuthWindow::connectMenus()
     };
     for (const auto &[action, handler] : handlers)
         connect(action, &QAction::triggered, this, handler);
-    greylineAction->setChecked(m_state.Greyline);
-    connect(greylineAction, &QAction::triggered, this, [this] {
-        const bool on = greylineAction->isChecked();
-        m_state.Greyline = on;
-        m_model->setGreyline(on);
-        if (on)
-            greylineTimer->start();
-        else
-            greylineTimer->stop();
-        updateGreyline();
-    });
-    shortPathAction->setChecked(m_state.ShortPath);
-    connect(shortPathAction, &QAction::triggered, this, [this] {
-        m_state.ShortPath = shortPathAction->isChecked();
-        m_model->setShortPath(m_state.ShortPath);
-    });
     connect(focusCallAction, &QAction::triggered, this, [this] {
         callEdit->setFocus(Qt::ShortcutFocusReason);
         callEdit->selectAll();
@@ -210,8 +193,6 @@ void AzimuthWindow::connectModel()
         m_spots->setUnitFactor(double(kmPerUnit));
         m_spots->refresh();
     });
-    connect(m, &StationModel::overlaysChanged, this,
-            [this](const LiveOverlays &overlays) { showLiveOverlays(*mapImage, overlays); });
     connect(m, &StationModel::countryFileProblems, this, [this](const QStringList &problems) {
         m_services.boxes.show(
             kv::BoxKind::Warning,
@@ -253,7 +234,6 @@ void AzimuthWindow::placeMarkers()
 
 void AzimuthWindow::startUp()
 {
-    const bool english = m_state.LanguageCode == QLatin1String("E");
     applyGeometry();
     if (!m_state.ImageFileName.isEmpty() && !m_state.CentreFromLocator) {
         if (const std::optional<IndexedImage> picture = readSavedMap(m_state, m_services)) {
@@ -266,26 +246,14 @@ void AzimuthWindow::startUp()
         catalogueList->addItem(row);
     RebuildWorkingList();
     callEdit->addAction(clearCallAction);
-    if (greylineAction->isChecked())
-        greylineTimer->start();
-    startAzimuthLink(*linkServer, m_services, english);
-    bool off = false;
-    const std::optional<RotatorAddress> address = parseRotatorAddress(m_state.Rotator, &off);
-    headingClient->setServer(address);
-    if (!address && !off)
-        m_readouts->setRotatorText(rotatorSettingText(m_state.Rotator, english));
-    showLiveOverlays(*mapImage, m_model->overlays());
+    startAzimuthLink(*linkServer, m_services, m_state.LanguageCode == QLatin1String("E"));
+    m_live->startHeading(*headingClient, *m_readouts);
     // The country file (cty.dat, about 0.1 s of CPU) is read on a thread once the first window
     // has been painted (the map, or the generator's window when no map opens), at the latest a
     // second after the start, and at once by the first call that needs it.
     mapImage->installEventFilter(this);
     QTimer::singleShot(1000, this, &AzimuthWindow::startCountryFile);
     m_spots->apply(m_state.Spots);
-}
-
-void AzimuthWindow::startCountryFile()
-{
-    m_model->startCountryFile();
 }
 
 void AzimuthWindow::applyGeometry()
@@ -343,26 +311,6 @@ void AzimuthWindow::windowActivated()
 
 // ---- the map picture ----------------------------------------------------------------------
 
-const IndexedImage &AzimuthWindow::mapPicture() const
-{
-    return m_picture->image();
-}
-
-const IndexedImage &AzimuthWindow::templatePicture() const
-{
-    return m_picture->blankTemplate();
-}
-
-void AzimuthWindow::setMapPicture(const IndexedImage &picture)
-{
-    m_picture->setPicture(picture);
-}
-
-void AzimuthWindow::StartFromTemplate()
-{
-    m_picture->startFromTemplate();
-}
-
 void AzimuthWindow::RenderMap(GeoState &geo, const std::function<void(int)> &progress)
 {
     m_picture->render(m_generator.worldPicture(), geo, progress);
@@ -375,10 +323,8 @@ void AzimuthWindow::drawCentreCaption()
 
 void AzimuthWindow::updateGreyline()
 {
-    if (!mapImage)
-        return;
-    m_model->updateStation();
-    showGreyline(*mapImage, m_model->overlays().greyline, m_model->station());
+    if (m_live)
+        m_live->updateGreyline();
 }
 
 void AzimuthWindow::axesTriggered()
@@ -408,16 +354,6 @@ void AzimuthWindow::restorePointed()
         dxMarker->raise();
         enableTimer();
     }
-}
-
-void AzimuthWindow::kmTriggered()
-{
-    m_model->setUnitFactor(1.0L);
-}
-
-void AzimuthWindow::milesTriggered()
-{
-    m_model->setUnitFactor(kMileKm);
 }
 
 // ---- languages ----------------------------------------------------------------------------
@@ -465,25 +401,13 @@ void AzimuthWindow::helpTriggered()
 
 // ---- file menu and closing ----------------------------------------------------------------
 
-void AzimuthWindow::saveTriggered()
-{
-    if (m_hooks.ShowSaveDialog)
-        m_hooks.ShowSaveDialog();
-}
-
 void AzimuthWindow::exportTriggered()
 {
-    ExportMapDialog dialog(exportOptions(m_state, *m_model, callEdit->text()),
-                           m_model->catalogue(), this);
+    ExportMapDialog dialog(exportOptions(m_state, *m_model, callEdit->text()), m_model->catalogue(),
+                           this);
     // French until a language is chosen, like the windows.
     dialog.setFrench(m_state.LanguageCode != QLatin1String("E"));
     dialog.exec();
-}
-
-void AzimuthWindow::myDxTriggered()
-{
-    if (m_hooks.ShowMyDxEditor)
-        m_hooks.ShowMyDxEditor();
 }
 
 void AzimuthWindow::generatorTriggered()
@@ -494,11 +418,6 @@ void AzimuthWindow::generatorTriggered()
     hide();
     m_generator.renderProgress->setValue(0);
     m_generator.locatorEdit->clear();
-}
-
-void AzimuthWindow::quitTriggered()
-{
-    close();
 }
 
 void AzimuthWindow::closeEvent(QCloseEvent *event)
@@ -529,25 +448,15 @@ void AzimuthWindow::closeEvent(QCloseEvent *event)
 
 // ---- the DX list and the pointing ---------------------------------------------------------
 
-void AzimuthWindow::RebuildWorkingList()
+void AzimuthWindow::ShowWorkingList()
 {
-    m_model->rebuildWorkingList();
+    dxList->show();
 }
 
 void AzimuthWindow::ClearWorkingList()
 {
     dxList->hide();
     m_model->clearWorkingList();
-}
-
-void AzimuthWindow::AddWorkingRow(const QString &row)
-{
-    m_model->addWorkingRow(row);
-}
-
-void AzimuthWindow::ShowWorkingList()
-{
-    dxList->show();
 }
 
 void AzimuthWindow::callEdited()

@@ -42,6 +42,7 @@ namespace kartovia
 class DxListBox;
 class DxPanel;
 class SpotsHookup;
+class LiveMapView;
 class MapView;
 class ReadoutPanel;
 class HeadingClient;
@@ -61,15 +62,15 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
     StationModel &model() { return *m_model; }
 
     // Starts reading the country file on a thread, unless it is read or being read already.
-    void startCountryFile();
+    void startCountryFile() { m_model->startCountryFile(); }
 
     // ---- the map picture (mapImage's bitmap) and its blank template (blankTemplate) ---------
-    const IndexedImage &mapPicture() const;
-    const IndexedImage &templatePicture() const;
+    const IndexedImage &mapPicture() const { return m_picture->image(); }
+    const IndexedImage &templatePicture() const { return m_picture->blankTemplate(); }
     // Replaces the map picture (a saved map loaded by the settings work, tests).
-    void setMapPicture(const IndexedImage &picture);
+    void setMapPicture(const IndexedImage &picture) { m_picture->setPicture(picture); }
     // Copies the template onto the map: the first step of every rendering.
-    void StartFromTemplate();
+    void StartFromTemplate() { m_picture->startFromTemplate(); }
     // Renders the map around geo's centre into the map picture; progress(x) after each column.
     void RenderMap(GeoState &geo, const std::function<void(int)> &progress);
 
@@ -78,11 +79,11 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
     // Hides and empties dxList, as the editor does before refilling it.
     void ClearWorkingList();
     // Adds a row at its sorted place in dxList.
-    void AddWorkingRow(const QString &row);
+    void AddWorkingRow(const QString &row) { m_model->addWorkingRow(row); }
     // Shows dxList again after the editor refilled it.
     void ShowWorkingList();
     // The catalogue's rows again.
-    void RebuildWorkingList();
+    void RebuildWorkingList() { m_model->rebuildWorkingList(); }
 
     // The geometry the settings file stores: WTOP, WLEFT, WHEIGHT, WWIDTH, WHSB.
     int horizontalScrollPos() const;
@@ -111,16 +112,24 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
     // A spot clicked (map or list) or WSJT-X's DX station: selected as a typed call; with a
     // locator, its exact place is pointed under the call's name.
     void selectSpot(const QString &call, const QString &locator);
-    void kmTriggered();
-    void milesTriggered();
+    void kmTriggered() { m_model->setUnitFactor(1.0L); }
+    void milesTriggered() { m_model->setUnitFactor(kMileKm); }
     void axesTriggered();
     void circlesTriggered();
     void refreshTexts();
     void generatorTriggered();
-    void saveTriggered();
+    void saveTriggered()
+    {
+        if (m_hooks.ShowSaveDialog)
+            m_hooks.ShowSaveDialog();
+    }
     void exportTriggered();
-    void myDxTriggered();
-    void quitTriggered();
+    void myDxTriggered()
+    {
+        if (m_hooks.ShowMyDxEditor)
+            m_hooks.ShowMyDxEditor();
+    }
+    void quitTriggered() { close(); }
     void englishTriggered();
     void frenchTriggered();
     void infoTriggered();
@@ -169,8 +178,9 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
     std::unique_ptr<AzimuthPicture> m_picture; // mapImage's bitmap and its template
     std::unique_ptr<ReadoutPanel> m_readouts;
     std::unique_ptr<DxPanel> m_dxPanel;
-    SpotsHookup *m_spots = nullptr;      // child of the window
-    std::optional<QPoint> m_markerPixel; // the DX's pixel of the 600 x 600 map
+    SpotsHookup *m_spots = nullptr;             // child of the window
+    LiveMapView *m_live = nullptr;              // child of the window
+    std::optional<QPoint> m_markerPixel;        // the DX's pixel of the 600 x 600 map
     std::unique_ptr<StationServices> m_effects; // the link, the heading, the country file
     std::unique_ptr<StationModel> m_model;
 };
