@@ -12,8 +12,7 @@
 namespace kartovia
 {
 
-LiveMapView::LiveMapView(MapView &map, StationModel &model, KartoviaState &state,
-                         QObject *parent)
+LiveMapView::LiveMapView(MapView &map, StationModel &model, KartoviaState &state, QObject *parent)
     : QObject(parent), m_map(map), m_model(model), m_state(state)
 {
     greylineTimer = new QTimer(parent);

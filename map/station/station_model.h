@@ -139,6 +139,7 @@ class StationModel : public QObject
     // A spot whose locator places it: pointed under the call's name. (A spot without a locator
     // goes to the call-sign box like a typed call.)
     void selectSpot(const QString &call, const QString &locator, double latitude, double longitude);
+    // The DX selected last (a refused one too) and the pointing of the DX pointed last.
     const std::optional<SelectedDx> &selected() const { return m_selected; }
     const std::optional<Pointing> &pointing() const { return m_pointing; }
     // What the call-sign box chose last (its country and area follow a language switch).
