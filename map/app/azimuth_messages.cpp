@@ -118,11 +118,6 @@ QString rotatorSettingText(const QString &rotator, bool english)
         .arg(rotator);
 }
 
-} // namespace kartovia
-
-namespace kartovia
-{
-
 void setStateTexts(KartoviaState &state, bool english)
 {
     auto pick = [english](const char *en, const char *fr) {

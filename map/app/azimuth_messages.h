@@ -32,12 +32,6 @@ QString antennaText(AntennaState state, std::optional<double> heading, bool engl
 // The rotator status line for a ROTATOR= setting that is not an address.
 QString rotatorSettingText(const QString &rotator, bool english);
 
-} // namespace kartovia
-
-namespace kartovia
-{
-struct SelectedDx;
-
 // The language refresh's texts that other windows use (the save question, the readout labels,
 // the My DX editor's texts), in `english` or French.
 void setStateTexts(KartoviaState &state, bool english);
@@ -46,4 +40,5 @@ QString mapPointName(bool english);
 // A DX that is no row of the list, written as the list writes its rows (its tooltip):
 // "prefix<TAB>name<TAB>latitude<TAB>longitude", to the list's precision.
 QString dxRowText(const SelectedDx &dx, QChar decimalSeparator, const QString &mapPointName);
+
 } // namespace kartovia
