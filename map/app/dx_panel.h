@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DX column at the right of the map: the working DX list (and the hidden catalogue list it is
-// made from) above the call-sign box.
+// made from) above the call-sign box. A view of the station model: a row clicked and a call typed
+// go to the model; the list, its selection, its tooltip and the box's prefix follow what the
+// model signals.
+
+#include <QChar>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
@@ -12,6 +17,9 @@ namespace kartovia
 {
 
 class DxListBox;
+class StationModel;
+struct KartoviaState;
+struct SelectedDx;
 
 class DxPanel
 {
@@ -23,10 +31,25 @@ class DxPanel
     // high and the call-sign box lies 3 pixels under them.
     void place(int left, int listHeight);
 
+    // Shows `model`'s working list and selection and forwards the operator's choices to it.
+    // `state` gives the language; rows are written with `decimalSeparator`.
+    void attach(StationModel &model, const KartoviaState &state, QChar decimalSeparator);
+    // Searches what the call-sign box holds, unless it shows a prefix the model just chose.
+    void callEdited();
+
     QListWidget *catalogueList = nullptr;
     DxListBox *dxList = nullptr;
     QLabel *callLabel = nullptr;
     QLineEdit *callEdit = nullptr;
+    bool skipCallChange = false; // the call-sign box shows a prefix: no search
+
+  private:
+    void showList();
+    void showSelectionStart(const SelectedDx &dx);
+
+    StationModel *m_model = nullptr;
+    const KartoviaState *m_state = nullptr;
+    QChar m_decimalSeparator;
 };
 
 } // namespace kartovia

@@ -2,6 +2,10 @@
 #include "map/app/readout_panel.h"
 
 #include "map/app/app_fonts.h"
+#include "map/app/azimuth_messages.h"
+#include "map/core/call_resolution.h"
+#include "map/core/readout.h"
+#include "map/station/station_model.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -154,6 +158,68 @@ void ReadoutPanel::setAreaText(const QString &text)
     areaText->setText(text);
     areaText->setToolTip(text); // the whole text where the place is too narrow
     areaText->setVisible(!text.isEmpty());
+}
+
+void ReadoutPanel::attach(StationModel &model, const KartoviaState &state)
+{
+    m_model = &model;
+    m_state = &state;
+    QObject::connect(&model, &StationModel::selectionStarted, statusText,
+                     [this](const SelectedDx &dx) {
+                         setStatus({});
+                         if (!dx.bySearch)
+                             setAreaText(QString()); // a row picked in the list speaks for itself
+                     });
+    QObject::connect(&model, &StationModel::pointed, shortPathText,
+                     [this](const SelectedDx &, const Pointing &p) {
+                         savedDirect = readoutText(m_state->Labels, p.wholeAzimuth, p.wholeDistance,
+                                                   p.unitFactor);
+                         savedLongPath = readoutText(m_state->Labels, p.wholeLongPathAzimuth,
+                                                     p.wholeLongPathDistance, p.unitFactor);
+                         restorePointed();
+                     });
+    // No direction: the readouts say it is unknown.
+    QObject::connect(&model, &StationModel::unpointable, shortPathText, [this] {
+        savedDirect = savedLongPath = QStringLiteral("---");
+        restorePointed();
+    });
+    QObject::connect(
+        &model, &StationModel::choiceChanged, areaText, [this](const CallTarget &choice) {
+            setAreaText(kartovia::choiceText(choice, m_state->LanguageCode == QLatin1String("E")));
+        });
+    QObject::connect(&model, &StationModel::antennaChanged, rotatorText, [this] { showAntenna(); });
+}
+
+void ReadoutPanel::showMouse(int x, int y)
+{
+    const ReadoutPair r = mouseReadout(x, y, m_state->UnitFactor, m_state->Labels);
+    shortPathText->setText(r.direct);
+    longPathText->setText(r.longPath);
+}
+
+bool ReadoutPanel::restorePointed()
+{
+    shortPathText->setText(savedDirect);
+    longPathText->setText(savedLongPath);
+    return !shortPathText->text().isEmpty();
+}
+
+void ReadoutPanel::retranslate(bool english)
+{
+    setLongPathCaption(english ? QStringLiteral("<=Direct          Long Path =>")
+                               : QStringLiteral("<=Direct          Long Pass =>"));
+    // What is already shown follows at once: the chosen country and area, "map point".
+    if (m_model->lastChoice())
+        setAreaText(kartovia::choiceText(*m_model->lastChoice(), english));
+    const QString text = status();
+    if (text == QLatin1String("map point") || text == QLatin1String("point de la carte"))
+        setStatus(mapPointName(english));
+}
+
+void ReadoutPanel::showAntenna()
+{
+    setRotatorText(antennaText(m_model->overlays().antenna, m_model->overlays().heading,
+                               m_state->LanguageCode == QLatin1String("E")));
 }
 
 } // namespace kartovia

@@ -3,6 +3,8 @@
 // The readouts under the map: the direct and long-path readouts with their caption, and a status
 // line beneath them (what the map shows and what the rotator does). A place for a country or area
 // readout ("areaText") is kept at the right of the status line, empty and hidden until used.
+// A view of the station model: it shows the pointing, the refusals, what the call-sign box chose
+// and the antenna as the model signals them.
 
 #include <QFont>
 #include <QString>
@@ -12,6 +14,9 @@ class QWidget;
 
 namespace kartovia
 {
+
+class StationModel;
+struct KartoviaState;
 
 class ReadoutPanel
 {
@@ -39,12 +44,31 @@ class ReadoutPanel
     // What the antenna does (heading or why it is unknown); empty when no rotator is set.
     void setRotatorText(const QString &text);
 
+    // Shows what `model` signals in `state`'s language, labels and unit.
+    void attach(StationModel &model, const KartoviaState &state);
+    // The readouts of the mouse at pixel (x, y) of the 600 x 600 map.
+    void showMouse(int x, int y);
+    // The readouts of the DX pointed last again; false when they are empty (nothing pointed).
+    bool restorePointed();
+    // What is already shown follows the language just chosen.
+    void retranslate(bool english);
+    // What the antenna does, in the current language.
+    void showAntenna();
+
+    // The readouts of the DX pointed last, shown again when the mouse leaves the map.
+    QString savedDirect;
+    QString savedLongPath;
+
     QLabel *shortPathText = nullptr;
     QLabel *longPathLabel = nullptr;
     QLabel *longPathText = nullptr;
     QLabel *statusText = nullptr;
     QLabel *rotatorText = nullptr;
     QLabel *areaText = nullptr;
+
+  private:
+    StationModel *m_model = nullptr;
+    const KartoviaState *m_state = nullptr;
 };
 
 } // namespace kartovia

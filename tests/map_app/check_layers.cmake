@@ -7,6 +7,7 @@ set(_rules
     "map/paint|map/app/,map/dialogs/,map/program/,map/spots_view/"
     "map/vector|map/app/,map/dialogs/,map/program/,map/spots_view/"
     "map/net|map/app/,map/dialogs/,map/program/,map/spots_view/"
+    "map/station|map/app/,map/dialogs/,map/program/,map/spots_view/,map/net/,map/spots/"
     "map/spots|map/app/,map/dialogs/,map/program/,map/spots_view/"
     "map/cli|map/app/,map/dialogs/,map/program/"
     "map/spots_view|map/app/,map/dialogs/,map/program/"

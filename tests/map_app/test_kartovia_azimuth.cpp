@@ -6,6 +6,7 @@
 #include "window_harness.h"
 
 #include "map/app/dx_list_box.h"
+#include "map/app/dx_panel.h"
 #include "map/app/export_map_dialog.h"
 #include "map/app/map_view.h"
 #include "map/app/picture_box.h"
@@ -950,7 +951,7 @@ class TestKartoviaAzimuth : public QObject
         QCOMPARE(a.longPathText->text(), QStringLiteral(" Azimuth = %1° /  Range = %2 km")
                                              .arg((az + 180) % 360)
                                              .arg(40000 - km));
-        QCOMPARE(a.SavedAzimText, a.shortPathText->text());
+        QCOMPARE(a.readouts().savedDirect, a.shortPathText->text());
         QCOMPARE(peer.request(), QByteArray::number(qlonglong(az)) + QByteArray("\r\n\0", 3));
         QCOMPARE(a.dxList->toolTip(), QStringLiteral("  F  France (Eu)  46N  2E"));
         QVERIFY(a.dxMarker->isVisible());
@@ -1135,7 +1136,7 @@ class TestKartoviaAzimuth : public QObject
         clickRow(a.dxList, un);
         QCOMPARE(a.callEdit->text(), QStringLiteral("4U"));
         QCOMPARE(a.dxList->currentRow(), un); // a search for "4U" would have chosen ITU Geneva
-        QVERIFY(!a.SkipCallChange);
+        QVERIFY(!a.dxPanel().skipCallChange);
         QCOMPARE(a.dxList->toolTip(), QStringLiteral("  4U  UN Headquaters (NAm)  40,7N  73,8W"));
         clickRow(a.dxList, un);
         QCOMPARE(peer.takeChanged(), 2);
@@ -1242,7 +1243,7 @@ class TestKartoviaAzimuth : public QObject
 
         hover(a.dxList->viewport(), QPoint(20, 20));
         QCOMPARE(a.shortPathText->text(), dxReadout);
-        QCOMPARE(a.longPathText->text(), a.SavedLPText);
+        QCOMPARE(a.longPathText->text(), a.readouts().savedLongPath);
         QVERIFY(a.dxMarker->isVisible());
         QVERIFY(a.markerTimer->isActive());
         // While the marker blinks, moves over the list change nothing.

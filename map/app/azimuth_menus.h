@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The azimuth window's menus and keys: File, Options (units, marks, live overlays), Language,
+// Info, Help, and the call-sign box's keys. The window connects the items to its handlers.
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace kartovia
+{
+
+struct AzimuthMenus {
+    // Creates the menus on `bar` in their design texts; the two key actions belong to `window`.
+    void buildMenus(QMenuBar *bar, QWidget *window);
+    // The texts of `english` or French (the language refresh).
+    void setMenuTexts(bool english);
+
+    QMenu *fileMenu = nullptr;
+    QAction *saveAction = nullptr;
+    QAction *exportAction = nullptr; // the printable map (ExportMapDialog)
+    QAction *generatorAction = nullptr;
+    QAction *myDxAction = nullptr;
+    QAction *quitAction = nullptr;
+    QMenu *optionsMenu = nullptr;
+    QMenu *unitMenu = nullptr;
+    QAction *kmAction = nullptr;
+    QAction *milesAction = nullptr;
+    QAction *axesAction = nullptr;
+    QAction *circlesAction = nullptr;
+    QAction *greylineAction = nullptr;  // night shaded on the map (remembered)
+    QAction *shortPathAction = nullptr; // the short path to the DX drawn (remembered)
+    QMenu *languageMenu = nullptr;
+    QAction *englishAction = nullptr;
+    QAction *frenchAction = nullptr;
+    QAction *infoAction = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *helpAction = nullptr;      // F1
+    QAction *aboutAction = nullptr;     // the Info box
+    QAction *focusCallAction = nullptr; // Ctrl+L: to the call-sign box
+    QAction *clearCallAction = nullptr; // Esc: empties the call-sign box
+};
+
+} // namespace kartovia

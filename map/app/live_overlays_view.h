@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The live overlays as the map view draws them: the short path to the DX, the antenna's beam with
+// the commanded azimuth, and the night's shade.
+
+#include "map/station/station_model.h"
+
+namespace kartovia
+{
+
+class MapView;
+
+// The short path and the beam as `overlays` says (removed where it says nothing).
+void showLiveOverlays(MapView &map, const LiveOverlays &overlays);
+// Night shaded for the current UTC time over the map centred on the station; removed when off.
+void showGreyline(MapView &map, bool on, const Station &station);
+
+} // namespace kartovia
