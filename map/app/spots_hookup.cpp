@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/app/spots_hookup.h"
 
+#include "common/program_translator.h"
+
 #include "map/app/map_view.h"
 #include "map/core/azimuthal_projection.h"
 #include "map/spots_view/spot_list_view.h"
 #include "map/spots_view/spot_overlay.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDockWidget>
 #include <QLabel>
@@ -88,7 +91,9 @@ SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
                                 c ? c->lon : 0.0, self->m_store, self->m_menu->filter(),
                                 QDateTime::currentMSecsSinceEpoch(), self->m_selectedCall);
         });
-    setFrench(false);
+    // English until a language is chosen.
+    const kv::ScopedLanguage english(kv::Language::English);
+    applyLanguage();
 }
 
 // The map view may go first when the window closes: it is left alone here (Qt drops the event
@@ -121,16 +126,20 @@ void SpotsHookup::apply(const SpotsSettings &settings)
     refresh();
 }
 
-void SpotsHookup::setFrench(bool french)
+void SpotsHookup::applyLanguage()
 {
-    m_french = french;
-    m_menu->setFrench(french);
-    listAction->setText(french ? QStringLiteral("Liste des spots") : QStringLiteral("Spot list"));
-    settingsAction->setText(french ? QStringLiteral("Réglages des spots...")
-                                   : QStringLiteral("Spots settings..."));
+    m_menu->applyLanguage();
+    listAction->setText(QCoreApplication::translate("kartovia::SpotsHookup", "Spot list"));
+    settingsAction->setText(
+        QCoreApplication::translate("kartovia::SpotsHookup", "Spots settings..."));
     m_dock->setWindowTitle(QStringLiteral("Spots"));
-    m_list->model().setFrench(french);
+    m_list->model().languageChanged();
     updateStatus();
+}
+
+void SpotsHookup::setFrench(bool)
+{
+    applyLanguage(); // the language chosen is the one in force
 }
 
 void SpotsHookup::setSelectedCall(const QString &call)
@@ -191,17 +200,17 @@ void SpotsHookup::updateStatus()
         QString state;
         switch (m_cluster.state()) {
         case spots::ClusterClient::State::Connected:
-            state = m_french ? QStringLiteral("connecté") : QStringLiteral("connected");
+            state = QCoreApplication::translate("kartovia::SpotsHookup", "connected");
             break;
         case spots::ClusterClient::State::Connecting:
-            state = m_french ? QStringLiteral("connexion...") : QStringLiteral("connecting...");
+            state = QCoreApplication::translate("kartovia::SpotsHookup", "connecting...");
             break;
         case spots::ClusterClient::State::Waiting:
-            state = m_french ? QStringLiteral("injoignable, nouvel essai bientôt")
-                             : QStringLiteral("unreachable, trying again soon");
+            state = QCoreApplication::translate("kartovia::SpotsHookup",
+                                                "unreachable, trying again soon");
             break;
         case spots::ClusterClient::State::Off:
-            state = m_french ? QStringLiteral("arrêté") : QStringLiteral("off");
+            state = QCoreApplication::translate("kartovia::SpotsHookup", "off");
             break;
         }
         parts << QStringLiteral("Cluster %1:%2 %3")
@@ -213,12 +222,11 @@ void SpotsHookup::updateStatus()
         if (!m_wsjtxError.isEmpty())
             parts << QStringLiteral("WSJT-X: ") + m_wsjtxError;
         else
-            parts << (m_french ? QStringLiteral("WSJT-X : écoute du port UDP %1")
-                               : QStringLiteral("WSJT-X: listening on UDP port %1"))
+            parts << QCoreApplication::translate("kartovia::SpotsHookup",
+                                                 "WSJT-X: listening on UDP port %1")
                          .arg(m_settings.WsjtxUdp);
     }
-    parts << (m_french ? QStringLiteral("%1 spots") : QStringLiteral("%1 spots"))
-                 .arg(m_store.spots().size());
+    parts << QStringLiteral("%1 spots").arg(m_store.spots().size());
     m_status->setText(parts.join(QStringLiteral("  |  ")));
 }
 

@@ -45,7 +45,10 @@ class SpotsHookup : public QObject
 
     // Starts (or stops) the sources as the settings say.
     void apply(const SpotsSettings &settings);
-    void setFrench(bool french);
+    // The texts in the language in force (kv::ProgramTranslator).
+    void applyLanguage();
+    // transitional: callers in map/app convert after the merge (to applyLanguage()).
+    void setFrench(bool);
     void setUnitFactor(double unitFactor) { m_unitFactor = unitFactor; }
     // The call selected in the window: ringed on the map.
     void setSelectedCall(const QString &call);
@@ -99,7 +102,6 @@ class SpotsHookup : public QObject
     double m_unitFactor = 1.0;
     double m_centreLat = 0;
     double m_centreLon = 0;
-    bool m_french = false;
 };
 
 } // namespace kartovia

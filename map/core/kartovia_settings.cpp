@@ -259,9 +259,8 @@ KartoviaSettingsFileRead readKartoviaSettingsFile(const QString &dir, KartoviaSe
         out.refused = true;
         out.fileError = file.error;
         out.read.failed = true;
-        out.read.error =
-            QStringLiteral("Cannot open file \"%1\". %2")
-                .arg(QDir::toNativeSeparators(path), kv::fileErrorText(file.error, false));
+        out.read.error = QStringLiteral("Cannot open file \"%1\". %2")
+                             .arg(QDir::toNativeSeparators(path), kv::fileErrorMessage(file.error));
         return out;
     }
     const QByteArray &bytes = file.bytes;

@@ -98,7 +98,7 @@ int main(int argc, char **argv)
                                        QStringLiteral("Kartovia"), line.settingsDir});
     program.state.FirstStartLanguage = kv::desktopLanguage();
     // The boxes speak the windows' language: English once English is chosen, French otherwise.
-    boxes.setEnglish([&program] { return program.state.LanguageCode == QLatin1String("E"); });
+    boxes.followProgramLanguage();
     // Qt's own texts (the file chooser, a text field's menu) follow the same language.
     kv::QtTextsInLanguage qtTexts(
         [&program] { return program.state.LanguageCode != QLatin1String("E"); });

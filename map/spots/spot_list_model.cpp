@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/spots/spot_list_model.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -31,11 +32,8 @@ void SpotListModel::refresh(const SpotStore &store, const SpotFilter &filter, qi
     endResetModel();
 }
 
-void SpotListModel::setFrench(bool french)
+void SpotListModel::languageChanged()
 {
-    if (m_french == french)
-        return;
-    m_french = french;
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
@@ -106,15 +104,15 @@ QVariant SpotListModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case CallColumn:
-        return m_french ? QStringLiteral("Indicatif") : QStringLiteral("Call");
+        return QCoreApplication::translate("kartovia::spots::SpotListModel", "Call");
     case FrequencyColumn:
-        return m_french ? QStringLiteral("Fréquence (kHz)") : QStringLiteral("Frequency (kHz)");
+        return QCoreApplication::translate("kartovia::spots::SpotListModel", "Frequency (kHz)");
     case ModeColumn:
         return QStringLiteral("Mode");
     case AgeColumn:
-        return m_french ? QStringLiteral("Âge") : QStringLiteral("Age");
+        return QCoreApplication::translate("kartovia::spots::SpotListModel", "Age");
     case AzimuthColumn:
-        return m_french ? QStringLiteral("Azimut") : QStringLiteral("Azimuth");
+        return QCoreApplication::translate("kartovia::spots::SpotListModel", "Azimuth");
     case DistanceColumn:
         return QStringLiteral("Distance");
     }

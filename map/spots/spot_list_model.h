@@ -34,7 +34,8 @@ class SpotListModel : public QAbstractTableModel
     // divided by unitFactor (1 for km, 1.609344 for miles).
     void refresh(const SpotStore &store, const SpotFilter &filter, qint64 nowMs,
                  double unitFactor = 1.0);
-    void setFrench(bool french);
+    // The headers are in the language in force (kv::ProgramTranslator): tells the views it changed.
+    void languageChanged();
 
     const Spot &spotAt(int row) const { return m_rows.at(std::size_t(row)); }
 
@@ -48,7 +49,6 @@ class SpotListModel : public QAbstractTableModel
     std::vector<Spot> m_rows;
     std::vector<qint64> m_ageMs;
     double m_unitFactor = 1.0;
-    bool m_french = false;
 };
 
 } // namespace kartovia::spots
