@@ -75,8 +75,8 @@ QString ProgramTranslator::currentCatalogue()
 QStringList ProgramTranslator::catalogues()
 {
     QStringList codes;
-    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList(
-        {QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
     for (const QString &f : files)
         codes << f.chopped(3);
     return codes;

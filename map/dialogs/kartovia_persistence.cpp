@@ -72,9 +72,9 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     const KartoviaSettingsFileRead file = readKartoviaSettingsFile(ctx.dir, s);
 
     // Faulty lines were skipped; everything else is in force, the language command included.
-    if (s.Language != KartoviaLanguage::None) {
+    if (s.Language) {
         st.LoadingSettings = true;
-        if (s.Language == KartoviaLanguage::English)
+        if (s.Language == kv::Language::English)
             generator.englishTriggered();
         else
             generator.frenchTriggered();
@@ -102,8 +102,7 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
         return true;
     // One box per reading, however many lines were faulty: the first fault and where it is.
     // In the language chosen; in English before a choice.
-    std::optional<kv::ScopedLanguage> language;
-    language.emplace(messageLanguageOf(st));
+    std::optional<kv::ScopedLanguage> language(std::in_place, messageLanguageOf(st));
     if (file.refused) {
         ctx.settingsRefused = true;
         const QString path = QDir::toNativeSeparators(
@@ -145,13 +144,11 @@ void writeSettings(Persistence &ctx, bool bySignal = false)
     KartoviaSettings s;
     if (const GeneratorWindow *generator = ctx.program.generator.get()) {
         if (generator->englishAction->isChecked())
-            s.Language = KartoviaLanguage::English;
+            s.Language = kv::Language::English;
         else if (generator->frenchAction->isChecked())
-            s.Language = KartoviaLanguage::French;
-    } else if (st.LanguageCode == QLatin1String("E")) {
-        s.Language = KartoviaLanguage::English; // ended while the generator was being created
-    } else if (st.LanguageCode == QLatin1String("F")) {
-        s.Language = KartoviaLanguage::French;
+            s.Language = kv::Language::French;
+    } else {
+        s.Language = chosenLanguage(st); // ended while the generator was being created
     }
     s.UnitFactor = st.UnitFactor;
     s.ImageFileName = st.ImageFileName;

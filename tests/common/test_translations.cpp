@@ -110,8 +110,8 @@ class TestTranslations : public QObject
     {
         for (const QString &ts : catalogueFiles()) {
             QString error;
-            const QStringList faults = faultyEntries(
-                QStringLiteral(KV_SOURCE_DIR "/translations/") + ts, &error);
+            const QStringList faults =
+                faultyEntries(QStringLiteral(KV_SOURCE_DIR "/translations/") + ts, &error);
             QVERIFY2(error.isEmpty(), qPrintable(ts + QStringLiteral(": ") + error));
             QVERIFY2(faults.isEmpty(), qPrintable(ts + QStringLiteral(":\n") + faults.join(u'\n')));
         }
@@ -132,9 +132,9 @@ class TestTranslations : public QObject
             lupdate.start(QStringLiteral(KV_LUPDATE),
                           {QStringLiteral("-silent"), QStringLiteral("-locations"),
                            QStringLiteral("none"), QStringLiteral("-extensions"),
-                           QStringLiteral("cpp,h"), QStringLiteral("map"), QStringLiteral("rotator"),
-                           QStringLiteral("common"), QStringLiteral("link"), QStringLiteral("-ts"),
-                           copy});
+                           QStringLiteral("cpp,h"), QStringLiteral("map"),
+                           QStringLiteral("rotator"), QStringLiteral("common"),
+                           QStringLiteral("link"), QStringLiteral("-ts"), copy});
             QVERIFY2(lupdate.waitForFinished(120000), KV_LUPDATE);
             QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
                      lupdate.readAll().constData());
@@ -142,8 +142,9 @@ class TestTranslations : public QObject
             const QStringList faults = faultyEntries(copy, &error);
             QVERIFY2(error.isEmpty(), qPrintable(error));
             QVERIFY2(faults.isEmpty(),
-                     qPrintable(ts + QStringLiteral(" is not current (run "
-                                                    "scripts/update-translations.sh):\n") +
+                     qPrintable(ts +
+                                QStringLiteral(" is not current (run "
+                                               "scripts/update-translations.sh):\n") +
                                 faults.join(u'\n')));
         }
     }
