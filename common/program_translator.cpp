@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QTranslator>
 
+#include <atomic>
+#include <map>
+
 namespace kv
 {
 
@@ -22,16 +25,35 @@ QString languageCode(Language language)
 namespace
 {
 
-struct Catalogue {
+// The one translator installed on the application: it answers from the catalogue in force, so a
+// language switch is a change of catalogue, without installing anything again (and without the
+// language-change events that would make Qt's widgets reset texts the programs set).
+class CatalogueInForce final : public QTranslator
+{
+  public:
+    std::atomic<const QTranslator *> current = nullptr; // none: the source's English
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        const QTranslator *catalogue = current.load();
+        return catalogue ? catalogue->translate(context, sourceText, disambiguation, n) : QString();
+    }
+    // Never empty, or the application would take it for a failed installation.
+    bool isEmpty() const override { return false; }
+};
+
+struct Catalogues {
     // Made once and kept to the end of the process: the application may outlive any owner.
-    QTranslator *translator = new QTranslator;
+    CatalogueInForce *inForce = new CatalogueInForce;
+    std::map<QString, QTranslator *> loaded;
     QString code = QStringLiteral("en");
     bool installed = false;
 };
 
-Catalogue &catalogue()
+Catalogues &inForceState()
 {
-    static Catalogue c;
+    static Catalogues c;
     return c;
 }
 
@@ -44,21 +66,26 @@ QString ProgramTranslator::resourcePath(const QString &code)
 
 bool ProgramTranslator::useCatalogue(const QString &code)
 {
-    Catalogue &c = catalogue();
+    Catalogues &c = inForceState();
+    if (!c.installed)
+        c.installed = QCoreApplication::installTranslator(c.inForce);
     if (code == c.code)
-        return true; // already in force
-    if (c.installed) {
-        QCoreApplication::removeTranslator(c.translator);
-        c.installed = false;
-    }
+        return c.installed;
+    c.inForce->current = nullptr;
     c.code = QStringLiteral("en");
     if (code == QLatin1String("en"))
         return true;
-    if (!c.translator->load(resourcePath(code)))
-        return false;
-    c.installed = QCoreApplication::installTranslator(c.translator);
-    if (c.installed)
-        c.code = code;
+    auto found = c.loaded.find(code);
+    if (found == c.loaded.end()) {
+        auto *translator = new QTranslator;
+        if (!translator->load(resourcePath(code))) {
+            delete translator;
+            return false;
+        }
+        found = c.loaded.emplace(code, translator).first;
+    }
+    c.inForce->current = found->second;
+    c.code = code;
     return c.installed;
 }
 
@@ -69,7 +96,7 @@ bool ProgramTranslator::use(Language language)
 
 QString ProgramTranslator::currentCatalogue()
 {
-    return catalogue().code;
+    return inForceState().code;
 }
 
 QStringList ProgramTranslator::catalogues()

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's own texts in its language: one catalogue at a time installed on the application
-// (the compiled translations/<code>.ts of the resource :/i18n/). Every text of the programs is
-// written in English and goes through QCoreApplication::translate (or tr()), so putting a
-// language in force is all a language switch does to them; texts made after it follow it.
-// Qt's own texts have their translator beside this one (common/qt_texts.h).
+// The program's own texts in its language: one catalogue at a time in force (the compiled
+// translations/<code>.ts of the resource :/i18n/), answering through a translator installed on
+// the application at the first use. Every text of the programs is written in English and goes
+// through QCoreApplication::translate (or tr()), so putting a language in force is all a language
+// switch does to them; texts made after it follow it. Qt's own texts have their translator beside
+// this one (common/qt_texts.h).
 
 #include "common/language.h"
 
@@ -16,9 +17,9 @@ namespace kv
 class ProgramTranslator
 {
   public:
-    // Puts `language` in force for the whole program: its catalogue is installed, the one before
-    // is removed. English needs none. False when the catalogue could not be loaded: the texts are
-    // then English.
+    // Puts `language` in force for the whole program, in place of the one before. English needs no
+    // catalogue. False when the catalogue could not be loaded (the texts are then English) or
+    // there is no application to install the translator on yet.
     static bool use(Language language);
     // The same by catalogue name ("fr", or any further compiled catalogue; "en" = English).
     static bool useCatalogue(const QString &code);
