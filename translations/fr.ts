@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>After the call, a locator such as JN03: not pointed</source>
-        <translation>Après l'indicatif, un locator comme JN03 : non pointé</translation>
+        <translation>Après l&apos;indicatif, un locator comme JN03 : non pointé</translation>
     </message>
 </context>
 <context>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Ink saving</source>
-        <translation>Économie d'encre</translation>
+        <translation>Économie d&apos;encre</translation>
     </message>
     <message>
         <source>Size</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Bearing spokes</source>
-        <translation>Rayons d'azimut</translation>
+        <translation>Rayons d&apos;azimut</translation>
     </message>
     <message>
         <source>Maidenhead grid</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -142,16 +142,16 @@
         <translation>Nouvelles versions et sources : voir le README du projet Kartovia.</translation>
     </message>
     <message>
-        <source>You are welcome to link to the Kartovia project's pages.</source>
-        <translation>N'hésitez pas à faire un lien vers les pages du projet Kartovia.</translation>
+        <source>You are welcome to link to the Kartovia project&apos;s pages.</source>
+        <translation>N&apos;hésitez pas à faire un lien vers les pages du projet Kartovia.</translation>
     </message>
     <message>
         <source>The help page %1 was not found beside the program (%2).</source>
-        <translation>La page d'aide %1 est introuvable à côté du programme (%2).</translation>
+        <translation>La page d&apos;aide %1 est introuvable à côté du programme (%2).</translation>
     </message>
     <message>
         <source>No program could open the help page %1.</source>
-        <translation>Aucun programme n'a pu ouvrir la page d'aide %1.</translation>
+        <translation>Aucun programme n&apos;a pu ouvrir la page d&apos;aide %1.</translation>
     </message>
     <message>
         <source>Kartovia Map Generator by Vexlo</source>
@@ -190,7 +190,7 @@
     <name>kartovia::MyDx</name>
     <message>
         <source>Please fill each field of a DX</source>
-        <translation>SVP, remplissez chaque champ d'un DX</translation>
+        <translation>SVP, remplissez chaque champ d&apos;un DX</translation>
     </message>
     <message>
         <source>N or S</source>
@@ -209,7 +209,7 @@
         <translation>Mes DX contient 99 stations au plus : %1 ligne(s) DX de plus de kartovia.ini ne sont pas chargées.</translation>
     </message>
     <message>
-        <source>%1 DX line(s) of kartovia.ini cannot be loaded, the first: "%2".</source>
+        <source>%1 DX line(s) of kartovia.ini cannot be loaded, the first: &quot;%2&quot;.</source>
         <translation>%1 ligne(s) DX de kartovia.ini ne peuvent pas être chargées, la première : « %2 ».</translation>
     </message>
     <message>
@@ -225,13 +225,13 @@
     </message>
     <message>
         <source>The settings file cannot hold the characters %1 of this cell. Please write it with other letters.</source>
-        <translation>Le fichier de réglages ne peut pas contenir les caractères %1 de cette case. Écrivez-la avec d'autres lettres, svp.</translation>
+        <translation>Le fichier de réglages ne peut pas contenir les caractères %1 de cette case. Écrivez-la avec d&apos;autres lettres, svp.</translation>
     </message>
 </context>
 <context>
     <name>kartovia::Persistence</name>
     <message>
-        <source>The file "%1" is refused: %2.
+        <source>The file &quot;%1&quot; is refused: %2.
 Kartovia starts with its default settings and will not change this file.</source>
         <translation>Le fichier « %1 » est refusé : %2.
 Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.</translation>
@@ -249,12 +249,12 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <translation> %1 autre(s) ligne(s) fautive(s) aussi.</translation>
     </message>
     <message>
-        <source>Can't create kartovia.ini</source>
+        <source>Can&apos;t create kartovia.ini</source>
         <translation>Ne peut créer kartovia.ini</translation>
     </message>
     <message>
         <source>The settings folder %1 cannot be written: the settings will not be kept.</source>
-        <translation>Le dossier des réglages %1 n'est pas accessible en écriture : les réglages ne seront pas conservés.</translation>
+        <translation>Le dossier des réglages %1 n&apos;est pas accessible en écriture : les réglages ne seront pas conservés.</translation>
     </message>
 </context>
 <context>
@@ -272,12 +272,12 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <translation>Entrer un nom de fichier sous la forme *.bmp !</translation>
     </message>
     <message>
-        <source>The map cannot be remembered under the name "%1": the settings file cannot hold the characters %2. Choose another name or folder.</source>
+        <source>The map cannot be remembered under the name &quot;%1&quot;: the settings file cannot hold the characters %2. Choose another name or folder.</source>
         <translation>La carte ne peut pas être retenue sous le nom « %1 » : le fichier de réglages ne peut pas contenir les caractères %2. Choisissez un autre nom ou dossier.</translation>
     </message>
     <message>
-        <source>Cannot save the map to "%1": %2.</source>
-        <translation>Impossible d'enregistrer la carte dans « %1 » : %2.</translation>
+        <source>Cannot save the map to &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer la carte dans « %1 » : %2.</translation>
     </message>
     <message>
         <source>16-colour bitmaps (*.bmp)</source>
@@ -324,7 +324,7 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>The cluster needs a host name.</source>
-        <translation>Le cluster demande un nom d'hôte.</translation>
+        <translation>Le cluster demande un nom d&apos;hôte.</translation>
     </message>
     <message>
         <source>The cluster needs your call sign.</source>
@@ -332,7 +332,7 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>%1 is not a multicast address.</source>
-        <translation>%1 n'est pas une adresse multicast.</translation>
+        <translation>%1 n&apos;est pas une adresse multicast.</translation>
     </message>
 </context>
 <context>
@@ -400,7 +400,7 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     <name>kv::FileIo</name>
     <message>
         <source>not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>file too large</source>
@@ -424,11 +424,11 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
-        <translation>un élément du chemin n'est pas un dossier</translation>
+        <translation>un élément du chemin n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>name too long</source>
@@ -462,11 +462,11 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     <name>rotovia::ControllerWindow</name>
     <message>
         <source>The help page %1 cannot be found.</source>
-        <translation>La page d'aide %1 est introuvable.</translation>
+        <translation>La page d&apos;aide %1 est introuvable.</translation>
     </message>
     <message>
         <source>%1 could not be opened in a browser.</source>
-        <translation>Impossible d'ouvrir %1 dans le navigateur.</translation>
+        <translation>Impossible d&apos;ouvrir %1 dans le navigateur.</translation>
     </message>
 </context>
 <context>
@@ -481,7 +481,7 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>Listen on</source>
-        <translation>Adresse d'écoute</translation>
+        <translation>Adresse d&apos;écoute</translation>
     </message>
     <message>
         <source>UDP port</source>
@@ -530,16 +530,16 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <translation>Rotovia_FR.html</translation>
     </message>
     <message>
-        <source>Can't create Rotovia.ini</source>
+        <source>Can&apos;t create Rotovia.ini</source>
         <translation>Ne peut créer Rotovia.ini</translation>
     </message>
     <message>
         <source>ARSWIN must be running !</source>
-        <translation>ARSWIN doit s'exécuter !</translation>
+        <translation>ARSWIN doit s&apos;exécuter !</translation>
     </message>
     <message>
         <source>No permission to open %1. Add your user to the dialout group and log in again.</source>
-        <translation>Pas le droit d'ouvrir %1. Ajoutez votre utilisateur au groupe dialout et reconnectez-vous.</translation>
+        <translation>Pas le droit d&apos;ouvrir %1. Ajoutez votre utilisateur au groupe dialout et reconnectez-vous.</translation>
     </message>
     <message>
         <source>            ROTOVIA  version %1
@@ -548,28 +548,28 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
   Rotovia is free and comes with the map program Kartovia.
   It points your antenna to the azimuth that Kartovia computes.
 
-  New releases are published with the program's source code.
+  New releases are published with the program&apos;s source code.
   The same authors also wrote Kartovia, the azimuthal map generator.
   You are welcome to link the download page from your own web site.</source>
         <translation>            ROTOVIA  version %1
       par les développeurs de Kartovia et Rotovia
 
   Rotovia est gratuit et accompagne le programme de cartes Kartovia.
-  Il oriente votre antenne vers l'azimut calculé par Kartovia.
+  Il oriente votre antenne vers l&apos;azimut calculé par Kartovia.
 
   Les nouvelles versions sont publiées avec le code source du programme.
   Les mêmes auteurs ont aussi écrit Kartovia, le générateur de cartes azimutales.
-  N'hésitez pas à faire un lien vers la page de téléchargement depuis votre site.</translation>
+  N&apos;hésitez pas à faire un lien vers la page de téléchargement depuis votre site.</translation>
     </message>
     <message>
-        <source>The file "%1" is refused: %2.
+        <source>The file &quot;%1&quot; is refused: %2.
 Rotovia starts with its default settings and will not change this file.</source>
         <translation>Le fichier « %1 » est refusé : %2.
 Rotovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.</translation>
     </message>
     <message>
         <source>Rotator server not opened: SERVER_BIND=%1 is not an IP address or a host name that resolves to one (%2)</source>
-        <translation>Serveur de rotor fermé : SERVER_BIND=%1 n'est ni une adresse IP ni un nom d'hôte qui en donne une (%2)</translation>
+        <translation>Serveur de rotor fermé : SERVER_BIND=%1 n&apos;est ni une adresse IP ni un nom d&apos;hôte qui en donne une (%2)</translation>
     </message>
     <message>
         <source>Rotator server %1:%2 not opened: %3</source>
@@ -577,7 +577,7 @@ Rotovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.<
     </message>
     <message>
         <source>Rotator server open on %1:%2: whoever reaches it can turn the antenna</source>
-        <translation>Serveur de rotor ouvert sur %1:%2 : quiconque l'atteint peut tourner l'antenne</translation>
+        <translation>Serveur de rotor ouvert sur %1:%2 : quiconque l&apos;atteint peut tourner l&apos;antenne</translation>
     </message>
     <message>
         <source>UDP rotor commands %1:%2 not received: %3</source>
@@ -585,7 +585,7 @@ Rotovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.<
     </message>
     <message>
         <source>The settings folder %1 cannot be written: the settings will not be kept</source>
-        <translation>Le dossier des réglages %1 n'est pas accessible en écriture : les réglages ne seront pas conservés</translation>
+        <translation>Le dossier des réglages %1 n&apos;est pas accessible en écriture : les réglages ne seront pas conservés</translation>
     </message>
     <message>
         <source>Kept as edited in Rotovia.ini while Rotovia ran: %1</source>
@@ -621,7 +621,7 @@ Rotovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.<
     </message>
     <message>
         <source>not a host name</source>
-        <translation>ce n'est pas un nom d'hôte</translation>
+        <translation>ce n&apos;est pas un nom d&apos;hôte</translation>
     </message>
     <message>
         <source>the name gives no address</source>

@@ -238,12 +238,6 @@ QString CallAreaTable::describe(const CallArea &area) const
            (word.isEmpty() ? area.name : word + u' ' + area.name);
 }
 
-QString CallAreaTable::describe(const CallArea &area, bool inEnglish) const
-{
-    const kv::ScopedLanguage language(inEnglish ? kv::Language::English : kv::Language::French);
-    return describe(area);
-}
-
 const CallAreaTable &builtInCallAreas()
 {
     static const CallAreaTable table = [] {

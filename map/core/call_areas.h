@@ -58,9 +58,6 @@ class CallAreaTable
     QString countryName(int country) const;
     // The name in the table's English column, whatever the language in force.
     QString englishCountryName(int country) const;
-    // transitional: callers in map/app convert after the merge (to describe(area)). French names
-    // and words when !inEnglish.
-    QString describe(const CallArea &area, bool inEnglish) const;
 
   private:
     struct Pattern {

@@ -497,7 +497,7 @@ CallTarget CallResolver::resolveCall(const QString &call) const
         if (const QString &word = m_areas->countries()[std::size_t(country)].word; !word.isEmpty())
             t.place = word + u' ' + t.place;
         t.prefix = call;
-        t.name = m_areas->describe(*area.area, true);
+        t.name = m_areas->englishCountryName(country) + QStringLiteral(" \u00b7 ") + t.place;
         t.latitude = area.area->latitude;
         t.longitude = area.area->longitude;
         return t;
