@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace kartovia
 {
 
@@ -91,9 +93,7 @@ SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
                                 c ? c->lon : 0.0, self->m_store, self->m_menu->filter(),
                                 QDateTime::currentMSecsSinceEpoch(), self->m_selectedCall);
         });
-    // English until a language is chosen.
-    const kv::ScopedLanguage english(kv::Language::English);
-    applyLanguage();
+    retranslate(); // English until a language is chosen
 }
 
 // The map view may go first when the window closes: it is left alone here (Qt drops the event
@@ -128,6 +128,15 @@ void SpotsHookup::apply(const SpotsSettings &settings)
 
 void SpotsHookup::applyLanguage()
 {
+    m_languageChosen = true;
+    retranslate();
+}
+
+void SpotsHookup::retranslate()
+{
+    std::optional<kv::ScopedLanguage> english;
+    if (!m_languageChosen)
+        english.emplace(kv::Language::English);
     m_menu->applyLanguage();
     listAction->setText(QCoreApplication::translate("kartovia::SpotsHookup", "Spot list"));
     settingsAction->setText(
@@ -195,6 +204,9 @@ void SpotsHookup::refresh()
 
 void SpotsHookup::updateStatus()
 {
+    std::optional<kv::ScopedLanguage> english; // English until a language is chosen
+    if (!m_languageChosen)
+        english.emplace(kv::Language::English);
     QStringList parts;
     if (m_settings.ClusterPort > 0) {
         QString state;

@@ -14,7 +14,46 @@ const QString kUnknown = QStringLiteral("---");
 constexpr double kUnknownLast = std::numeric_limits<double>::max();
 } // namespace
 
-SpotListModel::SpotListModel(QObject *parent) : QAbstractTableModel(parent) {}
+namespace
+{
+
+QStringList headersInForce()
+{
+    QStringList headers;
+    for (int column = 0; column < SpotListModel::ColumnCount; ++column) {
+        switch (column) {
+        case SpotListModel::CallColumn:
+            headers << QCoreApplication::translate("kartovia::spots::SpotListModel", "Call");
+            break;
+        case SpotListModel::FrequencyColumn:
+            headers << QCoreApplication::translate("kartovia::spots::SpotListModel",
+                                                   "Frequency (kHz)");
+            break;
+        case SpotListModel::ModeColumn:
+            headers << QStringLiteral("Mode");
+            break;
+        case SpotListModel::AgeColumn:
+            headers << QCoreApplication::translate("kartovia::spots::SpotListModel", "Age");
+            break;
+        case SpotListModel::AzimuthColumn:
+            headers << QCoreApplication::translate("kartovia::spots::SpotListModel", "Azimuth");
+            break;
+        case SpotListModel::DistanceColumn:
+            headers << QStringLiteral("Distance");
+            break;
+        default:
+            headers << QString();
+        }
+    }
+    return headers;
+}
+
+} // namespace
+
+SpotListModel::SpotListModel(QObject *parent)
+    : QAbstractTableModel(parent), m_headers(headersInForce())
+{
+}
 
 void SpotListModel::refresh(const SpotStore &store, const SpotFilter &filter, qint64 nowMs,
                             double unitFactor)
@@ -34,6 +73,7 @@ void SpotListModel::refresh(const SpotStore &store, const SpotFilter &filter, qi
 
 void SpotListModel::languageChanged()
 {
+    m_headers = headersInForce();
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
@@ -100,23 +140,10 @@ QVariant SpotListModel::data(const QModelIndex &index, int role) const
 
 QVariant SpotListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= m_headers.size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case CallColumn:
-        return QCoreApplication::translate("kartovia::spots::SpotListModel", "Call");
-    case FrequencyColumn:
-        return QCoreApplication::translate("kartovia::spots::SpotListModel", "Frequency (kHz)");
-    case ModeColumn:
-        return QStringLiteral("Mode");
-    case AgeColumn:
-        return QCoreApplication::translate("kartovia::spots::SpotListModel", "Age");
-    case AzimuthColumn:
-        return QCoreApplication::translate("kartovia::spots::SpotListModel", "Azimuth");
-    case DistanceColumn:
-        return QStringLiteral("Distance");
-    }
-    return {};
+    return m_headers[section];
 }
 
 } // namespace kartovia::spots

@@ -7,6 +7,7 @@
 #include "map/spots/spot_store.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
 #include <vector>
 
@@ -34,7 +35,8 @@ class SpotListModel : public QAbstractTableModel
     // divided by unitFactor (1 for km, 1.609344 for miles).
     void refresh(const SpotStore &store, const SpotFilter &filter, qint64 nowMs,
                  double unitFactor = 1.0);
-    // The headers are in the language in force (kv::ProgramTranslator): tells the views it changed.
+    // The headers in the language in force (kv::ProgramTranslator), as at the construction: takes
+    // them again and tells the views.
     void languageChanged();
 
     const Spot &spotAt(int row) const { return m_rows.at(std::size_t(row)); }
@@ -49,6 +51,7 @@ class SpotListModel : public QAbstractTableModel
     std::vector<Spot> m_rows;
     std::vector<qint64> m_ageMs;
     double m_unitFactor = 1.0;
+    QStringList m_headers; // by column
 };
 
 } // namespace kartovia::spots
