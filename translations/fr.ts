@@ -258,6 +258,17 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
 </context>
 <context>
+    <name>kartovia::Readout</name>
+    <message>
+        <source> Azimuth = </source>
+        <translation> Azimut = </translation>
+    </message>
+    <message>
+        <source> Range = </source>
+        <translation> Distance = </translation>
+    </message>
+</context>
+<context>
     <name>kartovia::SaveMapDialog</name>
     <message>
         <source>Cancel</source>
