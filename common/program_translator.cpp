@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 
 namespace kv
 {
@@ -44,17 +45,18 @@ class CatalogueInForce final : public QTranslator
 };
 
 struct Catalogues {
-    // Made once and kept to the end of the process: the application may outlive any owner.
-    CatalogueInForce *inForce = new CatalogueInForce;
-    std::map<QString, QTranslator *> loaded;
+    CatalogueInForce inForce;
+    std::map<QString, std::unique_ptr<QTranslator>> loaded;
     QString code = QStringLiteral("en");
     bool installed = false;
 };
 
 Catalogues &inForceState()
 {
-    static Catalogues c;
-    return c;
+    // Made once and kept to the end of the process: the application holds the translator to
+    // the last text it translates, whichever is destroyed first.
+    static Catalogues *const c = new Catalogues;
+    return *c;
 }
 
 } // namespace
@@ -68,23 +70,21 @@ bool ProgramTranslator::useCatalogue(const QString &code)
 {
     Catalogues &c = inForceState();
     if (!c.installed)
-        c.installed = QCoreApplication::installTranslator(c.inForce);
+        c.installed = QCoreApplication::installTranslator(&c.inForce);
     if (code == c.code)
         return c.installed;
-    c.inForce->current = nullptr;
+    c.inForce.current = nullptr;
     c.code = QStringLiteral("en");
     if (code == QLatin1String("en"))
         return true;
     auto found = c.loaded.find(code);
     if (found == c.loaded.end()) {
-        auto *translator = new QTranslator;
-        if (!translator->load(resourcePath(code))) {
-            delete translator;
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(resourcePath(code)))
             return false;
-        }
-        found = c.loaded.emplace(code, translator).first;
+        found = c.loaded.emplace(code, std::move(translator)).first;
     }
-    c.inForce->current = found->second;
+    c.inForce.current = found->second.get();
     c.code = code;
     return c.installed;
 }
