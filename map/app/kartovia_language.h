@@ -38,8 +38,14 @@ inline kv::Language messageLanguageOf(const KartoviaState &state)
 
 inline void setChosenLanguage(KartoviaState &state, kv::Language language)
 {
-    state.LanguageCode =
-        language == kv::Language::English ? QStringLiteral("E") : QStringLiteral("F");
+    switch (language) {
+    case kv::Language::English:
+        state.LanguageCode = QStringLiteral("E");
+        return;
+    case kv::Language::French:
+        state.LanguageCode = QStringLiteral("F");
+        return;
+    }
 }
 
 } // namespace kartovia
