@@ -12,12 +12,14 @@ DesktopLanguage languageOfLocale(const QStringList &uiLanguages)
         return DesktopLanguage::English;
     const QString first = uiLanguages.first();
     // "fr", "fr-FR", "fr_BE.UTF-8"; not "fra…" or "frr" (North Frisian).
-    const bool french = first.compare(QLatin1String("fr"), Qt::CaseInsensitive) == 0 ||
-                        first.startsWith(QLatin1String("fr-"), Qt::CaseInsensitive) ||
-                        first.startsWith(QLatin1String("fr_"), Qt::CaseInsensitive) ||
-                        first.startsWith(QLatin1String("fr."), Qt::CaseInsensitive) ||
-                        first.startsWith(QLatin1String("fr@"), Qt::CaseInsensitive);
-    return french ? DesktopLanguage::French : DesktopLanguage::English;
+    const bool isFrench = first.compare(QLatin1String("fr"), Qt::CaseInsensitive) == 0 ||
+                          first.startsWith(QLatin1String("fr-"), Qt::CaseInsensitive) ||
+                          first.startsWith(QLatin1String("fr_"), Qt::CaseInsensitive) ||
+                          first.startsWith(QLatin1String("fr."), Qt::CaseInsensitive) ||
+                          first.startsWith(QLatin1String("fr@"), Qt::CaseInsensitive);
+    if (isFrench)
+        return DesktopLanguage::French;
+    return DesktopLanguage::English;
 }
 
 DesktopLanguage desktopLanguage()

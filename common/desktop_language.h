@@ -3,12 +3,14 @@
 // The language of the desktop, for a program's first start: French for a French locale, English
 // for every other one.
 
+#include "common/language.h"
+
 #include <QStringList>
 
 namespace kv
 {
 
-enum class DesktopLanguage { English, French };
+using DesktopLanguage = Language;
 
 // From the user's preferred languages, most preferred first, as QLocale::uiLanguages() gives
 // them ("fr-CA", "fr", …; "C" for the plain POSIX locale).

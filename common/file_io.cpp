@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/file_io.h"
 
+#include "common/program_translator.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -213,36 +216,58 @@ QString clippedForMessage(const QString &text, qsizetype maxChars)
     return out;
 }
 
-QString fileErrorText(int error, bool french)
+namespace
+{
+
+// The message of the context "kv::FileIo" for an error, none for one the system words.
+const char *fileErrorSource(int error)
 {
     switch (error) {
     case FileReadResult::NotARegularFile:
-        return french ? QStringLiteral("ce n'est pas un fichier ordinaire")
-                      : QStringLiteral("not a regular file");
+        return QT_TRANSLATE_NOOP("kv::FileIo", "not a regular file");
     case FileReadResult::TooLarge:
-        return french ? QStringLiteral("fichier trop grand") : QStringLiteral("file too large");
+        return QT_TRANSLATE_NOOP("kv::FileIo", "file too large");
     case ENOENT:
-        return french ? QStringLiteral("fichier ou dossier introuvable")
-                      : QStringLiteral("no such file or folder");
+        return QT_TRANSLATE_NOOP("kv::FileIo", "no such file or folder");
     case EACCES:
     case EPERM:
-        return french ? QStringLiteral("permission refusée") : QStringLiteral("permission denied");
+        return QT_TRANSLATE_NOOP("kv::FileIo", "permission denied");
     case EROFS:
-        return french ? QStringLiteral("système de fichiers en lecture seule")
-                      : QStringLiteral("read-only file system");
+        return QT_TRANSLATE_NOOP("kv::FileIo", "read-only file system");
     case ENOSPC:
-        return french ? QStringLiteral("plus de place sur le disque")
-                      : QStringLiteral("no space left on the disk");
+        return QT_TRANSLATE_NOOP("kv::FileIo", "no space left on the disk");
     case EISDIR:
-        return french ? QStringLiteral("c'est un dossier") : QStringLiteral("it is a folder");
+        return QT_TRANSLATE_NOOP("kv::FileIo", "it is a folder");
     case ENOTDIR:
-        return french ? QStringLiteral("un élément du chemin n'est pas un dossier")
-                      : QStringLiteral("a part of the path is not a folder");
+        return QT_TRANSLATE_NOOP("kv::FileIo", "a part of the path is not a folder");
     case ENAMETOOLONG:
-        return french ? QStringLiteral("nom trop long") : QStringLiteral("name too long");
+        return QT_TRANSLATE_NOOP("kv::FileIo", "name too long");
     default:
-        return QString::fromLocal8Bit(std::strerror(error));
+        return nullptr;
     }
+}
+
+} // namespace
+
+QString fileErrorMessage(int error)
+{
+    const char *source = fileErrorSource(error);
+    return source ? QString::fromUtf8(source) : QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString fileErrorText(int error)
+{
+    const char *source = fileErrorSource(error);
+    return source ? QCoreApplication::translate("kv::FileIo", source)
+                  : QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString fileErrorText(int error, bool inFrench)
+{
+    if (!inFrench)
+        return fileErrorMessage(error);
+    const ScopedLanguage french(Language::French);
+    return fileErrorText(error);
 }
 
 } // namespace kv

@@ -44,8 +44,13 @@ FileWriteResult replaceFile(const QString &path, const QByteArray &bytes);
 // Whether `candidate` is a temporary of replaceFile() for the file named `fileName`.
 bool isReplaceTemporaryOf(const QString &candidate, const QString &fileName);
 
-// A short reason for an error of the two results above, in English or in French.
-QString fileErrorText(int error, bool french);
+// A short reason for an error of the two results above, in English: for texts that stay English
+// in every language (the command line, a refusal quoted in an English message).
+QString fileErrorMessage(int error);
+// The same in the language in force (kv::ProgramTranslator).
+QString fileErrorText(int error);
+// transitional: callers in map/app convert after the merge. French, or else English.
+QString fileErrorText(int error, bool inFrench);
 
 // At most `maxChars` characters of an untrusted text for a message, with "..." where it was cut:
 // a message quoting a file never grows wider than a screen.

@@ -7,7 +7,8 @@ set -euo pipefail
 want=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
       libxcb1-dev fonts-liberation2 xdg-utils hamradio-files qt6-svg-dev
-      zlib1g-dev fonts-dejavu-core qt6-translations-l10n)
+      zlib1g-dev fonts-dejavu-core qt6-translations-l10n
+      qt6-l10n-tools qt6-tools-dev)
 if [ "${1:-run}" = test ]; then
   want+=(socat xvfb xdotool x11-utils libbenchmark-dev libproj-dev
          libhamlib-utils clang libclang-rt-14-dev lld ccache clang-format lintian

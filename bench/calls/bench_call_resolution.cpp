@@ -648,7 +648,7 @@ int main(int argc, char **argv)
         const CallTarget t = resolver.resolve(call);
         const bool pointed =
             t.kind != CallTarget::Kind::None && t.kind != CallTarget::Kind::NotPointable;
-        const QString chosen = pointed ? choiceText(t, true) : QStringLiteral("not pointed");
+        const QString chosen = pointed ? choiceText(t) : QStringLiteral("not pointed");
         for (Station &s : stations) {
             const double toChosen = bearingDegrees(s.point, {t.latitude, t.longitude});
             if (ref->usDistrict >= 0) {

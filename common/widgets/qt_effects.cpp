@@ -2,6 +2,7 @@
 #include "common/widgets/qt_effects.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,13 +14,26 @@ void QtBeeper::beep()
     QApplication::beep();
 }
 
-QString boxTitle(BoxKind kind, const QString &plainTitle, bool english)
+namespace
+{
+
+// `source` in the language in force, or the fixed French text.
+QString word(BoxWords words, const char *source, const char *fixedFrench)
+{
+    return words == BoxWords::ProgramLanguage
+               ? QCoreApplication::translate("kv::MessageBoxes", source)
+               : QString::fromUtf8(fixedFrench);
+}
+
+} // namespace
+
+QString boxTitle(BoxKind kind, const QString &plainTitle, BoxWords words)
 {
     switch (kind) {
     case BoxKind::Error:
-        return english ? QStringLiteral("Error") : QStringLiteral("Erreur");
+        return word(words, QT_TRANSLATE_NOOP("kv::MessageBoxes", "Error"), "Erreur");
     case BoxKind::Warning:
-        return english ? QStringLiteral("Warning") : QStringLiteral("Avertissement");
+        return word(words, QT_TRANSLATE_NOOP("kv::MessageBoxes", "Warning"), "Avertissement");
     case BoxKind::Information:
         return QStringLiteral("Information");
     case BoxKind::Confirmation:
@@ -30,17 +44,17 @@ QString boxTitle(BoxKind kind, const QString &plainTitle, bool english)
     return plainTitle;
 }
 
-QString buttonCaption(BoxButton button, bool english)
+QString buttonCaption(BoxButton button, BoxWords words)
 {
     switch (button) {
     case BoxButton::Ok:
         return QStringLiteral("OK");
     case BoxButton::Cancel:
-        return english ? QStringLiteral("Cancel") : QStringLiteral("Annuler");
+        return word(words, QT_TRANSLATE_NOOP("kv::MessageBoxes", "Cancel"), "Annuler");
     case BoxButton::Yes:
-        return english ? QStringLiteral("&Yes") : QStringLiteral("&Oui");
+        return word(words, QT_TRANSLATE_NOOP("kv::MessageBoxes", "&Yes"), "&Oui");
     case BoxButton::No:
-        return english ? QStringLiteral("&No") : QStringLiteral("&Non");
+        return word(words, QT_TRANSLATE_NOOP("kv::MessageBoxes", "&No"), "&Non");
     }
     return {};
 }
@@ -65,8 +79,7 @@ BoxButton QtMessageBoxes::show(BoxKind kind, const QString &text,
     case BoxKind::Plain:
         break;
     }
-    const bool inEnglish = english();
-    QMessageBox box(icon, boxTitle(kind, m_plainTitle, inEnglish), text, QMessageBox::NoButton,
+    QMessageBox box(icon, boxTitle(kind, m_plainTitle, m_words), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     std::vector<std::pair<QAbstractButton *, BoxButton>> made;
     bool hasNo = false;
@@ -80,7 +93,7 @@ BoxButton QtMessageBoxes::show(BoxKind kind, const QString &text,
             role = QMessageBox::NoRole;
             hasNo = true;
         }
-        made.emplace_back(box.addButton(buttonCaption(b, inEnglish), role), b);
+        made.emplace_back(box.addButton(buttonCaption(b, m_words), role), b);
     }
     if (!made.empty())
         box.setDefaultButton(static_cast<QPushButton *>(made.front().first));

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real effects of a desktop program: QApplication::beep and QMessageBox. The boxes' titles and
-// buttons are French ("Erreur", "&Oui", "Annuler"…) unless the program says it speaks English.
+// buttons are French ("Erreur", "&Oui", "Annuler"…) whatever the language, unless the program
+// lets them follow its language (kv::ProgramTranslator).
 
 #include "common/effects.h"
-
-#include <functional>
 
 class QWidget;
 
 namespace kv
 {
+
+// The words of a box's title and buttons: French in every language, or those of the language in
+// force.
+enum class BoxWords { French, ProgramLanguage };
+
+// The titles and captions, also useful to tests.
+QString boxTitle(BoxKind kind, const QString &plainTitle, BoxWords words = BoxWords::French);
+QString buttonCaption(BoxButton button, BoxWords words = BoxWords::French);
 
 class QtBeeper final : public Beeper
 {
@@ -26,17 +33,13 @@ class QtMessageBoxes final : public MessageBoxes
     BoxButton show(BoxKind kind, const QString &text,
                    std::initializer_list<BoxButton> buttons) override;
     // Boxes are parented to the active window when there is one.
-    // Asked at each box: true gives English titles and buttons. Unset: always French.
-    void setEnglish(std::function<bool()> english) { m_english = std::move(english); }
-    bool english() const { return m_english && m_english(); }
+    // From now on the titles and buttons are in the language in force at each box. Unset: always
+    // French.
+    void followProgramLanguage() { m_words = BoxWords::ProgramLanguage; }
 
   private:
     QString m_plainTitle;
-    std::function<bool()> m_english;
+    BoxWords m_words = BoxWords::French;
 };
-
-// The titles and captions in either language, also useful to tests.
-QString boxTitle(BoxKind kind, const QString &plainTitle, bool english = false);
-QString buttonCaption(BoxButton button, bool english = false);
 
 } // namespace kv

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/app/export_map_dialog.h"
 
+#include "common/program_translator.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -106,48 +109,59 @@ ExportMapDialog::ExportMapDialog(const VectorMapOptions &base, const QStringList
     layout->addWidget(buttons);
 
     connect(formatBox, &QComboBox::currentIndexChanged, this, &ExportMapDialog::optionsChanged);
-    setFrench(false);
+    {
+        const kv::ScopedLanguage english(kv::Language::English); // until the window says
+        applyLanguage();
+    }
     optionsChanged();
 }
 
-void ExportMapDialog::setFrench(bool french)
+void ExportMapDialog::applyLanguage()
 {
-    m_french = french;
-    const auto pick = [french](const char *en, const char *fr) {
-        return QString::fromUtf8(french ? fr : en);
-    };
-    setWindowTitle(pick("Export map", "Exporter la carte"));
-    const QStringList formats{pick("PNG picture", "Image PNG"), pick("PDF page", "Page PDF"),
-                              pick("SVG page", "Page SVG")};
+    setWindowTitle(QCoreApplication::translate("kartovia::ExportMapDialog", "Export map"));
+    const QStringList formats{
+        QCoreApplication::translate("kartovia::ExportMapDialog", "PNG picture"),
+        QCoreApplication::translate("kartovia::ExportMapDialog", "PDF page"),
+        QCoreApplication::translate("kartovia::ExportMapDialog", "SVG page")};
     for (int i = 0; i < formats.size(); ++i)
         formatBox->setItemText(i, formats[i]);
-    const QStringList palettes{pick("Colour", "Couleurs"),
-                               pick("Grey (laser printers)", "Gris (imprimantes laser)"),
-                               pick("Ink saving", "Économie d'encre")};
+    const QStringList palettes{
+        QCoreApplication::translate("kartovia::ExportMapDialog", "Colour"),
+        QCoreApplication::translate("kartovia::ExportMapDialog", "Grey (laser printers)"),
+        QCoreApplication::translate("kartovia::ExportMapDialog", "Ink saving")};
     for (int i = 0; i < palettes.size(); ++i)
         paletteBox->setItemText(i, palettes[i]);
     const auto label = [this](QWidget *field, const QString &text) {
         if (auto *l = qobject_cast<QLabel *>(form->labelForField(field)))
             l->setText(text);
     };
-    label(formatBox, pick("Format", "Format"));
-    label(sizeBox, pick("Size", "Taille"));
-    label(pageBox, pick("Page", "Page"));
-    label(paletteBox, pick("Colours", "Couleurs"));
-    label(titleEdit, pick("Title", "Titre"));
-    ringsBox->setText(pick("Distance rings", "Cercles de distance"));
-    spokesBox->setText(pick("Bearing spokes", "Rayons d'azimut"));
-    gridBox->setText(pick("Maidenhead grid", "Grille Maidenhead"));
-    landscapeBox->setText(pick("Landscape", "Paysage"));
-    labelsBox->setText(pick("Prefixes", "Préfixes"));
-    namesBox->setText(pick("Country names", "Noms des pays"));
-    legendBox->setText(pick("Legend", "Légende"));
-    greylineBox->setText(pick("Greyline (now)", "Ligne grise (maintenant)"));
-    dxBox->setText(
-        m_base.dx ? pick("Path to %1", "Trajet vers %1").arg(m_base.dx->call)
-                  : pick("Path to the DX (none selected)", "Trajet vers le DX (aucun choisi)"));
-    exportButton->setText(pick("Export…", "Exporter…"));
-    closeButton->setText(pick("Close", "Fermer"));
+    label(formatBox, QStringLiteral("Format"));
+    label(sizeBox, QCoreApplication::translate("kartovia::ExportMapDialog", "Size"));
+    label(pageBox, QStringLiteral("Page"));
+    label(paletteBox, QCoreApplication::translate("kartovia::ExportMapDialog", "Colours"));
+    label(titleEdit, QCoreApplication::translate("kartovia::ExportMapDialog", "Title"));
+    ringsBox->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Distance rings"));
+    spokesBox->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Bearing spokes"));
+    gridBox->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Maidenhead grid"));
+    landscapeBox->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Landscape"));
+    labelsBox->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Prefixes"));
+    namesBox->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Country names"));
+    legendBox->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Legend"));
+    greylineBox->setText(
+        QCoreApplication::translate("kartovia::ExportMapDialog", "Greyline (now)"));
+    dxBox->setText(m_base.dx
+                       ? QCoreApplication::translate("kartovia::ExportMapDialog", "Path to %1")
+                             .arg(m_base.dx->call)
+                       : QCoreApplication::translate("kartovia::ExportMapDialog",
+                                                     "Path to the DX (none selected)"));
+    exportButton->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Export…"));
+    closeButton->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Close"));
+}
+
+void ExportMapDialog::setFrench(bool inFrench)
+{
+    const kv::ScopedLanguage language(inFrench ? kv::Language::French : kv::Language::English);
+    applyLanguage();
 }
 
 ExportRequest ExportMapDialog::request() const
@@ -200,17 +214,17 @@ bool ExportMapDialog::exportTo(const QString &fileName, QString &error)
 
 void ExportMapDialog::exportClicked()
 {
-    static const char *const filters[] = {"PNG picture (*.png)", "PDF page (*.pdf)",
-                                          "SVG page (*.svg)"};
-    static const char *const filtersFr[] = {"Image PNG (*.png)", "Page PDF (*.pdf)",
-                                            "Page SVG (*.svg)"};
+    static const char *const filters[] = {
+        QT_TRANSLATE_NOOP("kartovia::ExportMapDialog", "PNG picture (*.png)"),
+        QT_TRANSLATE_NOOP("kartovia::ExportMapDialog", "PDF page (*.pdf)"),
+        QT_TRANSLATE_NOOP("kartovia::ExportMapDialog", "SVG page (*.svg)")};
     static const char *const endings[] = {".png", ".pdf", ".svg"};
     const int format = formatBox->currentIndex();
     const QString suggested = (m_base.locator.isEmpty() ? QStringLiteral("map") : m_base.locator) +
                               QLatin1String(endings[format]);
     QString fileName = QFileDialog::getSaveFileName(
         this, windowTitle(), suggested,
-        QString::fromUtf8(m_french ? filtersFr[format] : filters[format]));
+        QCoreApplication::translate("kartovia::ExportMapDialog", filters[format]));
     if (fileName.isEmpty())
         return;
     if (!fileName.endsWith(QLatin1String(endings[format]), Qt::CaseInsensitive))
@@ -219,10 +233,10 @@ void ExportMapDialog::exportClicked()
     if (exportTo(fileName, error))
         accept();
     else
-        QMessageBox::warning(this, windowTitle(),
-                             (m_french ? QStringLiteral("Impossible d'écrire %1 : %2")
-                                       : QStringLiteral("Cannot write %1: %2"))
-                                 .arg(fileName, error));
+        QMessageBox::warning(
+            this, windowTitle(),
+            QCoreApplication::translate("kartovia::ExportMapDialog", "Cannot write %1: %2")
+                .arg(fileName, error));
 }
 
 } // namespace kartovia

@@ -27,8 +27,11 @@ class ExportMapDialog : public QDialog
     ExportMapDialog(const VectorMapOptions &base, const QStringList &catalogue,
                     QWidget *parent = nullptr);
 
-    // The dialog's texts in French (true) or English (false, the default).
-    void setFrench(bool french);
+    // The dialog's texts in the language in force (kv::ProgramTranslator).
+    void applyLanguage();
+    // transitional: callers in map/app convert after the merge (to applyLanguage()). The texts
+    // in French (true) or English (false, the default).
+    void setFrench(bool inFrench);
 
     // What the controls ask for now.
     ExportRequest request() const;
@@ -62,7 +65,6 @@ class ExportMapDialog : public QDialog
 
     VectorMapOptions m_base;
     QStringList m_catalogue;
-    bool m_french = false;
 };
 
 } // namespace kartovia

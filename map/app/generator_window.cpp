@@ -3,15 +3,18 @@
 
 #include "map/app/app_fonts.h"
 #include "map/app/azimuth_window.h"
+#include "map/app/kartovia_language.h"
 #include "map/app/map_pictures.h"
 #include "map/app/picture_box.h"
 #include "map/paint/image_convert.h"
 
 #include "common/help_file.h"
+#include "common/program_translator.h"
 #include "common/window_fit.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -78,6 +81,9 @@ GeneratorWindow::GeneratorWindow(KartoviaState &state, KartoviaServices &service
                                  KartoviaHooks &hooks, const QStringList &args, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_services(services), m_hooks(hooks)
 {
+    // Until a language is chosen, the texts made from the catalogue are French like the design
+    // texts.
+    kv::ProgramTranslator::use(languageOf(m_state));
     buildUi();
     startUp(args);
 }
@@ -427,40 +433,35 @@ void GeneratorWindow::viewMapTriggered()
 
 void GeneratorWindow::englishTriggered()
 {
-    applyLanguage(true);
+    applyLanguage(kv::Language::English);
 }
 
 void GeneratorWindow::frenchTriggered()
 {
-    applyLanguage(false);
+    applyLanguage(kv::Language::French);
 }
 
-void GeneratorWindow::applyLanguage(bool english)
+void GeneratorWindow::applyLanguage(kv::Language language)
 {
-    if (english) {
-        setWindowTitle(m_state.TitlePrefix + QStringLiteral("Kartovia Map Generator by Vexlo"));
-        quitAction->setText(QStringLiteral("Quit"));
-        viewMapAction->setText(QStringLiteral("Display the azimuth map"));
-        languageMenu->setTitle(QStringLiteral("Language"));
-        helpAction->setText(QStringLiteral("Help"));
-        m_state.PromptText = QStringLiteral("Click the map or enter a locator >>>");
-        m_state.ProgressText = QStringLiteral("Generation in progress. Wait please !");
-        m_state.HelpFile = QStringLiteral("Kartovia_EN.hlp");
-        m_state.LanguageCode = QStringLiteral("E");
-    } else {
-        setWindowTitle(m_state.TitlePrefix +
-                       QStringLiteral("Générateur de cartes azimutales par Vexlo"));
-        quitAction->setText(QStringLiteral("Quitter"));
-        viewMapAction->setText(QStringLiteral("Afficher la carte azimutale"));
-        languageMenu->setTitle(QStringLiteral("Langue"));
-        helpAction->setText(QStringLiteral("Aide"));
-        m_state.PromptText = QStringLiteral("Cliquer la carte ou entrer un locator >>>");
-        m_state.ProgressText = QStringLiteral("Génération en cours. Patientez S.V.P.!");
-        m_state.HelpFile = QStringLiteral("Kartovia_FR.hlp");
-        m_state.LanguageCode = QStringLiteral("F");
-    }
-    englishAction->setChecked(english);
-    frenchAction->setChecked(!english);
+    kv::ProgramTranslator::use(language);
+    setChosenLanguage(m_state, language);
+    const auto say = [](const char *source) {
+        return QCoreApplication::translate("kartovia::GeneratorWindow", source);
+    };
+    setWindowTitle(m_state.TitlePrefix + say(QT_TRANSLATE_NOOP("kartovia::GeneratorWindow",
+                                                               "Kartovia Map Generator by Vexlo")));
+    quitAction->setText(say(QT_TRANSLATE_NOOP("kartovia::GeneratorWindow", "Quit")));
+    viewMapAction->setText(
+        say(QT_TRANSLATE_NOOP("kartovia::GeneratorWindow", "Display the azimuth map")));
+    languageMenu->setTitle(say(QT_TRANSLATE_NOOP("kartovia::GeneratorWindow", "Language")));
+    helpAction->setText(say(QT_TRANSLATE_NOOP("kartovia::GeneratorWindow", "Help")));
+    m_state.PromptText =
+        say(QT_TRANSLATE_NOOP("kartovia::GeneratorWindow", "Click the map or enter a locator >>>"));
+    m_state.ProgressText = say(
+        QT_TRANSLATE_NOOP("kartovia::GeneratorWindow", "Generation in progress. Wait please !"));
+    m_state.HelpFile = say(QT_TRANSLATE_NOOP("kartovia::GeneratorWindow", "Kartovia_EN.hlp"));
+    englishAction->setChecked(language == kv::Language::English);
+    frenchAction->setChecked(language == kv::Language::French);
     promptText->setText(m_state.Generating ? m_state.ProgressText : m_state.PromptText);
     if (!m_state.LoadingSettings && m_azimuth)
         m_azimuth->languageButton->click();
@@ -468,48 +469,40 @@ void GeneratorWindow::applyLanguage(bool english)
 
 void GeneratorWindow::infoTriggered()
 {
-    QStringList lines;
-    if (englishAction->isChecked()) {
-        lines = {
-            m_state.TitlePrefix + QStringLiteral("by the Kartovia developers"),
-            QStringLiteral("A free program that generates coloured azimuthal equidistant world "
-                           "maps centred on your station."),
-            QStringLiteral("New releases and the source: see the README of the Kartovia project."),
-            QStringLiteral("You are welcome to link to the Kartovia project's pages."),
-        };
-    } else if (frenchAction->isChecked()) {
-        lines = {
-            m_state.TitlePrefix + QStringLiteral("par les développeurs de Kartovia"),
-            QStringLiteral("Un programme gratuit qui génère des cartes du monde azimutales "
-                           "équidistantes en couleurs, centrées sur votre station."),
-            QStringLiteral("Nouvelles versions et sources : voir le README du projet Kartovia."),
-            QStringLiteral("N'hésitez pas à faire un lien vers les pages du projet Kartovia."),
-        };
-    } else {
+    if (!chosenLanguage(m_state))
         return; // no language chosen yet: nothing to say it in
-    }
+    const QStringList lines = {
+        m_state.TitlePrefix +
+            QCoreApplication::translate("kartovia::GeneratorWindow", "by the Kartovia developers"),
+        QCoreApplication::translate("kartovia::GeneratorWindow",
+                                    "A free program that generates coloured azimuthal equidistant "
+                                    "world maps centred on your station."),
+        QCoreApplication::translate(
+            "kartovia::GeneratorWindow",
+            "New releases and the source: see the README of the Kartovia project."),
+        QCoreApplication::translate("kartovia::GeneratorWindow",
+                                    "You are welcome to link to the Kartovia project's pages."),
+    };
     m_services.boxes.show(kv::BoxKind::Information, lines.join(QLatin1Char('\n')));
 }
 
 void GeneratorWindow::helpTriggered()
 {
-    const bool english = m_state.LanguageCode == QLatin1String("E");
     const QString page = QFileInfo(m_state.HelpFile).completeBaseName() + QStringLiteral(".html");
     const QString path = kv::findHelpFile(m_services.programDir, page);
     if (path.isEmpty()) {
         m_services.boxes.show(
             kv::BoxKind::Error,
-            english ? QStringLiteral("The help page %1 was not found beside the program (%2).")
-                          .arg(page, m_services.programDir)
-                    : QStringLiteral("La page d'aide %1 est introuvable à côté du programme (%2).")
-                          .arg(page, m_services.programDir));
+            QCoreApplication::translate("kartovia::GeneratorWindow",
+                                        "The help page %1 was not found beside the program (%2).")
+                .arg(page, m_services.programDir));
         return;
     }
     if (!m_services.help.open(path))
-        m_services.boxes.show(
-            kv::BoxKind::Error,
-            english ? QStringLiteral("No program could open the help page %1.").arg(path)
-                    : QStringLiteral("Aucun programme n'a pu ouvrir la page d'aide %1.").arg(path));
+        m_services.boxes.show(kv::BoxKind::Error,
+                              QCoreApplication::translate("kartovia::GeneratorWindow",
+                                                          "No program could open the help page %1.")
+                                  .arg(path));
 }
 
 // ---- the end ----------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include "map/app/kartovia_state.h"
 #include "map/app/map_pictures.h"
 
+#include "common/language.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -98,7 +100,7 @@ class GeneratorWindow : public QMainWindow
     void buildUi();
     // Places the world picture and the band of controls for the client's size.
     void layoutClient();
-    void applyLanguage(bool english);
+    void applyLanguage(kv::Language language);
 
     KartoviaState &m_state;
     KartoviaServices &m_services;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/app/spots_hookup.h"
 
+#include "common/program_translator.h"
+
 #include "map/app/map_view.h"
 #include "map/core/azimuthal_projection.h"
 #include "map/spots_view/spot_list_view.h"
 #include "map/spots_view/spot_overlay.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDockWidget>
 #include <QLabel>
@@ -14,6 +17,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace kartovia
 {
@@ -88,7 +93,7 @@ SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
                                 c ? c->lon : 0.0, self->m_store, self->m_menu->filter(),
                                 QDateTime::currentMSecsSinceEpoch(), self->m_selectedCall);
         });
-    setFrench(false);
+    retranslate(); // English until a language is chosen
 }
 
 // The map view may go first when the window closes: it is left alone here (Qt drops the event
@@ -121,16 +126,29 @@ void SpotsHookup::apply(const SpotsSettings &settings)
     refresh();
 }
 
-void SpotsHookup::setFrench(bool french)
+void SpotsHookup::applyLanguage()
 {
-    m_french = french;
-    m_menu->setFrench(french);
-    listAction->setText(french ? QStringLiteral("Liste des spots") : QStringLiteral("Spot list"));
-    settingsAction->setText(french ? QStringLiteral("Réglages des spots...")
-                                   : QStringLiteral("Spots settings..."));
+    m_languageChosen = true;
+    retranslate();
+}
+
+void SpotsHookup::retranslate()
+{
+    std::optional<kv::ScopedLanguage> english;
+    if (!m_languageChosen)
+        english.emplace(kv::Language::English);
+    m_menu->applyLanguage();
+    listAction->setText(QCoreApplication::translate("kartovia::SpotsHookup", "Spot list"));
+    settingsAction->setText(
+        QCoreApplication::translate("kartovia::SpotsHookup", "Spots settings..."));
     m_dock->setWindowTitle(QStringLiteral("Spots"));
-    m_list->model().setFrench(french);
+    m_list->model().languageChanged();
     updateStatus();
+}
+
+void SpotsHookup::setFrench(bool)
+{
+    applyLanguage(); // the language chosen is the one in force
 }
 
 void SpotsHookup::setSelectedCall(const QString &call)
@@ -186,22 +204,25 @@ void SpotsHookup::refresh()
 
 void SpotsHookup::updateStatus()
 {
+    std::optional<kv::ScopedLanguage> english; // English until a language is chosen
+    if (!m_languageChosen)
+        english.emplace(kv::Language::English);
     QStringList parts;
     if (m_settings.ClusterPort > 0) {
         QString state;
         switch (m_cluster.state()) {
         case spots::ClusterClient::State::Connected:
-            state = m_french ? QStringLiteral("connecté") : QStringLiteral("connected");
+            state = QCoreApplication::translate("kartovia::SpotsHookup", "connected");
             break;
         case spots::ClusterClient::State::Connecting:
-            state = m_french ? QStringLiteral("connexion...") : QStringLiteral("connecting...");
+            state = QCoreApplication::translate("kartovia::SpotsHookup", "connecting...");
             break;
         case spots::ClusterClient::State::Waiting:
-            state = m_french ? QStringLiteral("injoignable, nouvel essai bientôt")
-                             : QStringLiteral("unreachable, trying again soon");
+            state = QCoreApplication::translate("kartovia::SpotsHookup",
+                                                "unreachable, trying again soon");
             break;
         case spots::ClusterClient::State::Off:
-            state = m_french ? QStringLiteral("arrêté") : QStringLiteral("off");
+            state = QCoreApplication::translate("kartovia::SpotsHookup", "off");
             break;
         }
         parts << QStringLiteral("Cluster %1:%2 %3")
@@ -213,12 +234,11 @@ void SpotsHookup::updateStatus()
         if (!m_wsjtxError.isEmpty())
             parts << QStringLiteral("WSJT-X: ") + m_wsjtxError;
         else
-            parts << (m_french ? QStringLiteral("WSJT-X : écoute du port UDP %1")
-                               : QStringLiteral("WSJT-X: listening on UDP port %1"))
+            parts << QCoreApplication::translate("kartovia::SpotsHookup",
+                                                 "WSJT-X: listening on UDP port %1")
                          .arg(m_settings.WsjtxUdp);
     }
-    parts << (m_french ? QStringLiteral("%1 spots") : QStringLiteral("%1 spots"))
-                 .arg(m_store.spots().size());
+    parts << QStringLiteral("%1 spots").arg(m_store.spots().size());
     m_status->setText(parts.join(QStringLiteral("  |  ")));
 }
 

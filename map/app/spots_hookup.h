@@ -45,7 +45,11 @@ class SpotsHookup : public QObject
 
     // Starts (or stops) the sources as the settings say.
     void apply(const SpotsSettings &settings);
-    void setFrench(bool french);
+    // The window has chosen a language: the texts from now on in the language in force
+    // (kv::ProgramTranslator). Until then they are English.
+    void applyLanguage();
+    // transitional: callers in map/app convert after the merge (to applyLanguage()).
+    void setFrench(bool);
     void setUnitFactor(double unitFactor) { m_unitFactor = unitFactor; }
     // The call selected in the window: ringed on the map.
     void setSelectedCall(const QString &call);
@@ -77,6 +81,7 @@ class SpotsHookup : public QObject
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    void retranslate();
     void scheduleRefresh();
     void updateStatus();
 
@@ -99,7 +104,7 @@ class SpotsHookup : public QObject
     double m_unitFactor = 1.0;
     double m_centreLat = 0;
     double m_centreLon = 0;
-    bool m_french = false;
+    bool m_languageChosen = false;
 };
 
 } // namespace kartovia

@@ -540,7 +540,7 @@ int render(Request &request, QTextStream &err)
     const kv::FileWriteResult written = kv::replaceFile(request.file, bytes);
     if (!written.ok) {
         err << "Kartovia: cannot write " << request.file << ": "
-            << kv::fileErrorText(written.error, false) << "\n";
+            << kv::fileErrorMessage(written.error) << "\n";
         return kExitWriteFailed;
     }
     return kExitOk;

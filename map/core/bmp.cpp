@@ -226,8 +226,7 @@ BmpReadResult ReadBmpFile(const QString &path, int requiredWidth, int requiredHe
     const kv::FileReadResult file =
         kv::readRegularFile(path, MaxBmpFileSize(requiredWidth, requiredHeight));
     if (!file.ok) {
-        BmpReadResult r =
-            failure(path + QStringLiteral(": ") + kv::fileErrorText(file.error, false));
+        BmpReadResult r = failure(path + QStringLiteral(": ") + kv::fileErrorMessage(file.error));
         r.fileError = file.error;
         return r;
     }
@@ -242,8 +241,7 @@ bool WriteBmpFile(const QString &path, const IndexedImage &image, QString *error
     const kv::FileWriteResult w = kv::replaceFile(path, EncodeBmp16(image));
     if (!w.ok) {
         if (error)
-            *error =
-                QStringLiteral("cannot write %1: %2").arg(path, kv::fileErrorText(w.error, false));
+            *error = QStringLiteral("cannot write %1: %2").arg(path, kv::fileErrorMessage(w.error));
         if (fileError)
             *fileError = w.error;
         return false;

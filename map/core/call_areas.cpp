@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/core/call_areas.h"
 
+#include "common/program_translator.h"
+
 #include <QFile>
 #include <QtDebug>
 
@@ -204,17 +206,35 @@ CallAreaMatch CallAreaTable::match(int country, const QString &call) const
     return best;
 }
 
-QString CallAreaTable::countryName(int country, bool english) const
+namespace
 {
-    const CallAreaCountry &c = m_countries.at(std::size_t(country));
-    return english ? c.name : c.nameFrench;
+
+// The table is its own catalogue: its French column answers while French is in force.
+const QString &inForce(const QString &english, const QString &frenchColumn)
+{
+    if (kv::ProgramTranslator::currentCatalogue() == kv::languageCode(kv::Language::French))
+        return frenchColumn;
+    return english;
 }
 
-QString CallAreaTable::describe(const CallArea &area, bool english) const
+} // namespace
+
+QString CallAreaTable::countryName(int country) const
+{
+    const CallAreaCountry &c = m_countries.at(std::size_t(country));
+    return inForce(c.name, c.nameFrench);
+}
+
+QString CallAreaTable::englishCountryName(int country) const
+{
+    return m_countries.at(std::size_t(country)).name;
+}
+
+QString CallAreaTable::describe(const CallArea &area) const
 {
     const CallAreaCountry &c = m_countries.at(std::size_t(area.country));
-    const QString &word = english ? c.word : c.wordFrench;
-    return countryName(area.country, english) + QStringLiteral(" \u00b7 ") +
+    const QString &word = inForce(c.word, c.wordFrench);
+    return countryName(area.country) + QStringLiteral(" \u00b7 ") +
            (word.isEmpty() ? area.name : word + u' ' + area.name);
 }
 

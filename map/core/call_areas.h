@@ -52,9 +52,12 @@ class CallAreaTable
     // equal ones. Nothing found when no pattern fits.
     CallAreaMatch match(int country, const QString &call) const;
 
-    // "USA · district 4", "Canada · British Columbia"; French names and words when !english.
-    QString describe(const CallArea &area, bool english) const;
-    QString countryName(int country, bool english) const;
+    // "USA · district 4", "Canada · British Columbia", in the language in force
+    // (kv::ProgramTranslator): the table's French names and words while French is in force.
+    QString describe(const CallArea &area) const;
+    QString countryName(int country) const;
+    // The name in the table's English column, whatever the language in force.
+    QString englishCountryName(int country) const;
 
   private:
     struct Pattern {

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/core/call_resolution.h"
 
+#include "common/program_translator.h"
+
 #include "map/core/decimal_text.h"
 #include "map/core/dx_pointing.h"
 #include "map/core/dx_search.h"
 
 #include "map/core/geo.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QtNumeric>
 
@@ -453,7 +456,7 @@ CallTarget CallResolver::resolveCall(const QString &call) const
     const CallAreaMatch area = country >= 0 ? m_areas->match(country, areaCall) : CallAreaMatch{};
     const bool ownPosition = m.exact && (m.latitude != e.latitude || m.longitude != e.longitude);
     t.entity = m.entity;
-    t.country = country >= 0 ? m_areas->countryName(country, true) : e.name;
+    t.country = country >= 0 ? m_areas->englishCountryName(country) : e.name;
     if (area.found()) {
         t.area = area.area;
         t.areaTable = m_areas;
@@ -494,7 +497,7 @@ CallTarget CallResolver::resolveCall(const QString &call) const
         if (const QString &word = m_areas->countries()[std::size_t(country)].word; !word.isEmpty())
             t.place = word + u' ' + t.place;
         t.prefix = call;
-        t.name = m_areas->describe(*area.area, true);
+        t.name = m_areas->englishCountryName(country) + QStringLiteral(" \u00b7 ") + t.place;
         t.latitude = area.area->latitude;
         t.longitude = area.area->longitude;
         return t;
@@ -587,7 +590,13 @@ QString unpointableReason(Unpointable reason)
     return {};
 }
 
-QString choiceText(const CallTarget &target, bool english)
+QString choiceText(const CallTarget &target, bool inEnglish)
+{
+    const kv::ScopedLanguage language(inEnglish ? kv::Language::English : kv::Language::French);
+    return choiceText(target);
+}
+
+QString choiceText(const CallTarget &target)
 {
     const QString dot = QStringLiteral(" \u00b7 ");
     switch (target.kind) {
@@ -596,20 +605,17 @@ QString choiceText(const CallTarget &target, bool english)
     case CallTarget::Kind::NotPointable:
         switch (target.reason) {
         case Unpointable::MaritimeMobile:
-            return english
-                       ? QStringLiteral("Maritime mobile: no fixed direction, not pointed")
-                       : QStringLiteral("Mobile maritime : pas de direction fixe, non point\u00e9");
+            return QCoreApplication::translate("kartovia::CallResolution",
+                                               "Maritime mobile: no fixed direction, not pointed");
         case Unpointable::AeronauticalMobile:
-            return english ? QStringLiteral("Aeronautical mobile: no fixed direction, not pointed")
-                           : QStringLiteral(
-                                 "Mobile a\u00e9rien : pas de direction fixe, non point\u00e9");
+            return QCoreApplication::translate(
+                "kartovia::CallResolution", "Aeronautical mobile: no fixed direction, not pointed");
         case Unpointable::Unknown:
-            return english ? QStringLiteral("Unknown call: not pointed")
-                           : QStringLiteral("Indicatif inconnu : non point\u00e9");
+            return QCoreApplication::translate("kartovia::CallResolution",
+                                               "Unknown call: not pointed");
         case Unpointable::NotLocator:
-            return english ? QStringLiteral("After the call, a locator such as JN03: not pointed")
-                           : QStringLiteral(
-                                 "Apr\u00e8s l'indicatif, un locator comme JN03 : non point\u00e9");
+            return QCoreApplication::translate(
+                "kartovia::CallResolution", "After the call, a locator such as JN03: not pointed");
         case Unpointable::None:
             break;
         }
@@ -623,7 +629,7 @@ QString choiceText(const CallTarget &target, bool english)
                                         : target.country + dot + text;
     }
     if (target.area && target.areaTable) {
-        return target.areaTable->describe(*target.area, english);
+        return target.areaTable->describe(*target.area);
     }
     if (target.place.isEmpty() || target.place == target.country)
         return target.country;

@@ -94,9 +94,12 @@ struct CallTarget {
 };
 
 // "Japan · area 1", "USA · district 4", "Canada · VE3 Canada ONTARIO (NAm)", "France · locator
-// JN03", or why the entry is not pointed ("Maritime mobile: no fixed direction"); in French when
-// !english. Empty for Kind::None.
-QString choiceText(const CallTarget &target, bool english);
+// JN03", or why the entry is not pointed ("Maritime mobile: no fixed direction"), in the language
+// in force (kv::ProgramTranslator). Empty for Kind::None.
+QString choiceText(const CallTarget &target);
+// transitional: callers in map/app convert after the merge (to choiceText(target)). In French
+// when !inEnglish.
+QString choiceText(const CallTarget &target, bool inEnglish);
 // The short reason of --bearing ("maritime mobile", "unknown call", ...).
 QString unpointableReason(Unpointable reason);
 

@@ -191,7 +191,7 @@ std::optional<CtyDat> CtyDat::load(const QString &path, QString *error)
     const kv::FileReadResult read = kv::readRegularFile(path, kv::kCountryFileMaxBytes);
     if (!read.ok) {
         if (error)
-            *error = kv::fileErrorText(read.error, false);
+            *error = kv::fileErrorMessage(read.error);
         return std::nullopt;
     }
     return parse(read.bytes, error);

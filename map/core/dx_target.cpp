@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/core/dx_target.h"
 
+#include "common/program_translator.h"
+
 #include "map/core/call_resolution.h"
 #include "map/core/working_list.h"
 
@@ -45,10 +47,11 @@ std::optional<DxTarget> resolveDxCall(const QString &call, const QStringList &ca
         place = resolveCataloguePlace(list.row(target.row));
     else if (target.kind == CallTarget::Kind::Entity)
         place = DxTarget{QString(), target.prefix, target.name, target.latitude, target.longitude};
-    else if (target.kind == CallTarget::Kind::Place)
-        place = DxTarget{QString(), target.prefix, choiceText(target, true), target.latitude,
+    else if (target.kind == CallTarget::Kind::Place) {
+        const kv::ScopedLanguage english(kv::Language::English); // the place's English name
+        place = DxTarget{QString(), target.prefix, choiceText(target), target.latitude,
                          target.longitude};
-    else if (target.kind == CallTarget::Kind::NotPointable && why)
+    } else if (target.kind == CallTarget::Kind::NotPointable && why)
         *why = unpointableReason(target.reason);
     if (place)
         place->call = call.toUpper();

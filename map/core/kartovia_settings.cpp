@@ -140,9 +140,9 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
 
         if (key == QLatin1String("LANGUAGE=")) {
             if (value == QLatin1String("ENGLISH"))
-                settings.Language = KartoviaLanguage::English;
+                settings.Language = kv::Language::English;
             else if (value == QLatin1String("FRENCH"))
-                settings.Language = KartoviaLanguage::French;
+                settings.Language = kv::Language::French;
         } else if (key == QLatin1String("UNIT=")) {
             if (value == QLatin1String("MILE"))
                 settings.UnitFactor = kMileKm;
@@ -197,9 +197,9 @@ QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
 {
     QStringList lines;
     lines << QStringLiteral("[KARTOVIA]");
-    if (settings.Language == KartoviaLanguage::English)
+    if (settings.Language == kv::Language::English)
         lines << QStringLiteral("LANGUAGE=ENGLISH");
-    else if (settings.Language == KartoviaLanguage::French)
+    else if (settings.Language == kv::Language::French)
         lines << QStringLiteral("LANGUAGE=FRENCH");
     lines << (settings.UnitFactor != 1.0L ? QStringLiteral("UNIT=MILE")
                                           : QStringLiteral("UNIT=KM"));
@@ -259,9 +259,8 @@ KartoviaSettingsFileRead readKartoviaSettingsFile(const QString &dir, KartoviaSe
         out.refused = true;
         out.fileError = file.error;
         out.read.failed = true;
-        out.read.error =
-            QStringLiteral("Cannot open file \"%1\". %2")
-                .arg(QDir::toNativeSeparators(path), kv::fileErrorText(file.error, false));
+        out.read.error = QStringLiteral("Cannot open file \"%1\". %2")
+                             .arg(QDir::toNativeSeparators(path), kv::fileErrorMessage(file.error));
         return out;
     }
     const QByteArray &bytes = file.bytes;

@@ -4,9 +4,13 @@
 // and where it lives. Windows-1252 text, lines ending in CR LF, the section line "[KARTOVIA]" and
 // KEY=value lines.
 
+#include "common/language.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace kartovia
 {
@@ -17,8 +21,6 @@ inline constexpr char kSettingsAppDir[] = "kartovia";
 
 // Where Rotovia's own rotator server listens by default.
 inline constexpr char kDefaultRotator[] = "127.0.0.1:4535";
-
-enum class KartoviaLanguage { None, English, French };
 
 // Where spots come from and how long they stay: the "[SPOTS]" section of the file.
 struct SpotsSettings {
@@ -33,9 +35,9 @@ struct SpotsSettings {
 
 // Everything the file carries, with the values that hold when a key is absent.
 struct KartoviaSettings {
-    // Reading: the language command to run after reading (None: no LANGUAGE line acted).
+    // Reading: the language command to run after reading (none: no LANGUAGE line acted).
     // Writing: the checked language item.
-    KartoviaLanguage Language = KartoviaLanguage::None;
+    std::optional<kv::Language> Language;
     long double UnitFactor = 1.0L; // 1.0 km, 1.609344 miles
     QString ImageFileName;         // saved map picture; no IMAGE= line when empty
     QString ImageCentreText;       // position text of that picture's centre

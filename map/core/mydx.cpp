@@ -5,6 +5,7 @@
 #include "map/core/decimal_text.h"
 #include "map/core/working_list.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace kartovia
@@ -31,15 +32,12 @@ MyDxTexts myDxInitialTexts()
             QStringLiteral("E ou W"), QStringLiteral("Format erroné !")};
 }
 
-MyDxTexts myDxTextsFor(const QString &languageCode, const MyDxTexts &current)
+MyDxTexts myDxTexts()
 {
-    if (languageCode == QLatin1String("E"))
-        return {QStringLiteral("Please fill each field of a DX"), QStringLiteral("N or S"),
-                QStringLiteral("E or W"), QStringLiteral("Wrong format!")};
-    if (languageCode == QLatin1String("F"))
-        return {QStringLiteral("SVP, remplissez chaque champ d'un DX"), QStringLiteral("N ou S"),
-                QStringLiteral("E ou W"), QStringLiteral("Format érroné!")};
-    return current;
+    return {QCoreApplication::translate("kartovia::MyDx", "Please fill each field of a DX"),
+            QCoreApplication::translate("kartovia::MyDx", "N or S"),
+            QCoreApplication::translate("kartovia::MyDx", "E or W"),
+            QCoreApplication::translate("kartovia::MyDx", "Wrong format!")};
 }
 
 std::optional<QString> checkDxNumber(const QString &text, QChar systemSeparator)
@@ -137,26 +135,23 @@ MyDxLoad loadMyDx(const QStringList &dxLines, QChar systemSeparator)
     return out;
 }
 
-QString myDxNotLoadedMessage(const MyDxLoad &load, bool english)
+QString myDxNotLoadedMessage(const MyDxLoad &load)
 {
     QStringList parts;
     if (load.beyondRows > 0)
-        parts << (english ? QStringLiteral("My DX holds 99 stations at most: %1 more DX line(s) "
-                                           "of kartovia.ini are not loaded.")
-                          : QStringLiteral("Mes DX contient 99 stations au plus : %1 ligne(s) DX "
-                                           "de plus de kartovia.ini ne sont pas chargées."))
+        parts << QCoreApplication::translate("kartovia::MyDx",
+                                             "My DX holds 99 stations at most: %1 more DX line(s) "
+                                             "of kartovia.ini are not loaded.")
                      .arg(load.beyondRows);
     if (load.skipped > 0)
-        parts << (english ? QStringLiteral("%1 DX line(s) of kartovia.ini cannot be loaded, the "
-                                           "first: \"%2\".")
-                          : QStringLiteral("%1 ligne(s) DX de kartovia.ini ne peuvent pas être "
-                                           "chargées, la première : « %2 »."))
+        parts << QCoreApplication::translate(
+                     "kartovia::MyDx",
+                     "%1 DX line(s) of kartovia.ini cannot be loaded, the first: \"%2\".")
                      .arg(load.skipped)
                      .arg(kv::clippedForMessage(load.firstSkipped, 60));
     if (parts.isEmpty())
         return {};
-    parts << (english ? QStringLiteral("They stay in the file as they are.")
-                      : QStringLiteral("Elles restent telles quelles dans le fichier."));
+    parts << QCoreApplication::translate("kartovia::MyDx", "They stay in the file as they are.");
     return parts.join(u'\n');
 }
 

@@ -46,8 +46,8 @@ struct MyDxTexts {
 };
 // The start values, shown until a language is chosen.
 MyDxTexts myDxInitialTexts();
-// The texts the language refresh sets for LanguageCode "E" or "F"; any other code gives `current`.
-MyDxTexts myDxTextsFor(const QString &languageCode, const MyDxTexts &current);
+// The texts the language refresh sets, in the language in force (kv::ProgramTranslator).
+MyDxTexts myDxTexts();
 
 // The number check of a latitude or longitude cell: the text as it is when it reads as a number
 // with the system's separator, else with its one "," or "." changed to the system's separator
@@ -90,7 +90,8 @@ void addMyDxRows(const MyDxGrid &grid, WorkingList &list);
 // empty, joined by tabs, rows in order, then the lines kept unloaded (MyDxLoad::notLoaded).
 QStringList myDxSettingsLines(const MyDxGrid &grid, const QStringList &notLoaded = {});
 
-// The message of a load that left lines out (empty when it left none out), in English or French.
-QString myDxNotLoadedMessage(const MyDxLoad &load, bool english);
+// The message of a load that left lines out (empty when it left none out), in the language in
+// force.
+QString myDxNotLoadedMessage(const MyDxLoad &load);
 
 } // namespace kartovia

@@ -8,18 +8,22 @@
 #include "map/app/azimuth_window.h"
 #include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
+#include "map/app/kartovia_language.h"
 
 #include "common/file_io.h"
+#include "common/program_translator.h"
 #include "common/settings_file.h"
 #include "common/unix_signals.h"
 #include "link/link_server.h"
 #include "map/core/kartovia_settings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace kartovia
 {
@@ -68,9 +72,9 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     const KartoviaSettingsFileRead file = readKartoviaSettingsFile(ctx.dir, s);
 
     // Faulty lines were skipped; everything else is in force, the language command included.
-    if (s.Language != KartoviaLanguage::None) {
+    if (s.Language) {
         st.LoadingSettings = true;
-        if (s.Language == KartoviaLanguage::English)
+        if (s.Language == kv::Language::English)
             generator.englishTriggered();
         else
             generator.frenchTriggered();
@@ -97,33 +101,35 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     if (!file.read.failed)
         return true;
     // One box per reading, however many lines were faulty: the first fault and where it is.
-    const bool french = st.LanguageCode == QLatin1String("F");
+    // In the language chosen; in English before a choice.
+    std::optional<kv::ScopedLanguage> language(std::in_place, messageLanguageOf(st));
     if (file.refused) {
         ctx.settingsRefused = true;
         const QString path = QDir::toNativeSeparators(
             QDir(ctx.dir).filePath(QString::fromLatin1(kSettingsFileName)));
-        ctx.program.services.boxes.show(
-            kv::BoxKind::Error,
-            (french ? QStringLiteral("Le fichier « %1 » est refusé : %2.\nKartovia démarre avec "
-                                     "ses réglages par défaut et ne modifiera pas ce fichier.")
-                    : QStringLiteral("The file \"%1\" is refused: %2.\nKartovia starts with its "
-                                     "default settings and will not change this file."))
-                .arg(kv::clippedForMessage(path, 120), kv::fileErrorText(file.fileError, french)));
+        const QString message =
+            QCoreApplication::translate("kartovia::Persistence",
+                                        "The file \"%1\" is refused: %2.\nKartovia starts with its "
+                                        "default settings and will not change this file.")
+                .arg(kv::clippedForMessage(path, 120), kv::fileErrorText(file.fileError));
+        language.reset();
+        ctx.program.services.boxes.show(kv::BoxKind::Error, message);
         return false;
     }
     QString message = file.read.error;
     if (file.read.errorLine > 0) {
         const QString path = QDir::toNativeSeparators(
             QDir(ctx.dir).filePath(QString::fromLatin1(kSettingsFileName)));
-        message += french ? QStringLiteral("\n\n%1, ligne %2 : cette ligne est ignorée.")
-                          : QStringLiteral("\n\n%1, line %2: this line is skipped.");
+        message += QCoreApplication::translate("kartovia::Persistence",
+                                               "\n\n%1, line %2: this line is skipped.");
         message = message.arg(path).arg(file.read.errorLine);
         const int others = file.read.faultyLines - 1;
         if (others > 0)
-            message += (french ? QStringLiteral(" %1 autre(s) ligne(s) fautive(s) aussi.")
-                               : QStringLiteral(" %1 more faulty line(s) also skipped."))
+            message += QCoreApplication::translate("kartovia::Persistence",
+                                                   " %1 more faulty line(s) also skipped.")
                            .arg(others);
     }
+    language.reset();
     ctx.program.services.boxes.show(kv::BoxKind::Error, message);
     // Only a file that could not be read at all keeps the command-line locator from acting.
     return file.read.errorLine > 0;
@@ -138,13 +144,11 @@ void writeSettings(Persistence &ctx, bool bySignal = false)
     KartoviaSettings s;
     if (const GeneratorWindow *generator = ctx.program.generator.get()) {
         if (generator->englishAction->isChecked())
-            s.Language = KartoviaLanguage::English;
+            s.Language = kv::Language::English;
         else if (generator->frenchAction->isChecked())
-            s.Language = KartoviaLanguage::French;
-    } else if (st.LanguageCode == QLatin1String("E")) {
-        s.Language = KartoviaLanguage::English; // ended while the generator was being created
-    } else if (st.LanguageCode == QLatin1String("F")) {
-        s.Language = KartoviaLanguage::French;
+            s.Language = kv::Language::French;
+    } else {
+        s.Language = chosenLanguage(st); // ended while the generator was being created
     }
     s.UnitFactor = st.UnitFactor;
     s.ImageFileName = st.ImageFileName;
@@ -180,10 +184,9 @@ void writeSettings(Persistence &ctx, bool bySignal = false)
     }
     // In an English session in English; in French otherwise, as before any language was chosen.
     if (!written.ok)
-        ctx.program.services.boxes.show(kv::BoxKind::Error,
-                                        st.LanguageCode == QLatin1String("E")
-                                            ? QStringLiteral("Can't create kartovia.ini")
-                                            : written.message);
+        ctx.program.services.boxes.show(
+            kv::BoxKind::Error,
+            QCoreApplication::translate("kartovia::Persistence", "Can't create kartovia.ini"));
 }
 
 // The desktop ends the session: no question, no guard. The settings are written as at a normal
@@ -239,8 +242,9 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
     };
     hooks.EditSpotsSettings = [ctx] {
         KartoviaState &st = ctx->program.state;
+        // In the language chosen; in English before a choice.
+        const kv::ScopedLanguage language(messageLanguageOf(st));
         SpotsDialog dialog(ctx->program.azimuth.get());
-        dialog.setFrench(st.LanguageCode == QLatin1String("F"));
         dialog.setValues(st.Spots);
         if (dialog.exec() != QDialog::Accepted)
             return false;
@@ -270,13 +274,10 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
         const QString dir = QDir::toNativeSeparators(ctx->dir);
         p.services.boxes.show(
             kv::BoxKind::Warning,
-            p.state.LanguageCode == QLatin1String("E")
-                ? QStringLiteral("The settings folder %1 cannot be written: the settings will "
-                                 "not be kept.")
-                      .arg(dir)
-                : QStringLiteral("Le dossier des réglages %1 n'est pas accessible en écriture : "
-                                 "les réglages ne seront pas conservés.")
-                      .arg(dir));
+            QCoreApplication::translate(
+                "kartovia::Persistence",
+                "The settings folder %1 cannot be written: the settings will not be kept.")
+                .arg(dir));
     });
     // A signal ends the program in order from now on, even while the windows are still being
     // created (the settings reader's error box waits for an answer).

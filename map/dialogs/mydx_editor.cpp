@@ -3,10 +3,12 @@
 
 #include "map/app/app_fonts.h"
 #include "map/app/azimuth_window.h"
+#include "map/app/kartovia_language.h"
 
 #include "common/cp1252.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -231,10 +233,8 @@ void MyDxEditor::applyLanguageTexts()
 {
     setWindowTitle(m_state.MyDxCaption);
     dxGrid->setHorizontalHeaderItem(DxCountry, new QTableWidgetItem(m_state.MyDxCountryHeader));
-    if (m_state.LanguageCode == QLatin1String("E"))
-        cancelButton->setText(QStringLiteral("Cancel"));
-    else if (m_state.LanguageCode == QLatin1String("F"))
-        cancelButton->setText(QStringLiteral("Annuler"));
+    if (chosenLanguage(m_state)) // before a choice the design caption stays
+        cancelButton->setText(QCoreApplication::translate("kartovia::MyDxEditor", "Cancel"));
 }
 
 // ---- handlers
@@ -252,7 +252,7 @@ void MyDxEditor::startUp()
     m_notLoaded = load.notLoaded;
     for (const QString &item : load.workingListItems)
         m_azimuth.AddWorkingRow(item);
-    const QString refused = myDxNotLoadedMessage(load, m_state.LanguageCode == QLatin1String("E"));
+    const QString refused = myDxNotLoadedMessage(load);
     if (!refused.isEmpty())
         m_services.boxes.show(kv::BoxKind::Warning, refused);
 }
@@ -316,12 +316,9 @@ void MyDxEditor::okClicked()
             focusCell(r, c);
             m_services.boxes.show(
                 kv::BoxKind::Error,
-                (m_state.LanguageCode == QLatin1String("E")
-                     ? QStringLiteral("The settings file cannot hold the characters %1 of this "
-                                      "cell. Please write it with other letters.")
-                     : QStringLiteral("Le fichier de réglages ne peut pas contenir les "
-                                      "caractères %1 de cette case. Écrivez-la avec d'autres "
-                                      "lettres, svp."))
+                QCoreApplication::translate("kartovia::MyDxEditor",
+                                            "The settings file cannot hold the characters %1 of "
+                                            "this cell. Please write it with other letters.")
                     .arg(outside));
             return;
         }

@@ -4,6 +4,7 @@
 #include "map/app/app_fonts.h"
 #include "map/app/azimuth_window.h"
 #include "map/app/generator_window.h"
+#include "map/app/kartovia_language.h"
 
 #include "common/cp1252.h"
 #include "common/file_io.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -112,14 +114,11 @@ void SaveMapDialog::showEvent(QShowEvent *event)
 void SaveMapDialog::windowShown()
 {
     setWindowTitle(m_state.TitlePrefix + m_state.SaveItemCaption);
-    if (m_state.LanguageCode == QLatin1String("F")) {
-        cancelButton->setText(QStringLiteral("Annuler"));
-        browseButton->setText(QStringLiteral("Parcourir…"));
-        m_rejection = QStringLiteral("Entrer un nom de fichier sous la forme *.bmp !");
-    } else if (m_state.LanguageCode == QLatin1String("E")) {
-        cancelButton->setText(QStringLiteral("Cancel"));
-        browseButton->setText(QStringLiteral("Browse…"));
-        m_rejection = QStringLiteral("File name must be like *.bmp !");
+    if (chosenLanguage(m_state)) { // before a choice the design texts stay
+        cancelButton->setText(QCoreApplication::translate("kartovia::SaveMapDialog", "Cancel"));
+        browseButton->setText(QCoreApplication::translate("kartovia::SaveMapDialog", "Browse…"));
+        m_rejection = QCoreApplication::translate("kartovia::SaveMapDialog",
+                                                  "File name must be like *.bmp !");
     }
     placeControls();
     fileNameEdit->setFocus(Qt::OtherFocusReason);
@@ -137,19 +136,16 @@ void SaveMapDialog::okClicked()
     // The settings keep the full path, so that the next start finds the map wherever it is
     // started from.
     const QString path = QFileInfo(name).absoluteFilePath();
-    const bool english = m_state.LanguageCode == QLatin1String("E");
     // The settings file is Windows-1252 text: a name it cannot hold could not be loaded again.
     const QString outside = kv::charactersOutsideCp1252(path);
     if (!outside.isEmpty()) {
         m_services.beeper.beep();
         m_services.boxes.show(
             kv::BoxKind::Error,
-            (english ? QStringLiteral("The map cannot be remembered under the name \"%1\": the "
-                                      "settings file cannot hold the characters %2. Choose "
-                                      "another name or folder.")
-                     : QStringLiteral("La carte ne peut pas être retenue sous le nom « %1 » : le "
-                                      "fichier de réglages ne peut pas contenir les caractères "
-                                      "%2. Choisissez un autre nom ou dossier."))
+            QCoreApplication::translate(
+                "kartovia::SaveMapDialog",
+                "The map cannot be remembered under the name \"%1\": the settings file cannot hold "
+                "the characters %2. Choose another name or folder.")
                 .arg(QDir::toNativeSeparators(path), outside));
         return;
     }
@@ -159,9 +155,9 @@ void SaveMapDialog::okClicked()
     if (!WriteBmpFile(path, m_azimuth.mapPicture(), nullptr, &fileError)) {
         m_services.boxes.show(
             kv::BoxKind::Error,
-            (english ? QStringLiteral("Cannot save the map to \"%1\": %2.")
-                     : QStringLiteral("Impossible d'enregistrer la carte dans « %1 » : %2."))
-                .arg(QDir::toNativeSeparators(path), kv::fileErrorText(fileError, !english)));
+            QCoreApplication::translate("kartovia::SaveMapDialog",
+                                        "Cannot save the map to \"%1\": %2.")
+                .arg(QDir::toNativeSeparators(path), kv::fileErrorText(fileError)));
         return;
     }
     m_state.ImageFileName = path;
@@ -172,13 +168,12 @@ void SaveMapDialog::okClicked()
 
 void SaveMapDialog::browseClicked()
 {
-    const bool english = m_state.LanguageCode == QLatin1String("E");
     const QString typed = fileNameEdit->text().trimmed();
     const QString proposed =
         QDir::current().absoluteFilePath(typed.isEmpty() ? QStringLiteral("image1.bmp") : typed);
-    QString chosen = chooseFile(this, windowTitle(), proposed,
-                                english ? QStringLiteral("16-colour bitmaps (*.bmp)")
-                                        : QStringLiteral("Bitmaps 16 couleurs (*.bmp)"));
+    QString chosen = chooseFile(
+        this, windowTitle(), proposed,
+        QCoreApplication::translate("kartovia::SaveMapDialog", "16-colour bitmaps (*.bmp)"));
     if (chosen.isEmpty())
         return; // cancelled: the name field keeps what it had
     if (QFileInfo(chosen).suffix().isEmpty())

@@ -3,6 +3,7 @@
 
 #include "map/spots/spot.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHostAddress>
@@ -61,31 +62,28 @@ SpotsDialog::SpotsDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &SpotsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SpotsDialog::reject);
-    setFrench(false);
+    applyLanguage();
 }
 
-void SpotsDialog::setFrench(bool french)
+void SpotsDialog::applyLanguage()
 {
-    m_french = french;
-    setWindowTitle(french ? QStringLiteral("Spots : cluster DX et WSJT-X")
-                          : QStringLiteral("Spots: DX cluster and WSJT-X"));
-    m_clusterTitle->setText(french ? QStringLiteral("Cluster DX (telnet)")
-                                   : QStringLiteral("DX cluster (telnet)"));
+    setWindowTitle(
+        QCoreApplication::translate("kartovia::SpotsDialog", "Spots: DX cluster and WSJT-X"));
+    m_clusterTitle->setText(
+        QCoreApplication::translate("kartovia::SpotsDialog", "DX cluster (telnet)"));
     m_wsjtxTitle->setText(QStringLiteral("WSJT-X (UDP)"));
-    m_labels[0]->setText(french ? QStringLiteral("Hôte :") : QStringLiteral("Host:"));
-    m_labels[1]->setText(french ? QStringLiteral("Port (0 = arrêt) :")
-                                : QStringLiteral("Port (0 = off):"));
-    m_labels[2]->setText(french ? QStringLiteral("Indicatif de connexion :")
-                                : QStringLiteral("Login call sign:"));
-    m_labels[3]->setText(french ? QStringLiteral("Port UDP (0 = arrêt) :")
-                                : QStringLiteral("UDP port (0 = off):"));
-    m_labels[4]->setText(french ? QStringLiteral("Groupe multicast (vide = 127.0.0.1) :")
-                                : QStringLiteral("Multicast group (empty = 127.0.0.1):"));
-    m_labels[5]->setText(french ? QStringLiteral("Durée des spots (minutes) :")
-                                : QStringLiteral("Spots stay (minutes):"));
+    m_labels[0]->setText(QCoreApplication::translate("kartovia::SpotsDialog", "Host:"));
+    m_labels[1]->setText(QCoreApplication::translate("kartovia::SpotsDialog", "Port (0 = off):"));
+    m_labels[2]->setText(QCoreApplication::translate("kartovia::SpotsDialog", "Login call sign:"));
+    m_labels[3]->setText(
+        QCoreApplication::translate("kartovia::SpotsDialog", "UDP port (0 = off):"));
+    m_labels[4]->setText(QCoreApplication::translate("kartovia::SpotsDialog",
+                                                     "Multicast group (empty = 127.0.0.1):"));
+    m_labels[5]->setText(
+        QCoreApplication::translate("kartovia::SpotsDialog", "Spots stay (minutes):"));
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)
-        ->setText(french ? QStringLiteral("Annuler") : QStringLiteral("Cancel"));
+        ->setText(QCoreApplication::translate("kartovia::SpotsDialog", "Cancel"));
     problemLabel->clear();
 }
 
@@ -117,15 +115,16 @@ QString SpotsDialog::problem() const
     const SpotsSettings v = values();
     if (v.ClusterPort != 0) {
         if (v.ClusterHost.isEmpty() || v.ClusterHost.contains(u' '))
-            return m_french ? QStringLiteral("Le cluster demande un nom d'hôte.")
-                            : QStringLiteral("The cluster needs a host name.");
+            return QCoreApplication::translate("kartovia::SpotsDialog",
+                                               "The cluster needs a host name.");
         if (!spots::isCallSign(v.ClusterCall))
-            return m_french ? QStringLiteral("Le cluster demande votre indicatif.")
-                            : QStringLiteral("The cluster needs your call sign.");
+            return QCoreApplication::translate("kartovia::SpotsDialog",
+                                               "The cluster needs your call sign.");
     }
     if (!v.WsjtxGroup.isEmpty() && !QHostAddress(v.WsjtxGroup).isMulticast())
-        return m_french ? QStringLiteral("%1 n'est pas une adresse multicast.").arg(v.WsjtxGroup)
-                        : QStringLiteral("%1 is not a multicast address.").arg(v.WsjtxGroup);
+        return QCoreApplication::translate("kartovia::SpotsDialog",
+                                           "%1 is not a multicast address.")
+            .arg(v.WsjtxGroup);
     return {};
 }
 

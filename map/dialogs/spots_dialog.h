@@ -23,7 +23,8 @@ class SpotsDialog : public QDialog
   public:
     explicit SpotsDialog(QWidget *parent = nullptr);
 
-    void setFrench(bool french);
+    // The texts in the language in force (kv::ProgramTranslator).
+    void applyLanguage();
     void setValues(const SpotsSettings &values);
     // The values as entered (meaningful when accepted).
     SpotsSettings values() const;
@@ -42,7 +43,6 @@ class SpotsDialog : public QDialog
     void accept() override;
 
   private:
-    bool m_french = false;
     QLabel *m_labels[6] = {};
     QLabel *m_clusterTitle = nullptr;
     QLabel *m_wsjtxTitle = nullptr;

@@ -3,6 +3,7 @@
 
 #include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
+#include "map/app/kartovia_language.h"
 
 #include "common/command_line.h"
 #include "common/desktop_language.h"
@@ -107,10 +108,10 @@ int main(int argc, char **argv)
                                        QStringLiteral("Kartovia"), line.settingsDir});
     program.state.FirstStartLanguage = kv::desktopLanguage();
     // The boxes speak the windows' language: English once English is chosen, French otherwise.
-    boxes.setEnglish([&program] { return program.state.LanguageCode == QLatin1String("E"); });
+    boxes.followProgramLanguage();
     // Qt's own texts (the file chooser, a text field's menu) follow the same language.
     kv::QtTextsInLanguage qtTexts(
-        [&program] { return program.state.LanguageCode != QLatin1String("E"); });
+        [&program] { return kartovia::languageOf(program.state) == kv::Language::French; });
     QCoreApplication::installTranslator(&qtTexts);
 
     // An operator's fresh cty.dat in the settings folder, else the system's copy.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/spots/spot_list_model.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -13,7 +14,46 @@ const QString kUnknown = QStringLiteral("---");
 constexpr double kUnknownLast = std::numeric_limits<double>::max();
 } // namespace
 
-SpotListModel::SpotListModel(QObject *parent) : QAbstractTableModel(parent) {}
+namespace
+{
+
+QStringList headersInForce()
+{
+    QStringList headers;
+    for (int column = 0; column < SpotListModel::ColumnCount; ++column) {
+        switch (column) {
+        case SpotListModel::CallColumn:
+            headers << QCoreApplication::translate("kartovia::spots::SpotListModel", "Call");
+            break;
+        case SpotListModel::FrequencyColumn:
+            headers << QCoreApplication::translate("kartovia::spots::SpotListModel",
+                                                   "Frequency (kHz)");
+            break;
+        case SpotListModel::ModeColumn:
+            headers << QStringLiteral("Mode");
+            break;
+        case SpotListModel::AgeColumn:
+            headers << QCoreApplication::translate("kartovia::spots::SpotListModel", "Age");
+            break;
+        case SpotListModel::AzimuthColumn:
+            headers << QCoreApplication::translate("kartovia::spots::SpotListModel", "Azimuth");
+            break;
+        case SpotListModel::DistanceColumn:
+            headers << QStringLiteral("Distance");
+            break;
+        default:
+            headers << QString();
+        }
+    }
+    return headers;
+}
+
+} // namespace
+
+SpotListModel::SpotListModel(QObject *parent)
+    : QAbstractTableModel(parent), m_headers(headersInForce())
+{
+}
 
 void SpotListModel::refresh(const SpotStore &store, const SpotFilter &filter, qint64 nowMs,
                             double unitFactor)
@@ -31,11 +71,9 @@ void SpotListModel::refresh(const SpotStore &store, const SpotFilter &filter, qi
     endResetModel();
 }
 
-void SpotListModel::setFrench(bool french)
+void SpotListModel::languageChanged()
 {
-    if (m_french == french)
-        return;
-    m_french = french;
+    m_headers = headersInForce();
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
@@ -102,23 +140,10 @@ QVariant SpotListModel::data(const QModelIndex &index, int role) const
 
 QVariant SpotListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= m_headers.size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case CallColumn:
-        return m_french ? QStringLiteral("Indicatif") : QStringLiteral("Call");
-    case FrequencyColumn:
-        return m_french ? QStringLiteral("Fréquence (kHz)") : QStringLiteral("Frequency (kHz)");
-    case ModeColumn:
-        return QStringLiteral("Mode");
-    case AgeColumn:
-        return m_french ? QStringLiteral("Âge") : QStringLiteral("Age");
-    case AzimuthColumn:
-        return m_french ? QStringLiteral("Azimut") : QStringLiteral("Azimuth");
-    case DistanceColumn:
-        return QStringLiteral("Distance");
-    }
-    return {};
+    return m_headers[section];
 }
 
 } // namespace kartovia::spots

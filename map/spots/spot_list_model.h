@@ -7,6 +7,7 @@
 #include "map/spots/spot_store.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
 #include <vector>
 
@@ -34,7 +35,9 @@ class SpotListModel : public QAbstractTableModel
     // divided by unitFactor (1 for km, 1.609344 for miles).
     void refresh(const SpotStore &store, const SpotFilter &filter, qint64 nowMs,
                  double unitFactor = 1.0);
-    void setFrench(bool french);
+    // The headers in the language in force (kv::ProgramTranslator), as at the construction: takes
+    // them again and tells the views.
+    void languageChanged();
 
     const Spot &spotAt(int row) const { return m_rows.at(std::size_t(row)); }
 
@@ -48,7 +51,7 @@ class SpotListModel : public QAbstractTableModel
     std::vector<Spot> m_rows;
     std::vector<qint64> m_ageMs;
     double m_unitFactor = 1.0;
-    bool m_french = false;
+    QStringList m_headers; // by column
 };
 
 } // namespace kartovia::spots

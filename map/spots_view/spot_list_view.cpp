@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/spots_view/spot_list_view.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace kartovia::spots
@@ -69,7 +70,7 @@ SpotFilterMenu::SpotFilterMenu(QWidget *parent) : QMenu(parent)
         }
         emit filterChanged();
     });
-    setFrench(false);
+    applyLanguage();
 }
 
 SpotFilter SpotFilterMenu::filter() const
@@ -93,12 +94,12 @@ SpotFilter SpotFilterMenu::filter() const
     return f;
 }
 
-void SpotFilterMenu::setFrench(bool french)
+void SpotFilterMenu::applyLanguage()
 {
     setTitle(QStringLiteral("Spots"));
-    m_all->setText(french ? QStringLiteral("Toutes bandes et tous modes")
-                          : QStringLiteral("All bands and modes"));
-    m_bands->setTitle(french ? QStringLiteral("Bandes") : QStringLiteral("Bands"));
+    m_all->setText(
+        QCoreApplication::translate("kartovia::spots::SpotFilterMenu", "All bands and modes"));
+    m_bands->setTitle(QCoreApplication::translate("kartovia::spots::SpotFilterMenu", "Bands"));
     m_modes->setTitle(QStringLiteral("Modes"));
 }
 

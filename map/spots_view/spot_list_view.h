@@ -38,7 +38,8 @@ class SpotFilterMenu : public QMenu
   public:
     explicit SpotFilterMenu(QWidget *parent = nullptr);
     SpotFilter filter() const;
-    void setFrench(bool french);
+    // The texts in the language in force (kv::ProgramTranslator).
+    void applyLanguage();
     QMenu *bandsMenu() const { return m_bands; }
     QMenu *modesMenu() const { return m_modes; }
 

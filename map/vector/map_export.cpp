@@ -341,7 +341,7 @@ bool exportVectorMap(const ExportRequest &request, const VectorWorld &world,
     }
     const kv::FileWriteResult written = kv::replaceFile(fileName, bytes);
     if (!written.ok) {
-        error = kv::fileErrorText(written.error, false);
+        error = kv::fileErrorMessage(written.error);
         return false;
     }
     return true;

@@ -355,9 +355,8 @@ void ControllerWindow::showTexts()
     aboutAction->setText(t.aboutAction);
     helpAction->setText(t.helpAction);
     headingLabel->setText(t.HeadingCaption);
-    const bool english = m_c.EnglishChecked();
-    englishAction->setChecked(english);
-    frenchAction->setChecked(!english);
+    englishAction->setChecked(m_c.EnglishChecked());
+    frenchAction->setChecked(!m_c.EnglishChecked());
 }
 
 // ---- handlers ----------------------------------------------------------------------------------
@@ -382,17 +381,18 @@ void ControllerWindow::helpTriggered()
 {
     const QString name = m_c.Texts().HelpFile;
     const QString path = kv::findHelpFile(m_programDir, name);
-    const bool french = !m_c.EnglishChecked();
     if (path.isEmpty()) {
         m_boxes.show(kv::BoxKind::Error,
-                     french ? QStringLiteral("La page d'aide %1 est introuvable.").arg(name)
-                            : QStringLiteral("The help page %1 cannot be found.").arg(name));
+                     QCoreApplication::translate("rotovia::ControllerWindow",
+                                                 "The help page %1 cannot be found.")
+                         .arg(name));
         return;
     }
     if (!openUrl(QUrl::fromLocalFile(path)))
         m_boxes.show(kv::BoxKind::Error,
-                     french ? QStringLiteral("Impossible d'ouvrir %1 dans le navigateur.").arg(path)
-                            : QStringLiteral("%1 could not be opened in a browser.").arg(path));
+                     QCoreApplication::translate("rotovia::ControllerWindow",
+                                                 "%1 could not be opened in a browser.")
+                         .arg(path));
 }
 
 bool ControllerWindow::openUrl(const QUrl &url)

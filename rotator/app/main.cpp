@@ -75,9 +75,7 @@ int main(int argc, char *argv[])
     rotovia::ProcessKartoviaLauncher launcher(programDir);
 
     rotovia::RotoviaState state;
-    state.FirstStartLanguage = kv::desktopLanguage() == kv::DesktopLanguage::French
-                                   ? rotovia::Language::French
-                                   : rotovia::Language::English;
+    state.FirstStartLanguage = kv::desktopLanguage();
     // Qt's own texts (a text field's menu, standard buttons) follow the windows' language.
     kv::QtTextsInLanguage qtTexts(
         [&state] { return state.Settings.language == rotovia::Language::French; });

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -437,8 +438,7 @@ void SetupWindow::refresh()
         });
         setSilently<QCheckBox>(s.parking, [&](QCheckBox *w) { w->setChecked(t.parkingChecked); });
         if (s.hostLabel)
-            s.hostLabel->setText(m_model.French() ? QStringLiteral("Hôte")
-                                                  : QStringLiteral("Host"));
+            s.hostLabel->setText(QCoreApplication::translate("rotovia::SetupWindow", "Host"));
         setSilently<QLineEdit>(s.host, [&](QLineEdit *w) {
             if (!w->hasFocus() && w->text() != m_model.HamlibHost())
                 w->setText(m_model.HamlibHost());
@@ -449,9 +449,8 @@ void SetupWindow::refresh()
             if (t.portChoice >= 0)
                 m_deviceCom[std::size_t(tab)] = t.portChoice;
             const int com = DeviceCom(tab);
-            s.deviceLabel->setText((m_model.French() ? QStringLiteral("Appareil COM%1")
-                                                     : QStringLiteral("COM%1 device"))
-                                       .arg(com + 1));
+            s.deviceLabel->setText(
+                QCoreApplication::translate("rotovia::SetupWindow", "COM%1 device").arg(com + 1));
             s.poll->setText(texts.poll);
             setSilently<QCheckBox>(s.poll,
                                    [&](QCheckBox *w) { w->setChecked(m_model.PollOn(tab)); });

@@ -4,6 +4,7 @@
 #include "rotator/core/heading_poll.h"
 
 #include "common/file_io.h"
+#include "common/program_translator.h"
 #include "common/rounding.h"
 #include "common/settings_file.h"
 
@@ -69,6 +70,7 @@ Controller::Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beep
       m_arslink(ports.arswin, beeper, boxes), m_gs232(m_gs232Channel, beeper),
       m_easyComm(m_easyCommChannel, beeper), m_hamlib(ports.hamlib, beeper)
 {
+    kv::ProgramTranslator::use(Language::English); // Rotovia starts in English
     m_timerBlink.setInterval(BlinkIntervalMs);
     m_timerTrackOK.setInterval(TrackOKIntervalMs);
     // Coarse timers may shift by 5 %; the lamp's 3.6 s should not.
@@ -101,11 +103,10 @@ void Controller::startUp()
     if (read.refused) {
         // Nothing was read: the defaults stay, and the file is never written over.
         m_settingsRefused = true;
-        const bool french = m_languageApplied && s.language == Language::French;
         m_boxes.show(kv::BoxKind::Error,
                      Texts().SettingsRefused.arg(
                          kv::clippedForMessage(QDir(m_settingsDir).filePath(SettingsFileName), 120),
-                         kv::fileErrorText(read.fileError, french)));
+                         kv::fileErrorText(read.fileError)));
         return;
     }
     m_settingsAtStart = s;
@@ -162,7 +163,7 @@ void Controller::SetDisplayText(const QString &text)
 
 const RotoviaTexts &Controller::Texts() const
 {
-    return m_languageApplied ? TextsFor(m_state.Settings.language) : StartTexts();
+    return m_texts;
 }
 
 void Controller::SetAuto(bool down)
@@ -602,6 +603,8 @@ void Controller::ApplyLanguage(Language language)
 {
     m_state.Settings.language = language;
     m_languageApplied = true;
+    kv::ProgramTranslator::use(language);
+    m_texts = TranslatedTexts();
     emit textsChanged();
     RefreshInterfaceState();
 }
@@ -627,7 +630,7 @@ void Controller::setupTriggered()
 
 void Controller::aboutTriggered()
 {
-    m_boxes.show(kv::BoxKind::Information, TextsFor(m_state.Settings.language).About);
+    m_boxes.show(kv::BoxKind::Information, Texts().About);
 }
 
 void Controller::UpdateCaption()

@@ -233,6 +233,7 @@ class Controller : public QObject
     bool m_autoDown = false;
     bool m_lampOn = false;
     bool m_languageApplied = false;
+    RotoviaTexts m_texts = StartTexts(); // those of the language applied
     QString m_caption = MainCaption;
     QTimer m_timerBlink;
     QTimer m_timerTrackOK;

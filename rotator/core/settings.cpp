@@ -200,6 +200,18 @@ QString RoundedText(long double value)
 namespace
 {
 
+// The LANGUAGE line's value.
+QString LanguageKeyword(Language language)
+{
+    switch (language) {
+    case Language::French:
+        return QStringLiteral("FRENCH");
+    case Language::English:
+        break;
+    }
+    return QStringLiteral("ENGLISH");
+}
+
 QString invalidFloat(const QString &value)
 {
     return QStringLiteral("'%1' is not a valid floating point value")
@@ -462,8 +474,7 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
     };
 
     line(QStringLiteral("[ROTOVIA]"));
-    kv("LANGUAGE=",
-       s.language == Language::French ? QStringLiteral("FRENCH") : QStringLiteral("ENGLISH"));
+    kv("LANGUAGE=", LanguageKeyword(s.language));
     kv("ANT=", name(int(s.CurrentInterface)));
     line(QStringLiteral("[POURSAT]"));
     kv("LPT_POURSAT=", num((long long)s.LptPourSat + 1));
@@ -531,7 +542,7 @@ SettingsReadResult LoadSettingsFile(const QString &dir, ControllerSettings &sett
         r.refused = true;
         r.fileError = file.error;
         r.error = QStringLiteral("Cannot open file \"%1\". %2")
-                      .arg(path, kv::fileErrorText(file.error, false));
+                      .arg(path, kv::fileErrorMessage(file.error));
         return r;
     }
     return ReadSettings(file.bytes, settings, systemSeparator);

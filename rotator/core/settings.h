@@ -3,6 +3,8 @@
 // Rotovia's persisted settings: the record, the baud table, and the "Rotovia.ini" format with its
 // reader and writer. Numbers cross locales: the decimal separator is always a parameter.
 
+#include "common/language.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QString>
@@ -25,7 +27,7 @@ enum class InterfaceKind : int {
     Hamlib = 5
 };
 
-enum class Language { English, French };
+using Language = kv::Language;
 
 inline constexpr int StopNorth = 0;
 inline constexpr int StopSouth = 1;

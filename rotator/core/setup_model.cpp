@@ -3,6 +3,8 @@
 
 #include "common/rounding.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -421,15 +423,16 @@ bool SetupModel::PollOn(int tab) const
 
 SetupModel::NetworkTexts SetupModel::Texts() const
 {
-    if (m_state.Settings.language == Language::French)
-        return {QStringLiteral("Réseau"),     QStringLiteral("Serveur de rotor"),
-                QStringLiteral("Port"),       QStringLiteral("Adresse d'écoute"),
-                QStringLiteral("Port UDP"),   QStringLiteral("Nom du rotor"),
-                QStringLiteral("Lire le cap")};
-    return {QStringLiteral("Network"),     QStringLiteral("Rotator server"),
-            QStringLiteral("Port"),        QStringLiteral("Listen on"),
-            QStringLiteral("UDP port"),    QStringLiteral("Rotor name"),
-            QStringLiteral("Read heading")};
+    const auto say = [](const char *source) {
+        return QCoreApplication::translate("rotovia::SetupModel", source);
+    };
+    return {say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Network")),
+            say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Rotator server")),
+            QStringLiteral("Port"),
+            say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Listen on")),
+            say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "UDP port")),
+            say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Rotor name")),
+            say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Read heading"))};
 }
 
 void SetupModel::SetServerOn(bool on)

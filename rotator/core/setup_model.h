@@ -75,7 +75,6 @@ class SetupModel : public QObject
         QString group, server, port, bind, udpPort, rotorName, poll;
     };
     NetworkTexts Texts() const;
-    bool French() const { return m_state.Settings.language == Language::French; }
 
     // ---- window events ---------------------------------------------------------------------
     void windowShown();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Rotovia's language-dependent texts, as data the windows apply. Menu items not listed here
-// (Init, ?, the language items), the buttons and the setup window keep their texts in both
-// languages.
+// Rotovia's language-dependent texts, as data the windows apply. Written in English; the
+// catalogues of translations/ hold the other languages (context "rotovia::Texts"). Menu items not
+// listed here (Init, ?, the language items), the buttons and the setup window keep their texts in
+// both languages.
 
 #include "rotator/core/settings.h"
 
@@ -45,8 +46,11 @@ struct RotoviaTexts {
     QString NoPermission;
 };
 
-// The texts of a language as applied by its menu item.
-const RotoviaTexts &TextsFor(Language language);
+// The texts in the language in force (kv::ProgramTranslator), as applied by a language item.
+RotoviaTexts TranslatedTexts();
+// transitional: callers in the driver files (arslink.cpp, serial_channel.cpp) convert to
+// Controller::Texts() after the merge. The texts of `language`, whatever language is in force.
+RotoviaTexts TextsFor(Language language);
 // What the program shows until a language item is applied: English messages, design captions.
 const RotoviaTexts &StartTexts();
 

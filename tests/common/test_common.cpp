@@ -5,6 +5,7 @@
 #include "common/cp1252.h"
 #include "common/file_io.h"
 #include "common/help_file.h"
+#include "common/program_translator.h"
 #include "common/rounding.h"
 #include "common/settings_file.h"
 
@@ -385,7 +386,11 @@ class TestCommon : public QObject
         QVERIFY(!r.ok);
         QCOMPARE(r.error, EISDIR);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
-        QCOMPARE(kv::fileErrorText(r.error, true), QStringLiteral("c'est un dossier"));
+        QCOMPARE(kv::fileErrorMessage(r.error), QStringLiteral("it is a folder"));
+        {
+            const kv::ScopedLanguage french(kv::Language::French);
+            QCOMPARE(kv::fileErrorText(r.error), QStringLiteral("c'est un dossier"));
+        }
         QCOMPARE(kv::replaceFile(dir.filePath("none/map.bmp"), "x").error, ENOENT);
     }
 

@@ -5,10 +5,12 @@
 //
 // The input's first line is the entry; the rest, when it reads, replaces the call area table.
 
+#include "common/program_translator.h"
 #include "map/core/call_areas.h"
 #include "map/core/call_resolution.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -35,6 +37,11 @@ const char kAreas[] = "@USA\tEtats-Unis\tK\tdistrict\tdistrict\n"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    // The application the language catalogues are installed on.
+    static int argc = 1;
+    static char name[] = "fuzz_call_entry";
+    static char *argv[] = {name, nullptr};
+    static const QCoreApplication application(argc, argv);
     static const std::optional<kartovia::CtyDat> cty = kartovia::CtyDat::parse(kCty);
     static const std::optional<kartovia::CallAreaTable> builtIn =
         kartovia::CallAreaTable::parse(kAreas);
@@ -60,8 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (t.kind == Kind::Row || t.kind == Kind::Entity || t.kind == Kind::Place) {
         if (!(std::fabs(t.latitude) <= 90.0) || !(std::fabs(t.longitude) <= 180.0))
             std::abort();
-        if (kartovia::choiceText(t, true).isEmpty() || kartovia::choiceText(t, false).isEmpty())
-            std::abort();
+        for (const kv::Language language : {kv::Language::English, kv::Language::French}) {
+            kv::ProgramTranslator::use(language);
+            if (kartovia::choiceText(t).isEmpty())
+                std::abort();
+        }
     }
     return 0;
 }

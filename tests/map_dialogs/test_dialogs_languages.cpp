@@ -7,6 +7,7 @@
 
 #include "dialogs_harness.h"
 
+#include "common/program_translator.h"
 #include "common/qt_texts.h"
 #include "common/widgets/qt_effects.h"
 #include "map/app/export_map_dialog.h"
@@ -232,7 +233,7 @@ class TestDialogsLanguages : public QObject
 
         // The real message boxes, answering in the program's language.
         kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
-        boxes.setEnglish([&] { return k.state().LanguageCode == QLatin1String("E"); });
+        boxes.followProgramLanguage();
         for (kv::BoxKind kind : {kv::BoxKind::Error, kv::BoxKind::Warning, kv::BoxKind::Information,
                                  kv::BoxKind::Confirmation}) {
             const QStringList texts = textsOfModal([&] {
@@ -278,22 +279,23 @@ class TestDialogsLanguages : public QObject
                                      kv::BoxKind::Information, kv::BoxKind::Confirmation};
         const kv::BoxButton kinds2[] = {kv::BoxButton::Ok, kv::BoxButton::Cancel,
                                         kv::BoxButton::Yes, kv::BoxButton::No};
+        const kv::ScopedLanguage language(english ? kv::Language::English : kv::Language::French);
+        const kv::BoxWords words = kv::BoxWords::ProgramLanguage;
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(kv::boxTitle(kinds[i], QStringLiteral("Kartovia"), english), titles[i]);
-            QCOMPARE(kv::buttonCaption(kinds2[i], english), buttons[i]);
+            QCOMPARE(kv::boxTitle(kinds[i], QStringLiteral("Kartovia"), words), titles[i]);
+            QCOMPARE(kv::buttonCaption(kinds2[i], words), buttons[i]);
         }
-        QCOMPARE(kv::boxTitle(kv::BoxKind::Plain, QStringLiteral("Kartovia"), english),
+        QCOMPARE(kv::boxTitle(kv::BoxKind::Plain, QStringLiteral("Kartovia"), words),
                  QStringLiteral("Kartovia"));
 
         // A real box asks the language at its showing; unset, it stays French.
-        bool speaksEnglish = english;
         kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
         QStringList seen = textsOfModal(
             [&] { boxes.show(kv::BoxKind::Error, QStringLiteral("x"), {kv::BoxButton::Cancel}); });
         QVERIFY2(seen.contains(QStringLiteral("Erreur")) &&
                      seen.contains(QStringLiteral("Annuler")),
                  qPrintable(seen.join(u'|')));
-        boxes.setEnglish([&] { return speaksEnglish; });
+        boxes.followProgramLanguage();
         seen = textsOfModal(
             [&] { boxes.show(kv::BoxKind::Error, QStringLiteral("x"), {kv::BoxButton::Cancel}); });
         QVERIFY2(seen.contains(titles[0]) && seen.contains(buttons[1]),

@@ -5,6 +5,8 @@
 
 #include "map/core/call_areas.h"
 #include "map/core/call_resolution.h"
+
+#include "common/program_translator.h"
 #include "map/core/catalogue.h"
 #include "map/core/cty_dat.h"
 #include "map/core/geo.h"
@@ -399,7 +401,7 @@ void TestCallResolution::calls()
     else if (t.kind == CallTarget::Kind::Entity)
         got = QStringLiteral("= ") + t.name;
     else if (t.kind == CallTarget::Kind::Place)
-        got = QStringLiteral("~ ") + choiceText(t, true);
+        got = QStringLiteral("~ ") + choiceText(t);
     else if (t.kind == CallTarget::Kind::NotPointable)
         got = QStringLiteral("! ") + unpointableReason(t.reason);
     QCOMPARE(got, expected);
@@ -517,7 +519,8 @@ void TestCallResolution::areaTableFaults()
             table->match(table->countryOfEntity(QStringLiteral("K")), QStringLiteral("WA1XYZ"));
         QVERIFY(m.found());
         QCOMPARE(m.area->latitude, 42.25);
-        QCOMPARE(table->describe(*m.area, false), QStringLiteral("Etats-Unis \u00b7 district 1"));
+        const kv::ScopedLanguage french(kv::Language::French);
+        QCOMPARE(table->describe(*m.area), QStringLiteral("Etats-Unis \u00b7 district 1"));
     }
 }
 
@@ -652,7 +655,7 @@ void TestCallResolution::pointing()
     WorkingList list;
     RebuildWorkingList(list, catalogue, u',');
     const CallTarget t = resolveCall(list.rows(), catalogue, &*cty, entry);
-    QCOMPARE(choiceText(t, true), shown);
+    QCOMPARE(choiceText(t), shown);
     if (azimuth < 0) {
         QCOMPARE(t.kind, CallTarget::Kind::NotPointable);
         return;
@@ -684,13 +687,13 @@ void TestCallResolution::frenchChoiceText()
     resolver.setRows(list.rows(), catalogue);
     if (builtInCallAreas().areas().empty())
         QSKIP("the call area table is not linked in");
-    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("WB4ABC")), false),
+    const kv::ScopedLanguage french(kv::Language::French);
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("WB4ABC"))),
              QStringLiteral("\u00c9tats-Unis \u00b7 district 4"));
-    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("3D2AB/MM")), false),
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("3D2AB/MM"))),
              QStringLiteral("Mobile maritime : pas de direction fixe, non point\u00e9"));
-    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("JN03")), false),
-             QStringLiteral("Locator JN03"));
-    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("3D2AB JN0")), false),
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("JN03"))), QStringLiteral("Locator JN03"));
+    QCOMPARE(choiceText(resolver.resolve(QStringLiteral("3D2AB JN0"))),
              QStringLiteral("Apr\u00e8s l'indicatif, un locator comme JN03 : non point\u00e9"));
 }
 

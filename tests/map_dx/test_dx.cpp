@@ -9,6 +9,8 @@
 #include "map/core/readout.h"
 #include "map/core/working_list.h"
 
+#include "common/program_translator.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -582,6 +584,13 @@ void TestMapDx::languageLabels()
     const ReadoutLabels fr = readoutLabelsFor(QStringLiteral("F"), en);
     QCOMPARE(fr.AzimuthLabel, kFrench.AzimuthLabel);
     QCOMPARE(fr.RangeLabel, kFrench.RangeLabel);
+    // The same from the catalogue in force.
+    for (const auto &[language, expected] :
+         {std::pair{kv::Language::English, kEnglish}, std::pair{kv::Language::French, kFrench}}) {
+        const kv::ScopedLanguage in(language);
+        QCOMPARE(readoutLabels().AzimuthLabel, expected.AzimuthLabel);
+        QCOMPARE(readoutLabels().RangeLabel, expected.RangeLabel);
+    }
     // Another code applies neither column: the labels stay as they were.
     QCOMPARE(readoutLabelsFor(QStringLiteral("X"), fr).AzimuthLabel, kFrench.AzimuthLabel);
 }

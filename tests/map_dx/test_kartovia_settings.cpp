@@ -23,9 +23,9 @@ namespace
 // Every value of the struct in one line, so a table row can state the whole outcome.
 QString describe(const KartoviaSettings &s)
 {
-    const char *lang = s.Language == KartoviaLanguage::English  ? "E"
-                       : s.Language == KartoviaLanguage::French ? "F"
-                                                                : "-";
+    const char *lang = s.Language == kv::Language::English  ? "E"
+                       : s.Language == kv::Language::French ? "F"
+                                                            : "-";
     return QStringLiteral("lang=%1 unit=%2 image=%3 centreText=%4 imageCentre=%5 lat=%6 lon=%7 "
                           "top=%8 left=%9 height=%10 width=%11 hsb=%12 dx=[%13]")
         .arg(QLatin1String(lang),
@@ -48,7 +48,7 @@ const QString kDefaults = QStringLiteral(
 KartoviaSettings everyValue()
 {
     KartoviaSettings s;
-    s.Language = KartoviaLanguage::French;
+    s.Language = kv::Language::French;
     s.UnitFactor = kMileKm;
     s.ImageFileName = QStringLiteral("/home/op/cartes/paris é.bmp");
     s.ImageCentreText = QStringLiteral("48°51' N / 2°17' E");
@@ -256,7 +256,7 @@ void TestKartoviaSettings::writtenBytes()
     QCOMPARE(writeKartoviaSettings(full ? everyValue() : KartoviaSettings()), expected);
 
     KartoviaSettings english;
-    english.Language = KartoviaLanguage::English;
+    english.Language = kv::Language::English;
     QVERIFY(
         writeKartoviaSettings(english).startsWith("[KARTOVIA]\r\nLANGUAGE=ENGLISH\r\nUNIT=KM\r\n"));
 }

@@ -4,6 +4,8 @@
 
 #include "map/core/dx_pointing.h"
 #include "map/core/mydx.h"
+
+#include "common/program_translator.h"
 #include "map/core/working_list.h"
 
 #include <QtTest>
@@ -115,7 +117,7 @@ void TestMyDx::loading()
     QCOMPARE(myDxSettingsLines(load.grid, load.notLoaded),
              QStringList({"ABC\tSomewhere\t45\tN\t5\tE", "D\tDot\t48,85\tS\t2,35\tW"}) +
                  load.notLoaded);
-    const QString message = myDxNotLoadedMessage(load, true);
+    const QString message = myDxNotLoadedMessage(load);
     QVERIFY2(message.contains(QStringLiteral("8 DX line(s)")), qPrintable(message));
     QVERIFY2(!message.contains(QStringLiteral("99 stations")), qPrintable(message));
 
@@ -145,13 +147,14 @@ void TestMyDx::loadingBeyondTheGrid()
     QCOMPARE(load.skipped, 0);
     QCOMPARE(load.notLoaded, lines.mid(kMyDxRows));
     QCOMPARE(myDxSettingsLines(load.grid, load.notLoaded), lines);
-    for (const bool english : {true, false}) {
-        const QString message = myDxNotLoadedMessage(load, english);
+    for (const kv::Language language : {kv::Language::English, kv::Language::French}) {
+        const kv::ScopedLanguage in(language);
+        const QString message = myDxNotLoadedMessage(load);
         QVERIFY2(message.contains(QStringLiteral("99 ")) && message.contains(QStringLiteral("51")),
                  qPrintable(message));
     }
     // A full grid and nothing more: no message.
-    QVERIFY(myDxNotLoadedMessage(loadMyDx(lines.mid(0, kMyDxRows), u'.'), true).isEmpty());
+    QVERIFY(myDxNotLoadedMessage(loadMyDx(lines.mid(0, kMyDxRows), u'.')).isEmpty());
 }
 
 void TestMyDx::okCheck_data()
@@ -278,19 +281,25 @@ void TestMyDx::texts()
     QCOMPARE(initial.text(MyDxMessage::DXMsgMissing),
              QStringLiteral("Renseignez tous les champs d'un DX , svp"));
     QCOMPARE(initial.text(MyDxMessage::DXMsgFormat), QStringLiteral("Format erroné !"));
-    const MyDxTexts en = myDxTextsFor(QStringLiteral("E"), initial);
+    const MyDxTexts en = [] {
+        const kv::ScopedLanguage english(kv::Language::English);
+        return myDxTexts();
+    }();
     QCOMPARE(en.text(MyDxMessage::DXMsgMissing), QStringLiteral("Please fill each field of a DX"));
     QCOMPARE(en.text(MyDxMessage::DXMsgNS), QStringLiteral("N or S"));
     QCOMPARE(en.text(MyDxMessage::DXMsgEW), QStringLiteral("E or W"));
     QCOMPARE(en.text(MyDxMessage::DXMsgFormat), QStringLiteral("Wrong format!"));
-    const MyDxTexts fr = myDxTextsFor(QStringLiteral("F"), en);
+    const MyDxTexts fr = [] {
+        const kv::ScopedLanguage french(kv::Language::French);
+        return myDxTexts();
+    }();
     QCOMPARE(fr.text(MyDxMessage::DXMsgMissing),
              QStringLiteral("SVP, remplissez chaque champ d'un DX"));
     QCOMPARE(fr.text(MyDxMessage::DXMsgNS), QStringLiteral("N ou S"));
     QCOMPARE(fr.text(MyDxMessage::DXMsgEW), QStringLiteral("E ou W"));
     QCOMPARE(fr.text(MyDxMessage::DXMsgFormat), QStringLiteral("Format érroné!"));
-    // No language chosen: the texts stay as they are.
-    QCOMPARE(myDxTextsFor(QString(), initial).DXMsgMissing, initial.DXMsgMissing);
+    // The design texts are not those of either language.
+    QVERIFY(initial.DXMsgMissing != en.DXMsgMissing && initial.DXMsgMissing != fr.DXMsgMissing);
 }
 
 QTEST_GUILESS_MAIN(TestMyDx)

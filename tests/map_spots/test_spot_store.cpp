@@ -3,6 +3,7 @@
 // azimuth and distance from the centre, one spot per call and band, the oldest dropped when
 // full, ageing, filters; and the list model's texts and number sorting.
 
+#include "common/program_translator.h"
 #include "map/core/call_resolution.h"
 #include "map/spots/spot_list_model.h"
 #include "map/spots/spot_store.h"
@@ -265,7 +266,8 @@ void TestSpotStore::listModelTextsAndSorting()
 
     QCOMPARE(model.headerData(SpotListModel::CallColumn, Qt::Horizontal).toString(),
              QStringLiteral("Call"));
-    model.setFrench(true);
+    kv::ProgramTranslator::use(kv::Language::French);
+    model.languageChanged();
     QCOMPARE(model.headerData(SpotListModel::CallColumn, Qt::Horizontal).toString(),
              QStringLiteral("Indicatif"));
 }

@@ -4,6 +4,7 @@
 // and reports the clicked spot; the filter menu builds the filter; the settings dialog refuses
 // values that cannot work, in English and in French.
 
+#include "common/program_translator.h"
 #include "map/dialogs/spots_dialog.h"
 #include "map/spots_view/spot_list_view.h"
 #include "map/spots_view/spot_overlay.h"
@@ -368,13 +369,15 @@ void TestSpotsView::dialogLanguages()
             out << b->text();
         return out.join(u'\n');
     };
-    d.setFrench(true);
+    kv::ProgramTranslator::use(kv::Language::French);
+    d.applyLanguage();
     d.accept();
     const QString french = texts();
     for (const char *word : {"Host", "Cancel", "Login", "stay", "is not"})
         QVERIFY2(!french.contains(QLatin1String(word)), word);
     QVERIFY(french.contains(QStringLiteral("n'est pas une adresse multicast")));
-    d.setFrench(false);
+    kv::ProgramTranslator::use(kv::Language::English);
+    d.applyLanguage();
     d.accept();
     const QString english = texts();
     for (const char *word : {"Hôte", "Annuler", "Indicatif", "Durée", "n'est pas"})
