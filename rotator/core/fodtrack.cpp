@@ -4,6 +4,35 @@
 namespace rotovia
 {
 
+namespace
+{
+
+constexpr SettingKey FodTrackKeys[] = {
+    {"LPT_FODTRACK", SettingKind::PortNumber, "0"},
+    {"STOP_FODTRACK", SettingKind::EndStop, "N"},
+    {"STEP_FODTRACK", SettingKind::Integer, "1"},
+    {"CALAZ_FODTRACK", SettingKind::Decimal, "0.711"},
+    {"ZERO_FODTRACK", SettingKind::Decimal, "0"},
+};
+
+} // namespace
+
+constinit const DriverCaps FodTrackCaps = {
+    .kind = InterfaceKind::FODTrack,
+    .name = "FODTrack",
+    .fileName = "FODTRACK",
+    .azimuth = {0, 360},
+    .azimuthFromDevice = false,
+    .elevation = std::nullopt,
+    .feedback = PositionFeedback::None,
+    .pollSetting = nullptr,
+    .speed = false,
+    .stop = false,
+    .park = true,
+    .confirmsCommands = false,
+    .settings = FodTrackKeys,
+};
+
 ParallelPortDriver::Board FodTrackDriver::board(const RotoviaState &s) const
 {
     const ControllerSettings &c = s.Settings;

@@ -7,10 +7,13 @@
 namespace rotovia
 {
 
+extern const DriverCaps FodTrackCaps;
+
 class FodTrackDriver final : public ParallelPortDriver
 {
   public:
     FodTrackDriver(PortIo &io, kv::Beeper &beeper) : ParallelPortDriver(io, beeper) {}
+    const DriverCaps &Caps() const override { return FodTrackCaps; }
 
   private:
     Board board(const RotoviaState &s) const override;

@@ -24,7 +24,9 @@ void WaitMilliseconds(int ms);
 class ParallelPortDriver : public RotatorDriver
 {
   public:
-    void Send(RotoviaState &state) final;
+    CommandResult Send(RotoviaState &state, const LaterReply &later) final;
+    // Withdraws the access to the board's port where the system grants it per port.
+    void Finish(RotoviaState &state, bool parked) final;
 
   protected:
     ParallelPortDriver(PortIo &io, kv::Beeper &beeper) : m_io(io), m_beeper(beeper) {}

@@ -4,6 +4,35 @@
 namespace rotovia
 {
 
+namespace
+{
+
+constexpr SettingKey PourSatKeys[] = {
+    {"LPT_POURSAT", SettingKind::PortNumber, "0"},
+    {"STOP_POURSAT", SettingKind::EndStop, "N"},
+    {"STEP_POURSAT", SettingKind::Integer, "1"},
+    {"CALAZ_POURSAT", SettingKind::Decimal, "0.5138901"},
+    {"ZERO_POURSAT", SettingKind::Decimal, "0"},
+};
+
+} // namespace
+
+constinit const DriverCaps PourSatCaps = {
+    .kind = InterfaceKind::PourSat,
+    .name = "PourSat",
+    .fileName = "POURSAT",
+    .azimuth = {0, 360},
+    .azimuthFromDevice = false,
+    .elevation = std::nullopt,
+    .feedback = PositionFeedback::None,
+    .pollSetting = nullptr,
+    .speed = false,
+    .stop = false,
+    .park = true,
+    .confirmsCommands = false,
+    .settings = PourSatKeys,
+};
+
 ParallelPortDriver::Board PourSatDriver::board(const RotoviaState &s) const
 {
     const ControllerSettings &c = s.Settings;

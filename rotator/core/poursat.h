@@ -7,10 +7,13 @@
 namespace rotovia
 {
 
+extern const DriverCaps PourSatCaps;
+
 class PourSatDriver final : public ParallelPortDriver
 {
   public:
     PourSatDriver(PortIo &io, kv::Beeper &beeper) : ParallelPortDriver(io, beeper) {}
+    const DriverCaps &Caps() const override { return PourSatCaps; }
 
   private:
     Board board(const RotoviaState &s) const override;

@@ -25,6 +25,20 @@ enum class InterfaceKind : int {
     Hamlib = 5
 };
 
+// Parking's numbers of the interfaces in ParkingInterface: off, or the interface's InterfaceKind +
+// 1 (1 PourSat .. 6 Hamlib); the file names the interface (PARKING=).
+inline constexpr int ParkingOff = 0;
+constexpr int ParkingNumber(InterfaceKind kind)
+{
+    return kind == InterfaceKind::None ? ParkingOff : int(kind) + 1;
+}
+constexpr InterfaceKind ParkingKind(int parkingNumber)
+{
+    return parkingNumber >= 1 && parkingNumber <= int(InterfaceKind::Hamlib) + 1
+               ? InterfaceKind(parkingNumber - 1)
+               : InterfaceKind::None;
+}
+
 enum class Language { English, French };
 
 inline constexpr int StopNorth = 0;
@@ -80,7 +94,7 @@ struct ControllerSettings {
     long double CalAzFodTrack = 0.711L;
     long double ZeroFodTrack = 0;
     long double ParkingAzimuth = 0;
-    int ParkingInterface = 0; // 0 off, 1 PourSat .. 5 EasyComm, 6 Hamlib
+    int ParkingInterface = ParkingOff; // ParkingNumber() of the interface that parks
     WindowPlace Place;
     // The device behind COM1..COM4 (Linux has no COM names; USB adapters need other paths).
     std::array<QString, ComPortCount> ComDevice = {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/setup_model.h"
 
+#include "rotator/core/driver_registry.h"
+
 #include "common/rounding.h"
 
 #include <algorithm>
@@ -156,22 +158,19 @@ void SetupModel::windowClosed()
             if (const std::uint16_t address = chosenLptAddress(tab))
                 io.DisablePorts(address, address);
     }
-    SerialPort &gs = m_c.Gs232Channel().Port();
-    if (gs.isOpen()) {
-        if (m_rotor == int(InterfaceKind::GS232))
-            gs.sendStop(Gs232StopCommand);
-        gs.close();
-    }
-    SerialPort &easy = m_c.EasyCommChannel().Port();
-    if (easy.isOpen()) {
-        if (m_rotor == int(InterfaceKind::EasyComm))
-            easy.sendStop(EasyCommStopCommand);
-        easy.close();
+    // An open serial port closes; the chosen interface's gets its stop first.
+    for (const InterfaceEntry &entry : Interfaces()) {
+        SerialChannel *channel = m_c.ChannelOf(entry.caps.kind);
+        if (!channel || !channel->Port().isOpen())
+            continue;
+        if (m_rotor == int(entry.caps.kind))
+            m_c.HaltInterface(entry.caps.kind);
+        channel->Port().close();
     }
     m_state.TestPending = false;
-    s.ParkingInterface = 0;
+    s.ParkingInterface = ParkingOff;
     if (validTab(m_rotor) && Tab(m_rotor).parkingChecked) {
-        s.ParkingInterface = m_rotor + 1;
+        s.ParkingInterface = ParkingNumber(InterfaceKind(m_rotor));
         s.ParkingAzimuth = Tab(m_rotor).testAzimuth;
     }
     if (m_c.feed.setLinkRetryEnabled)
@@ -242,14 +241,9 @@ void SetupModel::comChoiceClicked(int tab)
 {
     TabControls &t = tabRef(tab);
     int &setting = *portField(m_state.Settings, tab);
-    const bool gs = tab == int(InterfaceKind::GS232);
-    SerialChannel &channel = gs ? m_c.Gs232Channel() : m_c.EasyCommChannel();
-    if (channel.Port().isOpen()) {
-        if (gs)
-            m_c.HaltGs232();
-        else
-            m_c.HaltEasyComm();
-    }
+    SerialChannel &channel = *m_c.ChannelOf(InterfaceKind(tab));
+    if (channel.Port().isOpen())
+        m_c.HaltInterface(InterfaceKind(tab));
     if (channel.OpenCom(t.portChoice)) {
         channel.Port().close();
         setting = t.portChoice;
@@ -332,7 +326,7 @@ void SetupModel::ChooseBaud(int tab, int index)
     tabRef(tab).baudSelection = index;
     ControllerSettings &s = m_state.Settings;
     const bool gs = tab == int(InterfaceKind::GS232);
-    SerialPort &port = (gs ? m_c.Gs232Channel() : m_c.EasyCommChannel()).Port();
+    SerialPort &port = m_c.ChannelOf(InterfaceKind(tab))->Port();
     port.close();
     port.setSpeedCode(index);
     (gs ? s.BaudIndexGs232 : s.BaudIndexEasyComm) = index;
@@ -382,7 +376,7 @@ void SetupModel::parkingClicked(int tab)
         return;
     }
     // Every click records the tab's values; windowClosed decides from the box's final state.
-    m_state.Settings.ParkingInterface = tab + 1;
+    m_state.Settings.ParkingInterface = ParkingNumber(InterfaceKind(tab));
     m_state.Settings.ParkingAzimuth = Tab(tab).testAzimuth;
 }
 
@@ -412,11 +406,8 @@ void SetupModel::SetHamlibPort(int port)
 
 bool SetupModel::PollOn(int tab) const
 {
-    if (tab == int(InterfaceKind::GS232))
-        return m_state.Settings.PollGs232;
-    if (tab == int(InterfaceKind::EasyComm))
-        return m_state.Settings.PollEasyComm;
-    return false;
+    const DriverCaps *caps = CapsOf(InterfaceKind(tab));
+    return caps && caps->pollSetting && m_state.Settings.*caps->pollSetting;
 }
 
 SetupModel::NetworkTexts SetupModel::Texts() const
@@ -482,9 +473,8 @@ void SetupModel::SetRotorName(const QString &name)
 
 void SetupModel::SetPoll(int tab, bool on)
 {
-    bool *field = tab == int(InterfaceKind::GS232)      ? &m_state.Settings.PollGs232
-                  : tab == int(InterfaceKind::EasyComm) ? &m_state.Settings.PollEasyComm
-                                                        : nullptr;
+    const DriverCaps *caps = CapsOf(InterfaceKind(tab));
+    bool *field = caps && caps->pollSetting ? &(m_state.Settings.*caps->pollSetting) : nullptr;
     if (!field || *field == on)
         return;
     *field = on;
