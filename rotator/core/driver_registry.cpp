@@ -17,22 +17,28 @@ namespace
 using P = const DriverParts &;
 
 const InterfaceEntry Entries[] = {
-    {PourSatCaps, [](P p) -> std::unique_ptr<RotatorDriver> {
+    {PourSatCaps,
+     [](P p) -> std::unique_ptr<RotatorDriver> {
          return std::make_unique<PourSatDriver>(p.ports.portIo, p.beeper);
      }},
-    {FodTrackCaps, [](P p) -> std::unique_ptr<RotatorDriver> {
+    {FodTrackCaps,
+     [](P p) -> std::unique_ptr<RotatorDriver> {
          return std::make_unique<FodTrackDriver>(p.ports.portIo, p.beeper);
      }},
-    {ArslinkCaps, [](P p) -> std::unique_ptr<RotatorDriver> {
+    {ArslinkCaps,
+     [](P p) -> std::unique_ptr<RotatorDriver> {
          return std::make_unique<ArslinkDriver>(p.ports.arswin, p.beeper, p.boxes);
      }},
-    {Gs232Caps, [](P p) -> std::unique_ptr<RotatorDriver> {
+    {Gs232Caps,
+     [](P p) -> std::unique_ptr<RotatorDriver> {
          return std::make_unique<Gs232Driver>(p.ports.gs232, p.state, p.boxes, p.beeper);
      }},
-    {EasyCommCaps, [](P p) -> std::unique_ptr<RotatorDriver> {
+    {EasyCommCaps,
+     [](P p) -> std::unique_ptr<RotatorDriver> {
          return std::make_unique<EasyCommDriver>(p.ports.easyComm, p.state, p.boxes, p.beeper);
      }},
-    {HamlibCaps, [](P p) -> std::unique_ptr<RotatorDriver> {
+    {HamlibCaps,
+     [](P p) -> std::unique_ptr<RotatorDriver> {
          return std::make_unique<HamlibDriver>(p.ports.hamlib, p.beeper);
      }},
 };

@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The interface registry and what each driver says of itself, held against what the driver does:
+// the order of the list, the stop and heading capabilities, the Rotovia.ini keys through the
+// settings file, and the result of a command for every way it can end.
+
+#include "fakes.h"
+
+#include "rotator/core/driver_registry.h"
+
+#include <QtTest>
+
+using namespace rotovia;
+
+namespace
+{
+
+// A rig with `kind` chosen and its port ready.
+void choose(fake::Rig &rig, InterfaceKind kind)
+{
+    ControllerSettings &s = rig.settings();
+    s.CurrentInterface = kind;
+    s.LptPourSat = s.LptFodTrack = 0;
+    s.ComGs232 = s.ComEasyComm = 0;
+}
+
+// Everything that reached a rotator so far, whichever interface it went through.
+int traffic(const fake::Rig &rig)
+{
+    return int(rig.io.writes.size() + rig.gs.events.size() + rig.easy.events.size() +
+               rig.arswin.posts.size()) +
+           int(rig.hamlib.commands.size());
+}
+
+// A value of each kind that differs from every default.
+QString sampleOf(SettingKind kind)
+{
+    switch (kind) {
+    case SettingKind::PortNumber:
+        return QStringLiteral("2");
+    case SettingKind::Integer:
+        return QStringLiteral("7");
+    case SettingKind::Decimal:
+        return QStringLiteral("1.25");
+    case SettingKind::EndStop:
+        return QStringLiteral("S");
+    case SettingKind::BaudRate:
+        return QStringLiteral("9600");
+    case SettingKind::Text:
+        return QStringLiteral("rotor.example");
+    case SettingKind::Flag:
+        return QStringLiteral("1");
+    }
+    return {};
+}
+
+QStringList fileLines(const ControllerSettings &s)
+{
+    return QString::fromLatin1(WriteSettings(s, QLatin1Char('.'))).split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TestDriverCaps : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void registryFollowsTheSetupOrder()
+    {
+        const auto entries = Interfaces();
+        QCOMPARE(entries.size(), InterfaceFileNames.size());
+        fake::Rig rig;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const DriverCaps &caps = entries[i].caps;
+            QCOMPARE(int(caps.kind), int(i));
+            QCOMPARE(QLatin1String(caps.fileName), QLatin1String(InterfaceFileNames[i]));
+            QCOMPARE(CapsOf(caps.kind), &caps);
+            rig.settings().CurrentInterface = caps.kind;
+            QCOMPARE(rig.controller.CurrentCaps(), &caps); // the controller built this driver
+            // Parking stores the interface under its own number, and finds it again.
+            QCOMPARE(ParkingKind(ParkingNumber(caps.kind)), caps.kind);
+            QVERIFY(ParkingNumber(caps.kind) != ParkingOff);
+        }
+        QCOMPARE(CapsOf(InterfaceKind::None), nullptr);
+        QCOMPARE(CapsOf(InterfaceKind(int(entries.size()))), nullptr);
+        QCOMPARE(ParkingKind(ParkingOff), InterfaceKind::None);
+        QCOMPARE(ParkingKind(int(entries.size()) + 1), InterfaceKind::None);
+    }
+
+    void rangesAreWhatTheEntryTakes()
+    {
+        for (const InterfaceEntry &entry : Interfaces()) {
+            QCOMPARE(entry.caps.azimuth, (AngleRange{0, 360}));
+            QVERIFY(!entry.caps.elevation); // azimuth rotators only
+            QVERIFY(!entry.caps.speed);
+        }
+    }
+
+    // The stop capability is what a stop really does: a stop command reaches the rotator
+    // exactly where the caps say there is one.
+    void stopCapabilityMatchesTheDriver()
+    {
+        for (const InterfaceEntry &entry : Interfaces()) {
+            fake::Rig rig;
+            choose(rig, entry.caps.kind);
+            QVERIFY(rig.controller.commandAzimuth(90, CommandSource::Server).sent());
+            const int before = traffic(rig);
+            const CommandResult stop = rig.controller.HaltInterface(entry.caps.kind);
+            QVERIFY2((traffic(rig) > before) == entry.caps.stop, entry.caps.name);
+            QCOMPARE(stop.sent(), entry.caps.stop);
+        }
+    }
+
+    // Heading feedback as the caps say: always, never, or with the setup's poll setting.
+    void feedbackCapabilityMatchesTheDriver()
+    {
+        for (const InterfaceEntry &entry : Interfaces()) {
+            fake::Rig rig;
+            choose(rig, entry.caps.kind);
+            const DriverCaps &caps = entry.caps;
+            QCOMPARE(caps.pollSetting != nullptr, caps.feedback == PositionFeedback::WhenPolled);
+            QCOMPARE(rig.controller.ReportsHeading(), caps.feedback == PositionFeedback::Always);
+            if (caps.pollSetting) {
+                rig.settings().*caps.pollSetting = true;
+                QVERIFY(rig.controller.ReportsHeading());
+            }
+        }
+    }
+
+    void onlyHamlibTakesTheRangeFromTheRotator()
+    {
+        fake::Rig rig;
+        rig.hamlib.azRange = {-90, 450};
+        for (const InterfaceEntry &entry : Interfaces()) {
+            choose(rig, entry.caps.kind);
+            const AngleRange expected =
+                entry.caps.azimuthFromDevice ? rig.hamlib.azRange : entry.caps.azimuth;
+            QCOMPARE(*rig.controller.CommandRange(), expected);
+        }
+        rig.hamlib.ready = false; // not connected: the interface's own range
+        choose(rig, InterfaceKind::Hamlib);
+        QCOMPARE(*rig.controller.CommandRange(), HamlibCaps.azimuth);
+        rig.settings().CurrentInterface = InterfaceKind::None;
+        QVERIFY(!rig.controller.CommandRange());
+    }
+
+    // Every key a driver names is a key of the file, written once with its default in a fresh
+    // file, and survives a read and a write with another value; no two drivers share a key.
+    void settingsKeysRoundTrip()
+    {
+        const QStringList fresh = fileLines(ControllerSettings{});
+        QSet<QString> seen;
+        for (const InterfaceEntry &entry : Interfaces()) {
+            QVERIFY(!entry.caps.settings.empty());
+            for (const SettingKey &k : entry.caps.settings) {
+                const QString key = QLatin1String(k.key) + QLatin1Char('=');
+                QVERIFY2(!seen.contains(key), k.key);
+                seen.insert(key);
+                QCOMPARE(fresh.filter(QRegularExpression(QLatin1Char('^') + key)).size(), 1);
+                QVERIFY2(fresh.contains(key + QLatin1String(k.defaultValue)), k.key);
+
+                const QString other = key + sampleOf(k.kind);
+                ControllerSettings s;
+                const SettingsReadResult read =
+                    ReadSettings(other.toLatin1() + "\r\n", s, QLatin1Char('.'));
+                QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+                QVERIFY2(fileLines(s).contains(other), qPrintable(other));
+            }
+        }
+    }
+
+    // ---- results ---------------------------------------------------------------------------
+
+    void commandResults_data()
+    {
+        using O = CommandResult::Outcome;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<double>("azimuth");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("value"); // "-": none
+
+        const int ps = int(InterfaceKind::PourSat), ars = int(InterfaceKind::ARSLINK),
+                  gs = int(InterfaceKind::GS232), ec = int(InterfaceKind::EasyComm),
+                  hl = int(InterfaceKind::Hamlib), none = int(InterfaceKind::None);
+        auto row = [](const char *name, int kind, const char *fault, double az, O o, int code,
+                      const char *value) {
+            QTest::newRow(name) << kind << QString::fromLatin1(fault) << az << int(o) << code
+                                << QString::fromLatin1(value);
+        };
+        row("PourSat sent", ps, "", 90, O::Sent, RprtOk, "46");
+        row("PourSat held by the gate", ps, "repeat", 90.5, O::HeldByGate, RprtOk, "-");
+        row("PourSat no LPT chosen", ps, "no port", 90, O::Failed, RprtIo, "-");
+        row("PourSat LPT absent", ps, "absent port", 90, O::Failed, RprtIo, "-");
+        row("PourSat completion failed", ps, "board fails", 90, O::Failed, RprtIo, "46");
+        row("ARSLINK sent", ars, "", 90, O::Sent, RprtOk, "90");
+        row("ARSLINK not running", ars, "not running", 90, O::Failed, RprtIo, "-");
+        row("ARSLINK post failed", ars, "post fails", 90, O::Failed, RprtIo, "90");
+        row("GS-232 sent", gs, "", 90, O::Sent, RprtOk, "090");
+        row("GS-232 held by the gate", gs, "repeat", 90.4, O::HeldByGate, RprtOk, "-");
+        row("GS-232 no COM chosen", gs, "no port", 90, O::Failed, RprtIo, "-");
+        row("GS-232 device missing", gs, "absent port", 90, O::Failed, RprtIo, "-");
+        row("EasyComm sent", ec, "", 123, O::Sent, RprtOk, "123");
+        row("Hamlib sent", hl, "", 90, O::Sent, RprtOk, "90.0");
+        row("Hamlib held by the gate", hl, "repeat", 90.2, O::HeldByGate, RprtOk, "-");
+        row("Hamlib not connected", hl, "link down", 90, O::Failed, RprtIo, "-");
+        row("Hamlib outside the rotator's range", hl, "narrow range", 180, O::Refused,
+            RprtInvalid, "-");
+        row("beyond 360", gs, "", 400, O::Refused, RprtInvalid, "-");
+        row("negative", gs, "", -1, O::Refused, RprtInvalid, "-");
+        row("no interface", none, "", 90, O::Refused, RprtNotAvailable, "-");
+    }
+    void commandResults()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, fault);
+        QFETCH(double, azimuth);
+        QFETCH(int, outcome);
+        QFETCH(int, code);
+        QFETCH(QString, value);
+        fake::Rig rig;
+        choose(rig, InterfaceKind(kind));
+        ControllerSettings &s = rig.settings();
+        if (fault == QLatin1String("repeat")) {
+            QVERIFY(rig.controller.commandAzimuth(90, CommandSource::Server).sent());
+        } else if (fault == QLatin1String("no port")) {
+            s.LptPourSat = s.ComGs232 = -1;
+        } else if (fault == QLatin1String("absent port")) {
+            s.LptPourSat = 2;           // LPT3 has no address here
+            rig.gs.refused << s.ComDevice[0];
+        } else if (fault == QLatin1String("board fails")) {
+            rig.io.state = "open /dev/parport0: Permission denied";
+        } else if (fault == QLatin1String("not running")) {
+            rig.arswin.result = ArswinBridge::PostResult::NotRunning;
+        } else if (fault == QLatin1String("post fails")) {
+            rig.arswin.result = ArswinBridge::PostResult::Failed;
+        } else if (fault == QLatin1String("link down")) {
+            rig.hamlib.ready = false;
+        } else if (fault == QLatin1String("narrow range")) {
+            rig.hamlib.azRange = {0, 90};
+        }
+        const QString labelBefore = rig.state.interfaceStatusLabel;
+        const long double gateBefore = rig.state.LastSentAzimuth;
+        const CommandResult r = rig.controller.commandAzimuth(azimuth, CommandSource::Logger);
+        QCOMPARE(int(r.outcome), outcome);
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.value.value_or(QStringLiteral("-")), value);
+        QCOMPARE(r.reason.isEmpty(), r.sent() || r.outcome == CommandResult::Outcome::HeldByGate);
+        QVERIFY(!r.answerLater); // no reply was given to hand on
+        // The status label follows the value handed over; the gate moves only with a command
+        // that went out.
+        QCOMPARE(rig.state.interfaceStatusLabel, r.value.value_or(labelBefore));
+        if (!r.sent())
+            QCOMPARE(double(rig.state.LastSentAzimuth), double(gateBefore));
+        QCOMPARE(rig.controller.LampOn(), r.sent() || fault == QLatin1String("repeat"));
+    }
+
+    // A confirming interface hands the reply on and says so; the blind ones never call it.
+    void laterRepliesGoOnlyToConfirmingInterfaces()
+    {
+        for (const InterfaceEntry &entry : Interfaces()) {
+            fake::Rig rig;
+            choose(rig, entry.caps.kind);
+            int answers = 0;
+            const CommandResult r = rig.controller.commandAzimuth(
+                45, CommandSource::Server, [&answers](int) { ++answers; });
+            QVERIFY(r.sent());
+            QCOMPARE(r.answerLater, entry.caps.confirmsCommands);
+            rig.hamlib.answer(RprtOk);
+            QCOMPARE(answers, entry.caps.confirmsCommands ? 1 : 0);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDriverCaps)
+#include "test_driver_caps.moc"
