@@ -38,12 +38,12 @@ QString nameFor(const char *role, int tab)
 
 bool isParallel(int tab)
 {
-    return tab == int(InterfaceKind::PourSat) || tab == int(InterfaceKind::FODTrack);
+    return SetupModel::connectionOf(tab, rotovia::Connection::ParallelPort);
 }
 
 bool isSerial(int tab)
 {
-    return tab == int(InterfaceKind::GS232) || tab == int(InterfaceKind::EasyComm);
+    return SetupModel::connectionOf(tab, rotovia::Connection::SerialPort);
 }
 
 // Groups have the pale tooltip background.
@@ -290,7 +290,7 @@ void SetupWindow::buildTab(int tab)
             if (text != m_model.ComDevice(DeviceCom(tab)))
                 commitDevice(tab, text);
         });
-    } else if (tab == int(InterfaceKind::Hamlib)) {
+    } else if (SetupModel::connectionOf(tab, rotovia::Connection::Network)) {
         auto *server = new QGroupBox(QStringLiteral("rotctld"), s.page);
         server->setObjectName(QStringLiteral("serverGroupHamlib"));
         paleBackground(server);

@@ -21,6 +21,7 @@ constinit const DriverCaps ArslinkCaps = {
     .kind = InterfaceKind::ARSLINK,
     .name = "ARSLINK",
     .fileName = "ARSLINK",
+    .connection = Connection::Program,
     .azimuth = {0, 360},
     .azimuthFromDevice = false,
     .elevation = std::nullopt,

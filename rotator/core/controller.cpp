@@ -215,6 +215,11 @@ void Controller::manClicked()
             QString()); // may re-enter through handleEntryChange; that run stops at the empty text
         m_state.EnteredAzimuth = -1;
     }
+    SendEntered();
+}
+
+void Controller::SendEntered()
+{
     RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
     if (!driver) {
         m_beeper.beep();
@@ -225,6 +230,37 @@ void Controller::manClicked()
         return;
     }
     Dispatch(*driver, m_state.EnteredAzimuth, {});
+}
+
+void Controller::feedReceived(std::optional<long double> degrees, const QString &text)
+{
+    // As if the text were written into the entry: it goes out when AUTO is down or a test of
+    // the setup window waits, else MAN sends it later.
+    SetDisplayText(text);
+    if (text == m_entry)
+        return;
+    m_entry = text;
+    emit entryTextChanged(m_entry);
+    if (!m_autoDown && !m_state.TestPending) {
+        m_state.EntryDrivenClick = false;
+        return;
+    }
+    if (m_state.TestPending) {
+        m_state.TestPending = false;
+        SetDisplayText(m_entry);
+    }
+    m_state.EntryDrivenClick = true;
+    if (m_entry.isEmpty())
+        return;
+    if (!degrees) {
+        // Not a number: the entry empties, as MAN empties it.
+        SetEntryText(QString());
+        m_state.EnteredAzimuth = -1;
+        m_beeper.beep();
+        return;
+    }
+    m_state.EnteredAzimuth = *degrees;
+    SendEntered();
 }
 
 CommandResult Controller::Dispatch(RotatorDriver &driver, long double azimuth,

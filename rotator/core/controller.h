@@ -155,6 +155,10 @@ class Controller : public QObject
     }
     // The Hamlib result code another program is told for a command's result.
     static int ClientCode(const CommandResult &result);
+    // Kartovia's azimuth from the feed: `text` as it came goes on the display and into the
+    // entry; `degrees` is its value (nullopt: not a number). With AUTO down, or a test of the
+    // setup window waiting, it goes out at once, else MAN sends it later.
+    void feedReceived(std::optional<long double> degrees, const QString &text);
     // How the last command through the chosen interface ended (refused with RprtNotAvailable
     // before any).
     const CommandResult &LastResult() const { return m_lastResult; }
@@ -220,6 +224,8 @@ class Controller : public QObject
 
   private:
     void handleEntryChange();
+    // The entered azimuth to the chosen interface: a beep without one or outside 0..360.
+    void SendEntered();
     // Sends `azimuth` (the unshifted, entered value 0 <= az < 360) through `driver` and keeps
     // what the result means for the lamp, the heading target and the gate.
     CommandResult Dispatch(RotatorDriver &driver, long double azimuth, const LaterReply &later);

@@ -48,6 +48,14 @@ enum class PositionFeedback {
     Always,     // the far end reports the heading by itself
 };
 
+// What the interface is reached through; the setup window's tab shows the matching controls.
+enum class Connection {
+    ParallelPort, // a board on LPT1..LPT3
+    SerialPort,   // a controller on COM1..COM4
+    Program,      // another program on this machine (ARSWIN)
+    Network,      // a server (rotctld)
+};
+
 // How a value of Rotovia.ini is written.
 enum class SettingKind {
     PortNumber, // 1..n, 0 for none (LPT, COM)
@@ -70,6 +78,7 @@ struct DriverCaps {
     InterfaceKind kind;
     const char *name;     // as the status readout names it, e.g. "GS-232"
     const char *fileName; // in ANT= and PARKING=, e.g. "GS232"
+    Connection connection;
     // The azimuths a command takes (the entry's 0 <= az < 360 is checked before).
     AngleRange azimuth;
     // The far end reports its own range once connected; `azimuth` holds until then.

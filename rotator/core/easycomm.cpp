@@ -23,6 +23,7 @@ constinit const DriverCaps EasyCommCaps = {
     .kind = InterfaceKind::EasyComm,
     .name = "EasyComm",
     .fileName = "EASYCOMM",
+    .connection = Connection::SerialPort,
     .azimuth = {0, 360},
     .azimuthFromDevice = false,
     .elevation = std::nullopt,

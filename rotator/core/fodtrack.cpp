@@ -21,6 +21,7 @@ constinit const DriverCaps FodTrackCaps = {
     .kind = InterfaceKind::FODTrack,
     .name = "FODTrack",
     .fileName = "FODTRACK",
+    .connection = Connection::ParallelPort,
     .azimuth = {0, 360},
     .azimuthFromDevice = false,
     .elevation = std::nullopt,

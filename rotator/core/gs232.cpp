@@ -21,6 +21,7 @@ constinit const DriverCaps Gs232Caps = {
     .kind = InterfaceKind::GS232,
     .name = "GS-232",
     .fileName = "GS232",
+    .connection = Connection::SerialPort,
     .azimuth = {0, 360},
     .azimuthFromDevice = false,
     .elevation = std::nullopt,

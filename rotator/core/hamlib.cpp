@@ -20,6 +20,7 @@ constinit const DriverCaps HamlibCaps = {
     .kind = InterfaceKind::Hamlib,
     .name = "Hamlib",
     .fileName = "HAMLIB",
+    .connection = Connection::Network,
     .azimuth = {0, 360},
     .azimuthFromDevice = true,
     .elevation = std::nullopt,

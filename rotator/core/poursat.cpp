@@ -21,6 +21,7 @@ constinit const DriverCaps PourSatCaps = {
     .kind = InterfaceKind::PourSat,
     .name = "PourSat",
     .fileName = "POURSAT",
+    .connection = Connection::ParallelPort,
     .azimuth = {0, 360},
     .azimuthFromDevice = false,
     .elevation = std::nullopt,

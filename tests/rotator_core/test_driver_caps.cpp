@@ -76,6 +76,8 @@ class TestDriverCaps : public QObject
             QCOMPARE(CapsOf(caps.kind), &caps);
             rig.settings().CurrentInterface = caps.kind;
             QCOMPARE(rig.controller.CurrentCaps(), &caps); // the controller built this driver
+            QCOMPARE(rig.controller.ChannelOf(caps.kind) != nullptr,
+                     caps.connection == Connection::SerialPort);
             // Parking stores the interface under its own number, and finds it again.
             QCOMPARE(ParkingKind(ParkingNumber(caps.kind)), caps.kind);
             QVERIFY(ParkingNumber(caps.kind) != ParkingOff);
@@ -204,8 +206,8 @@ class TestDriverCaps : public QObject
         row("Hamlib sent", hl, "", 90, O::Sent, RprtOk, "90.0");
         row("Hamlib held by the gate", hl, "repeat", 90.2, O::HeldByGate, RprtOk, "-");
         row("Hamlib not connected", hl, "link down", 90, O::Failed, RprtIo, "-");
-        row("Hamlib outside the rotator's range", hl, "narrow range", 180, O::Refused,
-            RprtInvalid, "-");
+        row("Hamlib outside the rotator's range", hl, "narrow range", 180, O::Refused, RprtInvalid,
+            "-");
         row("beyond 360", gs, "", 400, O::Refused, RprtInvalid, "-");
         row("negative", gs, "", -1, O::Refused, RprtInvalid, "-");
         row("no interface", none, "", 90, O::Refused, RprtNotAvailable, "-");
@@ -226,7 +228,7 @@ class TestDriverCaps : public QObject
         } else if (fault == QLatin1String("no port")) {
             s.LptPourSat = s.ComGs232 = -1;
         } else if (fault == QLatin1String("absent port")) {
-            s.LptPourSat = 2;           // LPT3 has no address here
+            s.LptPourSat = 2; // LPT3 has no address here
             rig.gs.refused << s.ComDevice[0];
         } else if (fault == QLatin1String("board fails")) {
             rig.io.state = "open /dev/parport0: Permission denied";
@@ -262,12 +264,72 @@ class TestDriverCaps : public QObject
             fake::Rig rig;
             choose(rig, entry.caps.kind);
             int answers = 0;
-            const CommandResult r = rig.controller.commandAzimuth(
-                45, CommandSource::Server, [&answers](int) { ++answers; });
+            const CommandResult r = rig.controller.commandAzimuth(45, CommandSource::Server,
+                                                                  [&answers](int) { ++answers; });
             QVERIFY(r.sent());
             QCOMPARE(r.answerLater, entry.caps.confirmsCommands);
             rig.hamlib.answer(RprtOk);
             QCOMPARE(answers, entry.caps.confirmsCommands ? 1 : 0);
+        }
+    }
+
+    // ---- commands as numbers ---------------------------------------------------------------
+
+    // The feed's value reaches the controller as a number but behaves as the text written into
+    // the entry did: the same bytes, beeps, entry, display, AUTO and flags, case by case.
+    void feedFollowsTheEntryRules()
+    {
+        const QStringList texts = {"47", "359.6", "400", "-5", "abc", "", "12,5", "47"};
+        for (const bool autoDown : {false, true})
+            for (const bool testPending : {false, true})
+                for (const QString &before : {QString(), QStringLiteral("47")})
+                    for (const QString &text : texts) {
+                        fake::Rig byEntry, byNumber;
+                        for (fake::Rig *rig : {&byEntry, &byNumber}) {
+                            choose(*rig, InterfaceKind::GS232);
+                            rig->controller.SetEntryText(before);
+                            if (autoDown)
+                                rig->controller.autoToggled();
+                            rig->state.TestPending = testPending;
+                        }
+                        byEntry.controller.SetDisplayText(text);
+                        byEntry.controller.SetEntryText(text);
+                        byNumber.controller.feedReceived(ParseFloat(text, QLatin1Char('.')), text);
+                        const QString what = QStringLiteral("%1 after '%2', AUTO %3, test %4")
+                                                 .arg(text, before)
+                                                 .arg(autoDown)
+                                                 .arg(testPending);
+                        QVERIFY2(byNumber.gs.events == byEntry.gs.events, qPrintable(what));
+                        QVERIFY2(byNumber.beeper.count == byEntry.beeper.count, qPrintable(what));
+                        QCOMPARE(byNumber.controller.azimuthEdit(),
+                                 byEntry.controller.azimuthEdit());
+                        QCOMPARE(byNumber.controller.azimuthDisplay(),
+                                 byEntry.controller.azimuthDisplay());
+                        QCOMPARE(byNumber.controller.AutoDown(), byEntry.controller.AutoDown());
+                        QCOMPARE(byNumber.controller.LampOn(), byEntry.controller.LampOn());
+                        QVERIFY2(byNumber.state.EntryDrivenClick == byEntry.state.EntryDrivenClick,
+                                 qPrintable(what));
+                        QCOMPARE(byNumber.state.TestPending, byEntry.state.TestPending);
+                        QCOMPARE(double(byNumber.state.LastSentAzimuth),
+                                 double(byEntry.state.LastSentAzimuth));
+                    }
+    }
+
+    // A command from another program shows in the entry and on the display, goes out at once
+    // whatever AUTO shows, and leaves AUTO as it was.
+    void commandAzimuthShowsInTheEntry()
+    {
+        for (const bool autoDown : {false, true}) {
+            fake::Rig rig;
+            choose(rig, InterfaceKind::GS232);
+            if (autoDown)
+                rig.controller.autoToggled();
+            const CommandResult r = rig.controller.commandAzimuth(123.4, CommandSource::Server);
+            QVERIFY(r.sent());
+            QCOMPARE(rig.gs.wire, QByteArray("W123\r"));
+            QCOMPARE(rig.controller.azimuthEdit(), QStringLiteral("123.4"));
+            QCOMPARE(rig.controller.azimuthDisplay(), QStringLiteral("123"));
+            QCOMPARE(rig.controller.AutoDown(), autoDown);
         }
     }
 };
