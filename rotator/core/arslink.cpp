@@ -26,12 +26,23 @@ constinit const DriverCaps ArslinkCaps = {
     .azimuthFromDevice = false,
     .elevation = std::nullopt,
     .feedback = PositionFeedback::None,
-    .pollSetting = nullptr,
     .speed = false,
     .stop = true,
     .park = true,
     .confirmsCommands = false,
     .settings = ArslinkKeys,
+    .fields =
+        {
+            .minDelta = &ControllerSettings::MinDeltaArslink,
+            .endStop = &ControllerSettings::StopArslink,
+            .port = nullptr,
+            .baudIndex = nullptr,
+            .baudText = nullptr,
+            .poll = nullptr,
+            .calibration = nullptr,
+            .zero = nullptr,
+            .lptAddresses = nullptr,
+        },
 };
 
 CommandResult ArslinkDriver::Send(RotoviaState &state, const LaterReply &)

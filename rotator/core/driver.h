@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -74,6 +76,20 @@ struct SettingKey {
     const char *defaultValue; // as a fresh file holds it (decimal point '.')
 };
 
+// Where the interface's values live in the settings (and the state), for the driver and the
+// setup window; nullptr where the interface has no such value.
+struct SettingFields {
+    int ControllerSettings::*minDelta;
+    int ControllerSettings::*endStop;
+    int ControllerSettings::*port; // LPT 0..2 or COM 0..3, -1 none
+    int ControllerSettings::*baudIndex;
+    QString ControllerSettings::*baudText;
+    bool ControllerSettings::*poll; // the heading query on (PositionFeedback::WhenPolled)
+    long double ControllerSettings::*calibration; // the boards' linear scale
+    long double ControllerSettings::*zero;
+    std::array<std::uint16_t, 3> RotoviaState::*lptAddresses; // LPT1..LPT3, 0 absent
+};
+
 struct DriverCaps {
     InterfaceKind kind;
     const char *name;     // as the status readout names it, e.g. "GS-232"
@@ -85,13 +101,12 @@ struct DriverCaps {
     bool azimuthFromDevice = false;
     std::optional<AngleRange> elevation; // none: azimuth only
     PositionFeedback feedback = PositionFeedback::None;
-    // For WhenPolled: the setting that turns the heading query on.
-    bool ControllerSettings::*pollSetting = nullptr;
     bool speed = false;            // the turning speed can be set
     bool stop = false;             // the interface has a stop command
     bool park = false;             // may be chosen for parking at the end of the program
     bool confirmsCommands = false; // every command is answered (its LaterReply is called)
     std::span<const SettingKey> settings;
+    SettingFields fields;
 };
 
 // ---- results ---------------------------------------------------------------------------------
@@ -173,7 +188,7 @@ class RotatorDriver
     {
         const DriverCaps &c = Caps();
         return c.feedback == PositionFeedback::Always ||
-               (c.feedback == PositionFeedback::WhenPolled && c.pollSetting && s.*c.pollSetting);
+               (c.feedback == PositionFeedback::WhenPolled && c.fields.poll && s.*c.fields.poll);
     }
     // One tick of the heading poll: reads the last answer and asks again.
     virtual HeadingPoll PollHeading(RotoviaState &) { return {}; }

@@ -28,12 +28,23 @@ constinit const DriverCaps EasyCommCaps = {
     .azimuthFromDevice = false,
     .elevation = std::nullopt,
     .feedback = PositionFeedback::WhenPolled,
-    .pollSetting = &ControllerSettings::PollEasyComm,
     .speed = false,
     .stop = true,
     .park = true,
     .confirmsCommands = false,
     .settings = EasyCommKeys,
+    .fields =
+        {
+            .minDelta = &ControllerSettings::MinDeltaEasyComm,
+            .endStop = &ControllerSettings::StopEasyComm,
+            .port = &ControllerSettings::ComEasyComm,
+            .baudIndex = &ControllerSettings::BaudIndexEasyComm,
+            .baudText = &ControllerSettings::BaudEasyComm,
+            .poll = &ControllerSettings::PollEasyComm,
+            .calibration = nullptr,
+            .zero = nullptr,
+            .lptAddresses = nullptr,
+        },
 };
 
 QByteArray EasyCommPointCommand(int n)
@@ -45,9 +56,7 @@ EasyCommDriver::EasyCommDriver(SerialPort &port, const RotoviaState &state, kv::
                                kv::Beeper &beeper)
     : SerialDriver(port, state, boxes, beeper,
                    {EasyCommPointCommand, EasyCommStopCommand, EasyCommFullStopCommand,
-                    EasyCommHeadingQuery, ParseEasyCommHeading,
-                    &ControllerSettings::MinDeltaEasyComm, &ControllerSettings::StopEasyComm,
-                    &ControllerSettings::ComEasyComm, &ControllerSettings::BaudIndexEasyComm})
+                    EasyCommHeadingQuery, ParseEasyCommHeading})
 {
 }
 

@@ -26,20 +26,24 @@ constinit const DriverCaps FodTrackCaps = {
     .azimuthFromDevice = false,
     .elevation = std::nullopt,
     .feedback = PositionFeedback::None,
-    .pollSetting = nullptr,
     .speed = false,
     .stop = false,
     .park = true,
     .confirmsCommands = false,
     .settings = FodTrackKeys,
+    .fields =
+        {
+            .minDelta = &ControllerSettings::MinDeltaFodTrack,
+            .endStop = &ControllerSettings::StopFodTrack,
+            .port = &ControllerSettings::LptFodTrack,
+            .baudIndex = nullptr,
+            .baudText = nullptr,
+            .poll = nullptr,
+            .calibration = &ControllerSettings::CalAzFodTrack,
+            .zero = &ControllerSettings::ZeroFodTrack,
+            .lptAddresses = &RotoviaState::LptAddressFodTrack,
+        },
 };
-
-ParallelPortDriver::Board FodTrackDriver::board(const RotoviaState &s) const
-{
-    const ControllerSettings &c = s.Settings;
-    return {c.LptFodTrack,  s.LptAddressFodTrack, c.MinDeltaFodTrack,
-            c.StopFodTrack, c.ZeroFodTrack,       c.CalAzFodTrack};
-}
 
 void FodTrackDriver::WriteSequence(std::uint16_t base, int value)
 {

@@ -26,12 +26,23 @@ constinit const DriverCaps Gs232Caps = {
     .azimuthFromDevice = false,
     .elevation = std::nullopt,
     .feedback = PositionFeedback::WhenPolled,
-    .pollSetting = &ControllerSettings::PollGs232,
     .speed = false,
     .stop = true,
     .park = true,
     .confirmsCommands = false,
     .settings = Gs232Keys,
+    .fields =
+        {
+            .minDelta = &ControllerSettings::MinDeltaGs232,
+            .endStop = &ControllerSettings::StopGs232,
+            .port = &ControllerSettings::ComGs232,
+            .baudIndex = &ControllerSettings::BaudIndexGs232,
+            .baudText = &ControllerSettings::BaudGs232,
+            .poll = &ControllerSettings::PollGs232,
+            .calibration = nullptr,
+            .zero = nullptr,
+            .lptAddresses = nullptr,
+        },
 };
 
 QByteArray Gs232PointCommand(int n)
@@ -43,9 +54,7 @@ Gs232Driver::Gs232Driver(SerialPort &port, const RotoviaState &state, kv::Messag
                          kv::Beeper &beeper)
     : SerialDriver(port, state, boxes, beeper,
                    {Gs232PointCommand, Gs232StopCommand, Gs232StopCommand, Gs232HeadingQuery,
-                    ParseGs232Heading, &ControllerSettings::MinDeltaGs232,
-                    &ControllerSettings::StopGs232, &ControllerSettings::ComGs232,
-                    &ControllerSettings::BaudIndexGs232})
+                    ParseGs232Heading})
 {
 }
 

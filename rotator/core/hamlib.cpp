@@ -25,12 +25,23 @@ constinit const DriverCaps HamlibCaps = {
     .azimuthFromDevice = true,
     .elevation = std::nullopt,
     .feedback = PositionFeedback::Always,
-    .pollSetting = nullptr,
     .speed = false,
     .stop = true,
     .park = true,
     .confirmsCommands = true,
     .settings = HamlibKeys,
+    .fields =
+        {
+            .minDelta = &ControllerSettings::MinDeltaHamlib,
+            .endStop = &ControllerSettings::StopHamlib,
+            .port = nullptr,
+            .baudIndex = nullptr,
+            .baudText = nullptr,
+            .poll = nullptr,
+            .calibration = nullptr,
+            .zero = nullptr,
+            .lptAddresses = nullptr,
+        },
 };
 
 std::optional<double> HamlibTarget(double azimuth, int endStopSide, AzimuthRange range)

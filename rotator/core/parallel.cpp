@@ -44,9 +44,32 @@ void WaitMilliseconds(int ms)
     }
 }
 
+namespace
+{
+
+// The board's settings, through the fields its description names.
+struct Board {
+    int lpt;
+    const std::array<std::uint16_t, 3> &addresses;
+    int minDelta;
+    int endStop;
+    long double zero;
+    long double cal;
+};
+
+Board boardOf(const DriverCaps &caps, const RotoviaState &state)
+{
+    const SettingFields &f = caps.fields;
+    const ControllerSettings &s = state.Settings;
+    return {s.*f.port, state.*f.lptAddresses, s.*f.minDelta, s.*f.endStop,
+            s.*f.zero, s.*f.calibration};
+}
+
+} // namespace
+
 CommandResult ParallelPortDriver::Send(RotoviaState &state, const LaterReply &)
 {
-    const Board b = board(state);
+    const Board b = boardOf(Caps(), state);
     if (b.lpt < 0 || b.lpt > 2 || b.addresses[std::size_t(b.lpt)] == 0) {
         m_beeper.beep();
         return CommandResult::Failed(RprtIo, b.lpt < 0 || b.lpt > 2
@@ -75,7 +98,7 @@ void ParallelPortDriver::Finish(RotoviaState &state, bool)
 {
     if (!m_io.IsWinNT())
         return;
-    const Board b = board(state);
+    const Board b = boardOf(Caps(), state);
     if (b.lpt >= 0 && b.lpt <= 2)
         m_io.DisablePorts(b.addresses[std::size_t(b.lpt)], b.addresses[std::size_t(b.lpt)]);
 }

@@ -30,15 +30,6 @@ class ParallelPortDriver : public RotatorDriver
 
   protected:
     ParallelPortDriver(PortIo &io, kv::Beeper &beeper) : m_io(io), m_beeper(beeper) {}
-    struct Board {
-        int lpt;
-        const std::array<std::uint16_t, 3> &addresses;
-        int minDelta;
-        int endStop;
-        long double zero;
-        long double cal;
-    };
-    virtual Board board(const RotoviaState &state) const = 0;
     virtual void WriteSequence(std::uint16_t base, int value) = 0;
     PortIo &m_io;
 

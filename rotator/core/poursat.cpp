@@ -26,20 +26,24 @@ constinit const DriverCaps PourSatCaps = {
     .azimuthFromDevice = false,
     .elevation = std::nullopt,
     .feedback = PositionFeedback::None,
-    .pollSetting = nullptr,
     .speed = false,
     .stop = false,
     .park = true,
     .confirmsCommands = false,
     .settings = PourSatKeys,
+    .fields =
+        {
+            .minDelta = &ControllerSettings::MinDeltaPourSat,
+            .endStop = &ControllerSettings::StopPourSat,
+            .port = &ControllerSettings::LptPourSat,
+            .baudIndex = nullptr,
+            .baudText = nullptr,
+            .poll = nullptr,
+            .calibration = &ControllerSettings::CalAzPourSat,
+            .zero = &ControllerSettings::ZeroPourSat,
+            .lptAddresses = &RotoviaState::LptAddressPourSat,
+        },
 };
-
-ParallelPortDriver::Board PourSatDriver::board(const RotoviaState &s) const
-{
-    const ControllerSettings &c = s.Settings;
-    return {c.LptPourSat,  s.LptAddressPourSat, c.MinDeltaPourSat,
-            c.StopPourSat, c.ZeroPourSat,       c.CalAzPourSat};
-}
 
 void PourSatDriver::WriteSequence(std::uint16_t base, int value)
 {

@@ -16,7 +16,6 @@ class PourSatDriver final : public ParallelPortDriver
     const DriverCaps &Caps() const override { return PourSatCaps; }
 
   private:
-    Board board(const RotoviaState &s) const override;
     void WriteSequence(std::uint16_t base, int value) override;
 };
 

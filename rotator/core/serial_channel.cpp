@@ -70,8 +70,9 @@ CommandResult SerialChannel::Halt(const QByteArray &stopCommand)
 CommandResult SerialDriver::Send(RotoviaState &state, const LaterReply &)
 {
     const ControllerSettings &s = state.Settings;
-    return m_channel.SendPoint(state, s.*m_protocol.minDelta, s.*m_protocol.endStop,
-                               s.*m_protocol.com, m_beeper, m_protocol.pointCommand);
+    const SettingFields &f = Caps().fields;
+    return m_channel.SendPoint(state, s.*f.minDelta, s.*f.endStop, s.*f.port, m_beeper,
+                               m_protocol.pointCommand);
 }
 
 CommandResult SerialDriver::Halt(RotoviaState &, const LaterReply &)
@@ -90,8 +91,8 @@ void SerialDriver::Finish(RotoviaState &, bool parked)
 
 void SerialDriver::ApplyPortSettings(const ControllerSettings &s, PortSettingsMoment moment)
 {
-    const int com = s.*m_protocol.com;
-    const int baud = s.*m_protocol.baudIndex;
+    const int com = s.*Caps().fields.port;
+    const int baud = s.*Caps().fields.baudIndex;
     if (moment == PortSettingsMoment::Read) {
         if (com != -1)
             m_channel.SelectCom(com);
@@ -113,7 +114,7 @@ HeadingPoll SerialDriver::PollHeading(RotoviaState &state)
     HeadingPoll poll{HeadingPoll::Outcome::NoAnswer};
     if (const auto reported = m_protocol.parseHeading(port.receive()))
         poll = {HeadingPoll::Outcome::Reported,
-                HeadingFromRotatorScale(*reported, state.Settings.*m_protocol.endStop)};
+                HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop)};
     port.send(m_protocol.headingQuery);
     return poll;
 }

@@ -58,10 +58,6 @@ class SerialDriver : public RotatorDriver
         QByteArray closingCommand; // at the program's end, unless the rotator was parked
         QByteArray headingQuery;
         std::optional<double> (*parseHeading)(const QByteArray &received);
-        int ControllerSettings::*minDelta;
-        int ControllerSettings::*endStop;
-        int ControllerSettings::*com;       // 0..3 = COM1..COM4, -1 none
-        int ControllerSettings::*baudIndex; // the port's speed code, -1 none
     };
     CommandResult Send(RotoviaState &state, const LaterReply &later) override;
     // Sends the stop and closes the port when it is open; nothing otherwise.

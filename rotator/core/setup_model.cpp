@@ -14,45 +14,36 @@ namespace rotovia
 namespace
 {
 
+const SettingFields &fieldsOf(int tab)
+{
+    return CapsOf(InterfaceKind(tab))->fields;
+}
+
 int &stopField(ControllerSettings &s, int tab)
 {
-    int *fields[] = {&s.StopPourSat, &s.StopFodTrack, &s.StopArslink,
-                     &s.StopGs232,   &s.StopEasyComm, &s.StopHamlib};
-    return *fields[tab];
+    return s.*fieldsOf(tab).endStop;
 }
 
 int &minDeltaField(ControllerSettings &s, int tab)
 {
-    int *fields[] = {&s.MinDeltaPourSat, &s.MinDeltaFodTrack, &s.MinDeltaArslink,
-                     &s.MinDeltaGs232,   &s.MinDeltaEasyComm, &s.MinDeltaHamlib};
-    return *fields[tab];
+    return s.*fieldsOf(tab).minDelta;
 }
 
 // The port setting of a tab: LPT for the boards, COM for the serial interfaces.
 int *portField(ControllerSettings &s, int tab)
 {
-    switch (InterfaceKind(tab)) {
-    case InterfaceKind::PourSat:
-        return &s.LptPourSat;
-    case InterfaceKind::FODTrack:
-        return &s.LptFodTrack;
-    case InterfaceKind::GS232:
-        return &s.ComGs232;
-    case InterfaceKind::EasyComm:
-        return &s.ComEasyComm;
-    default:
-        return nullptr;
-    }
+    const auto field = fieldsOf(tab).port;
+    return field ? &(s.*field) : nullptr;
 }
 
 long double &calField(ControllerSettings &s, int tab)
 {
-    return tab == int(InterfaceKind::PourSat) ? s.CalAzPourSat : s.CalAzFodTrack;
+    return s.*fieldsOf(tab).calibration;
 }
 
 long double &zeroField(ControllerSettings &s, int tab)
 {
-    return tab == int(InterfaceKind::PourSat) ? s.ZeroPourSat : s.ZeroFodTrack;
+    return s.*fieldsOf(tab).zero;
 }
 
 } // namespace
@@ -72,8 +63,9 @@ SetupModel::SetupModel(Controller &controller, QObject *parent)
 
 const std::array<std::uint16_t, 3> &SetupModel::addresses(int tab) const
 {
-    return tab == int(InterfaceKind::PourSat) ? m_state.LptAddressPourSat
-                                              : m_state.LptAddressFodTrack;
+    static constexpr std::array<std::uint16_t, 3> none{};
+    const auto field = fieldsOf(tab).lptAddresses;
+    return field ? m_state.*field : none;
 }
 
 std::uint16_t SetupModel::chosenLptAddress(int tab) const
@@ -125,11 +117,11 @@ void SetupModel::windowShown()
             SetZeroText(tab, FormatGeneral(zeroField(s, tab), 7, m_c.DecimalSeparator()));
         }
         if (isSerial(tab)) {
-            const bool gs = tab == int(InterfaceKind::GS232);
-            const int found = BaudIndexOf(gs ? s.BaudGs232 : s.BaudEasyComm);
+            const SettingFields &f = fieldsOf(tab);
+            const int found = BaudIndexOf(s.*f.baudText);
             if (found >= 0 && found < BaudItemCount)
                 ChooseBaud(tab, found);
-            (gs ? s.BaudIndexGs232 : s.BaudIndexEasyComm) = tabRef(tab).baudSelection;
+            s.*f.baudIndex = tabRef(tab).baudSelection;
         }
     }
     if (s.CurrentInterface != InterfaceKind::None)
@@ -154,9 +146,10 @@ void SetupModel::windowClosed()
     ControllerSettings &s = m_state.Settings;
     PortIo &io = m_c.PortIoLayer();
     if (io.IsWinNT()) {
-        for (int tab : {int(InterfaceKind::PourSat), int(InterfaceKind::FODTrack)})
-            if (const std::uint16_t address = chosenLptAddress(tab))
-                io.DisablePorts(address, address);
+        for (int tab = 0; tab < TabCount; ++tab)
+            if (isParallel(tab))
+                if (const std::uint16_t address = chosenLptAddress(tab))
+                    io.DisablePorts(address, address);
     }
     // An open serial port closes; the chosen interface's gets its stop first.
     for (const InterfaceEntry &entry : Interfaces()) {
@@ -325,12 +318,12 @@ void SetupModel::ChooseBaud(int tab, int index)
         return;
     tabRef(tab).baudSelection = index;
     ControllerSettings &s = m_state.Settings;
-    const bool gs = tab == int(InterfaceKind::GS232);
     SerialPort &port = m_c.ChannelOf(InterfaceKind(tab))->Port();
     port.close();
     port.setSpeedCode(index);
-    (gs ? s.BaudIndexGs232 : s.BaudIndexEasyComm) = index;
-    (gs ? s.BaudGs232 : s.BaudEasyComm) = QString::fromLatin1(BaudTable[std::size_t(index)]);
+    const SettingFields &f = fieldsOf(tab);
+    s.*f.baudIndex = index;
+    s.*f.baudText = QString::fromLatin1(BaudTable[std::size_t(index)]);
     emit changed();
 }
 
@@ -407,7 +400,7 @@ void SetupModel::SetHamlibPort(int port)
 bool SetupModel::PollOn(int tab) const
 {
     const DriverCaps *caps = CapsOf(InterfaceKind(tab));
-    return caps && caps->pollSetting && m_state.Settings.*caps->pollSetting;
+    return caps && caps->fields.poll && m_state.Settings.*caps->fields.poll;
 }
 
 SetupModel::NetworkTexts SetupModel::Texts() const
@@ -474,7 +467,7 @@ void SetupModel::SetRotorName(const QString &name)
 void SetupModel::SetPoll(int tab, bool on)
 {
     const DriverCaps *caps = CapsOf(InterfaceKind(tab));
-    bool *field = caps && caps->pollSetting ? &(m_state.Settings.*caps->pollSetting) : nullptr;
+    bool *field = caps && caps->fields.poll ? &(m_state.Settings.*caps->fields.poll) : nullptr;
     if (!field || *field == on)
         return;
     *field = on;
@@ -483,7 +476,7 @@ void SetupModel::SetPoll(int tab, bool on)
 
 void SetupModel::hamlibAddressChanged()
 {
-    if (m_rotor != int(InterfaceKind::Hamlib))
+    if (!connectionOf(m_rotor, Connection::Network))
         return;
     m_c.HaltRotator();
     m_state.LastSentAzimuth = LastSentReset;

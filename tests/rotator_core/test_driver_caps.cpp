@@ -119,10 +119,10 @@ class TestDriverCaps : public QObject
             fake::Rig rig;
             choose(rig, entry.caps.kind);
             const DriverCaps &caps = entry.caps;
-            QCOMPARE(caps.pollSetting != nullptr, caps.feedback == PositionFeedback::WhenPolled);
+            QCOMPARE(caps.fields.poll != nullptr, caps.feedback == PositionFeedback::WhenPolled);
             QCOMPARE(rig.controller.ReportsHeading(), caps.feedback == PositionFeedback::Always);
-            if (caps.pollSetting) {
-                rig.settings().*caps.pollSetting = true;
+            if (caps.fields.poll) {
+                rig.settings().*caps.fields.poll = true;
                 QVERIFY(rig.controller.ReportsHeading());
             }
         }
@@ -166,6 +166,44 @@ class TestDriverCaps : public QObject
                     ReadSettings(other.toLatin1() + "\r\n", s, QLatin1Char('.'));
                 QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
                 QVERIFY2(fileLines(s).contains(other), qPrintable(other));
+            }
+        }
+    }
+
+    // The fields a description names are the ones its keys fill, and exist where its connection
+    // has them.
+    void settingFieldsFollowTheKeys()
+    {
+        for (const InterfaceEntry &entry : Interfaces()) {
+            const DriverCaps &caps = entry.caps;
+            const SettingFields &f = caps.fields;
+            const bool parallel = caps.connection == Connection::ParallelPort;
+            const bool serial = caps.connection == Connection::SerialPort;
+            QVERIFY(f.minDelta && f.endStop);
+            QCOMPARE(f.port != nullptr, parallel || serial);
+            QCOMPARE(f.baudIndex != nullptr && f.baudText != nullptr, serial);
+            QCOMPARE(f.calibration != nullptr && f.zero != nullptr && f.lptAddresses != nullptr,
+                     parallel);
+            const QByteArray name = QByteArray(caps.fileName);
+            ControllerSettings s;
+            const QByteArray file =
+                "STOP_" + name + "=S\r\nSTEP_" + name + "=4\r\n" +
+                (f.port ? (parallel ? "LPT_" : "PORT_") + name + "=3\r\n" : QByteArray()) +
+                (f.baudText ? "BAUD_" + name + "=9600\r\n" : QByteArray()) +
+                (f.calibration ? "CALAZ_" + name + "=0.25\r\nZERO_" + name + "=12\r\n"
+                               : QByteArray());
+            ReadSettings(file, s, QLatin1Char('.'));
+            QVERIFY2(s.*f.endStop == StopSouth, caps.name);
+            QVERIFY2(s.*f.minDelta == 4, caps.name);
+            if (f.port)
+                QVERIFY2(s.*f.port == 2, caps.name);
+            if (f.baudText) {
+                QCOMPARE(s.*f.baudText, QStringLiteral("9600"));
+                QCOMPARE(s.*f.baudIndex, BaudIndexOf(QStringLiteral("9600")));
+            }
+            if (f.calibration) {
+                QCOMPARE(double(s.*f.calibration), 0.25);
+                QCOMPARE(double(s.*f.zero), 12.0);
             }
         }
     }
