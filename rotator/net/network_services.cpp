@@ -58,6 +58,10 @@ RotatorServerBackend NetworkServices::backend()
         // The rotator's own range where the interface reports one, else the interface's.
         return m_controller.CommandRange().value_or(RotctlSession::Range);
     };
+    b.elevation = [this]() -> std::optional<AngleRange> {
+        const DriverCaps *caps = m_controller.CurrentCaps();
+        return caps ? caps->elevation : std::nullopt;
+    };
     return b;
 }
 
