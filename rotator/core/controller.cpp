@@ -530,6 +530,13 @@ int Controller::StopFromClient(const LaterReply &later)
     return ClientCode(result);
 }
 
+int Controller::ParkFromClient(const LaterReply &later)
+{
+    if (const DriverCaps *caps = CurrentCaps(); caps && !caps->park)
+        return RprtNotAvailable;
+    return PointFromClient(double(m_state.Settings.ParkingAzimuth), later);
+}
+
 bool Controller::ReportsHeading() const
 {
     const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
@@ -702,7 +709,8 @@ void Controller::windowClosed(const WindowPlace &windowPlace)
     ControllerSettings &s = m_state.Settings;
     HaltRotator();
 
-    if (s.ParkingInterface != ParkingOff) {
+    const DriverCaps *caps = CurrentCaps();
+    if (s.ParkingInterface != ParkingOff && (!caps || caps->park)) {
         // Parking always goes out: the stop above may have halted the rotator short of the
         // azimuth sent last, so the gate must not hold the parking command back.
         m_state.LastSentAzimuth = LastSentReset;

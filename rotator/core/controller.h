@@ -173,11 +173,8 @@ class Controller : public QObject
     ClientPositionAnswer ClientPosition() const;
     // The stop from other programs; the result code as for PointFromClient.
     int StopFromClient(const LaterReply &later = {});
-    // Points to the parking azimuth.
-    int ParkFromClient(const LaterReply &later = {})
-    {
-        return PointFromClient(double(m_state.Settings.ParkingAzimuth), later);
-    }
+    // Points to the parking azimuth; an interface that does not park refuses.
+    int ParkFromClient(const LaterReply &later = {});
     // True when the chosen interface reads the heading back.
     bool ReportsHeading() const;
     // The azimuths a command to the chosen interface may carry: the rotator's own range where

@@ -363,7 +363,7 @@ void SetupModel::SetParkingChecked(int tab, bool checked)
 
 void SetupModel::parkingClicked(int tab)
 {
-    if (m_rotor != tab) {
+    if (m_rotor != tab || !CapsOf(InterfaceKind(tab))->park) {
         tabRef(tab).parkingChecked = false;
         m_c.Beeper().beep();
         return;
