@@ -28,8 +28,6 @@ namespace
 
 // Object name suffixes of the tabs' controls, by InterfaceKind.
 const char *const kSuffix[] = {"PourSat", "FodTrack", "Arslink", "Gs232", "EasyComm", "Hamlib"};
-const char *const kTabCaption[] = {"PourSat", "FODTrack", "ARSLINK",
-                                   "GS-232",  "EasyComm", "Hamlib"};
 
 QString nameFor(const char *role, int tab)
 {
@@ -182,7 +180,7 @@ void SetupWindow::buildTab(int tab)
     TabSheet &s = m_sheets[std::size_t(tab)];
     s.page = new QWidget;
     s.page->setObjectName(nameFor("TabSheet", tab));
-    interfaceTabs->addTab(s.page, QString::fromLatin1(kTabCaption[tab]));
+    interfaceTabs->addTab(s.page, QString::fromLatin1(rotovia::CapsOf(InterfaceKind(tab))->name));
     auto *grid = new QGridLayout(s.page);
     grid->setContentsMargins(6, 6, 6, 6);
 

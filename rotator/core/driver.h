@@ -115,7 +115,7 @@ struct CommandResult {
     enum class Outcome {
         Sent,       // it went out
         HeldByGate, // the minimum-delta gate held it back: the rotator was sent there already
-        Refused,    // not sent, for a reason the command itself gives (outside the range)
+        Refused,    // not sent, for a reason of its own (outside the range, nothing to stop)
         Failed,     // not sent, or not through: the port, the board or the link failed
     };
     Outcome outcome = Outcome::Failed;

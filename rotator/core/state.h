@@ -40,7 +40,8 @@ struct RotoviaState {
     std::array<std::uint16_t, 3> LptAddressPourSat{};
     std::array<std::uint16_t, 3> LptAddressFodTrack{};
 
-    // The value the last driver sent, as the hidden label held it; nothing reads it but tests.
+    // The value the last command handed to an interface (CommandResult::value), as the hidden
+    // label held it; nothing reads it but tests.
     QString interfaceStatusLabel = QStringLiteral("commande");
 };
 
