@@ -394,25 +394,25 @@ QString Controller::InterfaceState() const
         const QString device = s.ComDevice[std::size_t(com)];
         return (port.isOpen() ? t.PortOpen : t.PortClosed).arg(name, device);
     };
-    switch (s.CurrentInterface) {
-    case InterfaceKind::PourSat:
-        return lpt(QStringLiteral("PourSat"), s.LptPourSat);
-    case InterfaceKind::FODTrack:
-        return lpt(QStringLiteral("FODTrack"), s.LptFodTrack);
-    case InterfaceKind::ARSLINK:
-        return QStringLiteral("ARSLINK: ARSWIN");
-    case InterfaceKind::GS232:
-        return serial(QStringLiteral("GS-232"), s.ComGs232, m_ports.gs232);
-    case InterfaceKind::EasyComm:
-        return serial(QStringLiteral("EasyComm"), s.ComEasyComm, m_ports.easyComm);
-    case InterfaceKind::Hamlib: {
-        const QString server = QStringLiteral("%1:%2").arg(s.HamlibHost).arg(s.HamlibPort);
-        const bool up = m_ports.hamlib && m_ports.hamlib->isReady();
-        return (up ? t.LinkConnected : t.LinkUnreachable).arg(QStringLiteral("Hamlib"), server);
-    }
-    default:
+    RotatorDriver *driver = DriverFor(s.CurrentInterface);
+    if (!driver)
         return t.NoInterface;
+    const DriverCaps &caps = driver->Caps();
+    const QString name = QString::fromLatin1(caps.name);
+    switch (caps.connection) {
+    case Connection::ParallelPort:
+        return lpt(name, s.*caps.fields.port);
+    case Connection::SerialPort:
+        return serial(name, s.*caps.fields.port, driver->Channel()->Port());
+    case Connection::Program:
+        return name + QStringLiteral(": ARSWIN");
+    case Connection::Network: {
+        const QString server = QStringLiteral("%1:%2").arg(s.HamlibHost).arg(s.HamlibPort);
+        const bool up = !driver->PortLost();
+        return (up ? t.LinkConnected : t.LinkUnreachable).arg(name, server);
     }
+    }
+    return t.NoInterface;
 }
 
 void Controller::RefreshInterfaceState()

@@ -208,6 +208,44 @@ class TestDriverCaps : public QObject
         }
     }
 
+    // The state line names the interface and its port from the description.
+    void interfaceStateFromTheDescription_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("port"); // -1: none chosen
+        QTest::addColumn<bool>("sendFirst");
+        QTest::addColumn<QString>("state");
+        const int ps = int(InterfaceKind::PourSat), fod = int(InterfaceKind::FODTrack);
+        const int gs = int(InterfaceKind::GS232), ec = int(InterfaceKind::EasyComm);
+        QTest::newRow("PourSat LPT2") << ps << 1 << false << "PourSat: LPT2 open";
+        QTest::newRow("FODTrack none") << fod << -1 << false << "FODTrack: no port chosen";
+        QTest::newRow("ARSLINK") << int(InterfaceKind::ARSLINK) << 0 << false << "ARSLINK: ARSWIN";
+        QTest::newRow("GS-232 closed") << gs << 1 << false << "GS-232: /dev/ttyS1 closed";
+        QTest::newRow("GS-232 open") << gs << 1 << true << "GS-232: /dev/ttyS1 open";
+        QTest::newRow("EasyComm open") << ec << 2 << true << "EasyComm: /dev/ttyS2 open";
+        QTest::newRow("EasyComm none") << ec << -1 << false << "EasyComm: no port chosen";
+        QTest::newRow("Hamlib connected")
+            << int(InterfaceKind::Hamlib) << 1 << false << "Hamlib: 127.0.0.1:4533 connected";
+        QTest::newRow("Hamlib unreachable")
+            << int(InterfaceKind::Hamlib) << -1 << false << "Hamlib: 127.0.0.1:4533 unreachable";
+    }
+    void interfaceStateFromTheDescription()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, port);
+        QFETCH(bool, sendFirst);
+        QFETCH(QString, state);
+        fake::Rig rig;
+        rig.controller.englishTriggered();
+        ControllerSettings &s = rig.settings();
+        s.CurrentInterface = InterfaceKind(kind);
+        s.LptPourSat = s.LptFodTrack = s.ComGs232 = s.ComEasyComm = port;
+        rig.hamlib.ready = port >= 0;
+        if (sendFirst)
+            QVERIFY(rig.controller.commandAzimuth(10, CommandSource::Server).sent());
+        QCOMPARE(rig.controller.InterfaceState(), state);
+    }
+
     // ---- results ---------------------------------------------------------------------------
 
     void commandResults_data()
