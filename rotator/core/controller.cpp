@@ -86,8 +86,9 @@ void Controller::startUp()
 {
     for (int n = 1; n <= 3; ++n) {
         const std::uint16_t address = m_ports.portIo.GetLPTPortAddress(n);
-        m_state.LptAddressPourSat[std::size_t(n - 1)] = address;
-        m_state.LptAddressFodTrack[std::size_t(n - 1)] = address;
+        for (const InterfaceEntry &entry : Interfaces())
+            if (const auto table = entry.caps.fields.lptAddresses)
+                (m_state.*table)[std::size_t(n - 1)] = address;
     }
     if (!m_state.SettingsFileExisted) {
         m_settingsAtStart = m_state.Settings;
@@ -408,7 +409,7 @@ QString Controller::InterfaceState() const
         return name + QStringLiteral(": ARSWIN");
     case Connection::Network: {
         const QString server = QStringLiteral("%1:%2").arg(s.HamlibHost).arg(s.HamlibPort);
-        const bool up = !driver->PortLost();
+        const bool up = !driver->LinkDown();
         return (up ? t.LinkConnected : t.LinkUnreachable).arg(name, server);
     }
     }
@@ -564,7 +565,7 @@ Controller::ClientPositionAnswer Controller::ClientPosition() const
         return {std::nullopt, m_headingError == RprtOk ? RprtNotAvailable : m_headingError};
     }
     // A port that closed by itself since (the device went away): the link is down.
-    if (m_targetKnown && driver->PortLost())
+    if (m_targetKnown && driver->LinkDown())
         return {std::nullopt, RprtIo};
     if (m_targetKnown)
         return {m_headingTarget, RprtOk};
@@ -685,8 +686,8 @@ void Controller::aboutTriggered()
 void Controller::UpdateCaption()
 {
     QString caption = UpdatedCaption(m_state.Settings, m_caption);
-    if (m_state.Settings.CurrentInterface == InterfaceKind::Hamlib &&
-        !(m_ports.hamlib && m_ports.hamlib->isReady()))
+    const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    if (driver && driver->Caps().connection == Connection::Network && driver->LinkDown())
         caption += QStringLiteral(" / unreachable");
     RefreshInterfaceState();
     if (caption == m_caption)

@@ -182,7 +182,6 @@ class Controller : public QObject
     std::optional<AngleRange> CommandRange() const;
     // The chosen interface's description; nullptr when none is chosen.
     const DriverCaps *CurrentCaps() const;
-    HamlibLink *HamlibLinkPort() const { return m_ports.hamlib; }
     const QTimer &headingTimer() const { return m_timerHeading; }
     // One tick of the serial heading poll: reads the last answer, asks again.
     void headingPollTick();

@@ -192,8 +192,9 @@ class RotatorDriver
     }
     // One tick of the heading poll: reads the last answer and asks again.
     virtual HeadingPoll PollHeading(RotoviaState &) { return {}; }
-    // True when the port the last command went through has gone since (unplugged).
-    virtual bool PortLost() const { return false; }
+    // True when the port or link the interface speaks through is not open now (closed, unplugged,
+    // not connected).
+    virtual bool LinkDown() const { return false; }
     // The serial port of a serial interface; none otherwise.
     virtual SerialChannel *Channel() { return nullptr; }
 };

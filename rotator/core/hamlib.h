@@ -51,7 +51,7 @@ class HamlibDriver final : public RotatorDriver
     // (failed) or no turn within the range (refused): a beep. `later` gets rotctld's answer.
     CommandResult Send(RotoviaState &state, const LaterReply &later) override;
     CommandResult Halt(RotoviaState &state, const LaterReply &later) override;
-    bool PortLost() const override { return !m_link || !m_link->isReady(); }
+    bool LinkDown() const override { return !m_link || !m_link->isReady(); }
     // rotctld's range once connected.
     std::optional<AngleRange> DeviceRange() const override
     {

@@ -67,7 +67,7 @@ class SerialDriver : public RotatorDriver
     void ReleasePort() override { m_channel.Port().close(); }
     void ApplyPortSettings(const ControllerSettings &s, PortSettingsMoment moment) override;
     HeadingPoll PollHeading(RotoviaState &state) override;
-    bool PortLost() const override { return !m_channel.Port().isOpen(); }
+    bool LinkDown() const override { return !m_channel.Port().isOpen(); }
     SerialChannel *Channel() override { return &m_channel; }
 
   protected:
