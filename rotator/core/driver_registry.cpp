@@ -43,6 +43,9 @@ const InterfaceEntry Entries[] = {
      }},
 };
 
+// One entry per InterfaceKind, in the file's naming order.
+static_assert(std::size(Entries) == InterfaceFileNames.size());
+
 } // namespace
 
 std::span<const InterfaceEntry> Interfaces()

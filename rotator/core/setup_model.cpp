@@ -11,6 +11,8 @@
 namespace rotovia
 {
 
+static_assert(SetupModel::TabCount == int(InterfaceFileNames.size()), "one tab per interface");
+
 namespace
 {
 

@@ -284,6 +284,11 @@ class TestDriverCaps : public QObject
         row("Hamlib not connected", hl, "link down", 90, O::Failed, RprtIo, "-");
         row("Hamlib outside the rotator's range", hl, "narrow range", 180, O::Refused, RprtInvalid,
             "-");
+        row("GS-232 359.6 goes out as 360", gs, "", 359.6, O::Sent, RprtOk, "360");
+        // What goes out is what the entry shows: 15 significant digits make this 360.
+        row("just below 360 at the entry's precision", gs, "", 359.99999999999997, O::Refused,
+            RprtInvalid, "-");
+        row("360 is north", gs, "", 360, O::Sent, RprtOk, "000");
         row("beyond 360", gs, "", 400, O::Refused, RprtInvalid, "-");
         row("negative", gs, "", -1, O::Refused, RprtInvalid, "-");
         row("no interface", none, "", 90, O::Refused, RprtNotAvailable, "-");
