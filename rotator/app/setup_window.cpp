@@ -91,11 +91,11 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     top->setContentsMargins(0, 0, 0, 0);
     outer->addLayout(top);
 
+    QStringList choices;
+    for (const rotovia::InterfaceEntry &entry : rotovia::Interfaces())
+        choices << QString::fromLatin1(entry.caps.choiceLabel);
     interfaceGroup = new RadioGroup(QStringLiteral("interfaceGroup"), QStringLiteral("INTERFACE"),
-                                    {QStringLiteral("PourSat"), QStringLiteral("FODTrack"),
-                                     QStringLiteral("ARSLINK"), QStringLiteral("GS232"),
-                                     QStringLiteral("EasyComm"), QStringLiteral("Hamlib")},
-                                    1, this);
+                                    choices, 1, this);
     interfaceGroup->setAutoFillBackground(true);
     {
         QPalette pal = interfaceGroup->palette();

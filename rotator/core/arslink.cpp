@@ -20,6 +20,7 @@ constexpr SettingKey ArslinkKeys[] = {
 constinit const DriverCaps ArslinkCaps = {
     .kind = InterfaceKind::ARSLINK,
     .name = "ARSLINK",
+    .choiceLabel = "ARSLINK",
     .fileName = "ARSLINK",
     .connection = Connection::Program,
     .azimuth = {0, 360},

@@ -90,10 +90,13 @@ struct SettingFields {
     std::array<std::uint16_t, 3> RotoviaState::*lptAddresses; // LPT1..LPT3, 0 absent
 };
 
+// What an interface says of itself (as Hamlib's rot_caps does for a backend): what the rotator
+// behind it takes and tells, and what it keeps in Rotovia.ini. One per driver file.
 struct DriverCaps {
     InterfaceKind kind;
-    const char *name;     // as the status readout names it, e.g. "GS-232"
-    const char *fileName; // in ANT= and PARKING=, e.g. "GS232"
+    const char *name;        // as the status readout and its setup tab name it, e.g. "GS-232"
+    const char *choiceLabel; // in the setup window's list of interfaces, e.g. "GS232"
+    const char *fileName;    // in ANT= and PARKING=, e.g. "GS232"
     Connection connection;
     // The azimuths a command takes (the entry's 0 <= az < 360 is checked before).
     AngleRange azimuth;

@@ -22,6 +22,7 @@ constexpr SettingKey EasyCommKeys[] = {
 constinit const DriverCaps EasyCommCaps = {
     .kind = InterfaceKind::EasyComm,
     .name = "EasyComm",
+    .choiceLabel = "EasyComm",
     .fileName = "EASYCOMM",
     .connection = Connection::SerialPort,
     .azimuth = {0, 360},

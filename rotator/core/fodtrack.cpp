@@ -20,6 +20,7 @@ constexpr SettingKey FodTrackKeys[] = {
 constinit const DriverCaps FodTrackCaps = {
     .kind = InterfaceKind::FODTrack,
     .name = "FODTrack",
+    .choiceLabel = "FODTrack",
     .fileName = "FODTRACK",
     .connection = Connection::ParallelPort,
     .azimuth = {0, 360},

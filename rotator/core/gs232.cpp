@@ -20,6 +20,7 @@ constexpr SettingKey Gs232Keys[] = {
 constinit const DriverCaps Gs232Caps = {
     .kind = InterfaceKind::GS232,
     .name = "GS-232",
+    .choiceLabel = "GS232",
     .fileName = "GS232",
     .connection = Connection::SerialPort,
     .azimuth = {0, 360},

@@ -19,6 +19,7 @@ constexpr SettingKey HamlibKeys[] = {
 constinit const DriverCaps HamlibCaps = {
     .kind = InterfaceKind::Hamlib,
     .name = "Hamlib",
+    .choiceLabel = "Hamlib",
     .fileName = "HAMLIB",
     .connection = Connection::Network,
     .azimuth = {0, 360},

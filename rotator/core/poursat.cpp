@@ -20,6 +20,7 @@ constexpr SettingKey PourSatKeys[] = {
 constinit const DriverCaps PourSatCaps = {
     .kind = InterfaceKind::PourSat,
     .name = "PourSat",
+    .choiceLabel = "PourSat",
     .fileName = "POURSAT",
     .connection = Connection::ParallelPort,
     .azimuth = {0, 360},
