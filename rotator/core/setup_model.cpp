@@ -16,9 +16,12 @@ static_assert(SetupModel::TabCount == int(InterfaceFileNames.size()), "one tab p
 namespace
 {
 
+// The fields of a tab's interface; none for a number that names no tab.
 const SettingFields &fieldsOf(int tab)
 {
-    return CapsOf(InterfaceKind(tab))->fields;
+    static constexpr SettingFields none{};
+    const DriverCaps *caps = CapsOf(InterfaceKind(tab));
+    return caps ? caps->fields : none;
 }
 
 int &stopField(ControllerSettings &s, int tab)
@@ -134,9 +137,10 @@ void SetupModel::windowShown()
 void SetupModel::openedFromController()
 {
     const ControllerSettings &s = m_state.Settings;
-    if (s.ParkingInterface < 1 || s.ParkingInterface > TabCount)
+    const InterfaceKind parking = ParkingKind(s.ParkingInterface);
+    if (parking == InterfaceKind::None)
         return;
-    const int tab = s.ParkingInterface - 1;
+    const int tab = int(parking);
     const long double rounded =
         kv::roundHalfEven(std::clamp<long double>(s.ParkingAzimuth, 0, TestAzimuthMax));
     SetTestAzimuth(tab, int(rounded));
