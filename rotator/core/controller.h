@@ -2,8 +2,8 @@
 #pragma once
 // The model behind Rotovia's main window ControllerWindow: the azimuth entry and display, the
 // pointing controls (MAN, AUTO, STOP, LP, spin buttons), the lamp, the caption, the language, the
-// command dispatch to the five drivers and the exit sequence. The window mirrors it through the
-// signals and forwards its events to the handlers, which are named after the window's handlers.
+// command dispatch to the registry's drivers and the exit sequence. The window mirrors it through
+// the signals and forwards its events to the handlers, which are named after the window's handlers.
 
 #include "common/effects.h"
 #include "rotator/core/driver.h"
