@@ -25,20 +25,6 @@ enum class InterfaceKind : int {
     Hamlib = 5
 };
 
-// Parking's numbers of the interfaces in ParkingInterface: off, or the interface's InterfaceKind +
-// 1 (1 PourSat .. 6 Hamlib); the file names the interface (PARKING=).
-inline constexpr int ParkingOff = 0;
-constexpr int ParkingNumber(InterfaceKind kind)
-{
-    return kind == InterfaceKind::None ? ParkingOff : int(kind) + 1;
-}
-constexpr InterfaceKind ParkingKind(int parkingNumber)
-{
-    return parkingNumber >= 1 && parkingNumber <= int(InterfaceKind::Hamlib) + 1
-               ? InterfaceKind(parkingNumber - 1)
-               : InterfaceKind::None;
-}
-
 enum class Language { English, French };
 
 inline constexpr int StopNorth = 0;
@@ -55,6 +41,20 @@ int BaudIndexOf(const QString &text);
 // Names of the interfaces in the file (ANT and PARKING), by InterfaceKind 0..5.
 inline constexpr std::array<const char *, 6> InterfaceFileNames = {"POURSAT", "FODTRACK", "ARSLINK",
                                                                    "GS232",   "EASYCOMM", "HAMLIB"};
+
+// Parking's numbers of the interfaces in ParkingInterface: off, or the interface's InterfaceKind +
+// 1 (1 PourSat .. 6 Hamlib); the file names the interface (PARKING=).
+inline constexpr int ParkingOff = 0;
+constexpr int ParkingNumber(InterfaceKind kind)
+{
+    return kind == InterfaceKind::None ? ParkingOff : int(kind) + 1;
+}
+constexpr InterfaceKind ParkingKind(int parkingNumber)
+{
+    return parkingNumber >= 1 && parkingNumber <= int(InterfaceFileNames.size())
+               ? InterfaceKind(parkingNumber - 1)
+               : InterfaceKind::None;
+}
 
 struct WindowPlace {
     int Left = 288;

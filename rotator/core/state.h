@@ -36,6 +36,7 @@ struct RotoviaState {
     // Unshifted azimuth of the last command that passed the minimum-delta gate. -10 is farther
     // than the largest minimum delta from every accepted azimuth, so the next command passes.
     long double LastSentAzimuth = -10;
+
     // Base addresses of LPT1..LPT3 (0 = absent), filled once at start.
     std::array<std::uint16_t, 3> LptAddressPourSat{};
     std::array<std::uint16_t, 3> LptAddressFodTrack{};
