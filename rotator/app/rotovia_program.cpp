@@ -29,11 +29,11 @@ RotatorPorts withHamlib(RotatorPorts ports, HamlibLink &link)
 
 void BindFeed(Controller &controller, AzimuthFeed &feed)
 {
-    QObject::connect(&feed, &AzimuthFeed::valueReceived, &controller,
-                     [&controller](const QString &text) {
-                         controller.SetDisplayText(text);
-                         controller.SetEntryText(text);
-                     });
+    QObject::connect(
+        &feed, &AzimuthFeed::valueReceived, &controller, [&controller](const QString &text) {
+            // Read with the entry's rules, once.
+            controller.feedReceived(ParseFloat(text, controller.DecimalSeparator()), text);
+        });
     QObject::connect(&feed, &AzimuthFeed::feedLinkOpenChanged, &controller,
                      [&controller](bool open) { controller.State().FeedLinkOpen = open; });
     controller.State().FeedLinkOpen = feed.isFeedLinkOpen();

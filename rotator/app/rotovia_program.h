@@ -17,8 +17,9 @@
 namespace rotovia
 {
 
-// Joins the feed to the controller: each value goes to the display and then to the entry, the
-// link's state into FeedLinkOpen, and the controller's link hooks to the feed.
+// Joins the feed to the controller: each value goes to it as a number with its text (for the
+// display and the entry), the link's state into FeedLinkOpen, and the controller's link hooks to
+// the feed.
 void BindFeed(Controller &controller, AzimuthFeed &feed);
 
 class RotoviaProgram : public QObject

@@ -29,8 +29,6 @@ namespace
 
 // Object name suffixes of the tabs' controls, by InterfaceKind.
 const char *const kSuffix[] = {"PourSat", "FodTrack", "Arslink", "Gs232", "EasyComm", "Hamlib"};
-const char *const kTabCaption[] = {"PourSat", "FODTrack", "ARSLINK",
-                                   "GS-232",  "EasyComm", "Hamlib"};
 
 QString nameFor(const char *role, int tab)
 {
@@ -39,12 +37,12 @@ QString nameFor(const char *role, int tab)
 
 bool isParallel(int tab)
 {
-    return tab == int(InterfaceKind::PourSat) || tab == int(InterfaceKind::FODTrack);
+    return SetupModel::connectionOf(tab, rotovia::Connection::ParallelPort);
 }
 
 bool isSerial(int tab)
 {
-    return tab == int(InterfaceKind::GS232) || tab == int(InterfaceKind::EasyComm);
+    return SetupModel::connectionOf(tab, rotovia::Connection::SerialPort);
 }
 
 // Groups have the pale tooltip background.
@@ -94,11 +92,11 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     top->setContentsMargins(0, 0, 0, 0);
     outer->addLayout(top);
 
+    QStringList choices;
+    for (const rotovia::InterfaceEntry &entry : rotovia::Interfaces())
+        choices << QString::fromLatin1(entry.caps.choiceLabel);
     interfaceGroup = new RadioGroup(QStringLiteral("interfaceGroup"), QStringLiteral("INTERFACE"),
-                                    {QStringLiteral("PourSat"), QStringLiteral("FODTrack"),
-                                     QStringLiteral("ARSLINK"), QStringLiteral("GS232"),
-                                     QStringLiteral("EasyComm"), QStringLiteral("Hamlib")},
-                                    1, this);
+                                    choices, 1, this);
     interfaceGroup->setAutoFillBackground(true);
     {
         QPalette pal = interfaceGroup->palette();
@@ -183,7 +181,7 @@ void SetupWindow::buildTab(int tab)
     TabSheet &s = m_sheets[std::size_t(tab)];
     s.page = new QWidget;
     s.page->setObjectName(nameFor("TabSheet", tab));
-    interfaceTabs->addTab(s.page, QString::fromLatin1(kTabCaption[tab]));
+    interfaceTabs->addTab(s.page, QString::fromLatin1(rotovia::CapsOf(InterfaceKind(tab))->name));
     auto *grid = new QGridLayout(s.page);
     grid->setContentsMargins(6, 6, 6, 6);
 
@@ -291,7 +289,7 @@ void SetupWindow::buildTab(int tab)
             if (text != m_model.ComDevice(DeviceCom(tab)))
                 commitDevice(tab, text);
         });
-    } else if (tab == int(InterfaceKind::Hamlib)) {
+    } else if (SetupModel::connectionOf(tab, rotovia::Connection::Network)) {
         auto *server = new QGroupBox(QStringLiteral("rotctld"), s.page);
         server->setObjectName(QStringLiteral("serverGroupHamlib"));
         paleBackground(server);

@@ -7,10 +7,49 @@
 namespace rotovia
 {
 
-void ArslinkDriver::Send(RotoviaState &state)
+namespace
+{
+
+constexpr SettingKey ArslinkKeys[] = {
+    {"STOP_ARSLINK", SettingKind::EndStop, "N"},
+    {"STEP_ARSLINK", SettingKind::Integer, "1"},
+};
+
+} // namespace
+
+constinit const DriverCaps ArslinkCaps = {
+    .kind = InterfaceKind::ARSLINK,
+    .name = "ARSLINK",
+    .choiceLabel = "ARSLINK",
+    .fileName = "ARSLINK",
+    .connection = Connection::Program,
+    .azimuth = {0, 360},
+    .azimuthFromDevice = false,
+    .elevation = std::nullopt,
+    .feedback = PositionFeedback::None,
+    .speed = false,
+    .stop = true,
+    .park = true,
+    .confirmsCommands = false,
+    .settings = ArslinkKeys,
+    .fields =
+        {
+            .minDelta = &ControllerSettings::MinDeltaArslink,
+            .endStop = &ControllerSettings::StopArslink,
+            .port = nullptr,
+            .baudIndex = nullptr,
+            .baudText = nullptr,
+            .poll = nullptr,
+            .calibration = nullptr,
+            .zero = nullptr,
+            .lptAddresses = nullptr,
+        },
+};
+
+CommandResult ArslinkDriver::Send(RotoviaState &state, const LaterReply &)
 {
     if (!PassesMinDelta(state, state.Settings.MinDeltaArslink))
-        return;
+        return CommandResult::HeldByGate();
     std::int32_t n = std::int32_t(kv::roundHalfEvenToInt(state.CommandAzimuth));
     if (n < 0)
         n = 0;
@@ -18,23 +57,35 @@ void ArslinkDriver::Send(RotoviaState &state)
     case ArswinBridge::PostResult::NotRunning:
         m_beeper.beep(); // the warning sound that goes with the box
         m_boxes.show(kv::BoxKind::Warning, TextsFor(state.Settings.language).ArswinNotRunning);
-        state.NothingSent = true;
-        return;
+        return CommandResult::Failed(RprtIo, QStringLiteral("ARSWIN is not running"));
     case ArswinBridge::PostResult::Posted:
-        state.interfaceStatusLabel = QString::number(n);
-        return;
+        return CommandResult::Sent(QString::number(n));
     case ArswinBridge::PostResult::Failed:
-        state.interfaceStatusLabel = QString::number(n);
         m_beeper.beep();
-        state.NothingSent = true;
-        return;
+        return CommandResult::Failed(RprtIo, QStringLiteral("the post to ARSWIN failed"),
+                                     QString::number(n));
     }
+    return CommandResult::Failed(RprtIo, QStringLiteral("the post to ARSWIN failed"));
 }
 
-void ArslinkDriver::Halt(RotoviaState &)
+CommandResult ArslinkDriver::Halt(RotoviaState &, const LaterReply &)
 {
-    if (m_bridge.post(ArswinStopValue) == ArswinBridge::PostResult::Failed)
+    switch (m_bridge.post(ArswinStopValue)) {
+    case ArswinBridge::PostResult::NotRunning:
+        return CommandResult::Refused(RprtOk, QStringLiteral("ARSWIN is not running"));
+    case ArswinBridge::PostResult::Posted:
+        break;
+    case ArswinBridge::PostResult::Failed:
         m_beeper.beep();
+        return CommandResult::Failed(RprtIo, QStringLiteral("the post to ARSWIN failed"));
+    }
+    return CommandResult::Sent(QString::number(ArswinStopValue));
+}
+
+void ArslinkDriver::Finish(RotoviaState &state, bool parked)
+{
+    if (!parked)
+        Halt(state, {});
 }
 
 } // namespace rotovia

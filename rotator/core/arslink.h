@@ -11,6 +11,8 @@ namespace rotovia
 
 inline constexpr std::int32_t ArswinStopValue = -1;
 
+extern const DriverCaps ArslinkCaps;
+
 class ArslinkDriver final : public RotatorDriver
 {
   public:
@@ -18,10 +20,13 @@ class ArslinkDriver final : public RotatorDriver
         : m_bridge(bridge), m_beeper(beeper), m_boxes(boxes)
     {
     }
+    const DriverCaps &Caps() const override { return ArslinkCaps; }
     // ARSWIN gets the unshifted azimuth: it turns its own rotator with its own end stop.
-    void Send(RotoviaState &state) override;
+    CommandResult Send(RotoviaState &state, const LaterReply &later) override;
     // Posts the stop value when ARSWIN runs; silent when it does not.
-    void Halt(RotoviaState &state) override;
+    CommandResult Halt(RotoviaState &state, const LaterReply &later) override;
+    // The stop, unless the rotator was parked.
+    void Finish(RotoviaState &state, bool parked) override;
 
   private:
     ArswinBridge &m_bridge;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/controller.h"
 
-#include "rotator/core/heading_poll.h"
+#include "rotator/core/driver_registry.h"
 
 #include "common/file_io.h"
 #include "common/program_translator.h"
@@ -55,7 +55,7 @@ QString UpdatedCaption(const ControllerSettings &s, const QString &current)
     default:
         return current;
     }
-    if (portChosen && s.ParkingInterface == int(s.CurrentInterface) + 1)
+    if (portChosen && s.ParkingInterface == ParkingNumber(s.CurrentInterface))
         caption += QStringLiteral(" / Parking=") + RoundedText(s.ParkingAzimuth) + QChar(0x00B0);
     return caption;
 }
@@ -64,13 +64,12 @@ Controller::Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beep
                        kv::MessageBoxes &boxes, QString settingsDir, QChar decimalSeparator,
                        QObject *parent)
     : QObject(parent), m_state(state), m_ports(ports), m_beeper(beeper), m_boxes(boxes),
-      m_settingsDir(std::move(settingsDir)), m_sep(decimalSeparator),
-      m_gs232Channel(ports.gs232, state, boxes), m_easyCommChannel(ports.easyComm, state, boxes),
-      m_pourSat(ports.portIo, beeper), m_fodTrack(ports.portIo, beeper),
-      m_arslink(ports.arswin, beeper, boxes), m_gs232(m_gs232Channel, beeper),
-      m_easyComm(m_easyCommChannel, beeper), m_hamlib(ports.hamlib, beeper)
+      m_settingsDir(std::move(settingsDir)), m_sep(decimalSeparator)
 {
     kv::ProgramTranslator::use(Language::English); // Rotovia starts in English
+    const DriverParts parts{m_state, m_ports, m_beeper, m_boxes};
+    for (const InterfaceEntry &entry : Interfaces())
+        m_drivers.push_back(entry.make(parts));
     m_timerBlink.setInterval(BlinkIntervalMs);
     m_timerTrackOK.setInterval(TrackOKIntervalMs);
     // Coarse timers may shift by 5 %; the lamp's 3.6 s should not.
@@ -89,8 +88,9 @@ void Controller::startUp()
 {
     for (int n = 1; n <= 3; ++n) {
         const std::uint16_t address = m_ports.portIo.GetLPTPortAddress(n);
-        m_state.LptAddressPourSat[std::size_t(n - 1)] = address;
-        m_state.LptAddressFodTrack[std::size_t(n - 1)] = address;
+        for (const InterfaceEntry &entry : Interfaces())
+            if (const auto table = entry.caps.fields.lptAddresses)
+                (m_state.*table)[std::size_t(n - 1)] = address;
     }
     if (!m_state.SettingsFileExisted) {
         m_settingsAtStart = m_state.Settings;
@@ -111,14 +111,8 @@ void Controller::startUp()
     }
     m_settingsAtStart = s;
     // What the reading applies at once to the serial ports and the menu.
-    if (s.ComGs232 != -1)
-        m_gs232Channel.SelectCom(s.ComGs232);
-    if (s.ComEasyComm != -1)
-        m_easyCommChannel.SelectCom(s.ComEasyComm);
-    if (s.BaudIndexGs232 >= 0 && s.BaudIndexGs232 < int(BaudTable.size()))
-        m_ports.gs232.setSpeedCode(s.BaudIndexGs232);
-    if (s.BaudIndexEasyComm >= 0 && s.BaudIndexEasyComm < int(BaudTable.size()))
-        m_ports.easyComm.setSpeedCode(s.BaudIndexEasyComm);
+    for (const auto &driver : m_drivers)
+        driver->ApplyPortSettings(s, PortSettingsMoment::Read);
     if (read.languageRead)
         ApplyLanguage(s.language);
     if (!read.error.isEmpty())
@@ -127,15 +121,8 @@ void Controller::startUp()
 
 void Controller::windowActivated()
 {
-    const ControllerSettings &s = m_state.Settings;
-    if (s.BaudIndexGs232 != -1)
-        m_ports.gs232.setSpeedCode(s.BaudIndexGs232);
-    if (s.BaudIndexEasyComm != -1)
-        m_ports.easyComm.setSpeedCode(s.BaudIndexEasyComm);
-    if (s.ComGs232 != -1)
-        m_gs232Channel.SelectCom(s.ComGs232);
-    if (s.ComEasyComm != -1)
-        m_easyCommChannel.SelectCom(s.ComEasyComm);
+    for (const auto &driver : m_drivers)
+        driver->ApplyPortSettings(m_state.Settings, PortSettingsMoment::Activation);
     FollowInterface();
     UpdateCaption();
     if (!m_state.FeedLinkOpen && feed.tryLink)
@@ -198,24 +185,22 @@ void Controller::handleEntryChange()
     }
 }
 
-RotatorDriver *Controller::DriverFor(InterfaceKind kind)
+RotatorDriver *Controller::DriverFor(InterfaceKind kind) const
 {
-    switch (kind) {
-    case InterfaceKind::PourSat:
-        return &m_pourSat;
-    case InterfaceKind::FODTrack:
-        return &m_fodTrack;
-    case InterfaceKind::ARSLINK:
-        return &m_arslink;
-    case InterfaceKind::GS232:
-        return &m_gs232;
-    case InterfaceKind::EasyComm:
-        return &m_easyComm;
-    case InterfaceKind::Hamlib:
-        return &m_hamlib;
-    default:
-        return nullptr;
-    }
+    const int k = int(kind);
+    return k >= 0 && k < int(m_drivers.size()) ? m_drivers[std::size_t(k)].get() : nullptr;
+}
+
+const DriverCaps *Controller::CurrentCaps() const
+{
+    const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    return driver ? &driver->Caps() : nullptr;
+}
+
+SerialChannel *Controller::ChannelOf(InterfaceKind kind)
+{
+    RotatorDriver *driver = DriverFor(kind);
+    return driver ? driver->Channel() : nullptr;
 }
 
 void Controller::manClicked()
@@ -232,6 +217,11 @@ void Controller::manClicked()
             QString()); // may re-enter through handleEntryChange; that run stops at the empty text
         m_state.EnteredAzimuth = -1;
     }
+    SendEntered();
+}
+
+void Controller::SendEntered()
+{
     RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
     if (!driver) {
         m_beeper.beep();
@@ -241,28 +231,60 @@ void Controller::manClicked()
         m_beeper.beep();
         return;
     }
-    m_state.CommandAzimuth = m_state.EnteredAzimuth;
-    m_state.NothingSent = false;
-    m_state.HeldByGate = false;
-    m_state.OutsideRange = false;
+    Dispatch(*driver, m_state.EnteredAzimuth, {});
+}
+
+void Controller::feedReceived(std::optional<long double> degrees, const QString &text)
+{
+    // As if the text were written into the entry: it goes out when AUTO is down or a test of
+    // the setup window waits, else MAN sends it later.
+    SetDisplayText(text);
+    if (text == m_entry)
+        return;
+    m_entry = text;
+    emit entryTextChanged(m_entry);
+    if (!m_autoDown && !m_state.TestPending) {
+        m_state.EntryDrivenClick = false;
+        return;
+    }
+    if (m_state.TestPending) {
+        m_state.TestPending = false;
+        SetDisplayText(m_entry);
+    }
+    m_state.EntryDrivenClick = true;
+    if (m_entry.isEmpty())
+        return;
+    if (!degrees) {
+        // Not a number: the entry empties, as MAN empties it.
+        SetEntryText(QString());
+        m_state.EnteredAzimuth = -1;
+        m_beeper.beep();
+        return;
+    }
+    m_state.EnteredAzimuth = *degrees;
+    SendEntered();
+}
+
+CommandResult Controller::Dispatch(RotatorDriver &driver, long double azimuth,
+                                   const LaterReply &later)
+{
+    m_state.CommandAzimuth = azimuth;
     // A command that could not go out (no port, port absent, open failed) does not count for the
     // minimum-delta gate: the same azimuth is sent once the port is back.
     const long double lastSent = m_state.LastSentAzimuth;
-    driver->Send(m_state);
-    if (m_state.NothingSent) {
-        m_state.NothingSent = false;
+    m_lastResult = driver.Send(m_state, later);
+    if (m_lastResult.value)
+        m_state.interfaceStatusLabel = *m_lastResult.value;
+    if (!m_lastResult.sent()) {
         m_state.LastSentAzimuth = lastSent;
-        m_dispatch = m_state.HeldByGate     ? Dispatch::HeldByGate
-                     : m_state.OutsideRange ? Dispatch::OutsideRange
-                                            : Dispatch::Failed;
-        return;
+        return m_lastResult;
     }
-    m_dispatch = Dispatch::Sent;
-    m_headingTarget = double(m_state.EnteredAzimuth);
+    m_headingTarget = double(azimuth);
     m_targetKnown = true;
     m_lastInterface = m_state.Settings.CurrentInterface; // what is known belongs to this one
     StartIndication();
     RefreshInterfaceState();
+    return m_lastResult;
 }
 
 void Controller::StartIndication()
@@ -374,25 +396,25 @@ QString Controller::InterfaceState() const
         const QString device = s.ComDevice[std::size_t(com)];
         return (port.isOpen() ? t.PortOpen : t.PortClosed).arg(name, device);
     };
-    switch (s.CurrentInterface) {
-    case InterfaceKind::PourSat:
-        return lpt(QStringLiteral("PourSat"), s.LptPourSat);
-    case InterfaceKind::FODTrack:
-        return lpt(QStringLiteral("FODTrack"), s.LptFodTrack);
-    case InterfaceKind::ARSLINK:
-        return QStringLiteral("ARSLINK: ARSWIN");
-    case InterfaceKind::GS232:
-        return serial(QStringLiteral("GS-232"), s.ComGs232, m_ports.gs232);
-    case InterfaceKind::EasyComm:
-        return serial(QStringLiteral("EasyComm"), s.ComEasyComm, m_ports.easyComm);
-    case InterfaceKind::Hamlib: {
-        const QString server = QStringLiteral("%1:%2").arg(s.HamlibHost).arg(s.HamlibPort);
-        const bool up = m_ports.hamlib && m_ports.hamlib->isReady();
-        return (up ? t.LinkConnected : t.LinkUnreachable).arg(QStringLiteral("Hamlib"), server);
-    }
-    default:
+    RotatorDriver *driver = DriverFor(s.CurrentInterface);
+    if (!driver)
         return t.NoInterface;
+    const DriverCaps &caps = driver->Caps();
+    const QString name = QString::fromLatin1(caps.name);
+    switch (caps.connection) {
+    case Connection::ParallelPort:
+        return lpt(name, s.*caps.fields.port);
+    case Connection::SerialPort:
+        return serial(name, s.*caps.fields.port, driver->Channel()->Port());
+    case Connection::Program:
+        return name + QStringLiteral(": ARSWIN");
+    case Connection::Network: {
+        const QString server = QStringLiteral("%1:%2").arg(s.HamlibHost).arg(s.HamlibPort);
+        const bool up = !driver->LinkDown();
+        return (up ? t.LinkConnected : t.LinkUnreachable).arg(name, server);
     }
+    }
+    return t.NoInterface;
 }
 
 void Controller::RefreshInterfaceState()
@@ -430,124 +452,155 @@ void Controller::HamlibConnectionChanged(bool connected)
 
 void Controller::headingPollTick()
 {
-    const ControllerSettings &s = m_state.Settings;
-    auto poll = [this](SerialPort &port, const QByteArray &query, auto parse, int stopSide) {
-        if (!port.isOpen()) {
+    RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    if (driver && driver->Caps().feedback == PositionFeedback::WhenPolled &&
+        driver->ReportsHeading(m_state.Settings)) {
+        const HeadingPoll poll = driver->PollHeading(m_state);
+        switch (poll.outcome) {
+        case HeadingPoll::Outcome::NotPolled:
+            break;
+        case HeadingPoll::Outcome::PortClosed:
             m_missedPolls = 0;
             HeadingFailed(RprtIo);
-            return;
-        }
-        if (const auto reported = parse(port.receive())) {
+            break;
+        case HeadingPoll::Outcome::Reported:
             m_missedPolls = 0;
-            HeadingReported(HeadingFromRotatorScale(*reported, stopSide));
-        } else if (++m_missedPolls >= MissedPollsUnknown) {
-            HeadingFailed(RprtTimeout); // the controller has stopped answering
+            HeadingReported(poll.heading);
+            break;
+        case HeadingPoll::Outcome::NoAnswer:
+            if (++m_missedPolls >= MissedPollsUnknown)
+                HeadingFailed(RprtTimeout); // the controller has stopped answering
+            break;
         }
-        port.send(query);
-    };
-    if (s.CurrentInterface == InterfaceKind::GS232 && s.PollGs232)
-        poll(m_ports.gs232, Gs232HeadingQuery, ParseGs232Heading, s.StopGs232);
-    else if (s.CurrentInterface == InterfaceKind::EasyComm && s.PollEasyComm)
-        poll(m_ports.easyComm, EasyCommHeadingQuery, ParseEasyCommHeading, s.StopEasyComm);
+    }
     RefreshInterfaceState(); // a port may have gone (unplugged) meanwhile
 }
 
 // ---- other programs ----------------------------------------------------------------------------
 
-int Controller::PointFromClient(double azimuth, const HamlibLink::Reply &later)
+int Controller::ClientCode(const CommandResult &result)
+{
+    switch (result.outcome) {
+    case CommandResult::Outcome::Sent:
+        return result.answerLater ? RprtLater : RprtOk;
+    case CommandResult::Outcome::HeldByGate:
+        return RprtOk; // the rotator was sent there already
+    case CommandResult::Outcome::Refused:
+    case CommandResult::Outcome::Failed:
+        break;
+    }
+    return result.code;
+}
+
+CommandResult Controller::commandAzimuth(double azimuth, CommandSource, const LaterReply &later)
 {
     if (!std::isfinite(azimuth) || azimuth < 0 || azimuth > 360)
-        return RprtInvalid;
+        return CommandResult::Refused(RprtInvalid, QStringLiteral("azimuth outside 0..360"));
     if (azimuth >= 360)
         azimuth = 0;
-    if (!DriverFor(m_state.Settings.CurrentInterface))
-        return RprtNotAvailable;
-    const bool hamlib = m_state.Settings.CurrentInterface == InterfaceKind::Hamlib;
+    RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    if (!driver)
+        return CommandResult::Refused(RprtNotAvailable, QStringLiteral("no interface chosen"));
     SetDisplayText(RoundedText(azimuth));
     // Written without the entry's change handler: the command goes out once, here, whatever
-    // AUTO shows, and AUTO stays as it is.
+    // AUTO shows, and AUTO stays as it is (a later MAN does not release it either).
     const QString text = FormatGeneral(azimuth, 15, m_sep);
     if (text != m_entry) {
         m_entry = text;
         emit entryTextChanged(m_entry);
     }
     m_state.EntryDrivenClick = true;
-    m_dispatch = Dispatch::NotTried;
-    if (hamlib)
-        m_hamlib.nextReply = later;
-    manClicked();
-    m_hamlib.nextReply = {};
-    switch (m_dispatch) {
-    case Dispatch::Sent:
-        return hamlib && later ? RprtLater : RprtOk;
-    case Dispatch::HeldByGate:
-        return RprtOk; // the rotator was sent there already
-    case Dispatch::OutsideRange:
-    case Dispatch::NotTried:
-        return RprtInvalid;
-    case Dispatch::Failed:
-        break;
+    // The entry's precision: what goes out is what the entry shows.
+    const long double shown = ParseFloat(text, m_sep).value_or((long double)azimuth);
+    m_state.EnteredAzimuth = shown;
+    if (shown >= 360) {
+        m_beeper.beep();
+        return CommandResult::Refused(RprtInvalid, QStringLiteral("azimuth outside 0..360"));
     }
-    return RprtIo;
+    return Dispatch(*driver, shown, later);
 }
 
-int Controller::StopFromClient(const HamlibLink::Reply &later)
+int Controller::StopFromClient(const LaterReply &later)
 {
-    if (!DriverFor(m_state.Settings.CurrentInterface)) {
-        HaltRotator();
+    const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    const CommandResult result = HaltRotator(later);
+    if (!driver)
         return RprtNotAvailable;
-    }
-    if (m_state.Settings.CurrentInterface != InterfaceKind::Hamlib) {
-        HaltRotator();
+    // Only an interface that confirms its commands can tell how the stop went.
+    if (!driver->Caps().confirmsCommands)
         return RprtOk;
-    }
-    const bool up = m_ports.hamlib && m_ports.hamlib->isReady();
-    if (up)
-        m_hamlib.nextReply = later;
-    HaltRotator();
-    m_hamlib.nextReply = {};
-    if (!up)
-        return RprtIo;
-    return later ? RprtLater : RprtOk;
+    return ClientCode(result);
+}
+
+int Controller::ParkFromClient(const LaterReply &later)
+{
+    if (const DriverCaps *caps = CurrentCaps(); caps && !caps->park)
+        return RprtNotAvailable;
+    return PointFromClient(double(m_state.Settings.ParkingAzimuth), later);
 }
 
 bool Controller::ReportsHeading() const
 {
-    const ControllerSettings &s = m_state.Settings;
-    return s.CurrentInterface == InterfaceKind::Hamlib ||
-           (s.CurrentInterface == InterfaceKind::GS232 && s.PollGs232) ||
-           (s.CurrentInterface == InterfaceKind::EasyComm && s.PollEasyComm);
+    const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    return driver && driver->ReportsHeading(m_state.Settings);
+}
+
+std::optional<AngleRange> Controller::CommandRange() const
+{
+    const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    if (!driver)
+        return std::nullopt;
+    if (const auto own = driver->DeviceRange())
+        return own;
+    return driver->Caps().azimuth;
 }
 
 Controller::ClientPositionAnswer Controller::ClientPosition() const
 {
-    if (m_state.Settings.CurrentInterface == InterfaceKind::None)
+    const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    if (!driver)
         return {std::nullopt, RprtNotAvailable};
     if (ReportsHeading()) {
         if (m_heading)
             return {m_heading, RprtOk};
         return {std::nullopt, m_headingError == RprtOk ? RprtNotAvailable : m_headingError};
     }
-    // A serial port that closed by itself since (the device went away): the link is down.
-    const InterfaceKind kind = m_state.Settings.CurrentInterface;
-    if (m_targetKnown && ((kind == InterfaceKind::GS232 && !m_ports.gs232.isOpen()) ||
-                          (kind == InterfaceKind::EasyComm && !m_ports.easyComm.isOpen())))
+    // A port that closed by itself since (the device went away): the link is down.
+    if (m_targetKnown && driver->LinkDown())
         return {std::nullopt, RprtIo};
     if (m_targetKnown)
         return {m_headingTarget, RprtOk};
     return {std::nullopt, RprtNotAvailable};
 }
 
-void Controller::HaltRotator()
+CommandResult Controller::HaltRotator(const LaterReply &later)
 {
     // Where a stopped rotator stands is not known to the interfaces that read nothing back.
     m_targetKnown = false;
-    m_arslink.Halt(m_state);
-    m_gs232.Halt(m_state);
-    m_easyComm.Halt(m_state);
-    m_hamlib.Halt(m_state);
+    const RotatorDriver *current = DriverFor(m_state.Settings.CurrentInterface);
+    CommandResult result =
+        CommandResult::Refused(RprtNotAvailable, QStringLiteral("no interface chosen"));
+    for (const auto &driver : m_drivers) {
+        if (!driver->Caps().stop)
+            continue;
+        const bool chosen = driver.get() == current;
+        const CommandResult r = driver->Halt(m_state, chosen ? later : LaterReply());
+        if (chosen)
+            result = r;
+    }
+    if (current && !current->Caps().stop)
+        result = CommandResult::Refused(RprtNotAvailable, QStringLiteral("no stop command"));
     EndIndication();
     RefreshInterfaceState();
+    return result;
+}
+
+CommandResult Controller::HaltInterface(InterfaceKind kind)
+{
+    RotatorDriver *driver = DriverFor(kind);
+    if (!driver)
+        return CommandResult::Refused(RprtNotAvailable, QStringLiteral("no such interface"));
+    return driver->Halt(m_state, {});
 }
 
 // ---- pointing controls -------------------------------------------------------------------------
@@ -623,8 +676,8 @@ void Controller::setupTriggered()
 {
     HaltRotator();
     m_state.LastSentAzimuth = LastSentReset;
-    m_ports.gs232.close();
-    m_ports.easyComm.close();
+    for (const auto &driver : m_drivers)
+        driver->ReleasePort();
     RefreshInterfaceState();
 }
 
@@ -636,8 +689,8 @@ void Controller::aboutTriggered()
 void Controller::UpdateCaption()
 {
     QString caption = UpdatedCaption(m_state.Settings, m_caption);
-    if (m_state.Settings.CurrentInterface == InterfaceKind::Hamlib &&
-        !(m_ports.hamlib && m_ports.hamlib->isReady()))
+    const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    if (driver && driver->Caps().connection == Connection::Network && driver->LinkDown())
         caption += QStringLiteral(" / unreachable");
     RefreshInterfaceState();
     if (caption == m_caption)
@@ -660,7 +713,8 @@ void Controller::windowClosed(const WindowPlace &windowPlace)
     ControllerSettings &s = m_state.Settings;
     HaltRotator();
 
-    if (s.ParkingInterface != 0) {
+    const DriverCaps *caps = CurrentCaps();
+    if (s.ParkingInterface != ParkingOff && (!caps || caps->park)) {
         // Parking always goes out: the stop above may have halted the rotator short of the
         // azimuth sent last, so the gate must not hold the parking command back.
         m_state.LastSentAzimuth = LastSentReset;
@@ -670,30 +724,10 @@ void Controller::windowClosed(const WindowPlace &windowPlace)
         manClicked();
     }
 
-    if (m_ports.portIo.IsWinNT()) {
-        auto release = [this](int lpt, const std::array<std::uint16_t, 3> &table) {
-            if (lpt >= 0 && lpt <= 2)
-                m_ports.portIo.DisablePorts(table[std::size_t(lpt)], table[std::size_t(lpt)]);
-        };
-        if (s.CurrentInterface == InterfaceKind::PourSat)
-            release(s.LptPourSat, m_state.LptAddressPourSat);
-        else if (s.CurrentInterface == InterfaceKind::FODTrack)
-            release(s.LptFodTrack, m_state.LptAddressFodTrack);
-    }
-
-    if (s.CurrentInterface == InterfaceKind::ARSLINK && s.ParkingInterface != 3)
-        m_arslink.Halt(m_state);
-
-    // A port already closed receives nothing; a parked rotator gets no stop after its command.
-    auto closeSerial = [](SerialPort &port, bool sendStop, const QByteArray &stop) {
-        if (port.isOpen() && sendStop)
-            port.sendStop(stop);
-        port.close();
-    };
-    if (s.CurrentInterface == InterfaceKind::GS232)
-        closeSerial(m_ports.gs232, s.ParkingInterface != 4, Gs232StopCommand);
-    if (s.CurrentInterface == InterfaceKind::EasyComm)
-        closeSerial(m_ports.easyComm, s.ParkingInterface != 5, EasyCommFullStopCommand);
+    // What the chosen interface still needs: a stop or its closing command (none after its
+    // parking command), the port let go.
+    if (RotatorDriver *driver = DriverFor(s.CurrentInterface))
+        driver->Finish(m_state, s.ParkingInterface == ParkingNumber(s.CurrentInterface));
 
     if (m_state.FeedLinkOpen && feed.closeLink)
         feed.closeLink();

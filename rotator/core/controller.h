@@ -2,17 +2,13 @@
 #pragma once
 // The model behind Rotovia's main window ControllerWindow: the azimuth entry and display, the
 // pointing controls (MAN, AUTO, STOP, LP, spin buttons), the lamp, the caption, the language, the
-// command dispatch to the five drivers and the exit sequence. The window mirrors it through the
-// signals and forwards its events to the handlers, which are named after the window's handlers.
+// command dispatch to the registry's drivers and the exit sequence. The window mirrors it through
+// the signals and forwards its events to the handlers, which are named after the window's handlers.
 
 #include "common/effects.h"
-#include "rotator/core/arslink.h"
-#include "rotator/core/easycomm.h"
-#include "rotator/core/fodtrack.h"
-#include "rotator/core/gs232.h"
+#include "rotator/core/driver.h"
 #include "rotator/core/hamlib.h"
 #include "rotator/core/ports.h"
-#include "rotator/core/poursat.h"
 #include "rotator/core/serial_channel.h"
 #include "rotator/core/state.h"
 #include "rotator/core/texts.h"
@@ -21,19 +17,21 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace rotovia
 {
 
-// The outside world the controller drives.
-struct RotatorPorts {
-    PortIo &portIo;
-    SerialPort &gs232;
-    SerialPort &easyComm;
-    ArswinBridge &arswin;
-    HamlibLink *hamlib = nullptr; // none: the Hamlib interface sends nothing
+// Where a command to the rotator comes from.
+enum class CommandSource {
+    Operator, // the entry (MAN, AUTO, the spin buttons, LP, a test of the setup window)
+    Feed,     // Kartovia's azimuth
+    Server,   // a client of Rotovia's rotator server
+    Logger,   // a contest logger's UDP rotor command
 };
 
 // The azimuth feed client belongs to the window; the controller reaches it through these. Unset
@@ -106,11 +104,12 @@ class Controller : public QObject
     void aboutTriggered();
     void UpdateCaption();
 
-    // The one stop: ARSWIN, GS-232, EasyComm, then the lamp goes dark.
-    void HaltRotator();
-    void HaltArslink() { m_arslink.Halt(m_state); }
-    void HaltGs232() { m_gs232.Halt(m_state); }
-    void HaltEasyComm() { m_easyComm.Halt(m_state); }
+    // The one stop: every interface that has a stop command gets it (in the setup window's
+    // order), then the lamp goes dark. `later` goes to the chosen interface only; the result is
+    // that interface's (refused when none is chosen).
+    CommandResult HaltRotator(const LaterReply &later = {});
+    // The stop command of one interface only.
+    CommandResult HaltInterface(InterfaceKind kind);
 
     // ---- the antenna's heading, other programs ----------------------------------------------
     // The heading the interface reported (nullopt: unknown). Within the tolerance of the last
@@ -137,13 +136,32 @@ class Controller : public QObject
     void HamlibCommandFailed(int code);
     // The Hamlib link came up or went down: caption, heading.
     void HamlibConnectionChanged(bool connected);
-    // A point command from a client of Rotovia's servers: shown on the display and sent at once
-    // whatever AUTO shows, through the gate and end stop of the chosen interface. Returns a
-    // Hamlib result code: 0 (sent, or the rotator is already there), -1 (azimuth outside
-    // 0..360 or outside the rotator's range), -6 (the port or the link is down), -11 (no
-    // interface chosen). Through Hamlib the outcome is rotctld's answer: with `later` set the
-    // command returns 1 and `later` gets rotctld's code; without it 0 once it went out.
-    int PointFromClient(double azimuth, const HamlibLink::Reply &later = {});
+    // A point command from another program (`source`): shown on the display and in the entry
+    // (without the entry's change handler) and sent at once whatever AUTO shows, through the
+    // gate and end stop of the chosen interface; AUTO stays as it is. The azimuth is taken at the
+    // entry's precision (15 significant digits). Refused: azimuth outside 0..360 (RprtInvalid),
+    // no interface chosen (RprtNotAvailable). An interface that confirms its commands hands
+    // `later` on (the result says answerLater).
+    CommandResult commandAzimuth(double degrees, CommandSource source,
+                                 const LaterReply &later = {});
+    // commandAzimuth from a client of Rotovia's server, as a Hamlib result code: 0 (sent, or the
+    // rotator is already there), -1 (azimuth outside 0..360 or outside the rotator's range), -6
+    // (the port or the link is down), -11 (no interface chosen). Through Hamlib the outcome is
+    // rotctld's answer: with `later` set the command returns 1 and `later` gets rotctld's code;
+    // without it 0 once it went out.
+    int PointFromClient(double azimuth, const LaterReply &later = {})
+    {
+        return ClientCode(commandAzimuth(azimuth, CommandSource::Server, later));
+    }
+    // The Hamlib result code another program is told for a command's result.
+    static int ClientCode(const CommandResult &result);
+    // Kartovia's azimuth from the feed: `text` as it came goes on the display and into the
+    // entry; `degrees` is its value (nullopt: not a number). With AUTO down, or a test of the
+    // setup window waiting, it goes out at once, else MAN sends it later.
+    void feedReceived(std::optional<long double> degrees, const QString &text);
+    // How the last command through the chosen interface ended (refused with RprtNotAvailable
+    // before any).
+    const CommandResult &LastResult() const { return m_lastResult; }
     // What other programs are told of the antenna's position: the heading read back where the
     // interface reports one (Hamlib, polled GS-232 and EasyComm), else the last azimuth that
     // went out; no azimuth but a Hamlib error code while nothing is known (nothing sent, a stop
@@ -154,15 +172,16 @@ class Controller : public QObject
     };
     ClientPositionAnswer ClientPosition() const;
     // The stop from other programs; the result code as for PointFromClient.
-    int StopFromClient(const HamlibLink::Reply &later = {});
-    // Points to the parking azimuth.
-    int ParkFromClient(const HamlibLink::Reply &later = {})
-    {
-        return PointFromClient(double(m_state.Settings.ParkingAzimuth), later);
-    }
+    int StopFromClient(const LaterReply &later = {});
+    // Points to the parking azimuth; an interface that does not park refuses.
+    int ParkFromClient(const LaterReply &later = {});
     // True when the chosen interface reads the heading back.
     bool ReportsHeading() const;
-    HamlibLink *HamlibLinkPort() const { return m_ports.hamlib; }
+    // The azimuths a command to the chosen interface may carry: the rotator's own range where
+    // it reports one, else the interface's; nullopt without an interface.
+    std::optional<AngleRange> CommandRange() const;
+    // The chosen interface's description; nullptr when none is chosen.
+    const DriverCaps *CurrentCaps() const;
     const QTimer &headingTimer() const { return m_timerHeading; }
     // One tick of the serial heading poll: reads the last answer, asks again.
     void headingPollTick();
@@ -170,8 +189,8 @@ class Controller : public QObject
     // ---- for the setup window -------------------------------------------------------------
     // A test: the gate is reset, TestPending raised, the azimuth written into the entry.
     void RequestTest(int azimuth);
-    SerialChannel &Gs232Channel() { return m_gs232Channel; }
-    SerialChannel &EasyCommChannel() { return m_easyCommChannel; }
+    // The serial port of a serial interface; nullptr for the others.
+    SerialChannel *ChannelOf(InterfaceKind kind);
     PortIo &PortIoLayer() { return m_ports.portIo; }
     kv::Beeper &Beeper() { return m_beeper; }
     QChar DecimalSeparator() const { return m_sep; }
@@ -201,13 +220,18 @@ class Controller : public QObject
 
   private:
     void handleEntryChange();
+    // The entered azimuth to the chosen interface: a beep without one or outside 0..360.
+    void SendEntered();
+    // Sends `azimuth` (the unshifted, entered value 0 <= az < 360) through `driver` and keeps
+    // what the result means for the lamp, the heading target and the gate.
+    CommandResult Dispatch(RotatorDriver &driver, long double azimuth, const LaterReply &later);
     void SetAuto(bool down);
     void SetLamp(bool on);
     void StartIndication();
     void EndIndication();
     void ApplyLanguage(Language language);
     void Spin(int step, const char *limit);
-    RotatorDriver *DriverFor(InterfaceKind kind);
+    RotatorDriver *DriverFor(InterfaceKind kind) const;
     static bool withinTolerance(double heading, double target);
 
     RotoviaState &m_state;
@@ -219,14 +243,8 @@ class Controller : public QObject
     // Rotovia.ini exists but was refused unread: it is never written over.
     bool m_settingsRefused = false;
 
-    SerialChannel m_gs232Channel;
-    SerialChannel m_easyCommChannel;
-    PourSatDriver m_pourSat;
-    FodTrackDriver m_fodTrack;
-    ArslinkDriver m_arslink;
-    Gs232Driver m_gs232;
-    EasyCommDriver m_easyComm;
-    HamlibDriver m_hamlib;
+    // One per interface of the registry, in InterfaceKind order.
+    std::vector<std::unique_ptr<RotatorDriver>> m_drivers;
 
     QString m_entry;
     QString m_display = QStringLiteral("0");
@@ -250,9 +268,8 @@ class Controller : public QObject
     QString m_interfaceState;
     // The settings as read at start (or last written): what the file held then.
     ControllerSettings m_settingsAtStart;
-    // How the last dispatch ended, for the answers to other programs.
-    enum class Dispatch { NotTried, Sent, HeldByGate, OutsideRange, Failed };
-    Dispatch m_dispatch = Dispatch::NotTried;
+    CommandResult m_lastResult =
+        CommandResult::Refused(RprtNotAvailable, QStringLiteral("nothing sent yet"));
 };
 
 } // namespace rotovia

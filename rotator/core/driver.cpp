@@ -8,11 +8,8 @@ namespace rotovia
 
 bool PassesMinDelta(RotoviaState &state, int minDelta)
 {
-    if (std::fabs(state.CommandAzimuth - state.LastSentAzimuth) < (long double)minDelta) {
-        state.NothingSent = true;
-        state.HeldByGate = true;
+    if (std::fabs(state.CommandAzimuth - state.LastSentAzimuth) < (long double)minDelta)
         return false;
-    }
     state.LastSentAzimuth = state.CommandAzimuth;
     return true;
 }

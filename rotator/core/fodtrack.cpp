@@ -4,12 +4,47 @@
 namespace rotovia
 {
 
-ParallelPortDriver::Board FodTrackDriver::board(const RotoviaState &s) const
+namespace
 {
-    const ControllerSettings &c = s.Settings;
-    return {c.LptFodTrack,  s.LptAddressFodTrack, c.MinDeltaFodTrack,
-            c.StopFodTrack, c.ZeroFodTrack,       c.CalAzFodTrack};
-}
+
+constexpr SettingKey FodTrackKeys[] = {
+    {"LPT_FODTRACK", SettingKind::PortNumber, "0"},
+    {"STOP_FODTRACK", SettingKind::EndStop, "N"},
+    {"STEP_FODTRACK", SettingKind::Integer, "1"},
+    {"CALAZ_FODTRACK", SettingKind::Decimal, "0.711"},
+    {"ZERO_FODTRACK", SettingKind::Decimal, "0"},
+};
+
+} // namespace
+
+constinit const DriverCaps FodTrackCaps = {
+    .kind = InterfaceKind::FODTrack,
+    .name = "FODTrack",
+    .choiceLabel = "FODTrack",
+    .fileName = "FODTRACK",
+    .connection = Connection::ParallelPort,
+    .azimuth = {0, 360},
+    .azimuthFromDevice = false,
+    .elevation = std::nullopt,
+    .feedback = PositionFeedback::None,
+    .speed = false,
+    .stop = false,
+    .park = true,
+    .confirmsCommands = false,
+    .settings = FodTrackKeys,
+    .fields =
+        {
+            .minDelta = &ControllerSettings::MinDeltaFodTrack,
+            .endStop = &ControllerSettings::StopFodTrack,
+            .port = &ControllerSettings::LptFodTrack,
+            .baudIndex = nullptr,
+            .baudText = nullptr,
+            .poll = nullptr,
+            .calibration = &ControllerSettings::CalAzFodTrack,
+            .zero = &ControllerSettings::ZeroFodTrack,
+            .lptAddresses = &RotoviaState::LptAddressFodTrack,
+        },
+};
 
 void FodTrackDriver::WriteSequence(std::uint16_t base, int value)
 {

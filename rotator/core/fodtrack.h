@@ -7,13 +7,15 @@
 namespace rotovia
 {
 
+extern const DriverCaps FodTrackCaps;
+
 class FodTrackDriver final : public ParallelPortDriver
 {
   public:
     FodTrackDriver(PortIo &io, kv::Beeper &beeper) : ParallelPortDriver(io, beeper) {}
+    const DriverCaps &Caps() const override { return FodTrackCaps; }
 
   private:
-    Board board(const RotoviaState &s) const override;
     void WriteSequence(std::uint16_t base, int value) override;
 };
 

@@ -1,24 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/gs232.h"
 
+#include "rotator/core/heading_poll.h"
+
 namespace rotovia
 {
+
+namespace
+{
+
+constexpr SettingKey Gs232Keys[] = {
+    {"PORT_GS232", SettingKind::PortNumber, "0"}, {"BAUD_GS232", SettingKind::BaudRate, "4800"},
+    {"STOP_GS232", SettingKind::EndStop, "N"},    {"STEP_GS232", SettingKind::Integer, "1"},
+    {"POLL_GS232", SettingKind::Flag, "0"},
+};
+
+} // namespace
+
+constinit const DriverCaps Gs232Caps = {
+    .kind = InterfaceKind::GS232,
+    .name = "GS-232",
+    .choiceLabel = "GS232",
+    .fileName = "GS232",
+    .connection = Connection::SerialPort,
+    .azimuth = {0, 360},
+    .azimuthFromDevice = false,
+    .elevation = std::nullopt,
+    .feedback = PositionFeedback::WhenPolled,
+    .speed = false,
+    .stop = true,
+    .park = true,
+    .confirmsCommands = false,
+    .settings = Gs232Keys,
+    .fields =
+        {
+            .minDelta = &ControllerSettings::MinDeltaGs232,
+            .endStop = &ControllerSettings::StopGs232,
+            .port = &ControllerSettings::ComGs232,
+            .baudIndex = &ControllerSettings::BaudIndexGs232,
+            .baudText = &ControllerSettings::BaudGs232,
+            .poll = &ControllerSettings::PollGs232,
+            .calibration = nullptr,
+            .zero = nullptr,
+            .lptAddresses = nullptr,
+        },
+};
 
 QByteArray Gs232PointCommand(int n)
 {
     return "W" + Ddd(n) + "\r";
 }
 
-void Gs232Driver::Send(RotoviaState &state)
+Gs232Driver::Gs232Driver(SerialPort &port, const RotoviaState &state, kv::MessageBoxes &boxes,
+                         kv::Beeper &beeper)
+    : SerialDriver(port, state, boxes, beeper,
+                   {Gs232PointCommand, Gs232StopCommand, Gs232StopCommand, Gs232HeadingQuery,
+                    ParseGs232Heading})
 {
-    const ControllerSettings &s = state.Settings;
-    m_channel.SendPoint(state, s.MinDeltaGs232, s.StopGs232, s.ComGs232, m_beeper,
-                        Gs232PointCommand);
-}
-
-void Gs232Driver::Halt(RotoviaState &)
-{
-    m_channel.Halt(Gs232StopCommand);
 }
 
 } // namespace rotovia

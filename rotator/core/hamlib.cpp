@@ -1,10 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/hamlib.h"
 
-#include <utility>
-
 namespace rotovia
 {
+
+namespace
+{
+
+constexpr SettingKey HamlibKeys[] = {
+    {"HAMLIB_HOST", SettingKind::Text, "127.0.0.1"},
+    {"HAMLIB_PORT", SettingKind::Integer, "4533"},
+    {"STOP_HAMLIB", SettingKind::EndStop, "N"},
+    {"STEP_HAMLIB", SettingKind::Integer, "1"},
+};
+
+} // namespace
+
+constinit const DriverCaps HamlibCaps = {
+    .kind = InterfaceKind::Hamlib,
+    .name = "Hamlib",
+    .choiceLabel = "Hamlib",
+    .fileName = "HAMLIB",
+    .connection = Connection::Network,
+    .azimuth = {0, 360},
+    .azimuthFromDevice = true,
+    .elevation = std::nullopt,
+    .feedback = PositionFeedback::Always,
+    .speed = false,
+    .stop = true,
+    .park = true,
+    .confirmsCommands = true,
+    .settings = HamlibKeys,
+    .fields =
+        {
+            .minDelta = &ControllerSettings::MinDeltaHamlib,
+            .endStop = &ControllerSettings::StopHamlib,
+            .port = nullptr,
+            .baudIndex = nullptr,
+            .baudText = nullptr,
+            .poll = nullptr,
+            .calibration = nullptr,
+            .zero = nullptr,
+            .lptAddresses = nullptr,
+        },
+};
 
 std::optional<double> HamlibTarget(double azimuth, int endStopSide, AzimuthRange range)
 {
@@ -15,40 +54,31 @@ std::optional<double> HamlibTarget(double azimuth, int endStopSide, AzimuthRange
     return std::nullopt;
 }
 
-void HamlibDriver::Send(RotoviaState &state)
+CommandResult HamlibDriver::Send(RotoviaState &state, const LaterReply &later)
 {
-    const long double before = state.LastSentAzimuth;
     // Link down: nothing goes out, whatever the gate would say.
     if (!m_link || !m_link->isReady()) {
-        state.NothingSent = true;
-        nextReply = {};
         m_beeper.beep();
-        return;
+        return CommandResult::Failed(RprtIo, QStringLiteral("rotctld is not connected"));
     }
-    if (!PassesMinDelta(state, state.Settings.MinDeltaHamlib)) {
-        nextReply = {};
-        return;
-    }
+    if (!PassesMinDelta(state, state.Settings.MinDeltaHamlib))
+        return CommandResult::HeldByGate();
     const std::optional<double> target =
         HamlibTarget(double(state.CommandAzimuth), state.Settings.StopHamlib, m_link->range());
     if (!target) {
-        state.LastSentAzimuth = before;
-        state.NothingSent = true;
-        state.OutsideRange = true;
-        nextReply = {};
         m_beeper.beep();
-        return;
+        return CommandResult::Refused(RprtInvalid, QStringLiteral("outside the rotator's range"));
     }
-    state.interfaceStatusLabel = QString::number(*target, 'f', 1);
-    m_link->point(*target, std::exchange(nextReply, {}));
+    m_link->point(*target, later);
+    return CommandResult::Sent(QString::number(*target, 'f', 1), bool(later));
 }
 
-void HamlibDriver::Halt(RotoviaState &)
+CommandResult HamlibDriver::Halt(RotoviaState &, const LaterReply &later)
 {
-    if (m_link && m_link->isReady())
-        m_link->stop(std::exchange(nextReply, {}));
-    else
-        nextReply = {};
+    if (!m_link || !m_link->isReady())
+        return CommandResult::Failed(RprtIo, QStringLiteral("rotctld is not connected"));
+    m_link->stop(later);
+    return CommandResult::Sent(QStringLiteral("S"), bool(later));
 }
 
 } // namespace rotovia

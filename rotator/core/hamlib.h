@@ -13,22 +13,10 @@
 namespace rotovia
 {
 
-// Hamlib's result codes that Rotovia gives (Hamlib's RIG_E... values, negated).
-inline constexpr int RprtOk = 0;
-inline constexpr int RprtInvalid = -1;       // bad or missing argument, outside the range
-inline constexpr int RprtTimeout = -5;       // no answer in time
-inline constexpr int RprtIo = -6;            // the port or the link is down
-inline constexpr int RprtRejected = -9;      // replaced by a newer command or a stop
-inline constexpr int RprtNotAvailable = -11; // no interface chosen, nothing known
-
-// Marks an outcome that is not known yet: the backend calls the reply it was given once.
-inline constexpr int RprtLater = 1;
-
 // The azimuths a rotator accepts, as rotctld reports them (\dump_state).
-struct AzimuthRange {
-    double min = 0;
-    double max = 360;
-};
+using AzimuthRange = AngleRange;
+
+extern const DriverCaps HamlibCaps;
 
 // Which of the equivalent azimuths (az, az - 360, az + 360) goes to the rotator. Hamlib speaks
 // true azimuths, so the end stop moves nothing by 180: it picks the scale, north 0..360 or
@@ -45,7 +33,7 @@ class HamlibLink
     virtual bool isReady() const = 0;
     virtual AzimuthRange range() const = 0;
     // The outcome of one command: rotctld's result code (0 done), given once.
-    using Reply = std::function<void(int code)>;
+    using Reply = LaterReply;
     // "P <az> 0"; rotctld's answer comes back later through `done` and the controller's hooks.
     // A point command not yet sent is replaced by a newer one (its `done` is told so).
     virtual void point(double azimuth, Reply done = {}) = 0;
@@ -58,12 +46,19 @@ class HamlibDriver final : public RotatorDriver
   public:
     HamlibDriver(HamlibLink *link, kv::Beeper &beeper) : m_link(link), m_beeper(beeper) {}
     void setLink(HamlibLink *link) { m_link = link; }
-    // The reply for the next command that goes out (Send or Halt); dropped when none does.
-    HamlibLink::Reply nextReply;
-    // Minimum-delta gate, then the azimuth mapped into the rotator's range. Not connected or
-    // no turn within the range: a beep, NothingSent, and the gate as before the command.
-    void Send(RotoviaState &state) override;
-    void Halt(RotoviaState &state) override;
+    const DriverCaps &Caps() const override { return HamlibCaps; }
+    // Minimum-delta gate, then the azimuth mapped into the rotator's range. Not connected
+    // (failed) or no turn within the range (refused): a beep. `later` gets rotctld's answer.
+    CommandResult Send(RotoviaState &state, const LaterReply &later) override;
+    CommandResult Halt(RotoviaState &state, const LaterReply &later) override;
+    bool LinkDown() const override { return !m_link || !m_link->isReady(); }
+    // rotctld's range once connected.
+    std::optional<AngleRange> DeviceRange() const override
+    {
+        if (m_link && m_link->isReady())
+            return m_link->range();
+        return std::nullopt;
+    }
 
   private:
     HamlibLink *m_link;

@@ -44,19 +44,43 @@ void WaitMilliseconds(int ms)
     }
 }
 
-void ParallelPortDriver::Send(RotoviaState &state)
+namespace
 {
-    const Board b = board(state);
+
+// The board's settings, through the fields its description names.
+struct Board {
+    int lpt;
+    const std::array<std::uint16_t, 3> &addresses;
+    int minDelta;
+    int endStop;
+    long double zero;
+    long double cal;
+};
+
+Board boardOf(const DriverCaps &caps, const RotoviaState &state)
+{
+    const SettingFields &f = caps.fields;
+    const ControllerSettings &s = state.Settings;
+    return {s.*f.port, state.*f.lptAddresses, s.*f.minDelta, s.*f.endStop,
+            s.*f.zero, s.*f.calibration};
+}
+
+} // namespace
+
+CommandResult ParallelPortDriver::Send(RotoviaState &state, const LaterReply &)
+{
+    const Board b = boardOf(Caps(), state);
     if (b.lpt < 0 || b.lpt > 2 || b.addresses[std::size_t(b.lpt)] == 0) {
-        state.NothingSent = true;
         m_beeper.beep();
-        return;
+        return CommandResult::Failed(RprtIo, b.lpt < 0 || b.lpt > 2
+                                                 ? QStringLiteral("no LPT port chosen")
+                                                 : QStringLiteral("the LPT port is absent"));
     }
     if (!PassesMinDelta(state, b.minDelta))
-        return;
+        return CommandResult::HeldByGate();
     ApplyEndStop(state, b.endStop);
     const int v = ParallelValue(state.CommandAzimuth, b.zero, b.cal);
-    state.interfaceStatusLabel = QString::number(v);
+    const QString value = QString::number(v);
     WriteSequence(b.addresses[std::size_t(b.lpt)], v);
 
     char status[255];
@@ -65,8 +89,18 @@ void ParallelPortDriver::Send(RotoviaState &state)
     status[sizeof status - 1] = '\0';
     if (!std::strstr(status, "succes")) {
         m_beeper.beep();
-        state.NothingSent = true;
+        return CommandResult::Failed(RprtIo, QString::fromLocal8Bit(status), value);
     }
+    return CommandResult::Sent(value);
+}
+
+void ParallelPortDriver::Finish(RotoviaState &state, bool)
+{
+    if (!m_io.IsWinNT())
+        return;
+    const Board b = boardOf(Caps(), state);
+    if (b.lpt >= 0 && b.lpt <= 2)
+        m_io.DisablePorts(b.addresses[std::size_t(b.lpt)], b.addresses[std::size_t(b.lpt)]);
 }
 
 } // namespace rotovia

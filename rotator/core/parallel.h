@@ -24,19 +24,12 @@ void WaitMilliseconds(int ms);
 class ParallelPortDriver : public RotatorDriver
 {
   public:
-    void Send(RotoviaState &state) final;
+    CommandResult Send(RotoviaState &state, const LaterReply &later) final;
+    // Withdraws the access to the board's port where the system grants it per port.
+    void Finish(RotoviaState &state, bool parked) final;
 
   protected:
     ParallelPortDriver(PortIo &io, kv::Beeper &beeper) : m_io(io), m_beeper(beeper) {}
-    struct Board {
-        int lpt;
-        const std::array<std::uint16_t, 3> &addresses;
-        int minDelta;
-        int endStop;
-        long double zero;
-        long double cal;
-    };
-    virtual Board board(const RotoviaState &state) const = 0;
     virtual void WriteSequence(std::uint16_t base, int value) = 0;
     PortIo &m_io;
 

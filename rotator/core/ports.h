@@ -81,4 +81,15 @@ class ArswinBridge
     virtual PostResult post(std::int32_t value) = 0;
 };
 
+class HamlibLink;
+
+// The outside world the drivers speak to.
+struct RotatorPorts {
+    PortIo &portIo;
+    SerialPort &gs232;
+    SerialPort &easyComm;
+    ArswinBridge &arswin;
+    HamlibLink *hamlib = nullptr; // none: the Hamlib interface sends nothing
+};
+
 } // namespace rotovia

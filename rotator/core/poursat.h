@@ -7,13 +7,15 @@
 namespace rotovia
 {
 
+extern const DriverCaps PourSatCaps;
+
 class PourSatDriver final : public ParallelPortDriver
 {
   public:
     PourSatDriver(PortIo &io, kv::Beeper &beeper) : ParallelPortDriver(io, beeper) {}
+    const DriverCaps &Caps() const override { return PourSatCaps; }
 
   private:
-    Board board(const RotoviaState &s) const override;
     void WriteSequence(std::uint16_t base, int value) override;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/serial_channel.h"
 
-#include "rotator/core/driver.h"
+#include "rotator/core/heading_poll.h"
 #include "rotator/core/texts.h"
 
 #include "common/rounding.h"
@@ -34,33 +34,89 @@ bool SerialChannel::OpenCom(int comIndex)
     return false;
 }
 
-void SerialChannel::SendPoint(RotoviaState &state, int minDelta, int stopSide, int comIndex,
-                              kv::Beeper &beeper, QByteArray (*command)(int n))
+CommandResult SerialChannel::SendPoint(RotoviaState &state, int minDelta, int stopSide,
+                                       int comIndex, kv::Beeper &beeper,
+                                       QByteArray (*command)(int n))
 {
     if (!PassesMinDelta(state, minDelta))
-        return;
+        return CommandResult::HeldByGate();
     ApplyEndStop(state, stopSide);
     if (!m_port.isOpen() && !OpenCom(comIndex)) {
-        state.NothingSent = true;
         beeper.beep();
-        return;
+        return CommandResult::Failed(RprtIo, comIndex < 0 || comIndex >= ComPortCount
+                                                 ? QStringLiteral("no COM port chosen")
+                                                 : QStringLiteral("the port did not open"));
     }
     const int n = int(kv::roundHalfEvenToInt(state.CommandAzimuth));
-    state.interfaceStatusLabel = QString::fromLatin1(Ddd(n));
+    const QString value = QString::fromLatin1(Ddd(n));
     m_port.sendPoint(command(n));
     if (!m_port.isOpen()) {
         // The device failed on this very command (unplugged): it did not go out.
-        state.NothingSent = true;
         beeper.beep();
+        return CommandResult::Failed(RprtIo, QStringLiteral("the port failed"), value);
     }
+    return CommandResult::Sent(value);
 }
 
-void SerialChannel::Halt(const QByteArray &stopCommand)
+CommandResult SerialChannel::Halt(const QByteArray &stopCommand)
 {
     if (!m_port.isOpen())
-        return;
+        return CommandResult::Refused(RprtOk, QStringLiteral("the port is closed"));
     m_port.sendStop(stopCommand);
     m_port.close();
+    return CommandResult::Sent(QString::fromLatin1(stopCommand).trimmed());
+}
+
+CommandResult SerialDriver::Send(RotoviaState &state, const LaterReply &)
+{
+    const ControllerSettings &s = state.Settings;
+    const SettingFields &f = Caps().fields;
+    return m_channel.SendPoint(state, s.*f.minDelta, s.*f.endStop, s.*f.port, m_beeper,
+                               m_protocol.pointCommand);
+}
+
+CommandResult SerialDriver::Halt(RotoviaState &, const LaterReply &)
+{
+    return m_channel.Halt(m_protocol.stopCommand);
+}
+
+void SerialDriver::Finish(RotoviaState &, bool parked)
+{
+    // A port already closed receives nothing; a parked rotator gets no stop after its command.
+    SerialPort &port = m_channel.Port();
+    if (port.isOpen() && !parked)
+        port.sendStop(m_protocol.closingCommand);
+    port.close();
+}
+
+void SerialDriver::ApplyPortSettings(const ControllerSettings &s, PortSettingsMoment moment)
+{
+    const int com = s.*Caps().fields.port;
+    const int baud = s.*Caps().fields.baudIndex;
+    if (moment == PortSettingsMoment::Read) {
+        if (com != -1)
+            m_channel.SelectCom(com);
+        if (baud >= 0 && baud < int(BaudTable.size()))
+            m_channel.Port().setSpeedCode(baud);
+        return;
+    }
+    if (baud != -1)
+        m_channel.Port().setSpeedCode(baud);
+    if (com != -1)
+        m_channel.SelectCom(com);
+}
+
+HeadingPoll SerialDriver::PollHeading(RotoviaState &state)
+{
+    SerialPort &port = m_channel.Port();
+    if (!port.isOpen())
+        return {HeadingPoll::Outcome::PortClosed};
+    HeadingPoll poll{HeadingPoll::Outcome::NoAnswer};
+    if (const auto reported = m_protocol.parseHeading(port.receive()))
+        poll = {HeadingPoll::Outcome::Reported,
+                HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop)};
+    port.send(m_protocol.headingQuery);
+    return poll;
 }
 
 QByteArray Ddd(int n)

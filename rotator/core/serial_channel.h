@@ -4,12 +4,15 @@
 // of the settings, and a permission refusal is explained to the user once per device.
 
 #include "common/effects.h"
+#include "rotator/core/driver.h"
 #include "rotator/core/ports.h"
 #include "rotator/core/state.h"
 
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+
+#include <optional>
 
 namespace rotovia
 {
@@ -30,19 +33,54 @@ class SerialChannel
     bool OpenCom(int comIndex);
 
     // The point command both serial protocols share: minimum-delta gate, end-stop shift, the port
-    // opened when closed (a failure beeps and raises NothingSent), the azimuth rounded into
-    // interfaceStatusLabel as ddd, then command(n) sent blind.
-    void SendPoint(RotoviaState &state, int minDelta, int stopSide, int comIndex,
-                   kv::Beeper &beeper, QByteArray (*command)(int n));
+    // opened when closed (a failure beeps and fails), the azimuth rounded to ddd (the result's
+    // value), then command(n) sent blind.
+    CommandResult SendPoint(RotoviaState &state, int minDelta, int stopSide, int comIndex,
+                            kv::Beeper &beeper, QByteArray (*command)(int n));
     // Sends the stop command at once (dropping points still waiting) and closes the port when it
-    // is open; nothing otherwise.
-    void Halt(const QByteArray &stopCommand);
+    // is open; nothing otherwise (refused: there is nothing to stop).
+    CommandResult Halt(const QByteArray &stopCommand);
 
   private:
     SerialPort &m_port;
     const RotoviaState &m_state;
     kv::MessageBoxes &m_boxes;
     QSet<QString> m_permissionTold;
+};
+
+// A rotator controller on a serial port; the protocol gives the bytes and the settings.
+class SerialDriver : public RotatorDriver
+{
+  public:
+    struct Protocol {
+        QByteArray (*pointCommand)(int n);
+        QByteArray stopCommand;
+        QByteArray closingCommand; // at the program's end, unless the rotator was parked
+        QByteArray headingQuery;
+        std::optional<double> (*parseHeading)(const QByteArray &received);
+    };
+    CommandResult Send(RotoviaState &state, const LaterReply &later) override;
+    // Sends the stop and closes the port when it is open; nothing otherwise.
+    CommandResult Halt(RotoviaState &state, const LaterReply &later) override;
+    // The closing command (none after a parking) and the port closed.
+    void Finish(RotoviaState &state, bool parked) override;
+    void ReleasePort() override { m_channel.Port().close(); }
+    void ApplyPortSettings(const ControllerSettings &s, PortSettingsMoment moment) override;
+    HeadingPoll PollHeading(RotoviaState &state) override;
+    bool LinkDown() const override { return !m_channel.Port().isOpen(); }
+    SerialChannel *Channel() override { return &m_channel; }
+
+  protected:
+    SerialDriver(SerialPort &port, const RotoviaState &state, kv::MessageBoxes &boxes,
+                 kv::Beeper &beeper, Protocol protocol)
+        : m_channel(port, state, boxes), m_beeper(beeper), m_protocol(std::move(protocol))
+    {
+    }
+
+  private:
+    SerialChannel m_channel;
+    kv::Beeper &m_beeper;
+    Protocol m_protocol;
 };
 
 // The rounded azimuth padded with zeros to three digits: 7 -> "007", 360 -> "360".

@@ -431,7 +431,7 @@ SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings 
         if (is("PARKING=")) {
             const int kind = interfaceFromName(value);
             if (kind >= 0)
-                s.ParkingInterface = kind + 1;
+                s.ParkingInterface = ParkingNumber(InterfaceKind(kind));
             continue;
         }
         for (std::size_t k = 0; k < std::size(place); ++k)
@@ -502,8 +502,9 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
     kv("STOP_EASYCOMM=", stop(s.StopEasyComm));
     kv("STEP_EASYCOMM=", num(s.MinDeltaEasyComm));
     kv("AZIMUT_PARKING=", RoundedText(s.ParkingAzimuth));
-    if (s.ParkingInterface >= 1 && s.ParkingInterface <= int(InterfaceFileNames.size()))
-        kv("PARKING=", name(s.ParkingInterface - 1));
+    if (const InterfaceKind parking = ParkingKind(s.ParkingInterface);
+        parking != InterfaceKind::None)
+        kv("PARKING=", name(int(parking)));
     kv("WLEFT=", num(s.Place.Left));
     kv("WTOP=", num(s.Place.Top));
     kv("WWIDTH=", num(s.Place.Width));

@@ -44,6 +44,20 @@ int BaudIndexOf(const QString &text);
 inline constexpr std::array<const char *, 6> InterfaceFileNames = {"POURSAT", "FODTRACK", "ARSLINK",
                                                                    "GS232",   "EASYCOMM", "HAMLIB"};
 
+// Parking's numbers of the interfaces in ParkingInterface: off, or the interface's InterfaceKind +
+// 1 (1 PourSat .. 6 Hamlib); the file names the interface (PARKING=).
+inline constexpr int ParkingOff = 0;
+constexpr int ParkingNumber(InterfaceKind kind)
+{
+    return kind == InterfaceKind::None ? ParkingOff : int(kind) + 1;
+}
+constexpr InterfaceKind ParkingKind(int parkingNumber)
+{
+    return parkingNumber >= 1 && parkingNumber <= int(InterfaceFileNames.size())
+               ? InterfaceKind(parkingNumber - 1)
+               : InterfaceKind::None;
+}
+
 struct WindowPlace {
     int Left = 288;
     int Top = 102;
@@ -82,7 +96,7 @@ struct ControllerSettings {
     long double CalAzFodTrack = 0.711L;
     long double ZeroFodTrack = 0;
     long double ParkingAzimuth = 0;
-    int ParkingInterface = 0; // 0 off, 1 PourSat .. 5 EasyComm, 6 Hamlib
+    int ParkingInterface = ParkingOff; // ParkingNumber() of the interface that parks
     WindowPlace Place;
     // The device behind COM1..COM4 (Linux has no COM names; USB adapters need other paths).
     std::array<QString, ComPortCount> ComDevice = {

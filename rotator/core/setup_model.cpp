@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/setup_model.h"
 
+#include "rotator/core/driver_registry.h"
+
 #include "common/rounding.h"
 
 #include <QCoreApplication>
@@ -11,48 +13,44 @@
 namespace rotovia
 {
 
+static_assert(SetupModel::TabCount == int(InterfaceFileNames.size()), "one tab per interface");
+
 namespace
 {
 
+// The fields of a tab's interface; none for a number that names no tab.
+const SettingFields &fieldsOf(int tab)
+{
+    static constexpr SettingFields none{};
+    const DriverCaps *caps = CapsOf(InterfaceKind(tab));
+    return caps ? caps->fields : none;
+}
+
 int &stopField(ControllerSettings &s, int tab)
 {
-    int *fields[] = {&s.StopPourSat, &s.StopFodTrack, &s.StopArslink,
-                     &s.StopGs232,   &s.StopEasyComm, &s.StopHamlib};
-    return *fields[tab];
+    return s.*fieldsOf(tab).endStop;
 }
 
 int &minDeltaField(ControllerSettings &s, int tab)
 {
-    int *fields[] = {&s.MinDeltaPourSat, &s.MinDeltaFodTrack, &s.MinDeltaArslink,
-                     &s.MinDeltaGs232,   &s.MinDeltaEasyComm, &s.MinDeltaHamlib};
-    return *fields[tab];
+    return s.*fieldsOf(tab).minDelta;
 }
 
 // The port setting of a tab: LPT for the boards, COM for the serial interfaces.
 int *portField(ControllerSettings &s, int tab)
 {
-    switch (InterfaceKind(tab)) {
-    case InterfaceKind::PourSat:
-        return &s.LptPourSat;
-    case InterfaceKind::FODTrack:
-        return &s.LptFodTrack;
-    case InterfaceKind::GS232:
-        return &s.ComGs232;
-    case InterfaceKind::EasyComm:
-        return &s.ComEasyComm;
-    default:
-        return nullptr;
-    }
+    const auto field = fieldsOf(tab).port;
+    return field ? &(s.*field) : nullptr;
 }
 
 long double &calField(ControllerSettings &s, int tab)
 {
-    return tab == int(InterfaceKind::PourSat) ? s.CalAzPourSat : s.CalAzFodTrack;
+    return s.*fieldsOf(tab).calibration;
 }
 
 long double &zeroField(ControllerSettings &s, int tab)
 {
-    return tab == int(InterfaceKind::PourSat) ? s.ZeroPourSat : s.ZeroFodTrack;
+    return s.*fieldsOf(tab).zero;
 }
 
 } // namespace
@@ -72,8 +70,9 @@ SetupModel::SetupModel(Controller &controller, QObject *parent)
 
 const std::array<std::uint16_t, 3> &SetupModel::addresses(int tab) const
 {
-    return tab == int(InterfaceKind::PourSat) ? m_state.LptAddressPourSat
-                                              : m_state.LptAddressFodTrack;
+    static constexpr std::array<std::uint16_t, 3> none{};
+    const auto field = fieldsOf(tab).lptAddresses;
+    return field ? m_state.*field : none;
 }
 
 std::uint16_t SetupModel::chosenLptAddress(int tab) const
@@ -125,11 +124,11 @@ void SetupModel::windowShown()
             SetZeroText(tab, FormatGeneral(zeroField(s, tab), 7, m_c.DecimalSeparator()));
         }
         if (isSerial(tab)) {
-            const bool gs = tab == int(InterfaceKind::GS232);
-            const int found = BaudIndexOf(gs ? s.BaudGs232 : s.BaudEasyComm);
+            const SettingFields &f = fieldsOf(tab);
+            const int found = BaudIndexOf(s.*f.baudText);
             if (found >= 0 && found < BaudItemCount)
                 ChooseBaud(tab, found);
-            (gs ? s.BaudIndexGs232 : s.BaudIndexEasyComm) = tabRef(tab).baudSelection;
+            s.*f.baudIndex = tabRef(tab).baudSelection;
         }
     }
     if (s.CurrentInterface != InterfaceKind::None)
@@ -140,9 +139,10 @@ void SetupModel::windowShown()
 void SetupModel::openedFromController()
 {
     const ControllerSettings &s = m_state.Settings;
-    if (s.ParkingInterface < 1 || s.ParkingInterface > TabCount)
+    const InterfaceKind parking = ParkingKind(s.ParkingInterface);
+    if (parking == InterfaceKind::None)
         return;
-    const int tab = s.ParkingInterface - 1;
+    const int tab = int(parking);
     const long double rounded =
         kv::roundHalfEven(std::clamp<long double>(s.ParkingAzimuth, 0, TestAzimuthMax));
     SetTestAzimuth(tab, int(rounded));
@@ -154,26 +154,24 @@ void SetupModel::windowClosed()
     ControllerSettings &s = m_state.Settings;
     PortIo &io = m_c.PortIoLayer();
     if (io.IsWinNT()) {
-        for (int tab : {int(InterfaceKind::PourSat), int(InterfaceKind::FODTrack)})
-            if (const std::uint16_t address = chosenLptAddress(tab))
-                io.DisablePorts(address, address);
+        for (int tab = 0; tab < TabCount; ++tab)
+            if (isParallel(tab))
+                if (const std::uint16_t address = chosenLptAddress(tab))
+                    io.DisablePorts(address, address);
     }
-    SerialPort &gs = m_c.Gs232Channel().Port();
-    if (gs.isOpen()) {
-        if (m_rotor == int(InterfaceKind::GS232))
-            gs.sendStop(Gs232StopCommand);
-        gs.close();
-    }
-    SerialPort &easy = m_c.EasyCommChannel().Port();
-    if (easy.isOpen()) {
-        if (m_rotor == int(InterfaceKind::EasyComm))
-            easy.sendStop(EasyCommStopCommand);
-        easy.close();
+    // An open serial port closes; the chosen interface's gets its stop first.
+    for (const InterfaceEntry &entry : Interfaces()) {
+        SerialChannel *channel = m_c.ChannelOf(entry.caps.kind);
+        if (!channel || !channel->Port().isOpen())
+            continue;
+        if (m_rotor == int(entry.caps.kind))
+            m_c.HaltInterface(entry.caps.kind);
+        channel->Port().close();
     }
     m_state.TestPending = false;
-    s.ParkingInterface = 0;
+    s.ParkingInterface = ParkingOff;
     if (validTab(m_rotor) && Tab(m_rotor).parkingChecked) {
-        s.ParkingInterface = m_rotor + 1;
+        s.ParkingInterface = ParkingNumber(InterfaceKind(m_rotor));
         s.ParkingAzimuth = Tab(m_rotor).testAzimuth;
     }
     if (m_c.feed.setLinkRetryEnabled)
@@ -244,14 +242,9 @@ void SetupModel::comChoiceClicked(int tab)
 {
     TabControls &t = tabRef(tab);
     int &setting = *portField(m_state.Settings, tab);
-    const bool gs = tab == int(InterfaceKind::GS232);
-    SerialChannel &channel = gs ? m_c.Gs232Channel() : m_c.EasyCommChannel();
-    if (channel.Port().isOpen()) {
-        if (gs)
-            m_c.HaltGs232();
-        else
-            m_c.HaltEasyComm();
-    }
+    SerialChannel &channel = *m_c.ChannelOf(InterfaceKind(tab));
+    if (channel.Port().isOpen())
+        m_c.HaltInterface(InterfaceKind(tab));
     if (channel.OpenCom(t.portChoice)) {
         channel.Port().close();
         setting = t.portChoice;
@@ -333,12 +326,12 @@ void SetupModel::ChooseBaud(int tab, int index)
         return;
     tabRef(tab).baudSelection = index;
     ControllerSettings &s = m_state.Settings;
-    const bool gs = tab == int(InterfaceKind::GS232);
-    SerialPort &port = (gs ? m_c.Gs232Channel() : m_c.EasyCommChannel()).Port();
+    SerialPort &port = m_c.ChannelOf(InterfaceKind(tab))->Port();
     port.close();
     port.setSpeedCode(index);
-    (gs ? s.BaudIndexGs232 : s.BaudIndexEasyComm) = index;
-    (gs ? s.BaudGs232 : s.BaudEasyComm) = QString::fromLatin1(BaudTable[std::size_t(index)]);
+    const SettingFields &f = fieldsOf(tab);
+    s.*f.baudIndex = index;
+    s.*f.baudText = QString::fromLatin1(BaudTable[std::size_t(index)]);
     emit changed();
 }
 
@@ -378,13 +371,13 @@ void SetupModel::SetParkingChecked(int tab, bool checked)
 
 void SetupModel::parkingClicked(int tab)
 {
-    if (m_rotor != tab) {
+    if (m_rotor != tab || !CapsOf(InterfaceKind(tab))->park) {
         tabRef(tab).parkingChecked = false;
         m_c.Beeper().beep();
         return;
     }
     // Every click records the tab's values; windowClosed decides from the box's final state.
-    m_state.Settings.ParkingInterface = tab + 1;
+    m_state.Settings.ParkingInterface = ParkingNumber(InterfaceKind(tab));
     m_state.Settings.ParkingAzimuth = Tab(tab).testAzimuth;
 }
 
@@ -414,11 +407,8 @@ void SetupModel::SetHamlibPort(int port)
 
 bool SetupModel::PollOn(int tab) const
 {
-    if (tab == int(InterfaceKind::GS232))
-        return m_state.Settings.PollGs232;
-    if (tab == int(InterfaceKind::EasyComm))
-        return m_state.Settings.PollEasyComm;
-    return false;
+    const DriverCaps *caps = CapsOf(InterfaceKind(tab));
+    return caps && caps->fields.poll && m_state.Settings.*caps->fields.poll;
 }
 
 SetupModel::NetworkTexts SetupModel::Texts() const
@@ -485,9 +475,8 @@ void SetupModel::SetRotorName(const QString &name)
 
 void SetupModel::SetPoll(int tab, bool on)
 {
-    bool *field = tab == int(InterfaceKind::GS232)      ? &m_state.Settings.PollGs232
-                  : tab == int(InterfaceKind::EasyComm) ? &m_state.Settings.PollEasyComm
-                                                        : nullptr;
+    const DriverCaps *caps = CapsOf(InterfaceKind(tab));
+    bool *field = caps && caps->fields.poll ? &(m_state.Settings.*caps->fields.poll) : nullptr;
     if (!field || *field == on)
         return;
     *field = on;
@@ -496,7 +485,7 @@ void SetupModel::SetPoll(int tab, bool on)
 
 void SetupModel::hamlibAddressChanged()
 {
-    if (m_rotor != int(InterfaceKind::Hamlib))
+    if (!connectionOf(m_rotor, Connection::Network))
         return;
     m_c.HaltRotator();
     m_state.LastSentAzimuth = LastSentReset;

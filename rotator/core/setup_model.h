@@ -7,6 +7,7 @@
 // edit would). After every change `changed()` tells the window to show the values again.
 
 #include "rotator/core/controller.h"
+#include "rotator/core/driver_registry.h"
 
 #include <QObject>
 #include <QString>
@@ -26,6 +27,12 @@ class SetupModel : public QObject
   public:
     // Tab n belongs to InterfaceKind n; its parking number is n + 1.
     static constexpr int TabCount = 6;
+    // True when the interface of `tab` is reached through `connection`.
+    static bool connectionOf(int tab, Connection connection)
+    {
+        const DriverCaps *caps = CapsOf(InterfaceKind(tab));
+        return caps && caps->connection == connection;
+    }
     static constexpr int MinDeltaMax = 5;
     static constexpr int TestAzimuthMax = 450;
     static constexpr int TestAzimuthStep = 5; // the spin arrows' step
@@ -118,14 +125,8 @@ class SetupModel : public QObject
   private:
     TabControls &tabRef(int tab) { return m_tabs[std::size_t(tab)]; }
     static bool validTab(int tab) { return tab >= 0 && tab < TabCount; }
-    static bool isParallel(int tab)
-    {
-        return tab == int(InterfaceKind::PourSat) || tab == int(InterfaceKind::FODTrack);
-    }
-    static bool isSerial(int tab)
-    {
-        return tab == int(InterfaceKind::GS232) || tab == int(InterfaceKind::EasyComm);
-    }
+    static bool isParallel(int tab) { return connectionOf(tab, Connection::ParallelPort); }
+    static bool isSerial(int tab) { return connectionOf(tab, Connection::SerialPort); }
     const std::array<std::uint16_t, 3> &addresses(int tab) const;
     // The tab's LPT base address when a present port is chosen, else 0.
     std::uint16_t chosenLptAddress(int tab) const;

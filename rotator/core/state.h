@@ -36,18 +36,13 @@ struct RotoviaState {
     // Unshifted azimuth of the last command that passed the minimum-delta gate. -10 is farther
     // than the largest minimum delta from every accepted azimuth, so the next command passes.
     long double LastSentAzimuth = -10;
-    // Raised by a driver that sent nothing; lowered again by the dispatch.
-    bool NothingSent = false;
-    // Why nothing was sent, beside NothingSent: the minimum-delta gate held the command back
-    // (the rotator is already there), or the azimuth lies outside what the rotator takes.
-    bool HeldByGate = false;
-    bool OutsideRange = false;
 
     // Base addresses of LPT1..LPT3 (0 = absent), filled once at start.
     std::array<std::uint16_t, 3> LptAddressPourSat{};
     std::array<std::uint16_t, 3> LptAddressFodTrack{};
 
-    // The value the last driver sent, as the hidden label held it; nothing reads it but tests.
+    // The value the last command handed to an interface (CommandResult::value), as the hidden
+    // label held it; nothing reads it but tests.
     QString interfaceStatusLabel = QStringLiteral("commande");
 };
 

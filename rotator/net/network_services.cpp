@@ -45,7 +45,8 @@ RotatorServerBackend NetworkServices::backend()
             if (az < 0)
                 az += 360;
         }
-        return m_controller.PointFromClient(az, later);
+        return Controller::ClientCode(
+            m_controller.commandAzimuth(az, CommandSource::Server, later));
     };
     b.position = [this] {
         const auto p = m_controller.ClientPosition();
@@ -54,12 +55,12 @@ RotatorServerBackend NetworkServices::backend()
     b.stop = [this] { return m_controller.StopFromClient(); };
     b.park = [this](const RprtReply &later) { return m_controller.ParkFromClient(later); };
     b.range = [this] {
-        // Through Hamlib the rotator's own range; other interfaces take any azimuth.
-        const HamlibLink *link = m_controller.HamlibLinkPort();
-        if (m_controller.Settings().CurrentInterface == InterfaceKind::Hamlib && link &&
-            link->isReady())
-            return link->range();
-        return RotctlSession::Range;
+        // The rotator's own range where the interface reports one, else the interface's.
+        return m_controller.CommandRange().value_or(RotctlSession::Range);
+    };
+    b.elevation = [this]() -> std::optional<AngleRange> {
+        const DriverCaps *caps = m_controller.CurrentCaps();
+        return caps ? caps->elevation : std::nullopt;
     };
     return b;
 }
@@ -169,7 +170,7 @@ void NetworkServices::openOn(const QHostAddress &address)
             if (cmd.kind == N1mmRotorCommand::Kind::Stop)
                 m_controller.StopFromClient();
             else
-                m_controller.PointFromClient(cmd.azimuth);
+                m_controller.commandAzimuth(cmd.azimuth, CommandSource::Logger);
         };
         if (m_udp->listen(address, quint16(m_udpPort))) {
             m_report.start();

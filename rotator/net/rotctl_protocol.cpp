@@ -147,18 +147,21 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
         return answer({Info}, {"Info"}, RprtOk);
     if (name == "dump_state") {
         auto f = [](double v) { return QByteArray::number(v, 'f', 6); };
+        const std::optional<AngleRange> el =
+            m_backend.elevation ? m_backend.elevation() : std::nullopt;
+        const double minEl = el ? el->min : 0, maxEl = el ? el->max : 0;
+        const QByteArray type = el ? "rot_type=AzEl" : "rot_type=Az";
         if (!sep) {
             Answer a;
             a.bytes = "1\n1\nmin_az=" + f(range.min) + "\nmax_az=" + f(range.max) +
-                      "\nmin_el=" + f(0) + "\nmax_el=" + f(0) +
-                      "\nsouth_zero=0\nrot_type=Az\ndone\n";
+                      "\nmin_el=" + f(minEl) + "\nmax_el=" + f(maxEl) + "\nsouth_zero=0\n" + type +
+                      "\ndone\n";
             return a;
         }
-        return answer(
-            {"1", "1", f(range.min), f(range.max), f(0), f(0), "0", "rot_type=Az", "done"},
-            {"rotctld Protocol Ver", "Rotor Model", "Minimum Azimuth", "Maximum Azimuth",
-             "Minimum Elevation", "Maximum Elevation", "South Zero", "", ""},
-            RprtOk);
+        return answer({"1", "1", f(range.min), f(range.max), f(minEl), f(maxEl), "0", type, "done"},
+                      {"rotctld Protocol Ver", "Rotor Model", "Minimum Azimuth", "Maximum Azimuth",
+                       "Minimum Elevation", "Maximum Elevation", "South Zero", "", ""},
+                      RprtOk);
     }
     return answer({}, {}, RprtInvalid);
 }

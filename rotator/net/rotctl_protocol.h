@@ -36,6 +36,8 @@ struct RotatorServerBackend {
     std::function<int()> stop;
     std::function<int(const RprtReply &later)> park;
     std::function<AzimuthRange()> range; // unset: 0..360
+    // The elevations the rotator takes; unset or nullopt: an azimuth rotator.
+    std::function<std::optional<AngleRange>()> elevation;
 };
 
 // One client's conversation. Stateless apart from the backend: each line gets its answer.

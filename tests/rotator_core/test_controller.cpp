@@ -80,7 +80,7 @@ class TestController : public QObject
         QCOMPARE(rig.controller.azimuthEdit(), entryAfter);
         QCOMPARE(rig.sent(), sent);
         QCOMPARE(rig.controller.LampOn(), !sent.isEmpty());
-        QCOMPARE(rig.state.NothingSent, false);
+        QCOMPARE(rig.controller.LastResult().sent(), !sent.isEmpty());
         QCOMPARE(rig.controller.azimuthDisplay(),
                  QStringLiteral("0")); // MAN leaves the display alone
     }

@@ -177,7 +177,7 @@ class TestDrivers : public QObject
         QCOMPARE(rig.controller.LampOn(), sent);
         // A command whose completion check failed does not count for the gate.
         QCOMPARE(double(rig.state.LastSentAzimuth), sent ? 90.0 : double(rotovia::LastSentReset));
-        QVERIFY(!rig.state.NothingSent);
+        QCOMPARE(rig.controller.LastResult().sent(), sent); // no flag left behind: the result tells
     }
 
     // ---- serial protocols ------------------------------------------------------------------

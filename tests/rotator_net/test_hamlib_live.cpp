@@ -488,7 +488,7 @@ class TestHamlibLive : public QObject
             s.CurrentInterface = InterfaceKind::GS232;
             s.ComGs232 = 0;
             s.ComDevice[0] = device;
-            controller.Gs232Channel().SelectCom(0);
+            controller.ChannelOf(InterfaceKind::GS232)->SelectCom(0);
         }
         RotoviaState state;
         fake::PortIo io;

@@ -250,6 +250,28 @@ class TestRotctlProtocol : public QObject
         QCOMPARE(session.handle(line).bytes, answer);
     }
 
+    // An elevation the backend gives is announced as rotctld announces an AzEl rotator, and
+    // Rotovia's own reader takes the azimuths from it as from rotctld's.
+    void elevationRangeAnnounced()
+    {
+        Recorder rec;
+        rec.range = AzimuthRange{-180, 450};
+        RotatorServerBackend backend = rec.backend();
+        backend.elevation = [] { return std::optional<AngleRange>(AngleRange{0, 90}); };
+        RotctlSession session(backend);
+        const QByteArray plain = session.handle("\\dump_state").bytes;
+        QCOMPARE(plain, QByteArray("1\n1\nmin_az=-180.000000\nmax_az=450.000000\nmin_el=0.000000\n"
+                                   "max_el=90.000000\nsouth_zero=0\nrot_type=AzEl\ndone\n"));
+        QVERIFY(session.handle("+\\dump_state").bytes.contains("Maximum Elevation: 90.000000\n"));
+        DumpStateReader reader;
+        DumpStateReader::Status status = DumpStateReader::Status::NeedMore;
+        for (const QByteArray &line : plain.split('\n'))
+            if (status == DumpStateReader::Status::NeedMore)
+                status = reader.feed(line);
+        QCOMPARE(status, DumpStateReader::Status::Done);
+        QCOMPARE(reader.range(), (AzimuthRange{-180, 450}));
+    }
+
     void quit()
     {
         Recorder rec;
