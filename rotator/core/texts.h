@@ -48,8 +48,8 @@ struct RotoviaTexts {
 
 // The texts in the language in force (kv::ProgramTranslator), as applied by a language item.
 RotoviaTexts TranslatedTexts();
-// transitional: callers in the driver files (arslink.cpp, serial_channel.cpp) convert to
-// Controller::Texts() after the merge. The texts of `language`, whatever language is in force.
+// The texts of `language`, whatever language is in force: the drivers' message boxes speak the
+// language of the settings.
 RotoviaTexts TextsFor(Language language);
 // What the program shows until a language item is applied: English messages, design captions.
 const RotoviaTexts &StartTexts();
