@@ -97,8 +97,7 @@ class Planner
             c.clampedBy = std::max(c.clampedBy, pointingError(raw, p));
             const bool moved = std::fabs(p.azimuth - last.azimuth) >= o_.minimumMove ||
                                std::fabs(p.elevation - last.elevation) >= o_.minimumMove;
-            if (i == 0 || i + 1 == times.size() || moved ||
-                (c.unwind && i == c.unwindIndex)) {
+            if (i == 0 || i + 1 == times.size() || moved || (c.unwind && i == c.unwindIndex)) {
                 c.commands.push_back({times[i], p.azimuth, p.elevation});
                 last = p;
             }
@@ -241,6 +240,10 @@ PassPlan planPass(const Sgp4 &satellite, const Station &station, const Pass &pas
         plan.reason = "the pass has no usable length";
         return plan;
     }
+    if (o.notBefore && !(*o.notBefore < pass.los)) {
+        plan.reason = "the pass is over before the rotator can start";
+        return plan;
+    }
     if (r.park && (r.park->azimuth < r.azimuthMin || r.park->azimuth > r.azimuthMax ||
                    r.park->elevation < r.elevationMin || r.park->elevation > r.elevationMax)) {
         plan.reason = "the park position is outside the rotator's range";
@@ -257,7 +260,8 @@ PassPlan planPass(const Sgp4 &satellite, const Station &station, const Pass &pas
     for (size_t i = 0; i < n; ++i) {
         const double t = planner.times[i];
         const Look now = lookAt(satellite, station, t, o.ut1MinusUtc);
-        const Look ahead = lookAt(satellite, station, std::min(t + o.lead, pass.los), o.ut1MinusUtc);
+        const Look ahead =
+            lookAt(satellite, station, std::min(t + o.lead, pass.los), o.ut1MinusUtc);
         if (now.error != Sgp4Error::None || ahead.error != Sgp4Error::None) {
             plan.error = now.error != Sgp4Error::None ? now.error : ahead.error;
             plan.reason = std::string("the orbit cannot be propagated over the pass: ") +
@@ -266,8 +270,8 @@ PassPlan planPass(const Sgp4 &satellite, const Station &station, const Pass &pas
         }
         planner.truth.push_back(now);
         planner.target.push_back(ahead);
-        azU[i] = i == 0 ? ahead.azimuth
-                        : azU[i - 1] + std::remainder(ahead.azimuth - azU[i - 1], 360.0);
+        azU[i] =
+            i == 0 ? ahead.azimuth : azU[i - 1] + std::remainder(ahead.azimuth - azU[i - 1], 360.0);
         maxElevation = std::max(maxElevation, now.elevation);
     }
     const auto [loIt, hiIt] = std::minmax_element(azU.begin(), azU.end());
@@ -426,8 +430,8 @@ PassPlan planPass(const Sgp4 &satellite, const Station &station, const Pass &pas
         plan.reason = "flipped (azimuth + 180, elevation 180 - el): the pass's azimuth track (" +
                       span + ") " +
                       (!directFits ? std::string("fits no branch of the range")
-                           : format("points better so (worst %.1f degrees against %.1f)",
-                                    c.worst, bestDirectWorst));
+                                   : format("points better so (worst %.1f degrees against %.1f)",
+                                            c.worst, bestDirectWorst));
         break;
     case PlanMode::OverTheTop:
         plan.reason = format("over the top: the pass culminates at %.1f degrees; the azimuth "
@@ -439,19 +443,19 @@ PassPlan planPass(const Sgp4 &satellite, const Station &station, const Pass &pas
         break;
     case PlanMode::Unwind: {
         const size_t u = c.unwindIndex;
-        plan.reason = "the pass's azimuth track (" + span +
-                      format(", %.1f degrees wide) fits no branch of the range [%.1f, %.1f]",
-                             hi - lo, r.azimuthMin, r.azimuthMax) +
-                      (overTop ? "" : " and the elevation cannot go over the top") + ": " +
-                      format("the rotator unwinds at elevation %.1f, ", planner.truth[u].elevation) +
-                      isoUtc(planner.times[u]) +
-                      format(", off the beam for about %.0f s", c.offBeam);
+        plan.reason =
+            "the pass's azimuth track (" + span +
+            format(", %.1f degrees wide) fits no branch of the range [%.1f, %.1f]", hi - lo,
+                   r.azimuthMin, r.azimuthMax) +
+            (overTop ? "" : " and the elevation cannot go over the top") + ": " +
+            format("the rotator unwinds at elevation %.1f, ", planner.truth[u].elevation) +
+            isoUtc(planner.times[u]) + format(", off the beam for about %.0f s", c.offBeam);
         break;
     }
     }
     if (c.clampedBy > 0)
-        plan.reason += format("; the stops keep the antenna up to %.1f degrees off the track",
-                              c.clampedBy);
+        plan.reason +=
+            format("; the stops keep the antenna up to %.1f degrees off the track", c.clampedBy);
     if (c.late)
         plan.reason += format("; the rotator reaches the AOS position only %.0f s after AOS",
                               c.arrival - pass.aos);

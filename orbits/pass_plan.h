@@ -39,10 +39,10 @@ struct RotatorModel {
 };
 
 struct PlanOptions {
-    double step = 1.0;          // seconds between commands
-    double minimumMove = 0.1;   // a command that moves neither axis by this much is left out
-    double lead = 0.5;          // seconds ahead of the satellite each command points
-    double arriveEarly = 5.0;   // seconds the rotator should wait at the AOS position
+    double step = 1.0;        // seconds between commands
+    double minimumMove = 0.1; // a command that moves neither axis by this much is left out
+    double lead = 0.5;        // seconds ahead of the satellite each command points
+    double arriveEarly = 5.0; // seconds the rotator should wait at the AOS position
     double beamHalfWidth = 20.0;
     double ut1MinusUtc = 0;
     std::optional<double> notBefore; // the earliest time the rotator can start (now)
@@ -69,8 +69,8 @@ struct PassPlan {
     PlanMode mode = PlanMode::Direct;
     std::string reason; // why this plan was chosen, and what it cannot do
 
-    AzEl preposition;             // where the rotator waits for AOS
-    double prepositionStart = 0;  // when it must start moving there from its current position
+    AzEl preposition;            // where the rotator waits for AOS
+    double prepositionStart = 0; // when it must start moving there from its current position
     double prepositionArrival = 0;
     bool prepositionLate = false; // it cannot be there by AOS (notBefore too late)
 
@@ -89,7 +89,8 @@ struct PassPlan {
 
 // The plan of `pass` for the rotator, now at `current` (its own scale).
 PassPlan planPass(const Sgp4 &satellite, const Station &station, const Pass &pass,
-                  const RotatorModel &rotator, const AzEl &current, const PlanOptions &options = {});
+                  const RotatorModel &rotator, const AzEl &current,
+                  const PlanOptions &options = {});
 
 // The angle (degrees) between two directions given as azimuth and elevation; elevations above
 // 90 are read over the top.

@@ -56,8 +56,8 @@ class FakeRotator
 double angleBetween(const AzEl &antenna, const Look &satellite)
 {
     auto unit = [](double az, double el) {
-        return Vec3{std::cos(el * kDeg) * std::sin(az * kDeg), std::cos(el * kDeg) * std::cos(az * kDeg),
-                    std::sin(el * kDeg)};
+        return Vec3{std::cos(el * kDeg) * std::sin(az * kDeg),
+                    std::cos(el * kDeg) * std::cos(az * kDeg), std::sin(el * kDeg)};
     };
     const Vec3 a = unit(antenna.azimuth, antenna.elevation);
     const Vec3 b = unit(satellite.azimuth, satellite.elevation);
@@ -70,6 +70,7 @@ struct Flight {
     // The longest run of azimuth travel against the direction the pass began with (runs broken
     // by turns of more than 0.5 degrees).
     double reversal = 0;
+    double reversalStart = 0; // when that run began
     int refused = 0;
     bool atAosPosition = false;
     AzEl parkedAt;
@@ -85,7 +86,8 @@ Flight fly(const Sgp4 &sat, const Station &station, const Pass &pass, const Rota
     rotator.command(plan.preposition.azimuth, plan.preposition.elevation);
     size_t next = 0;
     bool inPass = false;
-    double turn = 0, run = 0; // the azimuth of the last turn, the run since it
+    // The last extreme and its time, the run since the last turn and when it began.
+    double turn = 0, turnTime = 0, run = 0, runStart = 0;
     int firstDirection = 0, direction = 0;
     const double end = plan.park ? plan.park->time + 200.0 : pass.los;
     for (; t <= end + 1e-9; t += dt) {
@@ -110,13 +112,18 @@ Flight fly(const Sgp4 &sat, const Station &station, const Pass &pass, const Rota
                 if ((p.azimuth - turn) * direction > 0) {
                     run += std::fabs(p.azimuth - turn);
                     turn = p.azimuth;
+                    turnTime = t;
                 } else if (std::fabs(p.azimuth - turn) > 0.5) {
                     direction = -direction;
+                    runStart = turnTime;
                     run = std::fabs(p.azimuth - turn);
                     turn = p.azimuth;
+                    turnTime = t;
                 }
-                if (direction != firstDirection)
-                    f.reversal = std::max(f.reversal, run);
+                if (direction != firstDirection && run > f.reversal) {
+                    f.reversal = run;
+                    f.reversalStart = runStart;
+                }
             }
             const Look truth = lookAt(sat, station, t);
             const double error = angleBetween(p, truth);
@@ -168,7 +175,8 @@ class TestPassPlan : public QObject
         QTest::addColumn<double>("lat");
         QTest::addColumn<double>("lon");
         QTest::addColumn<QString>("aos");
-        QTest::addColumn<int>("kind"); // 0 crosses north, 1 culminates above 85, 2 low, 3 at the stop
+        QTest::addColumn<int>(
+            "kind"); // 0 crosses north, 1 culminates above 85, 2 low, 3 at the stop
         QTest::addColumn<RotatorModel>("rotator");
         QTest::addColumn<QString>("modes"); // the plans allowed, by their first letters
         QTest::addColumn<bool>("inBeam");   // the antenna can be kept within 20 degrees
@@ -278,14 +286,19 @@ class TestPassPlan : public QObject
             QVERIFY2(f.reversal > 180.0,
                      (QByteArray::number(f.reversal) + ": " + plan.reason.c_str()).constData());
             QVERIFY(plan.unwindTime > pass.aos && plan.unwindTime < pass.los);
+            // ... when the plan says.
+            QVERIFY2(std::fabs(f.reversalStart - plan.unwindTime) < 2.0,
+                     (QByteArray(isoUtc(f.reversalStart).c_str()) + " against " +
+                      isoUtc(plan.unwindTime).c_str())
+                         .constData());
             QVERIFY(QByteArray(plan.reason.c_str()).contains("unwinds"));
         } else {
             QVERIFY2(f.reversal <= 10.0, QByteArray::number(f.reversal).constData());
         }
         if (inBeam)
-            QVERIFY2(f.worstError < 20.0, (QByteArray::number(f.worstError) + " degrees: " +
-                                           plan.reason.c_str())
-                                              .constData());
+            QVERIFY2(f.worstError < 20.0,
+                     (QByteArray::number(f.worstError) + " degrees: " + plan.reason.c_str())
+                         .constData());
         // The plan's own forecast agrees with the flight.
         QVERIFY2(std::fabs(f.worstError - plan.predictedWorstError) < 3.0,
                  (QByteArray::number(f.worstError) + " against " +
@@ -309,15 +322,15 @@ class TestPassPlan : public QObject
         QTest::addColumn<int>("turns"); // the AOS position is the AOS azimuth + 360 turns
         const RotatorModel wide{-180, 540, 0, 180, 6, 3, {}};
         const RotatorModel r450{0, 450, 0, 90, 6, 3, {}};
-        QTest::newRow("over north, from 400") << wide << 35.0 << 0.0 << "2018-05-16T22:55:27"
-                                              << 400.0 << 0;
-        QTest::newRow("over north, from -100") << wide << 35.0 << 0.0 << "2018-05-16T22:55:27"
-                                               << -100.0 << -1;
-        QTest::newRow("rising at north, from 440") << r450 << 24.0 << 51.0 << "2018-05-16T01:40:31"
-                                                   << 440.0 << 0;
+        QTest::newRow("over north, from 400")
+            << wide << 35.0 << 0.0 << "2018-05-16T22:55:27" << 400.0 << 0;
+        QTest::newRow("over north, from -100")
+            << wide << 35.0 << 0.0 << "2018-05-16T22:55:27" << -100.0 << -1;
+        QTest::newRow("rising at north, from 440")
+            << r450 << 24.0 << 51.0 << "2018-05-16T01:40:31" << 440.0 << 0;
         // Held by the stop for its first degree, less than a degree off: nearer wins.
-        QTest::newRow("rising at north, from 20") << r450 << 24.0 << 51.0 << "2018-05-16T01:40:31"
-                                                  << 20.0 << -1;
+        QTest::newRow("rising at north, from 20")
+            << r450 << 24.0 << 51.0 << "2018-05-16T01:40:31" << 20.0 << -1;
     }
 
     void nearestBranch()
@@ -376,6 +389,7 @@ class TestPassPlan : public QObject
         QTest::addColumn<RotatorModel>("rotator");
         QTest::addColumn<double>("length"); // of the pass, s
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<double>("notBefore"); // s after AOS, when not 0
         const RotatorModel good{0, 450, 0, 90, 6, 3, {}};
         RotatorModel reversed = good;
         std::swap(reversed.azimuthMin, reversed.azimuthMax);
@@ -385,11 +399,12 @@ class TestPassPlan : public QObject
         badPark.park = AzEl{460, 0};
         RotatorModel nan = good;
         nan.azimuthMax = std::nan("");
-        QTest::newRow("azimuth range reversed") << reversed << 600.0 << "ranges or speeds";
-        QTest::newRow("no elevation speed") << stopped << 600.0 << "ranges or speeds";
-        QTest::newRow("not a number") << nan << 600.0 << "ranges or speeds";
-        QTest::newRow("park outside the range") << badPark << 600.0 << "park position";
-        QTest::newRow("empty pass") << good << 0.0 << "no usable length";
+        QTest::newRow("azimuth range reversed") << reversed << 600.0 << "ranges or speeds" << 0.0;
+        QTest::newRow("no elevation speed") << stopped << 600.0 << "ranges or speeds" << 0.0;
+        QTest::newRow("not a number") << nan << 600.0 << "ranges or speeds" << 0.0;
+        QTest::newRow("park outside the range") << badPark << 600.0 << "park position" << 0.0;
+        QTest::newRow("empty pass") << good << 0.0 << "no usable length" << 0.0;
+        QTest::newRow("starting after LOS") << good << 600.0 << "pass is over" << 600.0;
     }
 
     void refusals()
@@ -397,10 +412,14 @@ class TestPassPlan : public QObject
         QFETCH(RotatorModel, rotator);
         QFETCH(double, length);
         QFETCH(QString, reason);
+        QFETCH(double, notBefore);
         const Sgp4 sat(*findTle(records_, "ISS (ZARYA)"));
         Pass pass = passNear(sat, station(35, 0), "2018-05-16T22:55:27");
         pass.los = pass.aos + length;
-        const PassPlan plan = planPass(sat, station(35, 0), pass, rotator, {0, 0});
+        PlanOptions options;
+        if (notBefore != 0)
+            options.notBefore = pass.aos + notBefore;
+        const PassPlan plan = planPass(sat, station(35, 0), pass, rotator, {0, 0}, options);
         QVERIFY(!plan.ok);
         QVERIFY(plan.commands.empty());
         QVERIFY2(QString::fromStdString(plan.reason).contains(reason), plan.reason.c_str());
