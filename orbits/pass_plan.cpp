@@ -390,13 +390,16 @@ PassPlan planPass(const Sgp4 &satellite, const Station &station, const Pass &pas
                         for (size_t at = 1; at + 1 < n; at += stride)
                             tryAt(mode, k1, k2, at);
         }
-        if (found && stride > 1) {
-            const size_t from = bestAt > stride ? bestAt - stride : 1;
-            const size_t to = std::min(bestAt + stride, n - 2);
+        // Refined around the best in two rounds, each twenty times finer.
+        for (size_t coarse = stride; found && coarse > 1;) {
+            const size_t fine = std::max<size_t>(1, coarse / 20);
+            const size_t from = bestAt > coarse ? bestAt - coarse : 1;
+            const size_t to = std::min(bestAt + coarse, n - 2);
             const int k1 = bestK1, k2 = bestK2;
             const PlanMode base = bestBase;
-            for (size_t at = from; at <= to; ++at)
+            for (size_t at = from; at <= to; at += fine)
                 tryAt(base, k1, k2, at);
+            coarse = fine;
         }
         if (found)
             all.push_back(std::move(bestUnwind));
