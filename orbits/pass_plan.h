@@ -39,11 +39,11 @@ struct RotatorModel {
 };
 
 struct PlanOptions {
-    double step = 1.0;        // seconds between commands
-    double minimumMove = 0.1; // a command that moves neither axis by this much is left out
-    double lead = 0.5;        // seconds ahead of the satellite each command points
-    double arriveEarly = 5.0; // seconds the rotator should wait at the AOS position
-    double beamHalfWidth = 20.0;
+    double step = 1.0;           // seconds between commands
+    double minimumMove = 0.1;    // a command that moves neither axis by this much is left out
+    double lead = 0.5;           // seconds ahead of the satellite each command points (half a step)
+    double arriveEarly = 5.0;    // seconds the rotator should wait at the AOS position
+    double beamHalfWidth = 20.0; // degrees: farther off counts as off the beam
     double ut1MinusUtc = 0;
     std::optional<double> notBefore; // the earliest time the rotator can start (now)
 };
