@@ -7,6 +7,8 @@
 #   PASS|<name>|<lat>|<lon>|<height km>|<start unix>|<end unix>|<horizon deg>
 #     -> DUT1 <UT1-UTC s at start>, then one line per event:
 #        EVENT <rise|culminate|set> <unix seconds> <elevation deg> <azimuth deg>
+#   SUB|<name>|<unix seconds>
+#     -> SUB <latitude> <longitude> <height km> <UT1-UTC s> (the sub-satellite point on WGS-84)
 #   followed by END.
 import sys
 from datetime import datetime, timezone
@@ -36,6 +38,13 @@ for request in sys.stdin:
     if not f[0]:
         continue
     sat = satellites[f[1]]
+    if f[0] == "SUB":
+        t = at(float(f[2]))
+        p = wgs84.geographic_position_of(sat.at(t))
+        print("SUB %.9f %.9f %.9f %.6f" % (p.latitude.degrees, p.longitude.degrees, p.elevation.km, t.dut1))
+        print("END")
+        sys.stdout.flush()
+        continue
     station = wgs84.latlon(float(f[2]), float(f[3]), elevation_m=float(f[4]) * 1000.0)
     if f[0] == "LOOK":
         t = at(float(f[5]))
