@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/file_io.h"
 
-#include "common/program_translator.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -260,14 +258,6 @@ QString fileErrorText(int error)
     const char *source = fileErrorSource(error);
     return source ? QCoreApplication::translate("kv::FileIo", source)
                   : QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString fileErrorText(int error, bool inFrench)
-{
-    if (!inFrench)
-        return fileErrorMessage(error);
-    const ScopedLanguage french(Language::French);
-    return fileErrorText(error);
 }
 
 } // namespace kv

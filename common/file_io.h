@@ -49,8 +49,6 @@ bool isReplaceTemporaryOf(const QString &candidate, const QString &fileName);
 QString fileErrorMessage(int error);
 // The same in the language in force (kv::ProgramTranslator).
 QString fileErrorText(int error);
-// transitional: callers in map/app convert after the merge. French, or else English.
-QString fileErrorText(int error, bool inFrench);
 
 // At most `maxChars` characters of an untrusted text for a message, with "..." where it was cut:
 // a message quoting a file never grows wider than a screen.

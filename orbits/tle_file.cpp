@@ -11,7 +11,7 @@ TleFileResult readTleFile(const QString &path)
     TleFileResult result;
     const kv::FileReadResult file = kv::readRegularFile(path, kTleFileMaxBytes);
     if (!file.ok) {
-        result.error = kv::fileErrorText(file.error, false);
+        result.error = kv::fileErrorMessage(file.error);
         if (file.error == kv::FileReadResult::TooLarge)
             result.error += QStringLiteral(" (more than %1 MB)").arg(kTleFileMaxBytes >> 20);
         return result;

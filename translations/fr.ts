@@ -2,6 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>kartovia::AzimuthMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <comment>before a language is chosen</comment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Save this azimuth map</source>
+        <comment>before a language is chosen</comment>
+        <translation>Enregistrer la carte azimutale</translation>
+    </message>
+    <message>
+        <source>Export map…</source>
+        <translation>Exporter la carte…</translation>
+    </message>
+    <message>
+        <source>&amp;Back to map generator</source>
+        <comment>before a language is chosen</comment>
+        <translation>Retour au générateur de carte</translation>
+    </message>
+    <message>
+        <source>Mana&amp;ge my DX</source>
+        <comment>before a language is chosen</comment>
+        <translation>Gérer mes DX</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Unit</source>
+        <comment>before a language is chosen</comment>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Add &amp;axis</source>
+        <comment>before a language is chosen</comment>
+        <translation>Ajouter ou Retirer les axes</translation>
+    </message>
+    <message>
+        <source>Add equidistant &amp;circles</source>
+        <comment>before a language is chosen</comment>
+        <translation>Ajouter ou Retirer les cercles équidstants</translation>
+    </message>
+    <message>
+        <source>Greyline</source>
+        <translation>Ligne grise</translation>
+    </message>
+    <message>
+        <source>Short path to the DX</source>
+        <comment>before a language is chosen</comment>
+        <translation>Chemin court</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <comment>before a language is chosen</comment>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>before a language is chosen</comment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About Kartovia</source>
+        <translation>À propos de Kartovia</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Unit</source>
+        <translation>&amp;Unité</translation>
+    </message>
+    <message>
+        <source>Add &amp;axis</source>
+        <translation>Ajouter les &amp;axes</translation>
+    </message>
+    <message>
+        <source>Add equidistant &amp;circles</source>
+        <translation>Ajouter les &amp;cercles équidistants</translation>
+    </message>
+    <message>
+        <source>&amp;Save this azimuth map</source>
+        <translation>&amp;Enregister la carte azimutale</translation>
+    </message>
+    <message>
+        <source>Short path to the DX</source>
+        <translation>Chemin court vers le DX</translation>
+    </message>
+    <message>
+        <source>&amp;Back to map generator</source>
+        <translation>&amp;Retour au générateur de cartes</translation>
+    </message>
+    <message>
+        <source>Mana&amp;ge my DX</source>
+        <translation>&amp;Gérer mes DX</translation>
+    </message>
+</context>
+<context>
+    <name>kartovia::AzimuthMessages</name>
+    <message>
+        <source>Bitmap error: the saved map &quot;%1&quot; cannot be shown (%2).</source>
+        <translation>Erreur de bitmap : la carte enregistrée « %1 » ne peut pas être affichée (%2).</translation>
+    </message>
+    <message>
+        <source>the name must end in .bmp</source>
+        <translation>le nom doit finir par .bmp</translation>
+    </message>
+    <message>
+        <source>not a 600 × 600 map of 16 colours</source>
+        <translation>ce n&apos;est pas une carte de 600 × 600 en 16 couleurs</translation>
+    </message>
+    <message>
+        <source>Another Kartovia is already publishing the azimuth. This one runs without publishing it.</source>
+        <translation>Un autre Kartovia publie déjà l&apos;azimut. Celui-ci fonctionne sans le publier.</translation>
+    </message>
+    <message>
+        <source>The azimuth cannot be published: %1</source>
+        <translation>L&apos;azimut ne peut pas être publié : %1</translation>
+    </message>
+    <message>
+        <source>The country file cannot be read:
+%1
+Kartovia goes on without it.</source>
+        <translation>Le fichier des pays est illisible :
+%1
+Kartovia continue sans lui.</translation>
+    </message>
+    <message>
+        <source>Antenna: connecting…</source>
+        <translation>Antenne : connexion…</translation>
+    </message>
+    <message>
+        <source>Antenna: rotator unreachable</source>
+        <translation>Antenne : rotor injoignable</translation>
+    </message>
+    <message>
+        <source>Antenna: heading unknown</source>
+        <translation>Antenne : cap inconnu</translation>
+    </message>
+    <message>
+        <source>Antenna: %1°</source>
+        <translation>Antenne : %1°</translation>
+    </message>
+    <message>
+        <source>Antenna: ROTATOR=%1 is not host:port</source>
+        <translation>Antenne : ROTATOR=%1 n&apos;est pas hôte:port</translation>
+    </message>
+    <message>
+        <source>Do you want to save this map for the next session ?</source>
+        <translation>Voulez-vous enregistrer la carte pour la session suivante ?</translation>
+    </message>
+    <message>
+        <source>An application is connected to Kartovia. Please, disconnect it.</source>
+        <translation>Une application est connectée à Kartovia. SVP, déconnectez-là.</translation>
+    </message>
+    <message>
+        <source>My DX</source>
+        <translation>Mes DX</translation>
+    </message>
+    <message>
+        <source>COUNTRY</source>
+        <translation>PAYS</translation>
+    </message>
+    <message>
+        <source>Please fill each field of a DX</source>
+        <translation>SVP, remplissez chaque champ d&apos;un DX</translation>
+    </message>
+    <message>
+        <source>N or S</source>
+        <translation>N ou S</translation>
+    </message>
+    <message>
+        <source>E or W</source>
+        <translation>E ou W</translation>
+    </message>
+    <message>
+        <source>Wrong format!</source>
+        <translation>Format érroné!</translation>
+    </message>
+    <message>
+        <source>map point</source>
+        <translation>point de la carte</translation>
+    </message>
+</context>
+<context>
+    <name>kartovia::AzimuthWindow</name>
+    <message>
+        <source>Azimuth map</source>
+        <translation>Carte azimutale</translation>
+    </message>
+</context>
+<context>
     <name>kartovia::CallResolution</name>
     <message>
         <source>Maritime mobile: no fixed direction, not pointed</source>
@@ -266,6 +469,13 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     <message>
         <source> Range = </source>
         <translation> Distance = </translation>
+    </message>
+</context>
+<context>
+    <name>kartovia::ReadoutPanel</name>
+    <message>
+        <source>&lt;=Direct          Long Path =&gt;</source>
+        <translation>&lt;=Direct          Long Pass =&gt;</translation>
     </message>
 </context>
 <context>

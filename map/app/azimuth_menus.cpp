@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/app/azimuth_menus.h"
 
+#include "common/program_translator.h"
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +16,10 @@ namespace kartovia
 void AzimuthMenus::buildMenus(QMenuBar *bar, QWidget *window)
 {
     bar->setObjectName(QStringLiteral("mainMenu"));
+    // The design texts are French whatever the language in force (a language read from the
+    // settings file is already in force): the first refresh puts the chosen language's texts in
+    // their place. Where they differ from the chosen French, they are entries of their own.
+    const kv::ScopedLanguage design(kv::Language::French);
     auto action = [](QMenu *menu, const char *name, const QString &text) {
         QAction *a = menu->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
@@ -24,31 +31,52 @@ void AzimuthMenus::buildMenus(QMenuBar *bar, QWidget *window)
         return m;
     };
 
-    fileMenu = menu("fileMenu", QStringLiteral("Fichier"));
-    saveAction = action(fileMenu, "saveAction", QStringLiteral("Enregistrer la carte azimutale"));
-    exportAction = action(fileMenu, "exportAction", QStringLiteral("Exporter la carte…"));
+    fileMenu = menu("fileMenu", QCoreApplication::translate("kartovia::AzimuthMenus", "&File",
+                                                            "before a language is chosen"));
+    saveAction =
+        action(fileMenu, "saveAction",
+               QCoreApplication::translate("kartovia::AzimuthMenus", "&Save this azimuth map",
+                                           "before a language is chosen"));
+    exportAction = action(fileMenu, "exportAction",
+                          QCoreApplication::translate("kartovia::AzimuthMenus", "Export map…"));
     generatorAction =
-        action(fileMenu, "generatorAction", QStringLiteral("Retour au générateur de carte"));
-    myDxAction = action(fileMenu, "myDxAction", QStringLiteral("Gérer mes DX"));
-    quitAction = action(fileMenu, "quitAction", QStringLiteral("Quitter"));
+        action(fileMenu, "generatorAction",
+               QCoreApplication::translate("kartovia::AzimuthMenus", "&Back to map generator",
+                                           "before a language is chosen"));
+    myDxAction = action(fileMenu, "myDxAction",
+                        QCoreApplication::translate("kartovia::AzimuthMenus", "Mana&ge my DX",
+                                                    "before a language is chosen"));
+    quitAction = action(fileMenu, "quitAction",
+                        QCoreApplication::translate("kartovia::AzimuthMenus", "Quit"));
 
     optionsMenu = menu("optionsMenu", QStringLiteral("Options"));
-    unitMenu = optionsMenu->addMenu(QStringLiteral("Unité"));
+    unitMenu = optionsMenu->addMenu(QCoreApplication::translate("kartovia::AzimuthMenus", "&Unit",
+                                                                "before a language is chosen"));
     unitMenu->setObjectName(QStringLiteral("unitMenu"));
     kmAction = action(unitMenu, "kmAction", QStringLiteral("Km"));
     kmAction->setCheckable(true);
     kmAction->setChecked(true);
     milesAction = action(unitMenu, "milesAction", QStringLiteral("Mile"));
     milesAction->setCheckable(true);
-    axesAction = action(optionsMenu, "axesAction", QStringLiteral("Ajouter ou Retirer les axes"));
-    circlesAction = action(optionsMenu, "circlesAction",
-                           QStringLiteral("Ajouter ou Retirer les cercles équidstants"));
-    greylineAction = action(optionsMenu, "greylineAction", QStringLiteral("Ligne grise"));
+    axesAction = action(optionsMenu, "axesAction",
+                        QCoreApplication::translate("kartovia::AzimuthMenus", "Add &axis",
+                                                    "before a language is chosen"));
+    circlesAction =
+        action(optionsMenu, "circlesAction",
+               QCoreApplication::translate("kartovia::AzimuthMenus", "Add equidistant &circles",
+                                           "before a language is chosen"));
+    greylineAction = action(optionsMenu, "greylineAction",
+                            QCoreApplication::translate("kartovia::AzimuthMenus", "Greyline"));
     greylineAction->setCheckable(true);
-    shortPathAction = action(optionsMenu, "shortPathAction", QStringLiteral("Chemin court"));
+    shortPathAction =
+        action(optionsMenu, "shortPathAction",
+               QCoreApplication::translate("kartovia::AzimuthMenus", "Short path to the DX",
+                                           "before a language is chosen"));
     shortPathAction->setCheckable(true);
 
-    languageMenu = menu("languageMenu", QStringLiteral("Langue"));
+    languageMenu =
+        menu("languageMenu", QCoreApplication::translate("kartovia::AzimuthMenus", "&Language",
+                                                         "before a language is chosen"));
     englishAction = action(languageMenu, "englishAction", QStringLiteral("&English"));
     englishAction->setCheckable(true);
     frenchAction = action(languageMenu, "frenchAction", QStringLiteral("&Français"));
@@ -56,9 +84,13 @@ void AzimuthMenus::buildMenus(QMenuBar *bar, QWidget *window)
 
     infoAction = bar->addAction(QStringLiteral("Info"));
     infoAction->setObjectName(QStringLiteral("infoAction"));
-    helpMenu = menu("helpMenu", QStringLiteral("Aide"));
-    helpAction = action(helpMenu, "helpAction", QStringLiteral("Aide"));
-    aboutAction = action(helpMenu, "aboutAction", QStringLiteral("À propos de Kartovia"));
+    helpMenu = menu("helpMenu", QCoreApplication::translate("kartovia::AzimuthMenus", "&Help",
+                                                            "before a language is chosen"));
+    helpAction = action(helpMenu, "helpAction",
+                        QCoreApplication::translate("kartovia::AzimuthMenus", "&Help",
+                                                    "before a language is chosen"));
+    aboutAction = action(helpMenu, "aboutAction",
+                         QCoreApplication::translate("kartovia::AzimuthMenus", "About Kartovia"));
 
     // The desktop's usual keys.
     quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -75,28 +107,31 @@ void AzimuthMenus::buildMenus(QMenuBar *bar, QWidget *window)
     clearCallAction->setShortcutContext(Qt::WidgetShortcut);
 }
 
-void AzimuthMenus::setMenuTexts(bool english)
+void AzimuthMenus::setMenuTexts(kv::Language chosen)
 {
-    auto pick = [english](const char *en, const char *fr) {
-        return QString::fromUtf8(english ? en : fr);
+    const auto say = [](const char *source) {
+        return QCoreApplication::translate("kartovia::AzimuthMenus", source);
     };
-    languageMenu->setTitle(pick("&Language", "&Langue"));
-    helpAction->setText(pick("&Help", "&Aide"));
-    englishAction->setChecked(english);
-    frenchAction->setChecked(!english);
-    fileMenu->setTitle(pick("&File", "&Fichier"));
-    unitMenu->setTitle(pick("&Unit", "&Unité"));
-    axesAction->setText(pick("Add &axis", "Ajouter les &axes"));
-    circlesAction->setText(pick("Add equidistant &circles", "Ajouter les &cercles équidistants"));
-    saveAction->setText(pick("&Save this azimuth map", "&Enregister la carte azimutale"));
-    exportAction->setText(pick("Export map…", "Exporter la carte…"));
-    greylineAction->setText(pick("Greyline", "Ligne grise"));
-    shortPathAction->setText(pick("Short path to the DX", "Chemin court vers le DX"));
-    helpMenu->setTitle(pick("&Help", "&Aide"));
-    aboutAction->setText(pick("About Kartovia", "À propos de Kartovia"));
-    generatorAction->setText(pick("&Back to map generator", "&Retour au générateur de cartes"));
-    myDxAction->setText(pick("Mana&ge my DX", "&Gérer mes DX"));
-    quitAction->setText(pick("Quit", "Quitter"));
+    languageMenu->setTitle(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "&Language")));
+    helpAction->setText(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "&Help")));
+    englishAction->setChecked(chosen == kv::Language::English);
+    frenchAction->setChecked(chosen == kv::Language::French);
+    fileMenu->setTitle(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "&File")));
+    unitMenu->setTitle(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "&Unit")));
+    axesAction->setText(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "Add &axis")));
+    circlesAction->setText(
+        say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "Add equidistant &circles")));
+    saveAction->setText(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "&Save this azimuth map")));
+    exportAction->setText(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "Export map…")));
+    greylineAction->setText(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "Greyline")));
+    shortPathAction->setText(
+        say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "Short path to the DX")));
+    helpMenu->setTitle(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "&Help")));
+    aboutAction->setText(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "About Kartovia")));
+    generatorAction->setText(
+        say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "&Back to map generator")));
+    myDxAction->setText(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "Mana&ge my DX")));
+    quitAction->setText(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "Quit")));
 }
 
 } // namespace kartovia

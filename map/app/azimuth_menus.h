@@ -3,6 +3,8 @@
 // The azimuth window's menus and keys: File, Options (units, marks, live overlays), Language,
 // Info, Help, and the call-sign box's keys. The window connects the items to its handlers.
 
+#include "common/language.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -14,8 +16,9 @@ namespace kartovia
 struct AzimuthMenus {
     // Creates the menus on `bar` in their design texts; the two key actions belong to `window`.
     void buildMenus(QMenuBar *bar, QWidget *window);
-    // The texts of `english` or French (the language refresh).
-    void setMenuTexts(bool english);
+    // The texts in the language in force, `chosen` checked in the Language menu (the language
+    // refresh).
+    void setMenuTexts(kv::Language chosen);
 
     QMenu *fileMenu = nullptr;
     QAction *saveAction = nullptr;

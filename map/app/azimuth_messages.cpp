@@ -5,8 +5,10 @@
 #include "common/settings_file.h"
 #include "link/link_server.h"
 #include "map/core/bmp.h"
+#include "map/core/readout.h"
 #include "map/core/saved_map.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cmath>
@@ -23,18 +25,16 @@ std::optional<IndexedImage> readSavedMap(const KartoviaState &state,
         state.ImageFileName,
         {kv::settingsDirectory(services.programDir, QString::fromLatin1(kSettingsAppDir)),
          services.programDir, QDir::currentPath()});
-    const bool english = state.LanguageCode == QLatin1String("E");
     auto refuse = [&](const QString &why) {
         services.boxes.show(
             kv::BoxKind::Plain,
-            (english ? QStringLiteral("Bitmap error: the saved map \"%1\" cannot be shown (%2).")
-                     : QStringLiteral("Erreur de bitmap : la carte enregistrée « %1 » ne peut "
-                                      "pas être affichée (%2)."))
+            QCoreApplication::translate("kartovia::AzimuthMessages",
+                                        "Bitmap error: the saved map \"%1\" cannot be shown (%2).")
                 .arg(QDir::toNativeSeparators(path), why));
     };
     if (!state.ImageFileName.endsWith(QLatin1String(".bmp"), Qt::CaseSensitive)) {
-        refuse(english ? QStringLiteral("the name must end in .bmp")
-                       : QStringLiteral("le nom doit finir par .bmp"));
+        refuse(
+            QCoreApplication::translate("kartovia::AzimuthMessages", "the name must end in .bmp"));
         return std::nullopt;
     }
     // Only a regular file no larger than a map is read: the name comes from a file anyone may
@@ -42,16 +42,15 @@ std::optional<IndexedImage> readSavedMap(const KartoviaState &state,
     const BmpReadResult read = ReadBmpFile(path, kMapSize, kMapSize);
     if (!read.ok) {
         refuse(read.fileError != 0
-                   ? kv::fileErrorText(read.fileError, !english)
-                   : (english
-                          ? QStringLiteral("not a 600 × 600 map of 16 colours")
-                          : QStringLiteral("ce n'est pas une carte de 600 × 600 en 16 couleurs")));
+                   ? kv::fileErrorText(read.fileError)
+                   : QCoreApplication::translate("kartovia::AzimuthMessages",
+                                                 "not a 600 × 600 map of 16 colours"));
         return std::nullopt;
     }
     return read.image;
 }
 
-void startAzimuthLink(kv::LinkServer &server, const KartoviaServices &services, bool english)
+void startAzimuthLink(kv::LinkServer &server, const KartoviaServices &services)
 {
     if (services.linkService.isEmpty())
         return;
@@ -61,85 +60,81 @@ void startAzimuthLink(kv::LinkServer &server, const KartoviaServices &services, 
     case kv::LinkServer::StartResult::AnotherServerRunning:
         services.boxes.show(
             kv::BoxKind::Warning,
-            english ? QStringLiteral("Another Kartovia is already publishing the azimuth. "
-                                     "This one runs without publishing it.")
-                    : QStringLiteral("Un autre Kartovia publie déjà l'azimut. "
-                                     "Celui-ci fonctionne sans le publier."));
+            QCoreApplication::translate("kartovia::AzimuthMessages",
+                                        "Another Kartovia is already publishing the azimuth. "
+                                        "This one runs without publishing it."));
         break;
     case kv::LinkServer::StartResult::Failed:
         services.boxes.show(kv::BoxKind::Error,
-                            (english ? QStringLiteral("The azimuth cannot be published: %1")
-                                     : QStringLiteral("L'azimut ne peut pas être publié : %1"))
+                            QCoreApplication::translate("kartovia::AzimuthMessages",
+                                                        "The azimuth cannot be published: %1")
                                 .arg(server.errorString()));
         break;
     }
 }
 
-QString countryFileProblemText(const QStringList &problems, bool english)
+QString countryFileProblemText(const QStringList &problems)
 {
-    const QString text =
-        english
-            ? QStringLiteral("The country file cannot be read:\n%1\nKartovia goes on without it.")
-            : QStringLiteral(
-                  "Le fichier des pays est illisible :\n%1\nKartovia continue sans lui.");
-    return text.arg(problems.join(u'\n'));
+    return QCoreApplication::translate(
+               "kartovia::AzimuthMessages",
+               "The country file cannot be read:\n%1\nKartovia goes on without it.")
+        .arg(problems.join(u'\n'));
 }
 
-QString antennaText(AntennaState state, std::optional<double> heading, bool english)
+QString antennaText(AntennaState state, std::optional<double> heading)
 {
     QString text;
     switch (state) {
     case AntennaState::Off:
         break;
     case AntennaState::Connecting:
-        text = english ? QStringLiteral("Antenna: connecting…")
-                       : QStringLiteral("Antenne : connexion…");
+        text = QCoreApplication::translate("kartovia::AzimuthMessages", "Antenna: connecting…");
         break;
     case AntennaState::Unreachable:
-        text = english ? QStringLiteral("Antenna: rotator unreachable")
-                       : QStringLiteral("Antenne : rotor injoignable");
+        text = QCoreApplication::translate("kartovia::AzimuthMessages",
+                                           "Antenna: rotator unreachable");
         break;
     case AntennaState::Refused:
-        text = english ? QStringLiteral("Antenna: heading unknown")
-                       : QStringLiteral("Antenne : cap inconnu");
+        text = QCoreApplication::translate("kartovia::AzimuthMessages", "Antenna: heading unknown");
         break;
     case AntennaState::Reading:
-        text = (english ? QStringLiteral("Antenna: %1°") : QStringLiteral("Antenne : %1°"))
+        text = QCoreApplication::translate("kartovia::AzimuthMessages", "Antenna: %1°")
                    .arg(std::lround(*heading) % 360);
         break;
     }
     return text;
 }
 
-QString rotatorSettingText(const QString &rotator, bool english)
+QString rotatorSettingText(const QString &rotator)
 {
-    return (english ? QStringLiteral("Antenna: ROTATOR=%1 is not host:port")
-                    : QStringLiteral("Antenne : ROTATOR=%1 n'est pas hôte:port"))
+    return QCoreApplication::translate("kartovia::AzimuthMessages",
+                                       "Antenna: ROTATOR=%1 is not host:port")
         .arg(rotator);
 }
 
-void setStateTexts(KartoviaState &state, bool english)
+void setStateTexts(KartoviaState &state)
 {
-    auto pick = [english](const char *en, const char *fr) {
-        return QString::fromUtf8(english ? en : fr);
+    const auto say = [](const char *source) {
+        return QCoreApplication::translate("kartovia::AzimuthMessages", source);
     };
-    state.SaveQuestion = pick("Do you want to save this map for the next session ?",
-                              "Voulez-vous enregistrer la carte pour la session suivante ?");
-    state.Labels = readoutLabelsFor(state.LanguageCode, state.Labels);
-    state.ConnectedWarning = pick("An application is connected to Kartovia. Please, disconnect it.",
-                                  "Une application est connectée à Kartovia. SVP, déconnectez-là.");
-    state.MyDxCaption = pick("My DX", "Mes DX");
-    state.MyDxCountryHeader = pick("COUNTRY", "PAYS");
+    state.SaveQuestion = say(QT_TRANSLATE_NOOP(
+        "kartovia::AzimuthMessages", "Do you want to save this map for the next session ?"));
+    state.Labels = readoutLabels();
+    state.ConnectedWarning =
+        say(QT_TRANSLATE_NOOP("kartovia::AzimuthMessages",
+                              "An application is connected to Kartovia. Please, disconnect it."));
+    state.MyDxCaption = say(QT_TRANSLATE_NOOP("kartovia::AzimuthMessages", "My DX"));
+    state.MyDxCountryHeader = say(QT_TRANSLATE_NOOP("kartovia::AzimuthMessages", "COUNTRY"));
     state.DXMsgMissing =
-        pick("Please fill each field of a DX", "SVP, remplissez chaque champ d'un DX");
-    state.DXMsgNS = pick("N or S", "N ou S");
-    state.DXMsgEW = pick("E or W", "E ou W");
-    state.DXMsgFormat = pick("Wrong format!", "Format érroné!");
+        say(QT_TRANSLATE_NOOP("kartovia::AzimuthMessages", "Please fill each field of a DX"));
+    state.DXMsgNS = say(QT_TRANSLATE_NOOP("kartovia::AzimuthMessages", "N or S"));
+    state.DXMsgEW = say(QT_TRANSLATE_NOOP("kartovia::AzimuthMessages", "E or W"));
+    state.DXMsgFormat = say(QT_TRANSLATE_NOOP("kartovia::AzimuthMessages", "Wrong format!"));
 }
 
-QString mapPointName(bool english)
+QString mapPointName()
 {
-    return english ? QStringLiteral("map point") : QStringLiteral("point de la carte");
+    return QCoreApplication::translate("kartovia::AzimuthMessages", "map point");
 }
 
 QString dxRowText(const SelectedDx &dx, QChar decimalSeparator, const QString &mapPointName)

@@ -2,7 +2,7 @@
 #pragma once
 // What the azimuth window tells the operator besides its readouts: the saved map that cannot be
 // shown, the azimuth link that cannot be served, the country file that cannot be read, and what
-// the antenna does.
+// the antenna does. Every text in the language in force (kv::ProgramTranslator).
 
 #include "map/app/kartovia_services.h"
 #include "map/app/kartovia_state.h"
@@ -24,19 +24,19 @@ namespace kartovia
 std::optional<IndexedImage> readSavedMap(const KartoviaState &state,
                                          const KartoviaServices &services);
 // Serves the azimuth link under services.linkService (nothing when empty); a box says why not.
-void startAzimuthLink(kv::LinkServer &server, const KartoviaServices &services, bool english);
+void startAzimuthLink(kv::LinkServer &server, const KartoviaServices &services);
 // The warning for a country file that exists but cannot be read.
-QString countryFileProblemText(const QStringList &problems, bool english);
+QString countryFileProblemText(const QStringList &problems);
 // The rotator status line: what the antenna does; empty while no rotator is set.
-QString antennaText(AntennaState state, std::optional<double> heading, bool english);
+QString antennaText(AntennaState state, std::optional<double> heading);
 // The rotator status line for a ROTATOR= setting that is not an address.
-QString rotatorSettingText(const QString &rotator, bool english);
+QString rotatorSettingText(const QString &rotator);
 
 // The language refresh's texts that other windows use (the save question, the readout labels,
-// the My DX editor's texts), in `english` or French.
-void setStateTexts(KartoviaState &state, bool english);
+// the My DX editor's texts), in the language in force.
+void setStateTexts(KartoviaState &state);
 // The name a double-clicked map point is shown under.
-QString mapPointName(bool english);
+QString mapPointName();
 // A DX that is no row of the list, written as the list writes its rows (its tooltip):
 // "prefix<TAB>name<TAB>latitude<TAB>longitude", to the list's precision.
 QString dxRowText(const SelectedDx &dx, QChar decimalSeparator, const QString &mapPointName);

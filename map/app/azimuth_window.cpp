@@ -9,6 +9,7 @@
 #include "map/app/export_map_dialog.h"
 #include "map/app/export_options.h"
 #include "map/app/generator_window.h"
+#include "map/app/kartovia_language.h"
 #include "map/app/live_map_view.h"
 #include "map/app/map_view.h"
 #include "map/app/picture_box.h"
@@ -16,6 +17,7 @@
 #include "map/app/spots_hookup.h"
 #include "map/app/station_adapters.h"
 
+#include "common/program_translator.h"
 #include "link/link_server.h"
 #include "map/core/catalogue.h"
 #include "map/net/heading_client.h"
@@ -23,6 +25,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -72,7 +75,11 @@ AzimuthWindow::~AzimuthWindow() = default;
 void AzimuthWindow::buildUi()
 {
     setObjectName(QStringLiteral("AzimuthWindow"));
-    setWindowTitle(QStringLiteral("Carte azimutale"));
+    {
+        // The design caption is French whatever the language in force, like the menus' texts.
+        const kv::ScopedLanguage design(kv::Language::French);
+        setWindowTitle(QCoreApplication::translate("kartovia::AzimuthWindow", "Azimuth map"));
+    }
     setWindowIcon(QIcon(QStringLiteral(":/kartovia/kartovia.png")));
     setFont(msSansSerif(11));
     buildMenus(menuBar(), this);
@@ -194,9 +201,7 @@ void AzimuthWindow::connectModel()
         m_spots->refresh();
     });
     connect(m, &StationModel::countryFileProblems, this, [this](const QStringList &problems) {
-        m_services.boxes.show(
-            kv::BoxKind::Warning,
-            countryFileProblemText(problems, m_state.LanguageCode == QLatin1String("E")));
+        m_services.boxes.show(kv::BoxKind::Warning, countryFileProblemText(problems));
     });
 }
 
@@ -246,7 +251,7 @@ void AzimuthWindow::startUp()
         catalogueList->addItem(row);
     RebuildWorkingList();
     callEdit->addAction(clearCallAction);
-    startAzimuthLink(*linkServer, m_services, m_state.LanguageCode == QLatin1String("E"));
+    startAzimuthLink(*linkServer, m_services);
     m_live->startHeading(*headingClient, *m_readouts);
     // The country file (cty.dat, about 0.1 s of CPU) is read on a thread once the first window
     // has been painted (the map, or the generator's window when no map opens), at the latest a
@@ -360,14 +365,13 @@ void AzimuthWindow::restorePointed()
 
 void AzimuthWindow::refreshTexts()
 {
-    const QString &code = m_state.LanguageCode;
-    const bool english = code == QLatin1String("E");
-    const bool french = code == QLatin1String("F");
-    if (english || french) {
-        setMenuTexts(english);
-        setStateTexts(m_state, english);
-        m_readouts->retranslate(english);
-        m_spots->setFrench(french);
+    // The chosen language is the one in force (GeneratorWindow::applyLanguage); until a choice
+    // the design texts stay.
+    if (const std::optional<kv::Language> chosen = chosenLanguage(m_state)) {
+        setMenuTexts(*chosen);
+        setStateTexts(m_state);
+        m_readouts->retranslate();
+        m_spots->applyLanguage();
     }
     setWindowTitle(QStringLiteral("Kartovia"));
     if (m_model->overlays().antenna != AntennaState::Off)
@@ -405,8 +409,8 @@ void AzimuthWindow::exportTriggered()
 {
     ExportMapDialog dialog(exportOptions(m_state, *m_model, callEdit->text()), m_model->catalogue(),
                            this);
-    // French until a language is chosen, like the windows.
-    dialog.setFrench(m_state.LanguageCode != QLatin1String("E"));
+    // In the language in force: French until a language is chosen, like the windows.
+    dialog.applyLanguage();
     dialog.exec();
 }
 
@@ -467,7 +471,7 @@ void AzimuthWindow::callEdited()
 void AzimuthWindow::mapDoubleClicked(double lat, double lon)
 {
     m_model->selectMapPoint(lat, lon);
-    m_readouts->setStatus(mapPointName(m_state.LanguageCode == QLatin1String("E")));
+    m_readouts->showMapPoint();
 }
 
 void AzimuthWindow::selectSpot(const QString &call, const QString &locator)

@@ -108,10 +108,8 @@ void DxPanel::showList()
 void DxPanel::showSelectionStart(const SelectedDx &dx)
 {
     // The row as the list writes it; a DX that is no row, written as one.
-    const bool english = m_state->LanguageCode == QLatin1String("E");
-    dxList->setToolTip(dxHintText(dx.row >= 0
-                                      ? m_model->workingList().row(dx.row)
-                                      : dxRowText(dx, m_decimalSeparator, mapPointName(english))));
+    dxList->setToolTip(dxHintText(dx.row >= 0 ? m_model->workingList().row(dx.row)
+                                              : dxRowText(dx, m_decimalSeparator, mapPointName())));
 }
 
 } // namespace kartovia

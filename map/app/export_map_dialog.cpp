@@ -158,12 +158,6 @@ void ExportMapDialog::applyLanguage()
     closeButton->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Close"));
 }
 
-void ExportMapDialog::setFrench(bool inFrench)
-{
-    const kv::ScopedLanguage language(inFrench ? kv::Language::French : kv::Language::English);
-    applyLanguage();
-}
-
 ExportRequest ExportMapDialog::request() const
 {
     ExportRequest r;

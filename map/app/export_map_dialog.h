@@ -29,9 +29,6 @@ class ExportMapDialog : public QDialog
 
     // The dialog's texts in the language in force (kv::ProgramTranslator).
     void applyLanguage();
-    // transitional: callers in map/app convert after the merge (to applyLanguage()). The texts
-    // in French (true) or English (false, the default).
-    void setFrench(bool inFrench);
 
     // What the controls ask for now.
     ExportRequest request() const;

@@ -51,8 +51,7 @@ void LiveMapView::startHeading(HeadingClient &client, ReadoutPanel &readouts)
     const std::optional<RotatorAddress> address = parseRotatorAddress(m_state.Rotator, &off);
     client.setServer(address);
     if (!address && !off)
-        readouts.setRotatorText(
-            rotatorSettingText(m_state.Rotator, m_state.LanguageCode == QLatin1String("E")));
+        readouts.setRotatorText(rotatorSettingText(m_state.Rotator));
     showLiveOverlays(m_map, m_model.overlays());
 }
 

@@ -7,6 +7,9 @@
 #include "map/core/readout.h"
 #include "map/station/station_model.h"
 
+#include "common/program_translator.h"
+
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -43,6 +46,12 @@ class FittingLabel final : public QLabel
     }
 };
 
+// The caption between the readouts.
+QString longPathCaption()
+{
+    return QCoreApplication::translate("kartovia::ReadoutPanel", "<=Direct          Long Path =>");
+}
+
 void makeReadout(QLabel *label, const QColor &background)
 {
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -62,7 +71,11 @@ ReadoutPanel::ReadoutPanel(QWidget *client)
     shortPathText->setObjectName(QStringLiteral("shortPathText"));
     makeReadout(shortPathText, kTooltipYellow);
 
-    longPathLabel = new QLabel(QStringLiteral("<=Direct          Long Pass =>"), client);
+    {
+        // The design caption is French whatever the language in force (the chosen French's).
+        const kv::ScopedLanguage design(kv::Language::French);
+        longPathLabel = new QLabel(longPathCaption(), client);
+    }
     longPathLabel->setObjectName(QStringLiteral("longPathLabel"));
     // The caption is set a hair tighter so that "=>" ends before the long-path readout instead
     // of running under it.
@@ -108,7 +121,14 @@ void ReadoutPanel::place(int top, int right)
 
 void ReadoutPanel::setStatus(const QString &text)
 {
+    m_mapPointShown = false;
     statusText->setText(text);
+}
+
+void ReadoutPanel::showMapPoint()
+{
+    setStatus(mapPointName());
+    m_mapPointShown = true;
 }
 
 QString ReadoutPanel::status() const
@@ -184,9 +204,8 @@ void ReadoutPanel::attach(StationModel &model, const KartoviaState &state)
         restorePointed();
     });
     QObject::connect(
-        &model, &StationModel::choiceChanged, areaText, [this](const CallTarget &choice) {
-            setAreaText(kartovia::choiceText(choice, m_state->LanguageCode == QLatin1String("E")));
-        });
+        &model, &StationModel::choiceChanged, areaText,
+        [this](const CallTarget &choice) { setAreaText(kartovia::choiceText(choice)); });
     QObject::connect(&model, &StationModel::antennaChanged, rotatorText, [this] { showAntenna(); });
 }
 
@@ -204,22 +223,19 @@ bool ReadoutPanel::restorePointed()
     return !shortPathText->text().isEmpty();
 }
 
-void ReadoutPanel::retranslate(bool english)
+void ReadoutPanel::retranslate()
 {
-    setLongPathCaption(english ? QStringLiteral("<=Direct          Long Path =>")
-                               : QStringLiteral("<=Direct          Long Pass =>"));
+    setLongPathCaption(longPathCaption());
     // What is already shown follows at once: the chosen country and area, "map point".
     if (m_model->lastChoice())
-        setAreaText(kartovia::choiceText(*m_model->lastChoice(), english));
-    const QString text = status();
-    if (text == QLatin1String("map point") || text == QLatin1String("point de la carte"))
-        setStatus(mapPointName(english));
+        setAreaText(kartovia::choiceText(*m_model->lastChoice()));
+    if (m_mapPointShown)
+        showMapPoint();
 }
 
 void ReadoutPanel::showAntenna()
 {
-    setRotatorText(antennaText(m_model->overlays().antenna, m_model->overlays().heading,
-                               m_state->LanguageCode == QLatin1String("E")));
+    setRotatorText(antennaText(m_model->overlays().antenna, m_model->overlays().heading));
 }
 
 } // namespace kartovia

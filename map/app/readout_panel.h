@@ -30,6 +30,8 @@ class ReadoutPanel
     void place(int top, int right = 585);
 
     void setStatus(const QString &text);
+    // "map point" in the status line (a double-clicked place); it follows a language switch.
+    void showMapPoint();
     QString status() const;
     // The country or area of the selected DX; empty hides it.
     void setAreaText(const QString &text);
@@ -50,8 +52,8 @@ class ReadoutPanel
     void showMouse(int x, int y);
     // The readouts of the DX pointed last again; false when they are empty (nothing pointed).
     bool restorePointed();
-    // What is already shown follows the language just chosen.
-    void retranslate(bool english);
+    // What is already shown follows the language just chosen (the one in force).
+    void retranslate();
     // What the antenna does, in the current language.
     void showAntenna();
 
@@ -69,6 +71,7 @@ class ReadoutPanel
   private:
     StationModel *m_model = nullptr;
     const KartoviaState *m_state = nullptr;
+    bool m_mapPointShown = false;
 };
 
 } // namespace kartovia

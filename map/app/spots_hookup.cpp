@@ -146,11 +146,6 @@ void SpotsHookup::retranslate()
     updateStatus();
 }
 
-void SpotsHookup::setFrench(bool)
-{
-    applyLanguage(); // the language chosen is the one in force
-}
-
 void SpotsHookup::setSelectedCall(const QString &call)
 {
     if (m_selectedCall == call)

@@ -48,8 +48,6 @@ class SpotsHookup : public QObject
     // The window has chosen a language: the texts from now on in the language in force
     // (kv::ProgramTranslator). Until then they are English.
     void applyLanguage();
-    // transitional: callers in map/app convert after the merge (to applyLanguage()).
-    void setFrench(bool);
     void setUnitFactor(double unitFactor) { m_unitFactor = unitFactor; }
     // The call selected in the window: ringed on the map.
     void setSelectedCall(const QString &call);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/core/call_resolution.h"
 
-#include "common/program_translator.h"
-
 #include "map/core/decimal_text.h"
 #include "map/core/dx_pointing.h"
 #include "map/core/dx_search.h"
@@ -588,12 +586,6 @@ QString unpointableReason(Unpointable reason)
         break;
     }
     return {};
-}
-
-QString choiceText(const CallTarget &target, bool inEnglish)
-{
-    const kv::ScopedLanguage language(inEnglish ? kv::Language::English : kv::Language::French);
-    return choiceText(target);
 }
 
 QString choiceText(const CallTarget &target)

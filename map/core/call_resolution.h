@@ -97,9 +97,6 @@ struct CallTarget {
 // JN03", or why the entry is not pointed ("Maritime mobile: no fixed direction"), in the language
 // in force (kv::ProgramTranslator). Empty for Kind::None.
 QString choiceText(const CallTarget &target);
-// transitional: callers in map/app convert after the merge (to choiceText(target)). In French
-// when !inEnglish.
-QString choiceText(const CallTarget &target, bool inEnglish);
 // The short reason of --bearing ("maritime mobile", "unknown call", ...).
 QString unpointableReason(Unpointable reason);
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/core/readout.h"
 
-#include "common/program_translator.h"
-
 #include "common/rounding.h"
 #include "map/core/geo.h"
 
@@ -17,15 +15,6 @@ ReadoutLabels readoutLabels()
 {
     return {QCoreApplication::translate("kartovia::Readout", " Azimuth = "),
             QCoreApplication::translate("kartovia::Readout", " Range = ")};
-}
-
-ReadoutLabels readoutLabelsFor(const QString &languageCode, const ReadoutLabels &current)
-{
-    if (languageCode != QLatin1String("E") && languageCode != QLatin1String("F"))
-        return current;
-    const kv::ScopedLanguage language(languageCode == QLatin1String("E") ? kv::Language::English
-                                                                         : kv::Language::French);
-    return readoutLabels();
 }
 
 QString distanceUnitSuffix(long double unitFactor)

@@ -16,10 +16,6 @@ struct ReadoutLabels {
 
 // The labels the language refresh sets, in the language in force (kv::ProgramTranslator).
 ReadoutLabels readoutLabels();
-// transitional: the caller in map/app converts after the merge (to readoutLabels()). The labels
-// for LanguageCode "E" or "F"; any other code gives `current` back unchanged (no language chosen
-// yet keeps the empty start values).
-ReadoutLabels readoutLabelsFor(const QString &languageCode, const ReadoutLabels &current = {});
 
 // " km" when unitFactor is exactly 1, otherwise " miles".
 QString distanceUnitSuffix(long double unitFactor);

@@ -16,6 +16,7 @@
 #include "map/core/sun_position.h"
 #include "map/core/template.h"
 
+#include "common/program_translator.h"
 #include "link/link_server.h"
 #include "map/app/readout_panel.h"
 #include "map/core/kartovia_settings.h"
@@ -759,11 +760,14 @@ class TestKartoviaAzimuth : public QObject
         kartovia::ExportMapDialog dialog(base, {});
         QCOMPARE(dialog.preview->pixmap().size(), QSize(360, 360));
         QVERIFY(!dialog.dxBox->isEnabled()); // no DX selected
-        dialog.setFrench(true);
+        {
+            const kv::ScopedLanguage french(kv::Language::French);
+            dialog.applyLanguage();
+        }
         QCOMPARE(dialog.exportButton->text(), QStringLiteral("Exporter…"));
         QCOMPARE(dialog.namesBox->text(), QStringLiteral("Noms des pays"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Exporter la carte"));
-        dialog.setFrench(false);
+        dialog.applyLanguage(); // English is in force
         QCOMPARE(dialog.exportButton->text(), QStringLiteral("Export…"));
         QTemporaryDir dir;
         QString error;

@@ -576,23 +576,13 @@ void TestMapDx::mouseReadout()
 
 void TestMapDx::languageLabels()
 {
-    const ReadoutLabels none = readoutLabelsFor(QString());
-    QVERIFY(none.AzimuthLabel.isEmpty() && none.RangeLabel.isEmpty());
-    const ReadoutLabels en = readoutLabelsFor(QStringLiteral("E"));
-    QCOMPARE(en.AzimuthLabel, kEnglish.AzimuthLabel);
-    QCOMPARE(en.RangeLabel, kEnglish.RangeLabel);
-    const ReadoutLabels fr = readoutLabelsFor(QStringLiteral("F"), en);
-    QCOMPARE(fr.AzimuthLabel, kFrench.AzimuthLabel);
-    QCOMPARE(fr.RangeLabel, kFrench.RangeLabel);
-    // The same from the catalogue in force.
+    // The labels from the catalogue in force.
     for (const auto &[language, expected] :
          {std::pair{kv::Language::English, kEnglish}, std::pair{kv::Language::French, kFrench}}) {
         const kv::ScopedLanguage in(language);
         QCOMPARE(readoutLabels().AzimuthLabel, expected.AzimuthLabel);
         QCOMPARE(readoutLabels().RangeLabel, expected.RangeLabel);
     }
-    // Another code applies neither column: the labels stay as they were.
-    QCOMPARE(readoutLabelsFor(QStringLiteral("X"), fr).AzimuthLabel, kFrench.AzimuthLabel);
 }
 
 QTEST_GUILESS_MAIN(TestMapDx)
