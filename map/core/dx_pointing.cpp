@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <numbers>
 #include <optional>
 
@@ -68,6 +69,41 @@ bool dxRowPosition(const QString &row, QChar decimalSeparator, long double &lati
                CoordinateFault::None;
 }
 
+long double Pointing::longPathAzimuth() const
+{
+    return std::fmod(azimuth + 180.0L, 360.0L);
+}
+
+long double Pointing::longPathDistanceKm() const
+{
+    return 40000.0L - distanceKm;
+}
+
+Pointing pointingFrom(const GeoState &centre, long double latitude, long double longitude,
+                      long double unitFactor)
+{
+    GeoState geo = centre;
+    geo.TargetLat = latitude;
+    geo.TargetLon = longitude;
+    ComputeDistanceAzimuth(geo);
+    const long double A = geo.TargetAzimuth;
+    const long double d = geo.CentralAngle;
+
+    constexpr long double pi = std::numbers::pi_v<long double>;
+    Pointing p;
+    p.azimuth = A * 180.0L / pi;
+    // Arc minutes times one nautical mile, multiplied and divided in this order.
+    p.distanceKm = d * 60.0L * 180.0L * 1.852L / pi;
+    p.unitFactor = unitFactor;
+    const long double shown = p.distanceKm / unitFactor;
+    p.wholeAzimuth = kv::roundHalfEvenToInt(p.azimuth);
+    p.wholeDistance = kv::roundHalfEvenToInt(shown);
+    p.wholeLongPathAzimuth = kv::roundHalfEvenToInt(p.azimuth + 180.0L) % 360;
+    p.wholeLongPathDistance = kv::roundHalfEvenToInt(40000.0L / unitFactor - shown);
+    p.marker = AzimuthalPlacement(A, d);
+    return p;
+}
+
 DxSelection selectDx(const QString &row, const GeoState &centre, long double unitFactor,
                      QChar decimalSeparator, const ReadoutLabels &labels)
 {
@@ -118,25 +154,14 @@ DxSelection selectDx(const QString &row, const GeoState &centre, long double uni
         return s;
     }
 
-    GeoState geo = centre;
-    geo.TargetLat = lat;
-    geo.TargetLon = lon;
-    ComputeDistanceAzimuth(geo);
-    const long double A = geo.TargetAzimuth;
-    const long double d = geo.CentralAngle;
-
-    constexpr long double pi = std::numbers::pi_v<long double>;
-    const long double degrees = A * 180.0L / pi;
-    // Arc minutes times one nautical mile, multiplied and divided in this order.
-    const long double S = d * 60.0L * 180.0L * 1.852L / pi / unitFactor;
-
-    s.directAzimuth = kv::roundHalfEvenToInt(degrees);
-    s.directDistance = kv::roundHalfEvenToInt(S);
-    s.longPathAzimuth = kv::roundHalfEvenToInt(degrees + 180.0L) % 360;
-    s.longPathDistance = kv::roundHalfEvenToInt(40000.0L / unitFactor - S);
+    const Pointing p = pointingFrom(centre, lat, lon, unitFactor);
+    s.directAzimuth = p.wholeAzimuth;
+    s.directDistance = p.wholeDistance;
+    s.longPathAzimuth = p.wholeLongPathAzimuth;
+    s.longPathDistance = p.wholeLongPathDistance;
     s.directText = readoutText(labels, s.directAzimuth, s.directDistance, unitFactor);
     s.longPathText = readoutText(labels, s.longPathAzimuth, s.longPathDistance, unitFactor);
-    s.marker = AzimuthalPlacement(A, d);
+    s.marker = p.marker;
     // North goes out as 0: the rotator side accepts 0 up to but not including 360.
     s.published = QString::number(s.directAzimuth == 360 ? 0 : s.directAzimuth);
     return s;

@@ -43,6 +43,25 @@ struct DxSelection {
     bool ok() const { return stop == DxStop::None; }
 };
 
+// The pointing from a centre to a place: both paths in degrees and km, and as shown.
+struct Pointing {
+    long double azimuth = 0;    // short path, degrees from north, 0 .. 360
+    long double distanceKm = 0; // short path
+    long double longPathAzimuth() const;
+    long double longPathDistanceKm() const; // 40 000 km round the earth less the short path
+    // Shown in whole degrees and whole display units, rounded half to even.
+    long double unitFactor = 1.0L; // km per display unit: 1 or 1.609344
+    long long wholeAzimuth = 0;    // 0 .. 360
+    long long wholeDistance = 0;
+    long long wholeLongPathAzimuth = 0; // 0 .. 359
+    long long wholeLongPathDistance = 0;
+    Placement marker{DiscRadius, DiscRadius}; // the DX's pixel of the 600 x 600 map
+};
+
+// The pointing from the centre of `centre` to the place, in `unitFactor` km per display unit.
+Pointing pointingFrom(const GeoState &centre, long double latitude, long double longitude,
+                      long double unitFactor);
+
 // The marker pictures are 29 x 29 with the target at (14, 14): their top-left corner goes to
 // (marker.x - kMarkerHotSpot - horizontal scroll, marker.y - kMarkerHotSpot - vertical scroll).
 inline constexpr int kMarkerHotSpot = 14;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/station/station_model.h"
 
-#include "map/core/dx_pointing.h"
-
 #include "common/rounding.h"
 
 #include <cmath>
@@ -11,41 +9,13 @@
 namespace kartovia
 {
 
-long double Pointing::longPathAzimuth() const
-{
-    return std::fmod(azimuth + 180.0L, 360.0L);
-}
-
-long double Pointing::longPathDistanceKm() const
-{
-    return 40000.0L - distanceKm;
-}
-
 Pointing pointFrom(const Station &station, long double latitude, long double longitude,
                    long double unitFactor)
 {
-    GeoState geo;
-    geo.CentreLat = station.latitude;
-    geo.CentreLon = station.longitude;
-    geo.TargetLat = latitude;
-    geo.TargetLon = longitude;
-    ComputeDistanceAzimuth(geo);
-    const long double A = geo.TargetAzimuth;
-    const long double d = geo.CentralAngle;
-
-    constexpr long double pi = std::numbers::pi_v<long double>;
-    Pointing p;
-    p.azimuth = A * 180.0L / pi;
-    // Arc minutes times one nautical mile, multiplied and divided in this order.
-    p.distanceKm = d * 60.0L * 180.0L * 1.852L / pi;
-    p.unitFactor = unitFactor;
-    const long double shown = p.distanceKm / unitFactor;
-    p.wholeAzimuth = kv::roundHalfEvenToInt(p.azimuth);
-    p.wholeDistance = kv::roundHalfEvenToInt(shown);
-    p.wholeLongPathAzimuth = kv::roundHalfEvenToInt(p.azimuth + 180.0L) % 360;
-    p.wholeLongPathDistance = kv::roundHalfEvenToInt(40000.0L / unitFactor - shown);
-    p.marker = AzimuthalPlacement(A, d);
-    return p;
+    GeoState centre;
+    centre.CentreLat = station.latitude;
+    centre.CentreLon = station.longitude;
+    return pointingFrom(centre, latitude, longitude, unitFactor);
 }
 
 StationModel::StationModel(AzimuthPublisher &link, HeadingSource &heading,

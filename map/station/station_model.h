@@ -14,6 +14,7 @@
 #include "map/station/station_effects.h"
 
 #include "map/core/call_resolution.h"
+#include "map/core/dx_pointing.h"
 #include "map/core/geo.h"
 #include "map/core/working_list.h"
 
@@ -64,21 +65,6 @@ struct SelectedDx {
     QString country; // from a call: the country (cty.dat's or the call area table's)
     QString area;    // from a call: the area, row name or locator within the country
     bool bySearch = false; // chosen by the call-sign box (which keeps its text)
-};
-
-// The pointing from the station to the selected DX.
-struct Pointing {
-    long double azimuth = 0;    // short path, degrees from north, 0 .. 360
-    long double distanceKm = 0; // short path
-    long double longPathAzimuth() const;
-    long double longPathDistanceKm() const; // 40 000 km round the earth less the short path
-    // Shown in whole degrees and whole display units, rounded half to even.
-    long double unitFactor = 1.0L; // km per display unit: 1 or 1.609344
-    long long wholeAzimuth = 0;    // 0 .. 360
-    long long wholeDistance = 0;
-    long long wholeLongPathAzimuth = 0; // 0 .. 359
-    long long wholeLongPathDistance = 0;
-    Placement marker{DiscRadius, DiscRadius}; // the DX's pixel of the 600 x 600 map
 };
 
 struct LatLon {
