@@ -474,6 +474,17 @@ void TestCallResolution::areaPatterns_data()
                                << "LW3DN" << 4;
     QTest::newRow("call too short") << "VE1"
                                     << "VE" << 0;
+    QTest::newRow("two stars, the longest way") << "K*A*"
+                                                << "KBAC1" << 4;
+    // Hostile patterns: one way to fit for each split of the letters among the stars. Tried one
+    // split after another these took hours (56 bytes: 8 s); read once, left to right, they take
+    // no longer than any other.
+    QTest::newRow("stars with a digit that never comes")
+        << QString(40, u'*') + u'1' << QString(40, u'A') << 0;
+    QTest::newRow("stars and sets with a digit that never comes")
+        << QStringLiteral("*[A-Z]").repeated(20) + u'#' << QString(60, u'B') + u'C' << 0;
+    QTest::newRow("stars, fitting at the end")
+        << QString(40, u'*') + u'1' << QString(40, u'A') + u'1' << 41;
 }
 
 void TestCallResolution::areaPatterns()
