@@ -19,6 +19,10 @@
         <source>After the call, a locator such as JN03: not pointed</source>
         <translation>Après l&apos;indicatif, un locator comme JN03 : non pointé</translation>
     </message>
+    <message>
+        <source>azimuth for your station</source>
+        <translation>azimut pour votre station</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::ExportMapDialog</name>

@@ -614,6 +614,7 @@ int bearing(const QStringList &arguments, QTextStream &in, QTextStream &out, QTe
     RebuildWorkingList(list, catalogue, u',');
     CallResolver resolver(cty.cty ? &*cty.cty : nullptr);
     resolver.setRows(list.rows(), catalogue);
+    resolver.setStation(double(from.CentreLat), double(from.CentreLon));
 
     bool all = true;
     if (rest.size() > 1) {

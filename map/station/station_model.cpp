@@ -314,6 +314,7 @@ void StationModel::countryFileReady()
     m_countryLoad = m_countryFile.take();
     m_countryTaken = true;
     m_resolver = CallResolver(m_countryLoad.cty ? &*m_countryLoad.cty : nullptr);
+    m_resolverStation.reset();
     m_resolverStale = true;
     if (!m_countryLoad.problems.isEmpty())
         emit countryFileProblems(m_countryLoad.problems);
@@ -331,6 +332,12 @@ CallResolver &StationModel::resolver()
     if (m_resolverStale) {
         m_resolver.setRows(m_working.rows(), m_catalogue);
         m_resolverStale = false;
+    }
+    // The call areas' directions for this station, worked out once per station.
+    if (const std::pair<long double, long double> here{m_station.latitude, m_station.longitude};
+        m_resolverStation != here) {
+        m_resolver.setStation(double(here.first), double(here.second));
+        m_resolverStation = here;
     }
     return m_resolver;
 }

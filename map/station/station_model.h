@@ -224,6 +224,8 @@ class StationModel : public QObject
     bool m_countryTaken = false;
     CtyLoad m_countryLoad;
     CallResolver m_resolver;
+    // The station the resolver's area directions were worked out for; none yet.
+    std::optional<std::pair<long double, long double>> m_resolverStation;
     bool m_resolverStale = true; // the working list changed since the resolver saw it
 };
 
