@@ -515,7 +515,9 @@ CallTarget CallResolver::resolveCall(const QString &call) const
         // The file's whole-call entry wins over the area of the call's prefix when it puts the
         // call elsewhere: on a place of its own, or in another part of the same country.
         const CtyMatch byPrefix = m_cty->matchPrefix(areaCall);
-        if (ownPosition || (byPrefix.found() && byPrefix.entity != m.entity))
+        const bool otherPart = byPrefix.found() && byPrefix.entity != m.entity &&
+                               m_entityCountry[std::size_t(byPrefix.entity)] == country;
+        if (ownPosition || otherPart)
             area = {};
     }
     t.entity = m.entity;
