@@ -23,6 +23,10 @@
         <source>azimuth for your station</source>
         <translation>azimut pour votre station</translation>
     </message>
+    <message>
+        <source>locator %1 heard %2 ago</source>
+        <translation>locator %1 entendu il y a %2</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::ExportMapDialog</name>
@@ -188,6 +192,21 @@
     <message>
         <source>Kartovia_EN.hlp</source>
         <translation>Kartovia_FR.hlp</translation>
+    </message>
+</context>
+<context>
+    <name>kartovia::LearnedLocators</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 j</translation>
     </message>
 </context>
 <context>

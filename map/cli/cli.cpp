@@ -605,8 +605,9 @@ int bearing(const QStringList &arguments, QTextStream &in, QTextStream &out, QTe
 
     // The call-sign entry's resolver: the operator's cty.dat, else the system's, else the
     // catalogue alone.
-    const CtyLoad cty = loadCtyDat(ctyDatSearchPaths(
-        kv::settingsDirectory(QCoreApplication::applicationDirPath(), QStringLiteral("kartovia"))));
+    const QString settingsDir =
+        kv::settingsDirectory(QCoreApplication::applicationDirPath(), QStringLiteral("kartovia"));
+    const CtyLoad cty = loadCtyDat(ctyDatSearchPaths(settingsDir));
     for (const QString &problem : cty.problems)
         err << "Kartovia: the country file cannot be read: " << problem << "\n";
     const QStringList catalogue = LoadCatalogue();
@@ -615,6 +616,9 @@ int bearing(const QStringList &arguments, QTextStream &in, QTextStream &out, QTe
     CallResolver resolver(cty.cty ? &*cty.cty : nullptr);
     resolver.setRows(list.rows(), catalogue);
     resolver.setStation(double(from.CentreLat), double(from.CentreLon));
+    // Locators heard on the air point their calls exactly, as in the window.
+    const LearnedLocators learned = LearnedLocators::load(settingsDir);
+    resolver.setLearnedLocators(&learned);
 
     bool all = true;
     if (rest.size() > 1) {

@@ -385,6 +385,25 @@ CallTarget CallResolver::resolve(const QString &entry) const
         t.longitude = double(lon);
         return t;
     }
+    if (words.size() == 1 && m_learned)
+        if (const std::optional<LearnedLocator> heard = m_learned->find(words[0]);
+            heard && LocatorToPosition(heard->locator, lat, lon) &&
+            splitCall(words[0]).mobile == Unpointable::None) {
+            // Heard on the air: the station's own locator, the call names the country.
+            const CallTarget call = resolveCall(words[0]);
+            CallTarget t;
+            t.kind = CallTarget::Kind::Place;
+            t.entity = call.entity;
+            t.country = call.country;
+            t.locator = heard->locator;
+            t.heard = heard->heard;
+            t.prefix = words[0];
+            t.name = words[0] + u' ' + heard->locator;
+            t.place = t.locator;
+            t.latitude = double(lat);
+            t.longitude = double(lon);
+            return t;
+        }
     if (words.size() == 1)
         return resolveCall(words[0]);
     if (words.size() > 2 || !LocatorToPosition(words[1], lat, lon)) {
@@ -668,6 +687,11 @@ QString choiceText(const CallTarget &target, bool inEnglish)
 
 QString choiceText(const CallTarget &target)
 {
+    return choiceTextAt(target, QDateTime::currentDateTimeUtc());
+}
+
+QString choiceTextAt(const CallTarget &target, const QDateTime &now)
+{
     const QString dot = QStringLiteral(" \u00b7 ");
     switch (target.kind) {
     case CallTarget::Kind::None:
@@ -692,6 +716,12 @@ QString choiceText(const CallTarget &target)
         return {};
     default:
         break;
+    }
+    if (!target.locator.isEmpty() && target.heard.isValid()) {
+        const QString text =
+            QCoreApplication::translate("kartovia::CallResolution", "locator %1 heard %2 ago")
+                .arg(target.locator, heardAgoText(target.heard, now));
+        return target.country.isEmpty() ? text : target.country + dot + text;
     }
     if (!target.locator.isEmpty()) {
         const QString text = QStringLiteral("locator ") + target.locator;

@@ -27,8 +27,10 @@
 #include "map/core/call_area_people.h"
 #include "map/core/call_areas.h"
 #include "map/core/cty_dat.h"
+#include "map/core/learned_locators.h"
 
 #include <QChar>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -100,12 +102,16 @@ struct CallTarget {
     // The area's direction was chosen for the station from where its people live (the
     // position is then on that azimuth at the distance of their centre).
     bool aimedForStation = false;
+    // `locator` was heard on the air with the call at this time (UTC); invalid otherwise.
+    QDateTime heard;
 };
 
 // "Japan · area 1", "USA · district 4", "Canada · VE3 Canada ONTARIO (NAm)", "France · locator
 // JN03", or why the entry is not pointed ("Maritime mobile: no fixed direction"), in the language
 // in force (kv::ProgramTranslator). Empty for Kind::None.
 QString choiceText(const CallTarget &target);
+// The same with "locator JN18 heard 2 h ago" counted to `now`.
+QString choiceTextAt(const CallTarget &target, const QDateTime &now);
 // transitional: callers in map/app convert after the merge (to choiceText(target)). In French
 // when !inEnglish.
 QString choiceText(const CallTarget &target, bool inEnglish);
@@ -133,6 +139,10 @@ class CallResolver
     void setStation(double latitude, double longitude);
     void clearStation();
 
+    // Locators heard on the air: a call (as typed, /P and all) with a learned locator is pointed
+    // at it exactly. `learned` may be null; it must outlive the resolver's use of it.
+    void setLearnedLocators(const LearnedLocators *learned) { m_learned = learned; }
+
     // The row whose prefix is the longest leading part of the upper-case call; -1 when none.
     int longestPrefixRow(const QString &call) const;
     // The cty.dat entity of catalogue row i; -1 when the file does not tell and for the
@@ -152,6 +162,7 @@ class CallResolver
     const CtyDat *m_cty;
     const CallAreaTable *m_areas;
     const CallAreaPeople *m_people;
+    const LearnedLocators *m_learned = nullptr;
     std::vector<std::optional<AreaAim>> m_aims; // per area of m_areas, for the station
     std::vector<int> m_entityCountry;           // cty.dat entity -> call area country, -1 when none
     QStringList m_rows;

@@ -314,6 +314,7 @@ void StationModel::countryFileReady()
     m_countryLoad = m_countryFile.take();
     m_countryTaken = true;
     m_resolver = CallResolver(m_countryLoad.cty ? &*m_countryLoad.cty : nullptr);
+    m_resolver.setLearnedLocators(m_learned);
     m_resolverStation.reset();
     m_resolverStale = true;
     if (!m_countryLoad.problems.isEmpty())
@@ -324,6 +325,12 @@ const CtyDat *StationModel::countryFile()
 {
     countryFileReady();
     return m_countryLoad.cty ? &*m_countryLoad.cty : nullptr;
+}
+
+void StationModel::setLearnedLocators(const LearnedLocators *learned)
+{
+    m_learned = learned;
+    m_resolver.setLearnedLocators(learned);
 }
 
 CallResolver &StationModel::resolver()
