@@ -27,6 +27,10 @@
         <source>locator %1 heard %2 ago</source>
         <translation>locator %1 entendu il y a %2</translation>
     </message>
+    <message>
+        <source>%1 (FCC licence)</source>
+        <translation>%1 (licence FCC)</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::ExportMapDialog</name>

@@ -348,6 +348,18 @@ void CallResolver::setStation(double latitude, double longitude)
             m_aims[i] = aimFrom(latitude, longitude, points);
 }
 
+const PeoplePoint *CallResolver::statePoint(int country, const QString &stateName) const
+{
+    if (stateName.isEmpty() || !m_people)
+        return nullptr;
+    for (std::size_t i = 0; i < m_areas->areas().size(); ++i)
+        if (m_areas->areas()[i].country == country)
+            for (const PeoplePoint &p : m_people->pointsOf(i))
+                if (p.place == stateName)
+                    return &p;
+    return nullptr;
+}
+
 void CallResolver::clearStation()
 {
     m_aims.clear();
@@ -541,6 +553,20 @@ CallTarget CallResolver::resolveCall(const QString &call) const
     }
     t.entity = m.entity;
     t.country = country >= 0 ? m_areas->englishCountryName(country) : e.name;
+    if (area.found() && m_callbook && parts.location.isEmpty() && parts.digit.isNull() &&
+        m_areas->englishCountryName(country) == QLatin1String("USA"))
+        if (const PeoplePoint *state =
+                statePoint(country, usStateName(m_callbook->stateOf(parts.home)))) {
+            // The licence says where its holder lives.
+            t.kind = CallTarget::Kind::Place;
+            t.place = state->place;
+            t.prefix = call;
+            t.name = t.country + QStringLiteral(" \u00b7 ") + t.place;
+            t.latitude = state->latitude;
+            t.longitude = state->longitude;
+            t.fromCallbook = true;
+            return t;
+        }
     if (area.found()) {
         t.area = area.area;
         t.areaTable = m_areas;
@@ -554,8 +580,9 @@ CallTarget CallResolver::resolveCall(const QString &call) const
             return t;
         }
         const std::size_t areaIndex = std::size_t(area.area - m_areas->areas().data());
-        const std::optional<AreaAim> aim =
-            areaIndex < m_aims.size() ? m_aims[areaIndex] : std::nullopt;
+        const AreaAim *aim = areaIndex < m_aims.size() && m_aims[areaIndex].has_value()
+                                 ? &*m_aims[areaIndex]
+                                 : nullptr;
         // A catalogue row of the country at the area's place names it more finely (unless the
         // direction is chosen for the station from the area's people).
         if (!area.whole && !aim) {
@@ -588,7 +615,7 @@ CallTarget CallResolver::resolveCall(const QString &call) const
         t.name = m_areas->englishCountryName(country) + QStringLiteral(" \u00b7 ") + t.place;
         t.latitude = aim ? aim->latitude : area.area->latitude;
         t.longitude = aim ? aim->longitude : area.area->longitude;
-        t.aimedForStation = aim.has_value();
+        t.aimedForStation = aim != nullptr;
         return t;
     }
     if (ownPosition) {
@@ -728,6 +755,10 @@ QString choiceTextAt(const CallTarget &target, const QDateTime &now)
         return target.country.isEmpty() ? QStringLiteral("Locator ") + target.locator
                                         : target.country + dot + text;
     }
+    if (target.fromCallbook)
+        return target.country + dot +
+               QCoreApplication::translate("kartovia::CallResolution", "%1 (FCC licence)")
+                   .arg(target.place);
     if (target.area && target.areaTable) {
         const QString area = target.areaTable->describe(*target.area);
         if (!target.aimedForStation)

@@ -28,6 +28,7 @@
 #include "map/core/call_areas.h"
 #include "map/core/cty_dat.h"
 #include "map/core/learned_locators.h"
+#include "map/core/uls_index.h"
 
 #include <QChar>
 #include <QDateTime>
@@ -104,6 +105,9 @@ struct CallTarget {
     bool aimedForStation = false;
     // `locator` was heard on the air with the call at this time (UTC); invalid otherwise.
     QDateTime heard;
+    // The US call's holder's state, from the FCC's licences (the place is that state's centre
+    // of population).
+    bool fromCallbook = false;
 };
 
 // "Japan · area 1", "USA · district 4", "Canada · VE3 Canada ONTARIO (NAm)", "France · locator
@@ -142,6 +146,8 @@ class CallResolver
     // Locators heard on the air: a call (as typed, /P and all) with a learned locator is pointed
     // at it exactly. `learned` may be null; it must outlive the resolver's use of it.
     void setLearnedLocators(const LearnedLocators *learned) { m_learned = learned; }
+    // The FCC's licences (null: none): an active US call points at its holder's state.
+    void setUsCallbook(const UlsIndex *callbook) { m_callbook = callbook; }
 
     // The row whose prefix is the longest leading part of the upper-case call; -1 when none.
     int longestPrefixRow(const QString &call) const;
@@ -163,6 +169,8 @@ class CallResolver
     const CallAreaTable *m_areas;
     const CallAreaPeople *m_people;
     const LearnedLocators *m_learned = nullptr;
+    const UlsIndex *m_callbook = nullptr;
+    const PeoplePoint *statePoint(int country, const QString &stateName) const;
     std::vector<std::optional<AreaAim>> m_aims; // per area of m_areas, for the station
     std::vector<int> m_entityCountry;           // cty.dat entity -> call area country, -1 when none
     QStringList m_rows;
