@@ -315,6 +315,7 @@ void StationModel::countryFileReady()
     m_countryTaken = true;
     m_resolver = CallResolver(m_countryLoad.cty ? &*m_countryLoad.cty : nullptr);
     m_resolver.setLearnedLocators(m_learned);
+    m_resolver.setUsCallbook(m_callbook);
     m_resolverStation.reset();
     m_resolverStale = true;
     if (!m_countryLoad.problems.isEmpty())
@@ -331,6 +332,12 @@ void StationModel::setLearnedLocators(const LearnedLocators *learned)
 {
     m_learned = learned;
     m_resolver.setLearnedLocators(learned);
+}
+
+void StationModel::setUsCallbook(const UlsIndex *callbook)
+{
+    m_callbook = callbook;
+    m_resolver.setUsCallbook(callbook);
 }
 
 CallResolver &StationModel::resolver()

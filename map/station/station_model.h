@@ -170,6 +170,8 @@ class StationModel : public QObject
     CallResolver &resolver();
     // Locators heard on the air, for the resolver (null: none); the owner keeps it alive.
     void setLearnedLocators(const LearnedLocators *learned);
+    // The FCC's licences for the resolver (null: none); the owner keeps it alive.
+    void setUsCallbook(const UlsIndex *callbook);
     // cty.dat once read; null when there is none or it could not be read.
     const CtyDat *countryFile();
 
@@ -229,6 +231,7 @@ class StationModel : public QObject
     // The station the resolver's area directions were worked out for; none yet.
     std::optional<std::pair<long double, long double>> m_resolverStation;
     const LearnedLocators *m_learned = nullptr;
+    const UlsIndex *m_callbook = nullptr;
     bool m_resolverStale = true; // the working list changed since the resolver saw it
 };
 
