@@ -198,6 +198,7 @@ void StationModel::selectCall(const QString &entry)
 {
     if (entry.isEmpty())
         return;
+    updateStation(); // the call areas' directions are chosen for the station in force
     const CallTarget target = resolver().resolve(entry);
     m_lastChoice = target;
     emit choiceChanged(target);
