@@ -222,6 +222,18 @@ Kartovia continue sans lui.</translation>
         <source>After the call, a locator such as JN03: not pointed</source>
         <translation>Après l&apos;indicatif, un locator comme JN03 : non pointé</translation>
     </message>
+    <message>
+        <source>azimuth for your station</source>
+        <translation>azimut pour votre station</translation>
+    </message>
+    <message>
+        <source>locator %1 heard %2 ago</source>
+        <translation>locator %1 entendu il y a %2</translation>
+    </message>
+    <message>
+        <source>%1 (FCC licence)</source>
+        <translation>%1 (licence FCC)</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::ExportMapDialog</name>
@@ -387,6 +399,21 @@ Kartovia continue sans lui.</translation>
     <message>
         <source>Kartovia_EN.hlp</source>
         <translation>Kartovia_FR.hlp</translation>
+    </message>
+</context>
+<context>
+    <name>kartovia::LearnedLocators</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 j</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How far the antenna points from where a call's station is, over every call of a call list
-// (Debian's MASTER.SCP), from three stations: Paris (JN18DU), Connecticut (FN31PR) and Tokyo
-// (PM95VQ). Kartovia's call-sign resolution is judged by a reference that does not come from it:
-// cty.dat read by this file's own reader, and for the large countries the call-area allocation
-// rules written here from the public allocation facts, each area placed on its largest city (not
-// on the points of Kartovia's call area table). Reported per station: the share of beam calls
-// (1000 to 18 000 km away) off by more than 5, 15 and 30 degrees, and the worst 30 with causes.
-// A second judgement spreads each US district's calls over its states by their people (a US call
-// no longer tells its holder's state; one city per district is a coarse stand-in), with the
-// district's shares at Kartovia's point and at the judge's city side by side. Then the
-// resolution speed.
+// (Debian's MASTER.SCP), from six stations: Paris (JN18DU), Connecticut (FN31PR), Tokyo
+// (PM95VQ), Sydney (QF56), La Plata (GF15) and Moscow (KO85), each resolved for that station.
+// Kartovia's call-sign resolution is judged by a reference that does not come from it: cty.dat read
+// by this file's own reader, and for the large countries the call-area allocation rules written
+// here from the public allocation facts, each area placed on its largest city (not on the points of
+// Kartovia's call area table). Reported per station: the share of beam calls (1000 to 18 000 km
+// away) off by more than 5, 15 and 30 degrees, and the worst 30 with causes. A second judgement
+// spreads each US district's calls over its states by their people (a US call no longer tells its
+// holder's state; one city per district is a coarse stand-in), with the district's shares at
+// Kartovia's point and at the judge's city side by side. Then the resolution speed.
 //
 //   bench_call_resolution [MASTER.SCP] [cty.dat]
 
@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -252,8 +253,8 @@ std::optional<City> russiaCity(const CallParts &p)
     };
     static const Region regions[] = {
         {1, "ABFGJLM", {"St Petersburg", 59.94, 30.31}},
-        {1, "CD", {"Leningrad obl. (St Petersburg)", 59.94, 30.31}},
-        {1, "N", {"Karelia Petrozavodsk", 61.79, 34.35}},
+        {1, "CDE", {"Leningrad obl. (St Petersburg)", 59.94, 30.31}},
+        {1, "KN", {"Karelia Petrozavodsk", 61.79, 34.35}},
         {1, "O", {"Arkhangelsk", 64.54, 40.54}},
         {1, "P", {"Nenets Naryan-Mar", 67.64, 53.01}},
         {1, "QRS", {"Vologda Cherepovets", 59.12, 37.90}},
@@ -336,8 +337,12 @@ std::optional<City> russiaCity(const CallParts &p)
     };
     if (p.digit < 0 || p.after.isNull())
         return std::nullopt;
+    // Since 2011-2012 the digits 2, 5, 7 and 8 repeat the letters of 1, 3, 6 and 9 (Order 4 of
+    // the Ministry of Communications, 2012; 2F and 2K stay Kaliningrad, a country of its own).
+    static const int sameLettersAs[10] = {0, 1, 1, 3, 4, 3, 6, 6, 9, 9};
+    const int digit = sameLettersAs[p.digit];
     for (const Region &r : regions)
-        if (r.digit == p.digit && QLatin1String(r.letters).contains(p.after))
+        if (r.digit == digit && QLatin1String(r.letters).contains(p.after))
             return r.city;
     return std::nullopt;
 }
@@ -399,6 +404,13 @@ std::optional<City> areaCity(const QString &entityPrefix, const QString &call)
     if (entityPrefix == QLatin1String("UA") || entityPrefix == QLatin1String("UA9"))
         return russiaCity(p);
     if (entityPrefix == QLatin1String("JA")) {
+        // JS6 and JR6QUA-JR6XZZ are Okinawa; 7K-7N with the digits 1 to 4 are all Kanto.
+        static const QRegularExpression okinawa(QStringLiteral("^(JS6|JR6(Q[U-Z]|[R-X]))"));
+        if (okinawa.match(call).hasMatch())
+            return City{"Okinawa Naha", 26.21, 127.68};
+        static const QRegularExpression kanto(QStringLiteral("^7[K-N][1-4]"));
+        if (kanto.match(call).hasMatch())
+            return City{"area 1 Tokyo", 35.68, 139.69};
         static const City cities[10] = {
             {"area 0 Niigata", 37.92, 139.04},   {"area 1 Tokyo", 35.68, 139.69},
             {"area 2 Nagoya", 35.18, 136.91},    {"area 3 Osaka", 34.69, 135.50},
@@ -450,6 +462,62 @@ std::optional<City> areaCity(const QString &entityPrefix, const QString &call)
     }
     if (entityPrefix == QLatin1String("LU"))
         return argentinaCity(p);
+    if (entityPrefix == QLatin1String("YB")) {
+        // ORARI's areas; each on its largest city.
+        static const City cities[10] = {
+            {"0 Jakarta", -6.21, 106.85},   {"1 Bandung", -6.92, 107.61},
+            {"2 Semarang", -6.97, 110.42},  {"3 Surabaya", -7.25, 112.75},
+            {"4 Palembang", -2.99, 104.76}, {"5 Pekanbaru", 0.51, 101.45},
+            {"6 Medan", 3.59, 98.67},       {"7 Samarinda", -0.50, 117.15},
+            {"8 Makassar", -5.15, 119.43},  {"9 Denpasar", -8.65, 115.22},
+        };
+        return byDigit(p, cities);
+    }
+    if (entityPrefix == QLatin1String("CE")) {
+        static const City cities[10] = {
+            {"", 0, 0},
+            {"1 Antofagasta", -23.65, -70.40},
+            {"2 Valparaiso", -33.05, -71.62},
+            {"3 Santiago", -33.45, -70.67},
+            {"4 Rancagua", -34.17, -70.74},
+            {"5 Concepcion", -36.83, -73.05},
+            {"6 Temuco", -38.74, -72.60},
+            {"7 Puerto Montt", -41.47, -72.94},
+            {"8 Punta Arenas", -53.16, -70.91},
+            {"", 0, 0},
+        };
+        return byDigit(p, cities);
+    }
+    if (entityPrefix == QLatin1String("EA")) {
+        static const City cities[10] = {
+            {"", 0, 0},
+            {"1 Valladolid", 41.65, -4.72},
+            {"2 Bilbao", 43.26, -2.93},
+            {"3 Barcelona", 41.39, 2.17},
+            {"4 Madrid", 40.42, -3.70},
+            {"5 Valencia", 39.47, -0.38},
+            {"", 0, 0},
+            {"7 Seville", 37.39, -5.98},
+            {"", 0, 0},
+            {"", 0, 0},
+        };
+        return byDigit(p, cities);
+    }
+    if (entityPrefix == QLatin1String("XE")) {
+        static const City cities[10] = {
+            {"", 0, 0},
+            {"1 Mexico City", 19.43, -99.13},
+            {"2 Monterrey", 25.69, -100.32},
+            {"3 Merida", 20.97, -89.62},
+            {"", 0, 0},
+            {"", 0, 0},
+            {"", 0, 0},
+            {"", 0, 0},
+            {"", 0, 0},
+            {"", 0, 0},
+        };
+        return byDigit(p, cities);
+    }
     return std::nullopt;
 }
 
@@ -464,13 +532,18 @@ std::optional<Reference> judge(const JudgeCty &cty, const QString &call)
 {
     // Slashed calls: operating suffixes dropped, the shorter remaining part names the country.
     QStringList parts = call.split(u'/', Qt::SkipEmptyParts);
-    static const QStringList operating = {QStringLiteral("P"), QStringLiteral("M"),
-                                          QStringLiteral("QRP"), QStringLiteral("A")};
+    // Operating and portable indicators, US licence-class suffixes, US state suffixes and
+    // numbers say nothing of where the station is.
+    static const QStringList operating = {
+        QStringLiteral("P"),  QStringLiteral("M"), QStringLiteral("QRP"), QStringLiteral("A"),
+        QStringLiteral("X"),  QStringLiteral("C"), QStringLiteral("AG"),  QStringLiteral("AE"),
+        QStringLiteral("KT"), QStringLiteral("WY")};
+    static const QRegularExpression number(QStringLiteral("^[0-9]{2,}$"));
     QString digit;
     for (qsizetype i = parts.size() - 1; i > 0; --i) {
         if (parts[i] == QLatin1String("MM") || parts[i] == QLatin1String("AM"))
             return std::nullopt;
-        if (operating.contains(parts[i])) {
+        if (operating.contains(parts[i]) || number.match(parts[i]).hasMatch()) {
             parts.removeAt(i);
         } else if (parts[i].size() == 1 && parts[i][0].isDigit()) {
             digit = parts[i];
@@ -489,20 +562,34 @@ std::optional<Reference> judge(const JudgeCty &cty, const QString &call)
         static const QRegularExpression areaDigit(QStringLiteral("[0-9](?=[A-Z]*$)"));
         place.replace(areaDigit, digit);
     }
-    JudgeEntry entry;
+    // Guantanamo's calls are KG4 and two letters; KG4 with one or three is a US call.
+    static const QRegularExpression usKg4(QStringLiteral("^KG4([A-Z]|[A-Z]{3})$"));
+    const QString prefixOf = usKg4.match(place).hasMatch() ? u'K' + place.mid(2) : place;
+    JudgeEntry byPrefix;
+    for (qsizetype n = prefixOf.size(); n > 0 && byPrefix.entity < 0; --n)
+        if (const auto p = cty.prefixes.constFind(prefixOf.left(n)); p != cty.prefixes.cend())
+            byPrefix = *p;
+    JudgeEntry entry = byPrefix;
+    bool wholeCallElsewhere = false;
     if (const auto it = cty.calls.constFind(call); it != cty.calls.cend()) {
+        // cty.dat's whole-call entry decides; where it puts the call in another entity than the
+        // prefix or on a place of its own, the area rules of the prefix do not apply.
         entry = *it;
-    } else {
-        for (qsizetype n = place.size(); n > 0 && entry.entity < 0; --n)
-            if (const auto p = cty.prefixes.constFind(place.left(n)); p != cty.prefixes.cend())
-                entry = *p;
+        const auto russian = [&cty](int entity) {
+            const QString &prefix = cty.entities[std::size_t(entity)].prefix;
+            return prefix == QLatin1String("UA") || prefix == QLatin1String("UA9");
+        };
+        wholeCallElsewhere =
+            entry.own.has_value() || (entry.entity != byPrefix.entity && byPrefix.entity >= 0 &&
+                                      russian(entry.entity) && russian(byPrefix.entity));
     }
     if (entry.entity < 0)
         return std::nullopt;
     const JudgeEntity &e = cty.entities[std::size_t(entry.entity)];
     Reference r;
     r.entity = entry.entity;
-    if (const std::optional<City> city = areaCity(e.prefix, place)) {
+    if (const std::optional<City> city =
+            wholeCallElsewhere ? std::nullopt : areaCity(e.prefix, place)) {
         r.point = {city->lat, city->lon};
         r.label = e.name + QStringLiteral(" / ") + QLatin1String(city->name);
         if (e.prefix == QLatin1String("K"))
@@ -540,6 +627,9 @@ double kmBetween(Point a, Point b)
 
 Point locatorCentre(const char *loc)
 {
+    if (std::strlen(loc) == 4) // the square's centre
+        return {(loc[1] - 'A') * 10 + (loc[3] - '0') + 0.5 - 90,
+                (loc[0] - 'A') * 20 + (loc[2] - '0') * 2 + 1.0 - 180};
     // Subsquare centre of a six-character locator.
     const double lon =
         (loc[0] - 'A') * 20 + (loc[2] - '0') * 2 + (loc[4] - 'A') / 12.0 + 1 / 24.0 - 180;
@@ -632,24 +722,29 @@ int main(int argc, char **argv)
     CallResolver resolver(&*cty);
     resolver.setRows(list.rows(), catalogue);
 
-    Station stations[] = {{"JN18DU", locatorCentre("JN18DU")},
-                          {"FN31PR", locatorCentre("FN31PR")},
-                          {"PM95VQ", locatorCentre("PM95VQ")}};
+    Station stations[] = {{"JN18DU", locatorCentre("JN18DU")}, {"FN31PR", locatorCentre("FN31PR")},
+                          {"PM95VQ", locatorCentre("PM95VQ")}, {"QF56", locatorCentre("QF56")},
+                          {"GF15", locatorCentre("GF15")},     {"KO85", locatorCentre("KO85")}};
     std::vector<Worst> worst;
     long judged = 0;
     long unjudged = 0;
+    std::vector<std::optional<Reference>> references;
+    references.reserve(std::size_t(calls.size()));
     for (const QString &call : calls) {
-        const std::optional<Reference> ref = judge(*reference, call);
-        if (!ref) {
-            ++unjudged;
-            continue;
-        }
-        ++judged;
-        const CallTarget t = resolver.resolve(call);
-        const bool pointed =
-            t.kind != CallTarget::Kind::None && t.kind != CallTarget::Kind::NotPointable;
-        const QString chosen = pointed ? choiceText(t) : QStringLiteral("not pointed");
-        for (Station &s : stations) {
+        references.push_back(judge(*reference, call));
+        ++(references.back() ? judged : unjudged);
+    }
+    for (Station &s : stations) {
+        // Resolved as the window resolves them for this station.
+        resolver.setStation(s.point.lat, s.point.lon);
+        for (qsizetype i = 0; i < calls.size(); ++i) {
+            const QString &call = calls[i];
+            const std::optional<Reference> &ref = references[std::size_t(i)];
+            if (!ref)
+                continue;
+            const CallTarget t = resolver.resolve(call);
+            const bool pointed =
+                t.kind != CallTarget::Kind::None && t.kind != CallTarget::Kind::NotPointable;
             const double toChosen = bearingDegrees(s.point, {t.latitude, t.longitude});
             if (ref->usDistrict >= 0) {
                 // The second judgement: the call's holder lives in one of the district's states,
@@ -693,7 +788,8 @@ int main(int argc, char **argv)
                                       : gotName != refName ? QStringLiteral("other country")
                                       : t.area             ? QStringLiteral("area point")
                                                            : QStringLiteral("country point");
-                worst.push_back({off, s.locator, call, ref->label, chosen, cause});
+                worst.push_back({off, s.locator, call, ref->label,
+                                 pointed ? choiceText(t) : QStringLiteral("not pointed"), cause});
             }
         }
     }
@@ -766,7 +862,7 @@ int main(int argc, char **argv)
                     worst[i].station, qPrintable(worst[i].call), qPrintable(worst[i].reference),
                     qPrintable(worst[i].chosen), qPrintable(worst[i].cause));
 
-    // Speed: every call of the list resolved, 5 runs side by side.
+    // Speed: every call of the list resolved (for the last station), 5 runs side by side.
     std::vector<double> rates;
     volatile int sink = 0;
     for (int run = 0; run < 5; ++run) {

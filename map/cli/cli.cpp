@@ -2,6 +2,7 @@
 #include "map/cli/cli.h"
 
 #include "map/cli/satellite_cli.h"
+#include "map/cli/uls_cli.h"
 
 #include "common/file_io.h"
 #include "common/settings_file.h"
@@ -41,6 +42,7 @@ const char *const kHelp =
     "       Kartovia --render LOCATOR FILE [--axes] [--circles]\n"
     "       Kartovia --render LOCATOR|--centre LAT,LON FILE.png|.pdf|.svg [OPTIONS]\n"
     "       Kartovia --bearing FROM [CALL|LOCATOR ...]\n"
+    "       Kartovia --import-uls l_amat.zip|EN.dat HD.dat [--settings-dir DIR]\n"
     "       Kartovia --help\n"
     "\n"
     "Without options Kartovia opens its windows. A QRA locator of 4, 6 or 8 characters as the\n"
@@ -103,7 +105,14 @@ const char *const kHelp =
     "                         (/MM, /AM, unknown) gives the entry, \"-\", the reason and \"-\" in\n"
     "                         the four number fields.\n"
     "                         Exit status: 0 every entry pointed, 1 some could not be, 2 bad\n"
-    "                         arguments.\n";
+    "                         arguments.\n"
+    "\n"
+    "An offline US callbook:\n"
+    "  --import-uls FILE [FILE]\n"
+    "                         Reads the FCC's ULS amateur licences (l_amat.zip, or its EN.dat\n"
+    "                         and HD.dat) into the callbook index of the settings folder: an\n"
+    "                         active US call then points at its holder's state. A bad or cut\n"
+    "                         file leaves the old index. Exit status: 0 imported, 1 not.\n";
 
 struct Request {
     QString locator;
@@ -605,8 +614,9 @@ int bearing(const QStringList &arguments, QTextStream &in, QTextStream &out, QTe
 
     // The call-sign entry's resolver: the operator's cty.dat, else the system's, else the
     // catalogue alone.
-    const CtyLoad cty = loadCtyDat(ctyDatSearchPaths(
-        kv::settingsDirectory(QCoreApplication::applicationDirPath(), QStringLiteral("kartovia"))));
+    const QString settingsDir =
+        kv::settingsDirectory(QCoreApplication::applicationDirPath(), QStringLiteral("kartovia"));
+    const CtyLoad cty = loadCtyDat(ctyDatSearchPaths(settingsDir));
     for (const QString &problem : cty.problems)
         err << "Kartovia: the country file cannot be read: " << problem << "\n";
     const QStringList catalogue = LoadCatalogue();
@@ -614,6 +624,13 @@ int bearing(const QStringList &arguments, QTextStream &in, QTextStream &out, QTe
     RebuildWorkingList(list, catalogue, u',');
     CallResolver resolver(cty.cty ? &*cty.cty : nullptr);
     resolver.setRows(list.rows(), catalogue);
+    resolver.setStation(double(from.CentreLat), double(from.CentreLon));
+    // Locators heard on the air point their calls exactly, as in the window; the FCC's
+    // licences, when imported, place US calls in their holders' states.
+    const LearnedLocators learned = LearnedLocators::load(settingsDir);
+    resolver.setLearnedLocators(&learned);
+    const std::optional<UlsIndex> callbook = UlsIndex::load(settingsDir);
+    resolver.setUsCallbook(callbook ? &*callbook : nullptr);
 
     bool all = true;
     if (rest.size() > 1) {
@@ -646,6 +663,8 @@ std::optional<int> run(const QStringList &arguments, QTextStream &in, QTextStrea
 {
     if (isSatelliteCommand(arguments))
         return runSatellite(arguments, out, err);
+    if (isUlsImport(arguments))
+        return runUlsImport(arguments, out, err);
     if (arguments.contains(QLatin1String("--bearing")) &&
         !arguments.contains(QLatin1String("--help")))
         return bearing(arguments, in, out, err);
@@ -680,12 +699,12 @@ std::optional<int> run(int argc, char **argv)
     }
     if (!arguments.contains(QLatin1String("--help")) &&
         !arguments.contains(QLatin1String("--render")) &&
-        !arguments.contains(QLatin1String("--bearing")))
+        !arguments.contains(QLatin1String("--bearing")) && !isUlsImport(arguments))
         return std::nullopt;
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (arguments.contains(QLatin1String("--bearing")) &&
+    if ((arguments.contains(QLatin1String("--bearing")) || isUlsImport(arguments)) &&
         !arguments.contains(QLatin1String("--help"))) {
         // Display-free: no fonts are needed, only the program's folder for the settings.
         std::unique_ptr<QCoreApplication> core;

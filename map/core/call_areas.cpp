@@ -4,6 +4,7 @@
 #include "common/program_translator.h"
 
 #include <QFile>
+#include <QVarLengthArray>
 #include <QtDebug>
 
 #include <algorithm>
@@ -17,57 +18,6 @@ namespace
 bool isUpperLetter(QChar c)
 {
     return c >= u'A' && c <= u'Z';
-}
-
-// Matches pattern[p..] against call[c..]; the index in the call where the match ends, -1 when
-// it does not fit.
-qsizetype matchFrom(const QString &pattern, qsizetype p, const QString &call, qsizetype c)
-{
-    while (p < pattern.size()) {
-        const QChar token = pattern[p];
-        if (token == u'*') {
-            // Any number of letters: the longest run first, giving back one at a time.
-            qsizetype run = c;
-            while (run < call.size() && isUpperLetter(call[run]))
-                ++run;
-            for (qsizetype end = run; end >= c; --end) {
-                const qsizetype stop = matchFrom(pattern, p + 1, call, end);
-                if (stop >= 0)
-                    return stop;
-            }
-            return -1;
-        }
-        if (c >= call.size())
-            return -1;
-        const QChar ch = call[c];
-        if (token == u'[') {
-            const qsizetype close = pattern.indexOf(u']', p);
-            if (close < 0)
-                return -1;
-            bool inSet = false;
-            for (qsizetype i = p + 1; i < close && !inSet; ++i) {
-                if (i + 2 < close && pattern[i + 1] == u'-') {
-                    inSet = ch >= pattern[i] && ch <= pattern[i + 2];
-                    i += 2;
-                } else {
-                    inSet = ch == pattern[i];
-                }
-            }
-            if (!inSet)
-                return -1;
-            p = close + 1;
-        } else if (token == u'#') {
-            if (!ch.isDigit())
-                return -1;
-            ++p;
-        } else {
-            if (ch != token)
-                return -1;
-            ++p;
-        }
-        ++c;
-    }
-    return c;
 }
 
 bool validPattern(const QString &pattern)
@@ -90,10 +40,95 @@ bool validPattern(const QString &pattern)
 
 } // namespace
 
+bool CallAreaToken::accepts(QChar c) const
+{
+    switch (kind) {
+    case Kind::Literal:
+        return c == literal;
+    case Kind::Digit:
+        return c.isDigit();
+    case Kind::Letters:
+        return isUpperLetter(c);
+    case Kind::Set:
+        return std::any_of(ranges.cbegin(), ranges.cend(),
+                           [c](const auto &r) { return c >= r.first && c <= r.second; });
+    }
+    return false;
+}
+
+std::optional<CallAreaPattern> CallAreaPattern::compile(const QString &text)
+{
+    CallAreaPattern pattern;
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        CallAreaToken token;
+        const QChar c = text[p];
+        if (c == u'*') {
+            token.kind = CallAreaToken::Kind::Letters;
+        } else if (c == u'#') {
+            token.kind = CallAreaToken::Kind::Digit;
+        } else if (c == u'[') {
+            const qsizetype close = text.indexOf(u']', p);
+            if (close < 0)
+                return std::nullopt;
+            token.kind = CallAreaToken::Kind::Set;
+            for (qsizetype i = p + 1; i < close; ++i) {
+                if (i + 2 < close && text[i + 1] == u'-') {
+                    token.ranges.emplace_back(text[i], text[i + 2]);
+                    i += 2;
+                } else {
+                    token.ranges.emplace_back(text[i], text[i]);
+                }
+            }
+            p = close;
+        } else {
+            token.literal = c;
+        }
+        pattern.m_tokens.push_back(std::move(token));
+    }
+    return pattern;
+}
+
+int CallAreaPattern::matchLength(const QString &call) const
+{
+    // The set of steps the call's beginning may have reached, advanced one character at a time
+    // (a "*" step may also be passed over without a letter).
+    const qsizetype n = qsizetype(m_tokens.size());
+    QVarLengthArray<char, 32> live(n + 1, 0);
+    QVarLengthArray<char, 32> next(n + 1, 0);
+    const auto close = [this, n](QVarLengthArray<char, 32> &states) {
+        for (qsizetype i = 0; i < n; ++i)
+            if (states[i] && m_tokens[std::size_t(i)].kind == CallAreaToken::Kind::Letters)
+                states[i + 1] = 1;
+    };
+    live[0] = 1;
+    close(live);
+    qsizetype longest = live[n] ? 0 : -1;
+    for (qsizetype c = 0; c < call.size(); ++c) {
+        std::fill(next.begin(), next.end(), char(0));
+        bool any = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!live[i])
+                continue;
+            const CallAreaToken &token = m_tokens[std::size_t(i)];
+            if (!token.accepts(call[c]))
+                continue;
+            next[token.kind == CallAreaToken::Kind::Letters ? i : i + 1] = 1;
+            any = true;
+        }
+        if (!any)
+            break;
+        close(next);
+        std::swap(live, next);
+        if (live[n])
+            longest = c + 1;
+    }
+    return longest > 0 ? int(longest) : 0;
+}
+
 int callAreaPatternLength(const QString &pattern, const QString &call)
 {
-    const qsizetype n = matchFrom(pattern, 0, call, 0);
-    return n > 0 ? int(n) : 0;
+    const std::optional<CallAreaPattern> compiled = CallAreaPattern::compile(pattern);
+    return compiled ? compiled->matchLength(call) : 0;
 }
 
 std::optional<CallAreaTable> CallAreaTable::parse(const QByteArray &text, QString *error)
@@ -143,8 +178,10 @@ std::optional<CallAreaTable> CallAreaTable::parse(const QByteArray &text, QStrin
             p.area = area;
             p.whole = text.startsWith(u'=');
             p.text = p.whole ? text.mid(1) : text;
-            if (!validPattern(p.text))
+            std::optional<CallAreaPattern> compiled = CallAreaPattern::compile(p.text);
+            if (!validPattern(p.text) || !compiled)
                 return fail(i, QStringLiteral("unreadable pattern \"%1\"").arg(text));
+            p.compiled = std::move(*compiled);
             table.m_patterns[std::size_t(country)].push_back(p);
         }
     }
@@ -196,7 +233,7 @@ CallAreaMatch CallAreaTable::match(int country, const QString &call) const
     for (const int i : *candidates) {
         const Pattern &p = m_patterns[std::size_t(country)][std::size_t(i)];
         const int length =
-            p.whole ? (p.text == call ? int(call.size()) : 0) : callAreaPatternLength(p.text, call);
+            p.whole ? (p.text == call ? int(call.size()) : 0) : p.compiled.matchLength(call);
         if (length > best.length) {
             best.length = length;
             best.whole = p.whole;

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kartovia
@@ -28,6 +29,32 @@ struct CallArea {
     QString name;     // "4", "British Columbia", "Krasnodar Krai"
     double latitude = 0;
     double longitude = 0;
+};
+
+// One step of a compiled area pattern: a letter or digit, a set of letters ("[A-L]"), any digit
+// ("#") or any number of letters ("*").
+struct CallAreaToken {
+    enum class Kind { Literal, Set, Digit, Letters };
+    Kind kind = Kind::Literal;
+    QChar literal;
+    std::vector<std::pair<QChar, QChar>> ranges; // Kind::Set: inclusive ranges
+    bool accepts(QChar c) const;
+};
+
+// A pattern read once into its steps; matched in time proportional to the call's length times
+// the pattern's, whatever the pattern (no backtracking).
+class CallAreaPattern
+{
+  public:
+    // Nothing when the text has an unclosed set.
+    static std::optional<CallAreaPattern> compile(const QString &text);
+    // The number of characters of the call's beginning that the pattern covers, the longest
+    // of its ways to fit; 0 when it does not fit.
+    int matchLength(const QString &call) const;
+    const std::vector<CallAreaToken> &tokens() const { return m_tokens; }
+
+  private:
+    std::vector<CallAreaToken> m_tokens;
 };
 
 struct CallAreaMatch {
@@ -64,6 +91,7 @@ class CallAreaTable
         QString text;
         bool whole = false;
         int area = -1;
+        CallAreaPattern compiled;
     };
     std::vector<CallAreaCountry> m_countries;
     std::vector<CallArea> m_areas;

@@ -56,11 +56,28 @@ constexpr double kAreaOtherPrefixRowKm = 60.0;
 bool isOperatingSuffix(const QString &part)
 {
     static const QStringList operating = {
-        QStringLiteral("P"), QStringLiteral("M"),  QStringLiteral("QRP"), QStringLiteral("QRPP"),
-        QStringLiteral("A"), QStringLiteral("LH"), QStringLiteral("B"),   QStringLiteral("R"),
-        QStringLiteral("J"), QStringLiteral("PM"), QStringLiteral("LGT"), QStringLiteral("E"),
+        QStringLiteral("P"),
+        QStringLiteral("M"),
+        QStringLiteral("QRP"),
+        QStringLiteral("QRPP"),
+        QStringLiteral("A"),
+        QStringLiteral("LH"),
+        QStringLiteral("B"),
+        QStringLiteral("R"),
+        QStringLiteral("J"),
+        QStringLiteral("PM"),
+        QStringLiteral("LGT"),
+        QStringLiteral("E"),
+        // Portable indicators and the US licence-class suffixes (awaiting a new class).
+        QStringLiteral("X"),
+        QStringLiteral("C"),
+        QStringLiteral("AG"),
+        QStringLiteral("AE"),
     };
-    return operating.contains(part);
+    // A number of two digits or more (/33, /70) is an event or a portable indicator too.
+    const bool number = part.size() > 1 && std::all_of(part.cbegin(), part.cend(),
+                                                       [](QChar c) { return c.isDigit(); });
+    return number || operating.contains(part);
 }
 
 // A call split at its slashes.
@@ -117,6 +134,18 @@ QString withAreaDigit(QString call, QChar digit)
 bool hasDigit(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+// Guantanamo's calls are KG4 and two letters; KG4 with one or three letters is a US call of
+// district 4.
+bool isUsKg4(const QString &call)
+{
+    if (!call.startsWith(QLatin1String("KG4")))
+        return false;
+    const QString suffix = call.mid(3);
+    const bool letters =
+        std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+    return letters && (suffix.size() == 1 || suffix.size() == 3);
 }
 
 bool sameLength(const QString &a, const QString &b)
@@ -244,8 +273,11 @@ int CallResolver::entityOfPrefix(const PrefixPattern &pattern, bool placed, doub
     return distanceKm(lat, lon, m.latitude, m.longitude) <= kSameCountryKm ? m.entity : kElsewhere;
 }
 
-CallResolver::CallResolver(const CtyDat *cty, const CallAreaTable *areas)
-    : m_cty(cty), m_areas(areas)
+CallResolver::CallResolver(const CtyDat *cty, const CallAreaTable *areas,
+                           const CallAreaPeople *people)
+    : m_cty(cty), m_areas(areas), m_people(people                         ? people
+                                           : areas == &builtInCallAreas() ? &builtInCallAreaPeople()
+                                                                          : nullptr)
 {
     if (!m_cty || !m_areas)
         return;
@@ -304,6 +336,33 @@ void CallResolver::setRows(const QStringList &rows, const QStringList &catalogue
     }
 }
 
+void CallResolver::setStation(double latitude, double longitude)
+{
+    m_aims.assign(m_areas ? m_areas->areas().size() : 0, std::nullopt);
+    if (!m_people)
+        return;
+    for (std::size_t i = 0; i < m_aims.size(); ++i)
+        if (const std::vector<PeoplePoint> &points = m_people->pointsOf(i); points.size() > 1)
+            m_aims[i] = aimFrom(latitude, longitude, points);
+}
+
+const PeoplePoint *CallResolver::statePoint(int country, const QString &stateName) const
+{
+    if (stateName.isEmpty() || !m_people)
+        return nullptr;
+    for (std::size_t i = 0; i < m_areas->areas().size(); ++i)
+        if (m_areas->areas()[i].country == country)
+            for (const PeoplePoint &p : m_people->pointsOf(i))
+                if (p.place == stateName)
+                    return &p;
+    return nullptr;
+}
+
+void CallResolver::clearStation()
+{
+    m_aims.clear();
+}
+
 int CallResolver::longestPrefixRow(const QString &call) const
 {
     int best = -1;
@@ -336,6 +395,25 @@ CallTarget CallResolver::resolve(const QString &entry) const
         t.longitude = double(lon);
         return t;
     }
+    if (words.size() == 1 && m_learned)
+        if (const std::optional<LearnedLocator> heard = m_learned->find(words[0]);
+            heard && LocatorToPosition(heard->locator, lat, lon) &&
+            splitCall(words[0]).mobile == Unpointable::None) {
+            // Heard on the air: the station's own locator, the call names the country.
+            const CallTarget call = resolveCall(words[0]);
+            CallTarget t;
+            t.kind = CallTarget::Kind::Place;
+            t.entity = call.entity;
+            t.country = call.country;
+            t.locator = heard->locator;
+            t.heard = heard->heard;
+            t.prefix = words[0];
+            t.name = words[0] + u' ' + heard->locator;
+            t.place = t.locator;
+            t.latitude = double(lat);
+            t.longitude = double(lon);
+            return t;
+        }
     if (words.size() == 1)
         return resolveCall(words[0]);
     if (words.size() > 2 || !LocatorToPosition(words[1], lat, lon)) {
@@ -376,7 +454,7 @@ CallTarget CallResolver::resolveCall(const QString &call) const
     CallTarget t;
     if (m_rows.isEmpty() && !m_cty)
         return t;
-    const SlashedCall parts = splitCall(call);
+    SlashedCall parts = splitCall(call);
     if (parts.mobile != Unpointable::None) {
         t.kind = CallTarget::Kind::NotPointable;
         t.reason = parts.mobile;
@@ -389,6 +467,14 @@ CallTarget CallResolver::resolveCall(const QString &call) const
     }
     if (parts.home.isEmpty())
         return t;
+    if (!parts.location.isEmpty() && m_cty && !hasDigit(parts.location)) {
+        // A suffix without a digit that names the home call's own country is a state or a
+        // class (W7ABC/WY, K4XYZ/KT): the call keeps its area.
+        const CtyMatch place = m_cty->resolve(parts.location);
+        const CtyMatch home = m_cty->resolve(parts.home);
+        if (place.found() && home.found() && place.entity == home.entity)
+            parts.location.clear();
+    }
     // The call that names the place: the location part, else the call moved to its new area,
     // else the whole call as typed (a catalogue row may end in "/T").
     QString areaCall = parts.home;
@@ -418,8 +504,9 @@ CallTarget CallResolver::resolveCall(const QString &call) const
     CtyMatch m = m_cty->exactCall(call);
     if (!m.found() && parts.location.isEmpty() && parts.digit.isNull())
         m = m_cty->exactCall(parts.home);
+    const bool wholeCall = m.found();
     if (!m.found()) {
-        m = m_cty->matchPrefix(areaCall);
+        m = m_cty->matchPrefix(isUsKg4(areaCall) ? u'K' + areaCall.mid(2) : areaCall);
         if (!parts.digit.isNull() && parts.location.isEmpty()) {
             // A digit moves the call within its own country only (KH6ABC/4 is not Midway).
             const CtyMatch home = m_cty->resolve(parts.home);
@@ -451,10 +538,33 @@ CallTarget CallResolver::resolveCall(const QString &call) const
 
     const CtyEntity &e = m_cty->entities()[std::size_t(m.entity)];
     const int country = m_entityCountry[std::size_t(m.entity)];
-    const CallAreaMatch area = country >= 0 ? m_areas->match(country, areaCall) : CallAreaMatch{};
     const bool ownPosition = m.exact && (m.latitude != e.latitude || m.longitude != e.longitude);
+    CallAreaMatch area = country >= 0 ? m_areas->match(country, areaCall) : CallAreaMatch{};
+    if (wholeCall && area.found() && !area.whole) {
+        // The file's whole-call entry wins over the area of the call's prefix when it puts the
+        // call elsewhere: on a place of its own, or in another part of the same country.
+        const CtyMatch byPrefix = m_cty->matchPrefix(areaCall);
+        const bool otherPart = byPrefix.found() && byPrefix.entity != m.entity &&
+                               m_entityCountry[std::size_t(byPrefix.entity)] == country;
+        if (ownPosition || otherPart)
+            area = {};
+    }
     t.entity = m.entity;
     t.country = country >= 0 ? m_areas->englishCountryName(country) : e.name;
+    if (area.found() && m_callbook && parts.location.isEmpty() && parts.digit.isNull() &&
+        m_areas->englishCountryName(country) == QLatin1String("USA"))
+        if (const PeoplePoint *state =
+                statePoint(country, usStateName(m_callbook->stateOf(parts.home)))) {
+            // The licence says where its holder lives.
+            t.kind = CallTarget::Kind::Place;
+            t.place = state->place;
+            t.prefix = call;
+            t.name = t.country + QStringLiteral(" \u00b7 ") + t.place;
+            t.latitude = state->latitude;
+            t.longitude = state->longitude;
+            t.fromCallbook = true;
+            return t;
+        }
     if (area.found()) {
         t.area = area.area;
         t.areaTable = m_areas;
@@ -467,8 +577,13 @@ CallTarget CallResolver::resolveCall(const QString &call) const
             fillFromRow(t);
             return t;
         }
-        // A catalogue row of the country at the area's place names it more finely.
-        if (!area.whole) {
+        const std::size_t areaIndex = std::size_t(area.area - m_areas->areas().data());
+        const AreaAim *aim = areaIndex < m_aims.size() && m_aims[areaIndex].has_value()
+                                 ? &*m_aims[areaIndex]
+                                 : nullptr;
+        // A catalogue row of the country at the area's place names it more finely (unless the
+        // direction is chosen for the station from the area's people).
+        if (!area.whole && !aim) {
             int nearest = -1;
             double nearestKm = kAreaRowKm;
             for (std::size_t i = 0; i < m_patterns.size(); ++i) {
@@ -496,8 +611,9 @@ CallTarget CallResolver::resolveCall(const QString &call) const
             t.place = word + u' ' + t.place;
         t.prefix = call;
         t.name = m_areas->englishCountryName(country) + QStringLiteral(" \u00b7 ") + t.place;
-        t.latitude = area.area->latitude;
-        t.longitude = area.area->longitude;
+        t.latitude = aim ? aim->latitude : area.area->latitude;
+        t.longitude = aim ? aim->longitude : area.area->longitude;
+        t.aimedForStation = aim != nullptr;
         return t;
     }
     if (ownPosition) {
@@ -590,6 +706,11 @@ QString unpointableReason(Unpointable reason)
 
 QString choiceText(const CallTarget &target)
 {
+    return choiceTextAt(target, QDateTime::currentDateTimeUtc());
+}
+
+QString choiceTextAt(const CallTarget &target, const QDateTime &now)
+{
     const QString dot = QStringLiteral(" \u00b7 ");
     switch (target.kind) {
     case CallTarget::Kind::None:
@@ -615,13 +736,27 @@ QString choiceText(const CallTarget &target)
     default:
         break;
     }
+    if (!target.locator.isEmpty() && target.heard.isValid()) {
+        const QString text =
+            QCoreApplication::translate("kartovia::CallResolution", "locator %1 heard %2 ago")
+                .arg(target.locator, heardAgoText(target.heard, now));
+        return target.country.isEmpty() ? text : target.country + dot + text;
+    }
     if (!target.locator.isEmpty()) {
         const QString text = QStringLiteral("locator ") + target.locator;
         return target.country.isEmpty() ? QStringLiteral("Locator ") + target.locator
                                         : target.country + dot + text;
     }
+    if (target.fromCallbook)
+        return target.country + dot +
+               QCoreApplication::translate("kartovia::CallResolution", "%1 (FCC licence)")
+                   .arg(target.place);
     if (target.area && target.areaTable) {
-        return target.areaTable->describe(*target.area);
+        const QString area = target.areaTable->describe(*target.area);
+        if (!target.aimedForStation)
+            return area;
+        return area + dot +
+               QCoreApplication::translate("kartovia::CallResolution", "azimuth for your station");
     }
     if (target.place.isEmpty() || target.place == target.country)
         return target.country;

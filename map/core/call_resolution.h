@@ -12,7 +12,11 @@
 // part that names the country (the shorter part of a slashed call, "DL" of DL/F5XYZ, "KH6" of
 // W1AW/KH6). Operating suffixes (/P, /M, /QRP, /A ...) change nothing; a lone digit (W1AW/4)
 // moves the call to that area of the same country; /MM and /AM have no fixed place and are not
-// pointed. Within the country the call area table (call_areas) gives the area; a catalogue row of
+// pointed, nor do licence-class and state suffixes (/AG, /WY), /X, /C and numbers (/33); KG4
+// with one or three letters after the digit is the USA, not Guantanamo. Within the country the
+// call area table (call_areas) gives the area, except for a whole-call entry of cty.dat that puts
+// the call in another part of the country than its prefix (RQ1A in Asiatic Russia): the file
+// wins. A catalogue row of
 // the same country wins where it names a place in that area (VE3 Ontario, W6 Los Angeles), and
 // where no area applies the row whose prefix is the longest leading part of the call, judged by
 // cty.dat: when the file places the call in another country than the row, the first catalogue
@@ -20,14 +24,19 @@
 // position. Without cty.dat a call that no prefix begins is placed by the sorted-list walk of
 // searchCallSign().
 
+#include "map/core/call_area_people.h"
 #include "map/core/call_areas.h"
 #include "map/core/cty_dat.h"
+#include "map/core/learned_locators.h"
+#include "map/core/uls_index.h"
 
 #include <QChar>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -91,12 +100,22 @@ struct CallTarget {
     const CallAreaTable *areaTable = nullptr; // the table `area` belongs to
     QString locator;                          // the typed locator, upper case
     Unpointable reason = Unpointable::None;
+    // The area's direction was chosen for the station from where its people live (the
+    // position is then on that azimuth at the distance of their centre).
+    bool aimedForStation = false;
+    // `locator` was heard on the air with the call at this time (UTC); invalid otherwise.
+    QDateTime heard;
+    // The US call's holder's state, from the FCC's licences (the place is that state's centre
+    // of population).
+    bool fromCallbook = false;
 };
 
 // "Japan · area 1", "USA · district 4", "Canada · VE3 Canada ONTARIO (NAm)", "France · locator
 // JN03", or why the entry is not pointed ("Maritime mobile: no fixed direction"), in the language
 // in force (kv::ProgramTranslator). Empty for Kind::None.
 QString choiceText(const CallTarget &target);
+// The same with "locator JN18 heard 2 h ago" counted to `now`.
+QString choiceTextAt(const CallTarget &target, const QDateTime &now);
 // The short reason of --bearing ("maritime mobile", "unknown call", ...).
 QString unpointableReason(Unpointable reason);
 
@@ -105,7 +124,8 @@ class CallResolver
   public:
     // `cty` may be null (no country file); it and `areas` must outlive the resolver.
     explicit CallResolver(const CtyDat *cty = nullptr,
-                          const CallAreaTable *areas = &builtInCallAreas());
+                          const CallAreaTable *areas = &builtInCallAreas(),
+                          const CallAreaPeople *people = nullptr);
 
     // The rows searched, in the working list's order. A row whose prefix is one of the
     // catalogue's prefixes is a catalogue row; the others are the operator's own. Every row's
@@ -113,6 +133,18 @@ class CallResolver
     void setRows(const QStringList &rows, const QStringList &catalogue);
 
     CallTarget resolve(const QString &entry) const;
+
+    // The operator's station: a call of an area whose people the table spreads over several
+    // places is pointed in the direction that serves most of them from here (worked out once
+    // for every such area, here). Without a station each area has its one point.
+    void setStation(double latitude, double longitude);
+    void clearStation();
+
+    // Locators heard on the air: a call (as typed, /P and all) with a learned locator is pointed
+    // at it exactly. `learned` may be null; it must outlive the resolver's use of it.
+    void setLearnedLocators(const LearnedLocators *learned) { m_learned = learned; }
+    // The FCC's licences (null: none): an active US call points at its holder's state.
+    void setUsCallbook(const UlsIndex *callbook) { m_callbook = callbook; }
 
     // The row whose prefix is the longest leading part of the upper-case call; -1 when none.
     int longestPrefixRow(const QString &call) const;
@@ -132,7 +164,12 @@ class CallResolver
 
     const CtyDat *m_cty;
     const CallAreaTable *m_areas;
-    std::vector<int> m_entityCountry; // cty.dat entity -> call area country, -1 when none
+    const CallAreaPeople *m_people;
+    const LearnedLocators *m_learned = nullptr;
+    const UlsIndex *m_callbook = nullptr;
+    const PeoplePoint *statePoint(int country, const QString &stateName) const;
+    std::vector<std::optional<AreaAim>> m_aims; // per area of m_areas, for the station
+    std::vector<int> m_entityCountry;           // cty.dat entity -> call area country, -1 when none
     QStringList m_rows;
     std::vector<bool> m_fromCatalogue;
     std::vector<bool> m_rowNamesArea; // the row's prefix has a digit: it names a call area

@@ -16,6 +16,7 @@
 
 #include "map/cli/cli.h"
 #include "map/cli/satellite_cli.h"
+#include "map/cli/uls_cli.h"
 #include "map/core/cty_dat.h"
 #include "map/dialogs/kartovia_persistence.h"
 
@@ -69,7 +70,8 @@ int main(int argc, char **argv)
     // else is answered here first, without a display when it is --help or --version.
     if (!arguments.contains(QLatin1String("--render")) &&
         !arguments.contains(QLatin1String("--bearing")) &&
-        !kartovia::cli::isSatelliteCommand(arguments.mid(1))) {
+        !kartovia::cli::isSatelliteCommand(arguments.mid(1)) &&
+        !kartovia::cli::isUlsImport(arguments.mid(1))) {
         const kv::CommandLine early =
             kv::parseCommandLine(commandLine, arguments, kv::ParseStage::BeforeApplication);
         if (early.exitStatus)

@@ -168,6 +168,7 @@ void StationModel::selectCall(const QString &entry)
 {
     if (entry.isEmpty())
         return;
+    updateStation(); // the call areas' directions are chosen for the station in force
     const CallTarget target = resolver().resolve(entry);
     m_lastChoice = target;
     emit choiceChanged(target);
@@ -284,6 +285,9 @@ void StationModel::countryFileReady()
     m_countryLoad = m_countryFile.take();
     m_countryTaken = true;
     m_resolver = CallResolver(m_countryLoad.cty ? &*m_countryLoad.cty : nullptr);
+    m_resolver.setLearnedLocators(m_learned);
+    m_resolver.setUsCallbook(m_callbook);
+    m_resolverStation.reset();
     m_resolverStale = true;
     if (!m_countryLoad.problems.isEmpty())
         emit countryFileProblems(m_countryLoad.problems);
@@ -295,12 +299,30 @@ const CtyDat *StationModel::countryFile()
     return m_countryLoad.cty ? &*m_countryLoad.cty : nullptr;
 }
 
+void StationModel::setLearnedLocators(const LearnedLocators *learned)
+{
+    m_learned = learned;
+    m_resolver.setLearnedLocators(learned);
+}
+
+void StationModel::setUsCallbook(const UlsIndex *callbook)
+{
+    m_callbook = callbook;
+    m_resolver.setUsCallbook(callbook);
+}
+
 CallResolver &StationModel::resolver()
 {
     countryFileReady();
     if (m_resolverStale) {
         m_resolver.setRows(m_working.rows(), m_catalogue);
         m_resolverStale = false;
+    }
+    // The call areas' directions for this station, worked out once per station.
+    if (const std::pair<long double, long double> here{m_station.latitude, m_station.longitude};
+        m_resolverStation != here) {
+        m_resolver.setStation(double(here.first), double(here.second));
+        m_resolverStation = here;
     }
     return m_resolver;
 }

@@ -154,6 +154,10 @@ class StationModel : public QObject
     bool countryFileStarted() const { return m_countryBegun || m_countryTaken; }
     // Waits for the country file when it is being read; the resolver of the current rows.
     CallResolver &resolver();
+    // Locators heard on the air, for the resolver (null: none); the owner keeps it alive.
+    void setLearnedLocators(const LearnedLocators *learned);
+    // The FCC's licences for the resolver (null: none); the owner keeps it alive.
+    void setUsCallbook(const UlsIndex *callbook);
     // cty.dat once read; null when there is none or it could not be read.
     const CtyDat *countryFile();
 
@@ -210,6 +214,10 @@ class StationModel : public QObject
     bool m_countryTaken = false;
     CtyLoad m_countryLoad;
     CallResolver m_resolver;
+    // The station the resolver's area directions were worked out for; none yet.
+    std::optional<std::pair<long double, long double>> m_resolverStation;
+    const LearnedLocators *m_learned = nullptr;
+    const UlsIndex *m_callbook = nullptr;
     bool m_resolverStale = true; // the working list changed since the resolver saw it
 };
 

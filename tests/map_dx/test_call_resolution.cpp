@@ -65,6 +65,10 @@ class TestCallResolution : public QObject
     void pointing_data();
     void pointing();
     void frenchChoiceText();
+    void fromTheStation_data();
+    void fromTheStation();
+    void peopleTable_data();
+    void peopleTable();
 };
 
 void TestCallResolution::prefixPatterns_data()
@@ -474,6 +478,17 @@ void TestCallResolution::areaPatterns_data()
                                << "LW3DN" << 4;
     QTest::newRow("call too short") << "VE1"
                                     << "VE" << 0;
+    QTest::newRow("two stars, the longest way") << "K*A*"
+                                                << "KBAC1" << 4;
+    // Hostile patterns: one way to fit for each split of the letters among the stars. Tried one
+    // split after another these took hours (56 bytes: 8 s); read once, left to right, they take
+    // no longer than any other.
+    QTest::newRow("stars with a digit that never comes")
+        << QString(40, u'*') + u'1' << QString(40, u'A') << 0;
+    QTest::newRow("stars and sets with a digit that never comes")
+        << QStringLiteral("*[A-Z]").repeated(20) + u'#' << QString(60, u'B') + u'C' << 0;
+    QTest::newRow("stars, fitting at the end")
+        << QString(40, u'*') + u'1' << QString(40, u'A') + u'1' << 41;
 }
 
 void TestCallResolution::areaPatterns()
@@ -695,6 +710,166 @@ void TestCallResolution::frenchChoiceText()
     QCOMPARE(choiceText(resolver.resolve(QStringLiteral("JN03"))), QStringLiteral("Locator JN03"));
     QCOMPARE(choiceText(resolver.resolve(QStringLiteral("3D2AB JN0"))),
              QStringLiteral("Apr\u00e8s l'indicatif, un locator comme JN03 : non point\u00e9"));
+}
+
+void TestCallResolution::fromTheStation_data()
+{
+    // Calls resolved for a station, as the window and --bearing do: what the entry shows and the
+    // azimuth, which must lie within [low, high] (low > high: across north). For an area spread
+    // over several states the range is every direction that leaves the fewest of the area's
+    // people (the people table's states) more than 15 degrees off, found by trying every tenth of
+    // a degree with pyproj's WGS84 azimuths (worked out apart from this code, half a degree
+    // added). For a single place it is its city's azimuth (pyproj) give or take 6 degrees.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    const QString dot = QStringLiteral(" \u00b7 ");
+    const QString aimed = dot + "azimuth for your station";
+    const QString d4 = "USA" + dot + "district 4" + aimed;
+    const QString d7 = "USA" + dot + "district 7" + aimed;
+    // One direction per district and station, whatever the prefix's form.
+    QTest::newRow("district 7 from Connecticut") << "W7ABC"
+                                                 << "FN31PR" << d7 << 280.8 << 283.3;
+    QTest::newRow("district 7 from San Francisco") << "K7XY"
+                                                   << "CM87" << d7 << 349.5 << 17.5;
+    QTest::newRow("district 7 from Paris") << "N7ABC"
+                                           << "JN18DU" << d7 << 308.4 << 324.6;
+    QTest::newRow("district 7 from Moscow") << "AA7A"
+                                            << "KO85" << d7 << 329.9 << 349.2;
+    QTest::newRow("KD4 from Connecticut") << "KD4ABC"
+                                          << "FN31PR" << d4 << 221.1 << 226.0;
+    QTest::newRow("W4 from Connecticut") << "W4ABC"
+                                         << "FN31PR" << d4 << 221.1 << 226.0;
+    QTest::newRow("K4 from Connecticut") << "K4XY"
+                                         << "FN31PR" << d4 << 221.1 << 226.0;
+    QTest::newRow("district 4 from Sydney") << "WB4ABC"
+                                            << "QF56" << d4 << 67.2 << 83.3;
+    QTest::newRow("district 0 from Connecticut")
+        << "W0ABC"
+        << "FN31PR"
+        << "USA" + dot + "district 0" + aimed << 274.5 << 279.4;
+    QTest::newRow("Indonesia 9 from Tokyo")
+        << "YB9ABC"
+        << "PM95VQ"
+        << "Indonesia" + dot + "area 9" + aimed << 197.1 << 205.1;
+    QTest::newRow("Chile's north from La Plata")
+        << "CE1ABC"
+        << "GF15"
+        << "Chile" + dot + "the far north" + aimed << 304.5 << 324.7;
+    // The field's rules.
+    QTest::newRow("KG4 and three letters: the USA") << "KG4ABC"
+                                                    << "FN31PR" << d4 << 221.1 << 226.0;
+    QTest::newRow("KG4 and two letters: Guantanamo")
+        << "KG4AB"
+        << "FN31PR"
+        << "Guantanamo Bay" + dot + "Guantanamo Bay (NAm)" << 180.2 << 192.2;
+    QTest::newRow("R7 repeats R6: Krasnodar")
+        << "R7AB"
+        << "KO85"
+        << "Russia" + dot + "Krasnodar Krai" << 166.3 << 178.3;
+    QTest::newRow("UA8 repeats UA9: Perm") << "UA8F"
+                                           << "KO85"
+                                           << "Russia" + dot + "Perm Krai" << 62.7 << 74.7;
+    QTest::newRow("JS6 is Okinawa") << "JS6ABC"
+                                    << "PM95VQ"
+                                    << "Japan" + dot + "area 6 Okinawa" << 225.0 << 237.0;
+    QTest::newRow("JR6QUA is Okinawa") << "JR6QUA"
+                                       << "PM95VQ"
+                                       << "Japan" + dot + "area 6 Okinawa" << 225.0 << 237.0;
+    QTest::newRow("JR6 below QUA is Kyushu") << "JR6ABC"
+                                             << "PM95VQ"
+                                             << "Japan" + dot + "area 6" << 251.6 << 263.6;
+    QTest::newRow("CE8 is Magallanes") << "CE8ABC"
+                                       << "GF15"
+                                       << "Chile" + dot + "Magallanes" << 197.7 << 209.7;
+    QTest::newRow("EA7 is Andalusia") << "EA7ABC"
+                                      << "JN18DU"
+                                      << "Spain" + dot + "Andalusia" << 204.8 << 216.8;
+    // cty.dat's whole-call entries win over the area of the prefix (Asiatic Russia, not St
+    // Petersburg nor Samara).
+    QTest::newRow("whole call RQ1A")
+        << "RQ1A"
+        << "KO85"
+        << "Russia" + dot + "Asiatic Russia KRASNOYARSK (As)" << 60.0 << 78.0;
+    QTest::newRow("whole call UG4I/P")
+        << "UG4I/P"
+        << "KO85"
+        << "Russia" + dot + "Asiatic Russia KRASNOYARSK (As)" << 60.0 << 78.0;
+    // Suffixes that keep the district.
+    const QString d1 = "USA" + dot + "district 1" + aimed;
+    for (const char *suffix : {"/WY", "/KT", "/AG", "/AE", "/X", "/C", "/33", "/70"})
+        QTest::addRow("W1AW%s", suffix)
+            << QStringLiteral("W1AW") + QLatin1String(suffix) << "JN18DU" << d1 << 287.0 << 298.0;
+}
+
+void TestCallResolution::fromTheStation()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, shown);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    const QStringList catalogue = LoadCatalogue();
+    if (catalogue.isEmpty() || builtInCallAreas().areas().empty())
+        QSKIP("the resources are not linked in");
+    if (!QFile::exists(QString::fromLatin1(kSystemCtyDat)))
+        QSKIP("Debian's cty.dat (hamradio-files) is not installed");
+    static const std::optional<CtyDat> cty = CtyDat::load(QString::fromLatin1(kSystemCtyDat));
+    QVERIFY(cty);
+    WorkingList list;
+    RebuildWorkingList(list, catalogue, u',');
+    GeoState g;
+    QVERIFY(LocatorToPosition(from, g.CentreLat, g.CentreLon));
+    CallResolver resolver(&*cty);
+    resolver.setRows(list.rows(), catalogue);
+    resolver.setStation(double(g.CentreLat), double(g.CentreLon));
+    const CallTarget t = resolver.resolve(entry);
+    QCOMPARE(choiceText(t), shown);
+    g.TargetLat = t.latitude;
+    g.TargetLon = t.longitude;
+    ComputeDistanceAzimuth(g);
+    const double got = double(g.TargetAzimuth) * 180.0 / M_PI;
+    const bool inside = low <= high ? got >= low && got <= high : got >= low || got <= high;
+    QVERIFY2(inside, qPrintable(QStringLiteral("%1 points at %2 degrees, expected %3 to %4")
+                                    .arg(entry)
+                                    .arg(got, 0, 'f', 1)
+                                    .arg(low)
+                                    .arg(high)));
+}
+
+void TestCallResolution::peopleTable_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error"); // empty: read
+    QTest::newRow("good") << QByteArray("# people\nUSA\t1\tMaine\t100\t44.3\t-69.7\r\n") << "";
+    QTest::newRow("unknown area") << QByteArray("USA\t11\tMaine\t100\t44.3\t-69.7\n")
+                                  << "line 1: no call area \"11\" of \"USA\"";
+    QTest::newRow("no people") << QByteArray("USA\t1\tMaine\t0\t44.3\t-69.7\n")
+                               << "line 1: unreadable number of people";
+    QTest::newRow("not a number") << QByteArray("USA\t1\tMaine\tnan\t44.3\t-69.7\n")
+                                  << "line 1: unreadable number of people";
+    QTest::newRow("beyond the pole")
+        << QByteArray("USA\t1\tMaine\t100\t94.3\t-69.7\n") << "line 1: unreadable position";
+    QTest::newRow("five fields") << QByteArray("USA\t1\tMaine\t100\t44.3\n")
+                                 << "line 1: a row has six fields";
+}
+
+void TestCallResolution::peopleTable()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    const std::optional<CallAreaTable> areas =
+        CallAreaTable::parse("@USA\tEtats-Unis\tK\tdistrict\tdistrict\n"
+                             "USA\tK*1\t1\t42.25\t-71.5\n");
+    QVERIFY(areas);
+    QString got;
+    const std::optional<CallAreaPeople> people = CallAreaPeople::parse(text, *areas, &got);
+    QCOMPARE(people.has_value(), error.isEmpty());
+    QCOMPARE(got, error);
+    if (people)
+        QCOMPARE(people->pointsOf(0).size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestCallResolution)

@@ -344,7 +344,9 @@ class TestMapCli : public QObject
         QTest::newRow("standard input, blank lines skipped")
             << QStringList{"--bearing", "fn31pr"} << "KD4ABC\n\n  F5XYZ   JN03 \n"
             << 0
-            << "KD4ABC\tUSA\tdistrict 4\t33.1000\t-82.3000\t224\t1277\n"
+            // District 4 in the direction that serves its people from FN31PR (221.6 to 225.5
+            // degrees leave the fewest more than 15 degrees off), at their centre's distance.
+            << "KD4ABC\tUSA\tdistrict 4\t33.0300\t-82.0700\t223\t1270\n"
                "F5XYZ JN03\tFrance\tJN03\t43.5000\t1.0000\t61\t5824\n";
         QTest::newRow("not pointed: status 1, the others still given")
             << QStringList{"--bearing", "JN18DU"} << "F5XYZ/MM\nW1AW/AM\nQ1\nJN03\n"

@@ -241,10 +241,10 @@ class TestProgramHelpOptions : public QObject
             const QStringList values = sampleValues(option, it.value(), dir, missing);
             QVERIFY2(missing.isEmpty(),
                      qPrintable(QStringLiteral("no sample value for \"%1\"").arg(missing)));
-            const bool exportOption = introducedBy.value(option) != QLatin1String("--help") &&
-                                      option != QLatin1String("--render") &&
-                                      option != QLatin1String("--bearing") &&
-                                      option != QLatin1String("--help");
+            const bool exportOption =
+                introducedBy.value(option) != QLatin1String("--help") &&
+                option != QLatin1String("--render") && option != QLatin1String("--bearing") &&
+                option != QLatin1String("--import-uls") && option != QLatin1String("--help");
             QList<QStringList> attempts;
             if (kSatelliteOptions.contains(option)) {
                 const QString elements =
