@@ -180,10 +180,9 @@ void SatelliteTracker::setStation(const Station &station)
 
 void SatelliteTracker::select(std::optional<int> catalogue)
 {
-    if (catalogue && std::none_of(m_satellites.begin(), m_satellites.end(),
-                                  [&](const TrackedSatellite &s) {
-                                      return s.elements.catalogue == *catalogue;
-                                  }))
+    if (catalogue &&
+        std::none_of(m_satellites.begin(), m_satellites.end(),
+                     [&](const TrackedSatellite &s) { return s.elements.catalogue == *catalogue; }))
         catalogue.reset();
     if (catalogue == m_selected)
         return;
@@ -264,8 +263,8 @@ void SatelliteTracker::updateOne(TrackedSatellite &s, Orbit &orbit, double now, 
     // The next pass: searched again after its LOS, now and then when none was in sight, and for
     // any new station or horizon.
     const bool passOver = s.next.kind == NextPass::Kind::Pass && s.next.pass.los <= now;
-    const bool stale = s.next.kind != NextPass::Kind::Pass && now - orbit.passSearchedAt >
-                                                                  kPassResearch;
+    const bool stale =
+        s.next.kind != NextPass::Kind::Pass && now - orbit.passSearchedAt > kPassResearch;
     if (!(recompute || passOver || stale))
         return;
     orbit.passSearchedAt = now;

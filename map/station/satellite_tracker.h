@@ -66,18 +66,18 @@ struct SatellitePosition {
     double azimuth = 0;   // degrees from the station, [0, 360)
     double elevation = 0; // degrees above the station's horizon (geometric)
     double rangeKm = 0;
-    GroundPoint subPoint; // under the satellite
+    GroundPoint subPoint;  // under the satellite
     double altitudeKm = 0; // above the ellipsoid
 };
 
 // The next pass above the chosen horizon.
 struct NextPass {
     enum class Kind {
-        Pass,          // `pass` holds it (under way when pass.aos <= now)
+        Pass,           // `pass` holds it (under way when pass.aos <= now)
         RiseWithoutSet, // it rises at `pass.aos` and does not set within a day after
-        AlwaysUp,      // above the horizon the whole search window
-        None,          // no pass in the search window
-        Failed,        // the propagation failed (the elements are unusable at this time)
+        AlwaysUp,       // above the horizon the whole search window
+        None,           // no pass in the search window
+        Failed,         // the propagation failed (the elements are unusable at this time)
     };
     Kind kind = Kind::None;
     orbits::Pass pass;
@@ -87,7 +87,7 @@ struct NextPass {
 struct TrackedSatellite {
     orbits::Tle elements;
     orbits::Sgp4Error error = orbits::Sgp4Error::None; // the last propagation's
-    std::optional<SatellitePosition> now;               // none when the propagation failed
+    std::optional<SatellitePosition> now;              // none when the propagation failed
     // Sub-satellite points from now to one period ahead (the first is the current one).
     std::vector<GroundPoint> groundTrack;
     // The footprint's radius: the central angle (degrees) and the ground distance (km) from the

@@ -22,8 +22,9 @@ namespace
 
 std::vector<orbits::Tle> fixture()
 {
-    const orbits::TleFileResult file = orbits::readTleFile(
-        qEnvironmentVariable("KV_SOURCE_DIR") + QStringLiteral("/tests/orbits/data/satellites.tle"));
+    const orbits::TleFileResult file =
+        orbits::readTleFile(qEnvironmentVariable("KV_SOURCE_DIR") +
+                            QStringLiteral("/tests/orbits/data/satellites.tle"));
     if (!file.ok || !file.contents.problems.empty())
         qFatal("fixture unreadable");
     return file.contents.records;
@@ -175,12 +176,11 @@ void TestSatelliteTracker::trackRunsOnePeriodAhead()
             // The points lie on a fixed grid of times; find this one's by the zenith.
             double best = -90;
             for (double dt = -step; dt <= step; dt += 1)
-                best = std::max(best,
-                                orbits::lookAt(sgp4,
-                                               {s.groundTrack[i].latitude,
-                                                s.groundTrack[i].longitude, 0},
-                                               clock.time + double(i) * step + dt)
-                                    .elevation);
+                best = std::max(
+                    best,
+                    orbits::lookAt(sgp4, {s.groundTrack[i].latitude, s.groundTrack[i].longitude, 0},
+                                   clock.time + double(i) * step + dt)
+                        .elevation);
             QVERIFY2(best > 89, qPrintable(QString::number(best)));
         }
     };
