@@ -31,8 +31,8 @@ namespace
 {
 
 const QString kSatelliteOverlayKey = QStringLiteral("satellites");
-constexpr double kSatelliteClickRadius = 8;  // pixels around a marker that count as a click on it
-constexpr double kRimJump = 0.25;     // a jump larger than this (unit disc) crosses the rim
+constexpr double kSatelliteClickRadius = 8;   // pixels around a marker that count as a click on it
+constexpr double kRimJump = 0.25;             // a jump larger than this (unit disc) crosses the rim
 constexpr double kSatelliteMovedPixels = 0.5; // a marker moved this far is drawn again
 
 // The map's projection in widget pixels: the disc's centre and radius.
@@ -74,10 +74,9 @@ QPainterPath groundPath(const Disc &disc, const std::vector<GroundPoint> &points
 
 QString utcTime(double unixSeconds, double now)
 {
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(unixSeconds * 1000)),
-                                                       Qt::UTC);
-    const QDateTime today =
-        QDateTime::fromMSecsSinceEpoch(qint64(now * 1000), Qt::UTC);
+    const QDateTime t =
+        QDateTime::fromMSecsSinceEpoch(qint64(std::llround(unixSeconds * 1000)), Qt::UTC);
+    const QDateTime today = QDateTime::fromMSecsSinceEpoch(qint64(now * 1000), Qt::UTC);
     if (t.date() == today.date())
         return t.toString(QStringLiteral("HH:mm:ss"));
     return t.toString(QStringLiteral("MM-dd HH:mm:ss"));
@@ -126,11 +125,11 @@ void paintSatellites(QPainter &painter, const MapView &view,
     const Disc disc(view);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setClipRegion(QRegion(QRectF(disc.middle.x() - disc.radius,
-                                         disc.middle.y() - disc.radius, 2 * disc.radius,
-                                         2 * disc.radius)
-                                      .toAlignedRect(),
-                                  QRegion::Ellipse));
+    painter.setClipRegion(
+        QRegion(QRectF(disc.middle.x() - disc.radius, disc.middle.y() - disc.radius,
+                       2 * disc.radius, 2 * disc.radius)
+                    .toAlignedRect(),
+                QRegion::Ellipse));
     // The footprints and tracks under every marker, the selected one's last.
     auto drawArea = [&](const TrackedSatellite &s, bool strong) {
         if (!s.now)
@@ -140,12 +139,12 @@ void paintSatellites(QPainter &painter, const MapView &view,
         const ProjectedPoint under =
             disc.projection.project(s.now->subPoint.latitude, s.now->subPoint.longitude);
         // Filled only where the footprint leaves the antipode out (else it wraps round the rim).
-        if (strong && under.centralAngle + s.footprintDegrees * std::numbers::pi / 180 <
-                          std::numbers::pi)
+        if (strong &&
+            under.centralAngle + s.footprintDegrees * std::numbers::pi / 180 < std::numbers::pi)
             painter.fillPath(outline, QColor(255, 220, 0, 40));
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(strong ? QColor(255, 220, 0, 220) : QColor(0, 220, 255, 110),
-                            strong ? 1.5 : 1.0));
+        painter.setPen(
+            QPen(strong ? QColor(255, 220, 0, 220) : QColor(0, 220, 255, 110), strong ? 1.5 : 1.0));
         painter.drawPath(outline);
         painter.setPen(QPen(strong ? QColor(255, 150, 0, 255) : QColor(255, 150, 0, 120),
                             strong ? 2.0 : 1.0, strong ? Qt::SolidLine : Qt::DashLine));
@@ -170,8 +169,8 @@ void paintSatellites(QPainter &painter, const MapView &view,
         if (!s.now)
             continue;
         const bool strong = chosen == &s;
-        const QPointF at = disc.at(
-            disc.projection.project(s.now->subPoint.latitude, s.now->subPoint.longitude));
+        const QPointF at =
+            disc.at(disc.projection.project(s.now->subPoint.latitude, s.now->subPoint.longitude));
         const double r = strong ? 5.5 : 4.0;
         // Green while it is above the station's horizon, white below.
         painter.setPen(QPen(Qt::black, 1.0));
@@ -218,16 +217,15 @@ SatelliteOverlay::SatelliteOverlay(MapView &map, QWidget *client, SatelliteClock
         updated();
     });
     m_map.installEventFilter(this);
-    m_map.setOverlay(kSatelliteOverlayKey,
-                     [self = QPointer<SatelliteOverlay>(this)](QPainter &p, const MapView &view) {
-                         if (!self)
-                             return;
-                         paintSatellites(p, view, self->m_tracker.satellites(),
-                                         self->m_tracker.selected());
-                         self->m_drawn.clear();
-                         for (const TrackedSatellite &s : self->m_tracker.satellites())
-                             self->m_drawn.push_back(satelliteMarkerPosition(view, s));
-                     });
+    m_map.setOverlay(kSatelliteOverlayKey, [self = QPointer<SatelliteOverlay>(this)](
+                                               QPainter &p, const MapView &view) {
+        if (!self)
+            return;
+        paintSatellites(p, view, self->m_tracker.satellites(), self->m_tracker.selected());
+        self->m_drawn.clear();
+        for (const TrackedSatellite &s : self->m_tracker.satellites())
+            self->m_drawn.push_back(satelliteMarkerPosition(view, s));
+    });
     retranslate();
 }
 
@@ -245,9 +243,9 @@ void SatelliteOverlay::apply(const SatelliteSettings &settings)
             m_fileProblem = file.error;
         } else {
             for (int n : settings.Satellites) {
-                const auto found = std::find_if(
-                    file.contents.records.begin(), file.contents.records.end(),
-                    [n](const orbits::Tle &t) { return t.catalogue == n; });
+                const auto found =
+                    std::find_if(file.contents.records.begin(), file.contents.records.end(),
+                                 [n](const orbits::Tle &t) { return t.catalogue == n; });
                 if (found == file.contents.records.end())
                     m_missing.append(n);
                 else
@@ -278,7 +276,8 @@ void SatelliteOverlay::retranslate()
     if (!m_languageChosen)
         english.emplace(kv::Language::English);
     m_menu->setTitle(QCoreApplication::translate("kartovia::SatelliteOverlay", "&Satellites"));
-    chooseAction->setText(QCoreApplication::translate("kartovia::SatelliteOverlay", "Choose satellites…"));
+    chooseAction->setText(
+        QCoreApplication::translate("kartovia::SatelliteOverlay", "Choose satellites…"));
     rebuildMenu();
     passLine->setText(passText());
 }
@@ -312,7 +311,8 @@ void SatelliteOverlay::rebuildMenu()
         connect(a, &QAction::triggered, this, [this, catalogue] { m_tracker.select(catalogue); });
         m_menu->addAction(a);
     };
-    add(QCoreApplication::translate("kartovia::SatelliteOverlay", "No satellite selected"), std::nullopt);
+    add(QCoreApplication::translate("kartovia::SatelliteOverlay", "No satellite selected"),
+        std::nullopt);
     for (const TrackedSatellite &s : m_tracker.satellites()) {
         const QString name = QString::fromStdString(s.elements.name).trimmed();
         add(name.isEmpty() ? QString::number(s.elements.catalogue) : name, s.elements.catalogue);
@@ -325,19 +325,27 @@ QString SatelliteOverlay::passText() const
     if (!m_languageChosen)
         english.emplace(kv::Language::English);
     if (!m_fileProblem.isEmpty())
-        return QCoreApplication::translate("kartovia::SatelliteOverlay", "Satellites: the element file cannot be read: %1").arg(m_fileProblem);
+        return QCoreApplication::translate("kartovia::SatelliteOverlay",
+                                           "Satellites: the element file cannot be read: %1")
+            .arg(m_fileProblem);
     QString missing;
     if (!m_missing.isEmpty()) {
         QStringList numbers;
         for (int n : m_missing)
             numbers << QString::number(n);
-        missing = QCoreApplication::translate("kartovia::SatelliteOverlay", " (not in the element file: %1)").arg(numbers.join(QStringLiteral(", ")));
+        missing = QCoreApplication::translate("kartovia::SatelliteOverlay",
+                                              " (not in the element file: %1)")
+                      .arg(numbers.join(QStringLiteral(", ")));
     }
     const TrackedSatellite *s = m_tracker.selectedSatellite();
     if (!s) {
         if (m_tracker.satellites().empty())
-            return missing.isEmpty() ? QString() : QCoreApplication::translate("kartovia::SatelliteOverlay", "Satellites:") + missing;
-        return QCoreApplication::translate("kartovia::SatelliteOverlay", "Satellites shown: %1; click one for its next pass")
+            return missing.isEmpty()
+                       ? QString()
+                       : QCoreApplication::translate("kartovia::SatelliteOverlay", "Satellites:") +
+                             missing;
+        return QCoreApplication::translate("kartovia::SatelliteOverlay",
+                                           "Satellites shown: %1; click one for its next pass")
                    .arg(m_tracker.satellites().size()) +
                missing;
     }
@@ -345,31 +353,42 @@ QString SatelliteOverlay::passText() const
     if (name.isEmpty())
         name = QString::number(s->elements.catalogue);
     if (!s->now)
-        return QCoreApplication::translate("kartovia::SatelliteOverlay", "%1: no position (%2)").arg(name, QString::fromLatin1(orbits::sgp4ErrorText(s->error)));
+        return QCoreApplication::translate("kartovia::SatelliteOverlay", "%1: no position (%2)")
+            .arg(name, QString::fromLatin1(orbits::sgp4ErrorText(s->error)));
     const double now = s->now->time;
-    const QString where = QCoreApplication::translate("kartovia::SatelliteOverlay", "az %1 el %2").arg(degrees(s->now->azimuth), degrees(s->now->elevation));
+    const QString where = QCoreApplication::translate("kartovia::SatelliteOverlay", "az %1 el %2")
+                              .arg(degrees(s->now->azimuth), degrees(s->now->elevation));
     const NextPass &next = s->next;
     const QString horizon = degrees(m_tracker.horizon());
     switch (next.kind) {
     case NextPass::Kind::Pass:
         if (next.pass.aos <= now)
-            return QCoreApplication::translate("kartovia::SatelliteOverlay", "%1: %2, in pass: max %3 at %4, LOS %5 UTC")
-                .arg(name, where, degrees(next.pass.maxElevation),
-                     utcTime(next.pass.maxTime, now), utcTime(next.pass.los, now));
-        return QCoreApplication::translate("kartovia::SatelliteOverlay", "%1: %2, next pass AOS %3, max %4 at %5, LOS %6 UTC")
+            return QCoreApplication::translate("kartovia::SatelliteOverlay",
+                                               "%1: %2, in pass: max %3 at %4, LOS %5 UTC")
+                .arg(name, where, degrees(next.pass.maxElevation), utcTime(next.pass.maxTime, now),
+                     utcTime(next.pass.los, now));
+        return QCoreApplication::translate("kartovia::SatelliteOverlay",
+                                           "%1: %2, next pass AOS %3, max %4 at %5, LOS %6 UTC")
             .arg(name, where, utcTime(next.pass.aos, now), degrees(next.pass.maxElevation),
                  utcTime(next.pass.maxTime, now), utcTime(next.pass.los, now));
     case NextPass::Kind::RiseWithoutSet:
-        return QCoreApplication::translate("kartovia::SatelliteOverlay", "%1: %2, rises at %3 UTC and stays up more than a day")
+        return QCoreApplication::translate("kartovia::SatelliteOverlay",
+                                           "%1: %2, rises at %3 UTC and stays up more than a day")
             .arg(name, where, utcTime(next.pass.aos, now));
     case NextPass::Kind::AlwaysUp:
-        return QCoreApplication::translate("kartovia::SatelliteOverlay", "%1: %2, above %3 all the time").arg(name, where, horizon);
+        return QCoreApplication::translate("kartovia::SatelliteOverlay",
+                                           "%1: %2, above %3 all the time")
+            .arg(name, where, horizon);
     case NextPass::Kind::None:
-        return QCoreApplication::translate("kartovia::SatelliteOverlay", "%1: %2, no pass above %3 in the next 24 hours").arg(name, where, horizon);
+        return QCoreApplication::translate("kartovia::SatelliteOverlay",
+                                           "%1: %2, no pass above %3 in the next 24 hours")
+            .arg(name, where, horizon);
     case NextPass::Kind::Failed:
         break;
     }
-    return QCoreApplication::translate("kartovia::SatelliteOverlay", "%1: %2, next pass unknown (the orbit cannot be followed)").arg(name, where);
+    return QCoreApplication::translate("kartovia::SatelliteOverlay",
+                                       "%1: %2, next pass unknown (the orbit cannot be followed)")
+        .arg(name, where);
 }
 
 void SatelliteOverlay::updated()
@@ -395,8 +414,8 @@ bool SatelliteOverlay::eventFilter(QObject *watched, QEvent *event)
     if (watched == &m_map && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            if (const std::optional<int> n =
-                    satelliteNear(m_map, m_tracker.satellites(), mouse->position(), kSatelliteClickRadius))
+            if (const std::optional<int> n = satelliteNear(
+                    m_map, m_tracker.satellites(), mouse->position(), kSatelliteClickRadius))
                 m_tracker.select(n);
         }
     }

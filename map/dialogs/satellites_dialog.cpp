@@ -80,8 +80,10 @@ SatellitesDialog::SatellitesDialog(QWidget *parent) : QDialog(parent)
 
     chooseFile = [](QWidget *parent, const QString &current) {
         return QFileDialog::getOpenFileName(
-            parent, QCoreApplication::translate("kartovia::SatellitesDialog", "Element file"), current,
-            QCoreApplication::translate("kartovia::SatellitesDialog", "Element files (*.txt *.tle);;All files (*)"));
+            parent, QCoreApplication::translate("kartovia::SatellitesDialog", "Element file"),
+            current,
+            QCoreApplication::translate("kartovia::SatellitesDialog",
+                                        "Element files (*.txt *.tle);;All files (*)"));
     };
     connect(browseButton, &QPushButton::clicked, this, [this] {
         const QString path = chooseFile ? chooseFile(this, fileEdit->text()) : QString();
@@ -109,11 +111,14 @@ SatellitesDialog::SatellitesDialog(QWidget *parent) : QDialog(parent)
 
 void SatellitesDialog::applyLanguage()
 {
-    setWindowTitle(QCoreApplication::translate("kartovia::SatellitesDialog", "Satellites on the map"));
-    m_fileLabel->setText(QCoreApplication::translate("kartovia::SatellitesDialog", "Element file (TLE):"));
+    setWindowTitle(
+        QCoreApplication::translate("kartovia::SatellitesDialog", "Satellites on the map"));
+    m_fileLabel->setText(
+        QCoreApplication::translate("kartovia::SatellitesDialog", "Element file (TLE):"));
     browseButton->setText(QCoreApplication::translate("kartovia::SatellitesDialog", "Browse…"));
     m_filterLabel->setText(QCoreApplication::translate("kartovia::SatellitesDialog", "Find:"));
-    m_horizonLabel->setText(QCoreApplication::translate("kartovia::SatellitesDialog", "Horizon for the passes:"));
+    m_horizonLabel->setText(
+        QCoreApplication::translate("kartovia::SatellitesDialog", "Horizon for the passes:"));
     showStatus();
 }
 
@@ -173,7 +178,10 @@ void SatellitesDialog::loadFile()
                 item->setCheckState(m_chosen.contains(t.catalogue) ? Qt::Checked : Qt::Unchecked);
             }
             for (const orbits::TleProblem &p : file.contents.problems)
-                m_problems << QCoreApplication::translate("kartovia::SatellitesDialog", "line %1: %2").arg(p.line).arg(QString::fromStdString(p.reason));
+                m_problems << QCoreApplication::translate("kartovia::SatellitesDialog",
+                                                          "line %1: %2")
+                                  .arg(p.line)
+                                  .arg(QString::fromStdString(p.reason));
             for (int n : m_chosen)
                 if (!listed.contains(n))
                     m_missing.append(n);
@@ -191,20 +199,30 @@ void SatellitesDialog::showStatus()
     const QString path = fileEdit->text().trimmed();
     QStringList lines;
     if (path.isEmpty()) {
-        lines << QCoreApplication::translate("kartovia::SatellitesDialog", "Choose an element file, e.g. Celestrak's amateur.txt.");
+        lines << QCoreApplication::translate(
+            "kartovia::SatellitesDialog", "Choose an element file, e.g. Celestrak's amateur.txt.");
     } else if (!m_readable) {
-        lines << QCoreApplication::translate("kartovia::SatellitesDialog", "The file cannot be read: %1.").arg(m_readError);
+        lines << QCoreApplication::translate("kartovia::SatellitesDialog",
+                                             "The file cannot be read: %1.")
+                     .arg(m_readError);
         if (!m_chosen.isEmpty())
-            lines << QCoreApplication::translate("kartovia::SatellitesDialog", "Satellites chosen before, kept: %1.").arg(m_chosen.size());
+            lines << QCoreApplication::translate("kartovia::SatellitesDialog",
+                                                 "Satellites chosen before, kept: %1.")
+                         .arg(m_chosen.size());
     } else {
-        lines << QCoreApplication::translate("kartovia::SatellitesDialog", "Satellites in the file: %1.").arg(satelliteList->count());
+        lines << QCoreApplication::translate("kartovia::SatellitesDialog",
+                                             "Satellites in the file: %1.")
+                     .arg(satelliteList->count());
         if (!m_problems.isEmpty())
-            lines << QCoreApplication::translate("kartovia::SatellitesDialog", "Bad records skipped: %1 (below, by line).").arg(m_problems.size());
+            lines << QCoreApplication::translate("kartovia::SatellitesDialog",
+                                                 "Bad records skipped: %1 (below, by line).")
+                         .arg(m_problems.size());
         if (!m_missing.isEmpty()) {
             QStringList numbers;
             for (int n : m_missing)
                 numbers << QString::number(n);
-            lines << QCoreApplication::translate("kartovia::SatellitesDialog", "Not in this file any more, no longer shown: %1.")
+            lines << QCoreApplication::translate("kartovia::SatellitesDialog",
+                                                 "Not in this file any more, no longer shown: %1.")
                          .arg(numbers.join(QStringLiteral(", ")));
         }
     }

@@ -45,7 +45,7 @@ class SatellitesDialog : public QDialog
 
     QLineEdit *fileEdit = nullptr;
     QPushButton *browseButton = nullptr;
-    QLabel *fileStatus = nullptr;        // how many satellites, bad records, or why unread
+    QLabel *fileStatus = nullptr;           // how many satellites, bad records, or why unread
     QPlainTextEdit *problemsText = nullptr; // the bad records, "line N: reason" each
     QLineEdit *filterEdit = nullptr;
     QListWidget *satelliteList = nullptr;
@@ -62,9 +62,9 @@ class SatellitesDialog : public QDialog
     bool m_readable = false;
     QString m_readError;
     int m_records = 0;
-    QStringList m_problems;      // "line N: reason"
-    QList<int> m_chosen;         // the choice as last set or checked
-    QList<int> m_missing;        // chosen but not in the file
+    QStringList m_problems; // "line N: reason"
+    QList<int> m_chosen;    // the choice as last set or checked
+    QList<int> m_missing;   // chosen but not in the file
 };
 
 } // namespace kartovia

@@ -67,15 +67,13 @@ void TestSatelliteSettings::reading_data()
         << "file= horizon=0 sats=25544" << 2;
     QTest::newRow("catalogue number zero")
         << QByteArray("[SATELLITES]\r\nSATELLITE=0\r\n") << kNone << 2;
-    QTest::newRow("negative horizon")
-        << QByteArray("[SATELLITES]\r\nHORIZON=-1\r\n") << kNone << 2;
-    QTest::newRow("horizon too high")
-        << QByteArray("[SATELLITES]\r\nHORIZON=81\r\nSATELLITE=5\r\n")
-        << "file= horizon=0 sats=5" << 2;
+    QTest::newRow("negative horizon") << QByteArray("[SATELLITES]\r\nHORIZON=-1\r\n") << kNone << 2;
+    QTest::newRow("horizon too high") << QByteArray("[SATELLITES]\r\nHORIZON=81\r\nSATELLITE=5\r\n")
+                                      << "file= horizon=0 sats=5" << 2;
     QTest::newRow("horizon not a number")
         << QByteArray("[SATELLITES]\r\nHORIZON=low\r\n") << kNone << 2;
-    QTest::newRow("highest horizon") << QByteArray("[SATELLITES]\r\nHORIZON=80\r\n")
-                                     << "file= horizon=80 sats=" << 0;
+    QTest::newRow("highest horizon")
+        << QByteArray("[SATELLITES]\r\nHORIZON=80\r\n") << "file= horizon=80 sats=" << 0;
 }
 
 void TestSatelliteSettings::reading()
@@ -104,7 +102,8 @@ void TestSatelliteSettings::roundTripKeepsTheRest()
     const QByteArray bytes = writeKartoviaSettings(with);
     QVERIFY(bytes.startsWith(kOlder));
     QCOMPARE(bytes.mid(kOlder.size()),
-             QByteArray("[SATELLITES]\r\nTLE_FILE=/home/f4abc/T\xe9l\xe9" "chargements/amateur.txt"
+             QByteArray("[SATELLITES]\r\nTLE_FILE=/home/f4abc/T\xe9l\xe9"
+                        "chargements/amateur.txt"
                         "\r\nHORIZON=2.5\r\nSATELLITE=25544\r\nSATELLITE=43017\r\n"
                         "SATELLITE=7530\r\n"));
 
