@@ -101,10 +101,10 @@ void TestSatelliteOverlay::markerIsAtTheProjectedPixel()
         paintSatellites(p, view, {placed(1, azimuth, distance, 10)}, std::nullopt);
     }
     const QPointF want = expectedPixel(azimuth, distance);
-    QVERIFY(std::hypot(satelliteMarkerPosition(view, placed(1, azimuth, distance, 10)).x() -
-                           want.x(),
-                       satelliteMarkerPosition(view, placed(1, azimuth, distance, 10)).y() -
-                           want.y()) < 0.05);
+    QVERIFY(
+        std::hypot(satelliteMarkerPosition(view, placed(1, azimuth, distance, 10)).x() - want.x(),
+                   satelliteMarkerPosition(view, placed(1, azimuth, distance, 10)).y() - want.y()) <
+        0.05);
     // The marker (green: above the horizon) on that pixel, black ground 12 pixels to its left
     // (the name is written to its right).
     QCOMPARE(at(image, want), QColor(0, 230, 0));
