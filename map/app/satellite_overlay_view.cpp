@@ -125,11 +125,7 @@ void paintSatellites(QPainter &painter, const MapView &view,
     const Disc disc(view);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setClipRegion(
-        QRegion(QRectF(disc.middle.x() - disc.radius, disc.middle.y() - disc.radius,
-                       2 * disc.radius, 2 * disc.radius)
-                    .toAlignedRect(),
-                QRegion::Ellipse));
+    // Every projected point lies on the disc: nothing to clip.
     // The footprints and tracks under every marker, the selected one's last.
     auto drawArea = [&](const TrackedSatellite &s, bool strong) {
         if (!s.now)
