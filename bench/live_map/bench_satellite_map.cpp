@@ -218,8 +218,8 @@ int main(int argc, char **argv)
     std::printf("  %-34s %7.3f %8d\n", "20 satellites", twenty.cpuPercent, twenty.paints);
     std::printf("  %-34s %7.3f %8d\n", "20 satellites, one selected", selected.cpuPercent,
                 selected.paints);
-    std::printf("  ratio 20 satellites / map alone      %7.1f\n",
-                twenty.cpuPercent / std::max(alone.cpuPercent, 1e-6));
+    std::printf("  %-34s %7.3f\n", "added by the 20 satellites",
+                twenty.cpuPercent - alone.cpuPercent);
     std::printf("parts, CPU medians of %d rounds, ms\n", rounds);
     std::printf("  %-34s %8.3f\n", "one tick of the tracker (20)", tick);
     std::printf("  %-34s %8.3f\n", "full repaint with the overlay", repaint);
