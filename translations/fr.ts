@@ -506,6 +506,128 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
 </context>
 <context>
+    <name>kartovia::SatelliteOverlay</name>
+    <message>
+        <source>&amp;Satellites</source>
+        <translation>&amp;Satellites</translation>
+    </message>
+    <message>
+        <source>Choose satellites…</source>
+        <translation>Choisir les satellites…</translation>
+    </message>
+    <message>
+        <source>No satellite selected</source>
+        <translation>Aucun satellite sélectionné</translation>
+    </message>
+    <message>
+        <source>Satellites: the element file cannot be read: %1</source>
+        <translation>Satellites : le fichier d&apos;éléments ne peut être lu : %1</translation>
+    </message>
+    <message>
+        <source> (not in the element file: %1)</source>
+        <translation> (absents du fichier d&apos;éléments : %1)</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satellites :</translation>
+    </message>
+    <message>
+        <source>Satellites shown: %1; click one for its next pass</source>
+        <translation>Satellites affichés : %1 ; cliquez sur l&apos;un d&apos;eux pour son prochain passage</translation>
+    </message>
+    <message>
+        <source>%1: no position (%2)</source>
+        <translation>%1 : pas de position (%2)</translation>
+    </message>
+    <message>
+        <source>az %1 el %2</source>
+        <translation>az %1 él %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, in pass: max %3 at %4, LOS %5 UTC</source>
+        <translation>%1 : %2, en passage : max %3 à %4, LOS %5 UTC</translation>
+    </message>
+    <message>
+        <source>%1: %2, next pass AOS %3, max %4 at %5, LOS %6 UTC</source>
+        <translation>%1 : %2, prochain passage AOS %3, max %4 à %5, LOS %6 UTC</translation>
+    </message>
+    <message>
+        <source>%1: %2, rises at %3 UTC and stays up more than a day</source>
+        <translation>%1 : %2, se lève à %3 UTC et reste visible plus d&apos;un jour</translation>
+    </message>
+    <message>
+        <source>%1: %2, above %3 all the time</source>
+        <translation>%1 : %2, toujours au-dessus de %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, no pass above %3 in the next 24 hours</source>
+        <translation>%1 : %2, aucun passage au-dessus de %3 dans les prochaines 24 heures</translation>
+    </message>
+    <message>
+        <source>%1: %2, next pass unknown (the orbit cannot be followed)</source>
+        <translation>%1 : %2, prochain passage inconnu (l&apos;orbite ne peut être suivie)</translation>
+    </message>
+</context>
+<context>
+    <name>kartovia::SatellitesDialog</name>
+    <message>
+        <source>Element file</source>
+        <translation>Fichier d&apos;éléments</translation>
+    </message>
+    <message>
+        <source>Element files (*.txt *.tle);;All files (*)</source>
+        <translation>Fichiers d&apos;éléments (*.txt *.tle);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Satellites on the map</source>
+        <translation>Satellites sur la carte</translation>
+    </message>
+    <message>
+        <source>Element file (TLE):</source>
+        <translation>Fichier d&apos;éléments (TLE) :</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Chercher :</translation>
+    </message>
+    <message>
+        <source>Horizon for the passes:</source>
+        <translation>Horizon des passages :</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Choose an element file, e.g. Celestrak&apos;s amateur.txt.</source>
+        <translation>Choisissez un fichier d&apos;éléments, par exemple amateur.txt de Celestrak.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut être lu : %1.</translation>
+    </message>
+    <message>
+        <source>Satellites chosen before, kept: %1.</source>
+        <translation>Satellites choisis auparavant, conservés : %1.</translation>
+    </message>
+    <message>
+        <source>Satellites in the file: %1.</source>
+        <translation>Satellites dans le fichier : %1.</translation>
+    </message>
+    <message>
+        <source>Bad records skipped: %1 (below, by line).</source>
+        <translation>Enregistrements erronés ignorés : %1 (ci-dessous, par ligne).</translation>
+    </message>
+    <message>
+        <source>Not in this file any more, no longer shown: %1.</source>
+        <translation>Absents de ce fichier, plus affichés : %1.</translation>
+    </message>
+</context>
+<context>
     <name>kartovia::SaveMapDialog</name>
     <message>
         <source>Cancel</source>

@@ -14,6 +14,7 @@
 #include "map/app/map_view.h"
 #include "map/app/picture_box.h"
 #include "map/app/readout_panel.h"
+#include "map/app/satellite_overlay_view.h"
 #include "map/app/spots_hookup.h"
 #include "map/app/station_adapters.h"
 
@@ -115,6 +116,16 @@ void AzimuthWindow::buildUi()
     });
     connect(m_spots, &SpotsHookup::spotChosen, this, &AzimuthWindow::selectSpot);
     connect(m_spots, &SpotsHookup::dxStation, this, &AzimuthWindow::selectSpot);
+
+    // The chosen satellites over the map, their menu, the selected one's pass under the readouts.
+    m_satellites = new SatelliteOverlay(*mapImage, Client);
+    menuBar()->insertMenu(languageMenu->menuAction(), m_satellites->menu());
+    connect(m_satellites->chooseAction, &QAction::triggered, this, [this] {
+        if (m_hooks.EditSatellites && m_hooks.EditSatellites())
+            m_satellites->apply(m_state.Satellites);
+    });
+    connect(m_model.get(), &StationModel::stationChanged, m_satellites,
+            &SatelliteOverlay::setStation);
 
     m_readouts = std::make_unique<ReadoutPanel>(Client);
     m_readouts->attach(*m_model, m_state);
@@ -223,6 +234,7 @@ void AzimuthWindow::layoutClient()
         return;
     layoutAzimuthClient(*Client, menuBar()->sizeHint().height(), *mapImage, *m_readouts,
                         *m_dxPanel);
+    m_satellites->placeLine(*m_readouts);
     placeMarkers();
 }
 
@@ -259,6 +271,9 @@ void AzimuthWindow::startUp()
     mapImage->installEventFilter(this);
     QTimer::singleShot(1000, this, &AzimuthWindow::startCountryFile);
     m_spots->apply(m_state.Spots);
+    m_model->updateStation();
+    m_satellites->setStation(m_model->station());
+    m_satellites->apply(m_state.Satellites);
 }
 
 void AzimuthWindow::applyGeometry()
@@ -372,6 +387,7 @@ void AzimuthWindow::refreshTexts()
         setStateTexts(m_state);
         m_readouts->retranslate();
         m_spots->applyLanguage();
+        m_satellites->applyLanguage();
     }
     setWindowTitle(QStringLiteral("Kartovia"));
     if (m_model->overlays().antenna != AntennaState::Off)

@@ -42,6 +42,7 @@ namespace kartovia
 class DxListBox;
 class DxPanel;
 class SpotsHookup;
+class SatelliteOverlay;
 class LiveMapView;
 class MapView;
 class ReadoutPanel;
@@ -144,6 +145,8 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
     ReadoutPanel &readouts() { return *m_readouts; }
     // The DX list and the call-sign box.
     DxPanel &dxPanel() { return *m_dxPanel; }
+    // The satellites on the map.
+    SatelliteOverlay &satellites() { return *m_satellites; }
 
     // Smallest map side in pixels; below it the client scrolls instead of shrinking.
     static constexpr int kMinimumMapSide = 360;
@@ -179,6 +182,7 @@ class AzimuthWindow : public QMainWindow, public AzimuthMenus, public DxMarkers
     std::unique_ptr<ReadoutPanel> m_readouts;
     std::unique_ptr<DxPanel> m_dxPanel;
     SpotsHookup *m_spots = nullptr;             // child of the window
+    SatelliteOverlay *m_satellites = nullptr;   // child of the client
     LiveMapView *m_live = nullptr;              // child of the window
     std::optional<QPoint> m_markerPixel;        // the DX's pixel of the 600 x 600 map
     std::unique_ptr<StationServices> m_effects; // the link, the heading, the country file

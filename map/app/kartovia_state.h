@@ -87,6 +87,8 @@ struct KartoviaState {
 
     // Where spots come from (DX cluster, WSJT-X) and how long they stay: the "[SPOTS]" section.
     SpotsSettings Spots;
+    // The satellites on the live map: the element file, the chosen ones, the horizon.
+    SatelliteSettings Satellites;
 };
 
 class GeneratorWindow;
@@ -113,6 +115,9 @@ struct KartoviaHooks {
     // The azimuth window's spots settings item: the dialog, modal; on OK the new values are in
     // KartoviaState::Spots and the window applies them.
     std::function<bool()> EditSpotsSettings;
+    // The Satellites menu's item: the dialog, modal; on OK the new choice is in
+    // KartoviaState::Satellites and the window shows it.
+    std::function<bool()> EditSatellites;
 };
 
 } // namespace kartovia

@@ -87,10 +87,12 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
     };
     const QStringList lines = splitLines(kv::fromCp1252(bytes));
     bool inSpots = false;
+    bool inSatellites = false;
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             inSpots = line == QLatin1String("[SPOTS]");
+            inSatellites = line == QLatin1String("[SATELLITES]");
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
@@ -115,6 +117,28 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
                 fault(i, QStringLiteral("'%1' is not a port number (0 to 65535)").arg(value));
         };
 
+        if (inSatellites) {
+            if (key == QLatin1String("TLE_FILE=")) {
+                settings.Satellites.TleFile = value;
+            } else if (key == QLatin1String("SATELLITE=")) {
+                const std::optional<int> v = parseInteger(value);
+                if (v && *v > 0)
+                    settings.Satellites.Satellites.append(*v);
+                else
+                    fault(i, QStringLiteral("'%1' is not a catalogue number")
+                                 .arg(kv::clippedForMessage(value)));
+            } else if (key == QLatin1String("HORIZON=")) {
+                bool ok = false;
+                const double h = value.toDouble(&ok);
+                if (ok && h >= 0 && h <= kMaxHorizon)
+                    settings.Satellites.Horizon = h;
+                else
+                    fault(i, QStringLiteral("'%1' is not a horizon in degrees (0 to %2)")
+                                 .arg(kv::clippedForMessage(value))
+                                 .arg(kMaxHorizon));
+            }
+            continue;
+        }
         if (inSpots) {
             if (key == QLatin1String("CLUSTER_HOST=")) {
                 settings.Spots.ClusterHost = value.trimmed();
@@ -230,6 +254,13 @@ QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
         lines << QStringLiteral("WSJTX_UDP=") + QString::number(settings.Spots.WsjtxUdp);
         lines << QStringLiteral("WSJTX_GROUP=") + settings.Spots.WsjtxGroup;
         lines << QStringLiteral("SPOT_AGE=") + QString::number(settings.Spots.SpotAgeMinutes);
+    }
+    if (settings.Satellites != SatelliteSettings{}) {
+        lines << QStringLiteral("[SATELLITES]");
+        lines << QStringLiteral("TLE_FILE=") + settings.Satellites.TleFile;
+        lines << QStringLiteral("HORIZON=") + QString::number(settings.Satellites.Horizon);
+        for (int catalogue : settings.Satellites.Satellites)
+            lines << QStringLiteral("SATELLITE=") + QString::number(catalogue);
     }
 
     QByteArray bytes;

@@ -33,6 +33,14 @@ struct SpotsSettings {
     bool operator==(const SpotsSettings &) const = default;
 };
 
+// The satellites on the live map: the "[SATELLITES]" section of the file.
+struct SatelliteSettings {
+    QString TleFile;       // TLE_FILE: the element file (Celestrak's text)
+    QList<int> Satellites; // SATELLITE: one line per chosen satellite, its catalogue number
+    double Horizon = 0;    // HORIZON: degrees a pass must rise above (0 .. kMaxHorizon)
+    bool operator==(const SatelliteSettings &) const = default;
+};
+
 // Everything the file carries, with the values that hold when a key is absent.
 struct KartoviaSettings {
     // Reading: the language command to run after reading (none: no LANGUAGE line acted).
@@ -61,10 +69,14 @@ struct KartoviaSettings {
 
     // The "[SPOTS]" section, after everything else (readers that do not know it skip its keys).
     SpotsSettings Spots;
+    // The "[SATELLITES]" section, after "[SPOTS]" (readers that do not know it skip its keys).
+    SatelliteSettings Satellites;
 };
 
 // Limits of the "[SPOTS]" values; a value outside them is a faulty line.
 inline constexpr int kMaxSpotAgeMinutes = 1440;
+// The highest horizon a pass may be asked to rise above, degrees.
+inline constexpr double kMaxHorizon = 80;
 
 struct KartoviaSettingsRead {
     // A line could not be converted (or the file could not be read). A faulty line is skipped:
@@ -78,16 +90,16 @@ struct KartoviaSettingsRead {
 
 // Reads the file's bytes into `settings`, which holds the defaults (or the program's state)
 // beforehand; keys absent from the file leave their values alone. Keys are compared exactly and
-// case-sensitively; the last value of a repeated key wins and "DX=" lines accumulate. A faulty
-// value leaves its key alone and the reading goes on. The "[SPOTS]" keys count only inside that
-// section; the others are read wherever they stand.
+// case-sensitively; the last value of a repeated key wins and "DX=" and "SATELLITE=" lines
+// accumulate. A faulty value leaves its key alone and the reading goes on. The "[SPOTS]" and
+// "[SATELLITES]" keys count only inside their sections; the others are read wherever they stand.
 KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSettings &settings);
 
 // The bytes SaveSettings writes: "[KARTOVIA]", LANGUAGE (when chosen), UNIT, IMAGE and
 // CENTRE_IMAGE (when a map was saved), WTOP, WLEFT, WHEIGHT, WWIDTH, WHSB, ROTATOR, BEAMWIDTH,
 // GREYLINE and SHORTPATH (each only when not at its default), then the DX lines; last the
 // "[SPOTS]" section with its six keys, only when one of them differs from its default (a file
-// without spots stays byte for byte what it was).
+// without spots stays byte for byte what it was), and the "[SATELLITES]" section likewise.
 QByteArray writeKartoviaSettings(const KartoviaSettings &settings);
 
 // ---- the file in the settings directory (kv::settingsDirectory(programDir, "kartovia")) ---------

@@ -2,6 +2,7 @@
 #include "map/dialogs/kartovia_persistence.h"
 
 #include "map/dialogs/mydx_editor.h"
+#include "map/dialogs/satellites_dialog.h"
 #include "map/dialogs/save_map_dialog.h"
 #include "map/dialogs/spots_dialog.h"
 
@@ -68,6 +69,7 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     s.ShortPath = st.ShortPath;
     s.DxLines = st.MemoDX;
     s.Spots = st.Spots;
+    s.Satellites = st.Satellites;
 
     const KartoviaSettingsFileRead file = readKartoviaSettingsFile(ctx.dir, s);
 
@@ -97,6 +99,7 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     st.ShortPath = s.ShortPath;
     st.MemoDX = s.DxLines;
     st.Spots = s.Spots;
+    st.Satellites = s.Satellites;
 
     if (!file.read.failed)
         return true;
@@ -174,6 +177,7 @@ void writeSettings(Persistence &ctx, bool bySignal = false)
     // Without the editor the stations read at start-up are kept as they came.
     s.DxLines = ctx.myDx ? ctx.myDx->settingsLines() : st.MemoDX;
     s.Spots = st.Spots;
+    s.Satellites = st.Satellites;
 
     const KartoviaSettingsWrite written = writeKartoviaSettingsFile(ctx.dir, s);
     if (!written.ok && bySignal) {
@@ -249,6 +253,16 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
         if (dialog.exec() != QDialog::Accepted)
             return false;
         st.Spots = dialog.values();
+        return true;
+    };
+    hooks.EditSatellites = [ctx] {
+        KartoviaState &st = ctx->program.state;
+        const kv::ScopedLanguage language(messageLanguageOf(st));
+        SatellitesDialog dialog(ctx->program.azimuth.get());
+        dialog.setValues(st.Satellites);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        st.Satellites = dialog.values();
         return true;
     };
     hooks.LanguageRefreshed = [ctx] {

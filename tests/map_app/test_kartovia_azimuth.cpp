@@ -169,7 +169,8 @@ class TestKartoviaAzimuth : public QObject
         QCOMPARE(a.dxList->visualItemRect(a.dxList->item(0)).height(), 15);
         QVERIFY(a.dxList->selectedItems().isEmpty());
 
-        QCOMPARE(a.menuBar()->actions().size(), 6); // File, Options, Spots, Language, Info, Help
+        // File, Options, Spots, Satellites, Language, Info, Help
+        QCOMPARE(a.menuBar()->actions().size(), 7);
         QCOMPARE(k.boxes.shown.size(), std::size_t(0));
     }
 

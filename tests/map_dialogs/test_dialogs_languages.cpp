@@ -227,6 +227,9 @@ class TestDialogsLanguages : public QObject
         const QStringList spots = textsOfModal([&] { k.program->hooks.EditSpotsSettings(); });
         QVERIFY(!spots.isEmpty());
         check(QStringLiteral("spots dialog"), spots);
+        const QStringList satellites = textsOfModal([&] { k.program->hooks.EditSatellites(); });
+        QVERIFY(!satellites.isEmpty());
+        check(QStringLiteral("satellites dialog"), satellites);
         const QStringList exporting = textsOfModal([&] { a.exportTriggered(); });
         QVERIFY(!exporting.isEmpty());
         check(QStringLiteral("export dialog"), exporting);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One fake per effect of the station model: the azimuth link, the heading client and the country
-// file. Each records what the model did and is driven by the test.
+// file; and the satellite tracker's clock. Each records what the model did and is driven by the
+// test.
 
+#include "map/station/satellite_tracker.h"
 #include "map/station/station_effects.h"
 
 #include <QByteArrayList>
@@ -73,6 +75,32 @@ class ManualCountryFile final : public CountryFileSource
     CtyLoad m_load;
     bool m_exists;
     std::function<void()> m_finished;
+};
+
+// A clock the test sets and ticks by hand.
+class ManualClock final : public SatelliteClock
+{
+  public:
+    explicit ManualClock(double now = 0) : time(now) {}
+    double now() const override { return time; }
+    void start(std::function<void()> tick) override
+    {
+        m_tick = std::move(tick);
+        running = true;
+    }
+    void stop() override { running = false; }
+    // Moves the time on and ticks as the one-second timer does.
+    void advance(double seconds)
+    {
+        time += seconds;
+        if (running && m_tick)
+            m_tick();
+    }
+    double time;
+    bool running = false;
+
+  private:
+    std::function<void()> m_tick;
 };
 
 } // namespace kartovia::fakes
