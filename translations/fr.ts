@@ -406,6 +406,10 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <source>Azimuth</source>
         <translation>Azimut</translation>
     </message>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
 </context>
 <context>
     <name>kv::FileIo</name>
