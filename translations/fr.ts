@@ -376,6 +376,10 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <source>WSJT-X: listening on UDP port %1</source>
         <translation>WSJT-X : écoute du port UDP %1</translation>
     </message>
+    <message>
+        <source>%1 WSJT-X datagrams not followed (last: %2)</source>
+        <translation>%1 datagrammes WSJT-X non suivis (dernier : %2)</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::spots::SpotFilterMenu</name>

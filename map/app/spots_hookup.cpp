@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QNetworkInterface>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -68,10 +69,12 @@ SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
     connect(&m_cluster, &spots::ClusterClient::spotReceived, this, &SpotsHookup::addSpot);
     connect(&m_cluster, &spots::ClusterClient::stateChanged, this, &SpotsHookup::updateStatus);
     connect(&m_wsjtx, &spots::WsjtxListener::spotReceived, this, &SpotsHookup::addSpot);
-    connect(&m_wsjtx, &spots::WsjtxListener::dxStation, this,
+    // The station of the newest Status once every datagram waiting has been read.
+    connect(&m_wsjtx, &spots::WsjtxListener::dxStationSettled, this,
             [this](const QString &call, const QString &grid, const QString &) {
                 emit dxStation(call, grid);
             });
+    connect(&m_wsjtx, &spots::WsjtxListener::notFollowed, this, &SpotsHookup::scheduleRefresh);
     connect(&m_wsjtx, &spots::WsjtxListener::cleared, this, [this] {
         m_store.clear(spots::SpotSource::Wsjtx);
         scheduleRefresh();
@@ -114,8 +117,22 @@ void SpotsHookup::apply(const SpotsSettings &settings)
         m_cluster.start(settings.ClusterHost, quint16(settings.ClusterPort), settings.ClusterCall);
     m_wsjtxError.clear();
     m_wsjtx.stop();
-    if (settings.WsjtxUdp > 0 && !m_wsjtx.start(quint16(settings.WsjtxUdp), settings.WsjtxGroup))
-        m_wsjtxError = m_wsjtx.lastError();
+    m_wsjtx.setAcceptedId(settings.WsjtxId);
+    if (settings.WsjtxUdp > 0) {
+        // A group is joined on loopback, and on the interfaces named in the settings only.
+        QList<QNetworkInterface> where;
+        if (!settings.WsjtxGroup.isEmpty()) {
+            for (const QNetworkInterface &i : spots::WsjtxListener::multicastInterfaces())
+                if (i.flags().testFlag(QNetworkInterface::IsLoopBack) ||
+                    settings.WsjtxInterfaces.contains(i.name()))
+                    where << i;
+        }
+        if (!settings.WsjtxGroup.isEmpty() && where.isEmpty())
+            m_wsjtxError =
+                QStringLiteral("no loopback interface to join %1 on").arg(settings.WsjtxGroup);
+        else if (!m_wsjtx.start(quint16(settings.WsjtxUdp), settings.WsjtxGroup, where))
+            m_wsjtxError = m_wsjtx.lastError();
+    }
     const bool on = settings.ClusterPort > 0 || settings.WsjtxUdp > 0;
     if (on) {
         m_ageTimer.start();
@@ -237,6 +254,11 @@ void SpotsHookup::updateStatus()
             parts << QCoreApplication::translate("kartovia::SpotsHookup",
                                                  "WSJT-X: listening on UDP port %1")
                          .arg(m_settings.WsjtxUdp);
+        if (m_wsjtx.foreignCount() > 0)
+            parts << QCoreApplication::translate("kartovia::SpotsHookup",
+                                                 "%1 WSJT-X datagrams not followed (last: %2)")
+                         .arg(m_wsjtx.foreignCount())
+                         .arg(m_wsjtx.lastForeign());
     }
     parts << QStringLiteral("%1 spots").arg(m_store.spots().size());
     m_status->setText(parts.join(QStringLiteral("  |  ")));

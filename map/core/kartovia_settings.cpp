@@ -126,6 +126,20 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
                 readPort(settings.Spots.WsjtxUdp);
             } else if (key == QLatin1String("WSJTX_GROUP=")) {
                 settings.Spots.WsjtxGroup = value.trimmed();
+            } else if (key == QLatin1String("WSJTX_ID=")) {
+                settings.Spots.WsjtxId = value.trimmed();
+            } else if (key == QLatin1String("WSJTX_INTERFACES=")) {
+                settings.Spots.WsjtxInterfaces.clear();
+                for (const QString &name : value.split(u',', Qt::SkipEmptyParts))
+                    if (!name.trimmed().isEmpty())
+                        settings.Spots.WsjtxInterfaces << name.trimmed();
+            } else if (key == QLatin1String("CLUSTER_IDLE=")) {
+                const std::optional<int> v = parseInteger(value);
+                if (v && *v >= 1 && *v <= 1440)
+                    settings.Spots.ClusterIdleMinutes = *v;
+                else
+                    fault(i,
+                          QStringLiteral("'%1' is not a number of minutes (1 to 1440)").arg(value));
             } else if (key == QLatin1String("SPOT_AGE=")) {
                 const std::optional<int> v = parseInteger(value);
                 if (v && *v >= 1 && *v <= kMaxSpotAgeMinutes)
@@ -230,6 +244,14 @@ QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
         lines << QStringLiteral("WSJTX_UDP=") + QString::number(settings.Spots.WsjtxUdp);
         lines << QStringLiteral("WSJTX_GROUP=") + settings.Spots.WsjtxGroup;
         lines << QStringLiteral("SPOT_AGE=") + QString::number(settings.Spots.SpotAgeMinutes);
+        if (!settings.Spots.WsjtxId.isEmpty())
+            lines << QStringLiteral("WSJTX_ID=") + settings.Spots.WsjtxId;
+        if (!settings.Spots.WsjtxInterfaces.isEmpty())
+            lines << QStringLiteral("WSJTX_INTERFACES=") +
+                         settings.Spots.WsjtxInterfaces.join(u',');
+        if (settings.Spots.ClusterIdleMinutes != SpotsSettings{}.ClusterIdleMinutes)
+            lines << QStringLiteral("CLUSTER_IDLE=") +
+                         QString::number(settings.Spots.ClusterIdleMinutes);
     }
 
     QByteArray bytes;

@@ -30,6 +30,15 @@ struct SpotsSettings {
     int WsjtxUdp = 0;        // WSJTX_UDP: the UDP port WSJT-X sends to; 0 = not listening
     QString WsjtxGroup;      // WSJTX_GROUP: a multicast group; empty = unicast on loopback
     int SpotAgeMinutes = 30; // SPOT_AGE: spots fade and go after this many minutes (1 .. 1440)
+    // WSJTX_ID: only this WSJT-X instance is followed (its id, the name given with --rig-name;
+    // plain WSJT-X's is "WSJT-X"); empty = any instance on loopback. Written only when set.
+    QString WsjtxId;
+    // WSJTX_INTERFACES: with a group, the interfaces besides loopback whose datagrams are followed
+    // (names such as "eth0", comma-separated); empty = loopback only. Written only when set.
+    QStringList WsjtxInterfaces;
+    // CLUSTER_IDLE: minutes without a byte from the cluster before the link is taken for dead and
+    // made again (1 .. 1440). Written only when not the default.
+    int ClusterIdleMinutes = 5;
     bool operator==(const SpotsSettings &) const = default;
 };
 

@@ -51,13 +51,10 @@ void TestSpotFeedBearing::feedAgreesWithBearing()
     const QList<FeedCase> feed = {
         {"DX de W3LPL:     14025.0  W1AW         CW 599      1349Z", "W1AW", true, "district 1"},
         {"DX de F6ABC:      7010.0  JA1ABC       CW          1234Z", "JA1ABC", true, "area 1"},
-        {"DX de DL1AA:     14074.0  VK4ABC       FT8         1200Z", "VK4ABC", true,
-         "Queensland"},
+        {"DX de DL1AA:     14074.0  VK4ABC       FT8         1200Z", "VK4ABC", true, "Queensland"},
         {"DX de K3ZZ:      21025.0  R6AA         CW          1200Z", "R6AA", true, "Krasnodar"},
-        {"DX de G4ABC:     14020.0  DL/F5XYZ     CW          1200Z", "DL/F5XYZ", true,
-         "Germany"},
-        {"DX de K1ABC:     14030.0  W1AW/4       CW          1200Z", "W1AW/4", true,
-         "district 4"},
+        {"DX de G4ABC:     14020.0  DL/F5XYZ     CW          1200Z", "DL/F5XYZ", true, "Germany"},
+        {"DX de K1ABC:     14030.0  W1AW/4       CW          1200Z", "W1AW/4", true, "district 4"},
         {"DX de K1ABC:     10110.0  VE3ABC/P     CW          1200Z", "VE3ABC/P", true, "Canada"},
         {"DX de K1ABC:     14030.0  F5XYZ/MM     CW          1200Z", "F5XYZ/MM", false,
          "Maritime mobile"},
@@ -108,7 +105,8 @@ void TestSpotFeedBearing::feedAgreesWithBearing()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KV_SETTINGS_DIR"), settings.path());
     bearing.setProcessEnvironment(env);
-    bearing.start(program(QStringLiteral("Kartovia")), QStringList{"--bearing", "JN18DU"} + entries);
+    bearing.start(program(QStringLiteral("Kartovia")),
+                  QStringList{"--bearing", "JN18DU"} + entries);
     QVERIFY(bearing.waitForFinished(30000));
     const QStringList lines =
         QString::fromUtf8(bearing.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
@@ -123,14 +121,15 @@ void TestSpotFeedBearing::feedAgreesWithBearing()
         const QStringList f = lines[i].split(u'\t');
         QCOMPARE(f.size(), 7);
         QCOMPARE(f[0], c.entry);
-        const QString where = model.data(model.index(int(i), SpotListModel::PlaceColumn)).toString();
+        const QString where =
+            model.data(model.index(int(i), SpotListModel::PlaceColumn)).toString();
         QVERIFY2(where.contains(c.choiceHas), qPrintable(c.entry + QStringLiteral(": ") + where));
         QCOMPARE(s.placed(), c.placed);
         if (!c.placed) {
             QCOMPARE(f[1], QStringLiteral("-"));
-            QCOMPARE(f[2], unpointableReason(s.unplacedReason == Unpointable::None
-                                                 ? Unpointable::Unknown
-                                                 : s.unplacedReason));
+            QCOMPARE(f[2],
+                     unpointableReason(s.unplacedReason == Unpointable::None ? Unpointable::Unknown
+                                                                             : s.unplacedReason));
             QCOMPARE(model.data(model.index(int(i), SpotListModel::AzimuthColumn)).toString(),
                      QStringLiteral("---"));
             continue;
