@@ -94,7 +94,7 @@ SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
             const std::optional<GeoPoint> c = view.centre();
             self->m_layer.paint(painter, view.size(), view.mapSquare(), c ? c->lat : 0.0,
                                 c ? c->lon : 0.0, self->m_store, self->m_menu->filter(),
-                                QDateTime::currentMSecsSinceEpoch(), self->m_selectedCall);
+                                spots::monotonicMs(), self->m_selectedCall);
         });
     retranslate(); // English until a language is chosen
 }
@@ -113,6 +113,7 @@ void SpotsHookup::apply(const SpotsSettings &settings)
     m_settings = settings;
     m_store.setMaxAgeMinutes(settings.SpotAgeMinutes);
     m_cluster.stop();
+    m_cluster.setIdleTimeoutMs(settings.ClusterIdleMinutes * 60000);
     if (settings.ClusterPort > 0 && !settings.ClusterHost.isEmpty())
         m_cluster.start(settings.ClusterHost, quint16(settings.ClusterPort), settings.ClusterCall);
     m_wsjtxError.clear();
@@ -189,8 +190,8 @@ void SpotsHookup::addSpot(const spots::Spot &spot)
     }
     spots::Spot s = spot;
     if (s.receivedMs == 0)
-        s.receivedMs = QDateTime::currentMSecsSinceEpoch();
-    m_store.add(std::move(s), QDateTime::currentMSecsSinceEpoch());
+        s.receivedMs = spots::monotonicMs();
+    m_store.add(std::move(s), spots::monotonicMs());
     scheduleRefresh();
 }
 
@@ -203,7 +204,7 @@ void SpotsHookup::scheduleRefresh()
 void SpotsHookup::refresh()
 {
     m_refreshTimer.stop();
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = spots::monotonicMs();
     const std::optional<GeoPoint> c = m_map.centre();
     const double lat = c ? c->lat : 0.0;
     const double lon = c ? c->lon : 0.0;
@@ -238,10 +239,20 @@ void SpotsHookup::updateStatus()
             state = QCoreApplication::translate("kartovia::SpotsHookup",
                                                 "unreachable, trying again soon");
             break;
+        case spots::ClusterClient::State::Silent:
+            state = QCoreApplication::translate("kartovia::SpotsHookup",
+                                                "no data for %1 min, connecting again")
+                        .arg(qMax(1, m_settings.ClusterIdleMinutes));
+            break;
         case spots::ClusterClient::State::Off:
             state = QCoreApplication::translate("kartovia::SpotsHookup", "off");
             break;
         }
+        if (m_cluster.lastSpotWallMs() > 0)
+            state += QStringLiteral(", ") +
+                     QCoreApplication::translate("kartovia::SpotsHookup", "last spot %1 UTC")
+                         .arg(QDateTime::fromMSecsSinceEpoch(m_cluster.lastSpotWallMs(), Qt::UTC)
+                                  .toString(QStringLiteral("HH:mm")));
         parts << QStringLiteral("Cluster %1:%2 %3")
                      .arg(m_settings.ClusterHost)
                      .arg(m_settings.ClusterPort)

@@ -36,7 +36,7 @@ struct Spot {
     QString utc;             // "1234Z" as the source gave it; empty when none
     QString locator;         // the DX's locator when one came with the spot
     SpotSource source = SpotSource::Cluster;
-    qint64 receivedMs = 0; // when the spot arrived, ms since the epoch (its age counts from it)
+    qint64 receivedMs = 0; // when the spot arrived, monotonicMs() (its age counts from it)
 
     SpotPlace place = SpotPlace::Unknown;
     // Why an unplaced spot is not drawn (kartovia::Unpointable: unknown call, /MM, /AM); None (0)
@@ -60,6 +60,10 @@ struct Spot {
 
     bool placed() const { return place != SpotPlace::Unknown && std::isfinite(lat); }
 };
+
+// Milliseconds of a clock that never steps (the system's steady clock): spot ages count on it,
+// so that setting the wall clock neither empties nor freezes the list.
+qint64 monotonicMs();
 
 // The amateur band holding a frequency in kHz ("160m" ... "23cm"); empty outside them.
 QString bandOfKHz(double kHz);

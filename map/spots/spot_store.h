@@ -40,10 +40,17 @@ struct SpotFilter {
     bool accepts(const Spot &spot) const;
 };
 
+// Spots kept at most: 50 minutes of a busy cluster at 1 000 spots a minute; the memory bound of
+// the store (see docs/measurements.md for its size).
+inline constexpr std::size_t kDefaultSpotCapacity = 50000;
+
 class SpotStore
 {
   public:
-    explicit SpotStore(std::size_t capacity = 2000) : m_capacity(capacity ? capacity : 1) {}
+    explicit SpotStore(std::size_t capacity = kDefaultSpotCapacity)
+        : m_capacity(capacity ? capacity : 1)
+    {
+    }
 
     void setResolver(const CallResolver *resolver) { m_resolver = resolver; }
     // A new centre measures every spot again.

@@ -147,7 +147,7 @@ void WsjtxListener::readPending()
                 continue;
             }
         }
-        handleOne(bytes, QDateTime::currentMSecsSinceEpoch());
+        handleOne(bytes, monotonicMs());
     }
     tellStations();
 }
