@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -87,15 +88,36 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
     };
     const QStringList lines = splitLines(kv::fromCp1252(bytes));
     bool inSpots = false;
+    bool inOther = false;
+    // Lines this version has no use for are kept to be written back (blank lines are not).
+    auto keep = [&](const QString &line) {
+        if (line.trimmed().isEmpty())
+            return;
+        if (inOther)
+            settings.OtherSections << line;
+        else if (inSpots)
+            settings.UnknownSpotsLines << line;
+        else
+            settings.UnknownLines << line;
+    };
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             inSpots = line == QLatin1String("[SPOTS]");
+            inOther = !inSpots && line != QLatin1String("[KARTOVIA]");
+            if (inOther)
+                settings.OtherSections << line;
+            continue;
+        }
+        if (inOther) {
+            keep(line);
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
-            continue; // no key: the section line, blank lines, "=value"
+        if (eq <= 0) {
+            keep(line); // no key: blank lines, "=value", stray text
+            continue;
+        }
         const QString key = line.left(eq + 1);
         const QString value = line.mid(eq + 1);
 
@@ -148,6 +170,8 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
                     fault(i, QStringLiteral("'%1' is not a number of minutes (1 to %2)")
                                  .arg(value)
                                  .arg(kMaxSpotAgeMinutes));
+            } else {
+                keep(line);
             }
             continue;
         }
@@ -202,6 +226,22 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
             settings.ShortPath = value == QLatin1String("ON");
         } else if (key == QLatin1String("DX=")) {
             settings.DxLines.append(value);
+        } else if (key == QLatin1String("STATION=")) {
+            const QStringList parts = value.split(u',');
+            bool latOk = false;
+            bool lonOk = false;
+            const double lat = parts.size() == 2 ? parts[0].trimmed().toDouble(&latOk) : 0.0;
+            const double lon = parts.size() == 2 ? parts[1].trimmed().toDouble(&lonOk) : 0.0;
+            if (latOk && lonOk && std::fabs(lat) <= 90 && std::fabs(lon) <= 180) {
+                settings.HasStation = true;
+                settings.StationLat = lat;
+                settings.StationLon = lon;
+            } else {
+                fault(i, QStringLiteral("'%1' is not a position (latitude,longitude in degrees)")
+                             .arg(kv::clippedForMessage(value)));
+            }
+        } else {
+            keep(line);
         }
     }
     return result;
@@ -236,7 +276,12 @@ QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
         lines << QStringLiteral("SHORTPATH=ON");
     for (const QString &dx : settings.DxLines)
         lines << QStringLiteral("DX=") + dx;
-    if (settings.Spots != SpotsSettings{}) {
+    if (settings.HasStation)
+        lines << QStringLiteral("STATION=%1,%2")
+                     .arg(QString::number(double(settings.StationLat), 'f', 6),
+                          QString::number(double(settings.StationLon), 'f', 6));
+    lines << settings.UnknownLines;
+    if (settings.Spots != SpotsSettings{} || !settings.UnknownSpotsLines.isEmpty()) {
         lines << QStringLiteral("[SPOTS]");
         lines << QStringLiteral("CLUSTER_HOST=") + settings.Spots.ClusterHost;
         lines << QStringLiteral("CLUSTER_PORT=") + QString::number(settings.Spots.ClusterPort);
@@ -252,8 +297,10 @@ QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
         if (settings.Spots.ClusterIdleMinutes != SpotsSettings{}.ClusterIdleMinutes)
             lines << QStringLiteral("CLUSTER_IDLE=") +
                          QString::number(settings.Spots.ClusterIdleMinutes);
+        lines << settings.UnknownSpotsLines;
     }
 
+    lines << settings.OtherSections;
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += kv::toCp1252(line);

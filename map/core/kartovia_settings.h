@@ -68,8 +68,22 @@ struct KartoviaSettings {
     // The values of the "DX=" lines (MemoDX): CALL, COUNTRY, LAT, N/S, LON, E/W separated by tabs.
     QStringList DxLines;
 
+    // The station: STATION=<latitude>,<longitude> in decimal degrees (north and east positive),
+    // the centre of the last map made or loaded; the live map opens there at the next start.
+    // Written only when set.
+    bool HasStation = false;
+    long double StationLat = 0;
+    long double StationLon = 0;
+
     // The "[SPOTS]" section, after everything else (readers that do not know it skip its keys).
     SpotsSettings Spots;
+
+    // What this version does not know, written back as it came, in its order: the lines of the
+    // main section (and before it) with an unknown key or no key, those of "[SPOTS]", and every
+    // other section whole (its header line and its lines), after "[SPOTS]".
+    QStringList UnknownLines;
+    QStringList UnknownSpotsLines;
+    QStringList OtherSections;
 };
 
 // Limits of the "[SPOTS]" values; a value outside them is a faulty line.

@@ -236,10 +236,10 @@ void TestClusterClient::silentLinkIsMadeAgain()
     // closes and connects again.
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    QList<ClusterClient::State> states; // outlives the client, which says Off at its end
     ClusterClient client;
     client.setFirstRetryMs(50);
     client.setIdleTimeoutMs(300);
-    QList<ClusterClient::State> states;
     connect(&client, &ClusterClient::stateChanged, this,
             [&states](ClusterClient::State s) { states << s; });
     client.start(QStringLiteral("127.0.0.1"), server.serverPort(), QStringLiteral("F4ABC"));

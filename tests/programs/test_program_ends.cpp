@@ -190,6 +190,38 @@ class TestProgramEnds : public QObject
                  qPrintable(err));
     }
 
+    // A station typed on the command line and the lines this version does not know reach the
+    // file within seconds, while Kartovia runs: a kill -9 (or a lost display) loses neither.
+    void confirmedSettingsSurviveAKill()
+    {
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(QStringLiteral("kartovia.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[KARTOVIA]\r\nUNIT=KM\r\nFUTURE_KEY=1\r\n[LOGGER]\r\nPATH=x\r\n");
+        ini.close();
+        QProcess kartovia;
+        QProcessEnvironment env = privateEnvironment(dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        kartovia.setProcessEnvironment(env);
+        kartovia.start(QStringLiteral(KARTOVIA_BIN), {QStringLiteral("JN18DU")});
+        QVERIFY(kartovia.waitForStarted(5000));
+        QByteArray bytes;
+        const bool kept = QTest::qWaitFor(
+            [&] {
+                QFile f(ini.fileName());
+                bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                return bytes.contains("STATION=");
+            },
+            15000);
+        ::kill(kartovia.processId(), SIGKILL);
+        kartovia.waitForFinished(5000);
+        QVERIFY2(kept, bytes.constData());
+        // JN18DU's middle: 48.854167 N, 2.291667 E.
+        QVERIFY2(bytes.contains("STATION=48.854167,2.291667\r\n"), bytes.constData());
+        QVERIFY2(bytes.contains("\r\nFUTURE_KEY=1\r\n"), bytes.constData());
+        QVERIFY2(bytes.endsWith("[LOGGER]\r\nPATH=x\r\n"), bytes.constData());
+    }
+
     void withoutADisplay_data()
     {
         QTest::addColumn<QString>("program");
