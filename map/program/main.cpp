@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kartovia: the command-line export first, otherwise the desktop program.
 
+#include "map/app/azimuth_window.h"
 #include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
 #include "map/app/kartovia_language.h"
@@ -11,15 +12,18 @@
 #include "common/no_display.h"
 #include "common/qt_texts.h"
 #include "common/settings_file.h"
+#include "common/single_instance.h"
 #include "common/version.h"
 #include "common/widgets/qt_effects.h"
 
 #include "map/cli/cli.h"
 #include "map/cli/satellite_cli.h"
 #include "map/core/cty_dat.h"
+#include "map/core/geo.h"
 #include "map/dialogs/kartovia_persistence.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -100,6 +104,14 @@ int main(int argc, char **argv)
     if (line.exitStatus)
         return kv::finishCommandLine(line);
 
+    // One Kartovia per user and settings folder: a second start hands its locator to the first,
+    // which shows its window, and ends.
+    kv::SingleInstance single(QStringLiteral("kartovia"),
+                              kv::settingsDirectory(QCoreApplication::applicationDirPath(),
+                                                    QStringLiteral("kartovia"), line.settingsDir));
+    if (!single.claim() && single.error().isEmpty() && single.handOver(line.positional))
+        return 0;
+
     kv::QtBeeper beeper;
     kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
     kartovia::DesktopHelpOpener help;
@@ -125,5 +137,22 @@ int main(int argc, char **argv)
     if (kartovia::kartoviaEnded())
         return 0; // a signal ended the program while its windows were being created
     program.showFirstWindow(qEnvironmentVariable("KARTOVIA_START_MINIMIZED") == QLatin1String("1"));
+    QObject::connect(&single, &kv::SingleInstance::activated, &app,
+                     [&program](const QStringList &arguments) {
+                         kartovia::GeneratorWindow &generator = *program.generator;
+                         long double lat = 0;
+                         long double lon = 0;
+                         if (!arguments.isEmpty() &&
+                             kartovia::LocatorToPosition(arguments.first().toUpper(), lat, lon)) {
+                             generator.locatorEdit->setText(arguments.first());
+                             generator.viewClicked(); // the live map at that locator
+                         }
+                         QWidget *window = program.azimuth && program.azimuth->isVisible()
+                                               ? static_cast<QWidget *>(program.azimuth.get())
+                                               : static_cast<QWidget *>(&generator);
+                         window->showNormal();
+                         window->raise();
+                         window->activateWindow();
+                     });
     return app.exec();
 }

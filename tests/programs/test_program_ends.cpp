@@ -222,6 +222,58 @@ class TestProgramEnds : public QObject
         QVERIFY2(bytes.endsWith("[LOGGER]\r\nPATH=x\r\n"), bytes.constData());
     }
 
+    // One of each per settings folder: a second Kartovia hands its locator to the first (whose
+    // live map moves there, as its settings file then says) and ends at once; so does a second
+    // Rotovia.
+    void secondCopyHandsOver()
+    {
+        QTemporaryDir dir;
+        QProcessEnvironment env = privateEnvironment(dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(KARTOVIA_BIN), {QStringLiteral("JN18DU")});
+        QVERIFY(first.waitForStarted(5000));
+        const QString ini = dir.filePath(QStringLiteral("kartovia.ini"));
+        auto fileHas = [&ini](const QByteArray &what) {
+            QFile f(ini);
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains(what);
+        };
+        QVERIFY(QTest::qWaitFor([&] { return fileHas("STATION=48.854167"); }, 15000));
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(KARTOVIA_BIN), {QStringLiteral("QF56")});
+        const bool secondEnded = second.waitForFinished(10000);
+        const bool moved =
+            QTest::qWaitFor([&] { return fileHas("STATION=-33.500000,151.000000"); }, 15000);
+
+        QProcess rotovia;
+        rotovia.setProcessEnvironment(env);
+        rotovia.start(QStringLiteral(ROTOVIA_BIN), QStringList{});
+        QVERIFY(rotovia.waitForStarted(5000));
+        QTest::qWait(1500);
+        QProcess rotovia2;
+        rotovia2.setProcessEnvironment(env);
+        rotovia2.start(QStringLiteral(ROTOVIA_BIN), QStringList{});
+        const bool rotovia2Ended = rotovia2.waitForFinished(10000);
+        const bool rotoviaRuns = rotovia.state() == QProcess::Running;
+        const bool firstRuns = first.state() == QProcess::Running;
+        for (QProcess *p : {&first, &second, &rotovia, &rotovia2}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+        endProcessesOf(dir.path());
+        QVERIFY2(secondEnded, "the second Kartovia still runs");
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(firstRuns);
+        QVERIFY2(moved, "the first Kartovia did not take the second one's locator");
+        QVERIFY2(rotovia2Ended, "the second Rotovia still runs");
+        QCOMPARE(rotovia2.exitCode(), 0);
+        QVERIFY(rotoviaRuns);
+    }
+
     void withoutADisplay_data()
     {
         QTest::addColumn<QString>("program");
