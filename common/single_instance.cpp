@@ -40,8 +40,10 @@ QString SingleInstance::socketPath(const QString &program, const QString &settin
     QString name = QStringLiteral("%1-one-%2").arg(program, QString::fromLatin1(hash));
     if (base.isEmpty() || !QFileInfo(base).isDir()) {
         base = QDir::tempPath();
-        name = QStringLiteral("%1-one-%2-%3").arg(program).arg(::getuid()).arg(
-            QString::fromLatin1(hash));
+        name = QStringLiteral("%1-one-%2-%3")
+                   .arg(program)
+                   .arg(::getuid())
+                   .arg(QString::fromLatin1(hash));
     }
     return QDir(base).filePath(name);
 }

@@ -58,8 +58,8 @@ class TestSingleInstance : public QObject
     void socketOfAGoneCopyIsTakenOver()
     {
         QTemporaryDir settings;
-        const QString path = kv::SingleInstance::socketPath(QStringLiteral("rotovia"),
-                                                            settings.path());
+        const QString path =
+            kv::SingleInstance::socketPath(QStringLiteral("rotovia"), settings.path());
         QFile left(path); // what a crash leaves: the name, nobody listening
         QVERIFY(left.open(QIODevice::WriteOnly));
         left.close();

@@ -53,6 +53,29 @@ void endProcessesOf(const QString &dir)
     }
 }
 
+// The pids of the processes whose environment holds `dir` as runtime folder and `variable`.
+QList<int> processesWith(const QString &dir, const QByteArray &variable)
+{
+    const QByteArray mark = "XDG_RUNTIME_DIR=" + QFile::encodeName(dir);
+    QList<int> found;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int id = pid.toInt(&number);
+        if (!number || id == int(QCoreApplication::applicationPid()))
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environ.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> vars = environ.readAll().split('\0');
+        if (!vars.contains(mark))
+            continue;
+        for (const QByteArray &v : vars)
+            if (v.startsWith(variable + '='))
+                found << id;
+    }
+    return found;
+}
+
 } // namespace
 
 class TestProgramEnds : public QObject
@@ -272,6 +295,41 @@ class TestProgramEnds : public QObject
         QVERIFY2(rotovia2Ended, "the second Rotovia still runs");
         QCOMPARE(rotovia2.exitCode(), 0);
         QVERIFY(rotoviaRuns);
+    }
+
+    // The Kartovia that Rotovia started, never touched by the operator, ends with Rotovia (in
+    // order: its settings file is written) instead of staying hidden without a Rotovia.
+    void startedKartoviaEndsWithRotovia()
+    {
+        QTemporaryDir dir;
+        QProcessEnvironment env = privateEnvironment(dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess rotovia;
+        rotovia.setProcessEnvironment(env);
+        rotovia.start(QStringLiteral(ROTOVIA_BIN), QStringList{});
+        QVERIFY(rotovia.waitForStarted(5000));
+        QList<int> started;
+        const bool launched = QTest::qWaitFor(
+            [&] {
+                return !(started = processesWith(dir.path(), "KARTOVIA_COMPANION_OF")).isEmpty();
+            },
+            20000);
+        ::kill(rotovia.processId(), SIGTERM);
+        const bool rotoviaEnded = rotovia.waitForFinished(10000);
+        const bool kartoviaEnded =
+            launched &&
+            QTest::qWaitFor(
+                [&] { return processesWith(dir.path(), "KARTOVIA_COMPANION_OF").isEmpty(); },
+                10000);
+        if (rotovia.state() != QProcess::NotRunning) {
+            rotovia.kill();
+            rotovia.waitForFinished(5000);
+        }
+        endProcessesOf(dir.path());
+        QVERIFY2(launched, "Rotovia did not start Kartovia");
+        QVERIFY(rotoviaEnded);
+        QVERIFY2(kartoviaEnded, "the Kartovia Rotovia started outlived it");
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("kartovia.ini"))));
     }
 
     void withoutADisplay_data()
