@@ -6,7 +6,8 @@
 // its own poll rate, and beside it one polling once a second (the rate before), report headings.
 // At every reference answer the wedge shows the last heading its client reported; its lag is the
 // time since the reference trace passed that azimuth (interpolated between two reference
-// answers): how long ago the antenna was where the wedge points. Median and worst of each, side by side.
+// answers): how long ago the antenna was where the wedge points. Median and worst of each, side by
+// side.
 //
 // Usage: bench_heading_lag [seconds]   (default 60; needs rotctld)
 
@@ -127,12 +128,13 @@ int main(int argc, char **argv)
     QObject::connect(&turner, &QTimer::timeout, &driver, turn);
 
     struct Client {
+        explicit Client(const char *n) : name(n) {}
         const char *name;
         kartovia::HeadingClient client;
         std::vector<Sample> seen;
     };
-    Client fast{"Kartovia's heading client", {}, {}};
-    Client slow{"once a second (before)", {}, {}};
+    Client fast("Kartovia's heading client");
+    Client slow("once a second (before)");
     slow.client.setIntervals(1000, 3000, 3000);
     for (Client *c : {&fast, &slow}) {
         QObject::connect(&c->client, &kartovia::HeadingClient::headingChanged, &app,
@@ -180,9 +182,9 @@ int main(int argc, char **argv)
             std::printf("  %-28s no headings\n", c->name);
             continue;
         }
-        std::printf("  %-28s %zu instants, lag median %.0f ms, p90 %.0f ms, max %.0f ms\n",
-                    c->name, lags.size(), kvbench::percentile(lags, 0.5),
-                    kvbench::percentile(lags, 0.9), *std::max_element(lags.begin(), lags.end()));
+        std::printf("  %-28s %zu instants, lag median %.0f ms, p90 %.0f ms, max %.0f ms\n", c->name,
+                    lags.size(), kvbench::percentile(lags, 0.5), kvbench::percentile(lags, 0.9),
+                    *std::max_element(lags.begin(), lags.end()));
         if (!turning.empty())
             std::printf("  %-28s while turning (%zu): median %.0f ms, max %.0f ms\n", "",
                         turning.size(), kvbench::percentile(turning, 0.5),

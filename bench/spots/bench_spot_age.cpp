@@ -55,8 +55,8 @@ int main(int argc, char **argv)
     store.setResolver(&resolver);
     store.setCentre(48.85, 2.35);
     store.setMaxAgeMinutes(30);
-    const double freqs[] = {1830.0, 3525.0, 7025.0, 10115.0, 14025.0, 18085.0, 21025.0, 24895.0,
-                            28025.0};
+    const double freqs[] = {1830.0,  3525.0,  7025.0,  10115.0, 14025.0,
+                            18085.0, 21025.0, 24895.0, 28025.0};
     const qint64 start = 1'000'000; // the monotonic clock's value at the first line
     constexpr int kPerMinute = 1000;
     constexpr int kMinutes = 40;
@@ -68,8 +68,8 @@ int main(int argc, char **argv)
         const qint64 now = start + qint64(i) * 60000 / kPerMinute;
         const QByteArray &call = calls[(i * 7919) % calls.size()];
         const int band = (i / calls.size() + i) % 9;
-        const QByteArray line = "DX de F5XYZ:   " + QByteArray::number(freqs[band], 'f', 1) +
-                                "  " + call + "   CW 599   " +
+        const QByteArray line = "DX de F5XYZ:   " + QByteArray::number(freqs[band], 'f', 1) + "  " +
+                                call + "   CW 599   " +
                                 QByteArray::number(1000 + i % 1400).right(4) + "Z";
         timer.start();
         SpotLineResult r = parseSpotLine(line);
