@@ -735,6 +735,18 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <source>WSJT-X: listening on UDP port %1</source>
         <translation>WSJT-X : écoute du port UDP %1</translation>
     </message>
+    <message>
+        <source>%1 WSJT-X datagrams not followed (last: %2)</source>
+        <translation>%1 datagrammes WSJT-X non suivis (dernier : %2)</translation>
+    </message>
+    <message>
+        <source>no data for %1 min, connecting again</source>
+        <translation>aucune donnée depuis %1 min, nouvelle connexion</translation>
+    </message>
+    <message>
+        <source>last spot %1 UTC</source>
+        <translation>dernier spot %1 UTC</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::spots::SpotFilterMenu</name>
@@ -764,6 +776,10 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     <message>
         <source>Azimuth</source>
         <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
     </message>
 </context>
 <context>

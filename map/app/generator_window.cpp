@@ -269,15 +269,17 @@ void GeneratorWindow::startUp(const QStringList &args)
             englishTriggered();
         m_state.LoadingSettings = false;
     }
-    if (args.isEmpty())
-        return;
     long double lat = 0;
     long double lon = 0;
-    if (LocatorToPosition(args.first().toUpper(), lat, lon)) {
+    if (!args.isEmpty() && LocatorToPosition(args.first().toUpper(), lat, lon)) {
         m_state.Geo.CentreLat = lat;
         m_state.Geo.CentreLon = lon;
         m_state.CentreFromLocator = true; // rendered once the window has been painted
     }
+    // No station known (none remembered, no saved map, none given): the generator is where the
+    // operator starts, typing the station's locator.
+    if (!m_state.CentreFromLocator && m_state.CentreText.isEmpty())
+        locatorEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void GeneratorWindow::windowActivated()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QNetworkInterface>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -68,10 +69,12 @@ SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
     connect(&m_cluster, &spots::ClusterClient::spotReceived, this, &SpotsHookup::addSpot);
     connect(&m_cluster, &spots::ClusterClient::stateChanged, this, &SpotsHookup::updateStatus);
     connect(&m_wsjtx, &spots::WsjtxListener::spotReceived, this, &SpotsHookup::addSpot);
-    connect(&m_wsjtx, &spots::WsjtxListener::dxStation, this,
+    // The station of the newest Status once every datagram waiting has been read.
+    connect(&m_wsjtx, &spots::WsjtxListener::dxStationSettled, this,
             [this](const QString &call, const QString &grid, const QString &) {
                 emit dxStation(call, grid);
             });
+    connect(&m_wsjtx, &spots::WsjtxListener::notFollowed, this, &SpotsHookup::scheduleRefresh);
     connect(&m_wsjtx, &spots::WsjtxListener::cleared, this, [this] {
         m_store.clear(spots::SpotSource::Wsjtx);
         scheduleRefresh();
@@ -91,7 +94,7 @@ SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
             const std::optional<GeoPoint> c = view.centre();
             self->m_layer.paint(painter, view.size(), view.mapSquare(), c ? c->lat : 0.0,
                                 c ? c->lon : 0.0, self->m_store, self->m_menu->filter(),
-                                QDateTime::currentMSecsSinceEpoch(), self->m_selectedCall);
+                                spots::monotonicMs(), self->m_selectedCall);
         });
     retranslate(); // English until a language is chosen
 }
@@ -110,12 +113,27 @@ void SpotsHookup::apply(const SpotsSettings &settings)
     m_settings = settings;
     m_store.setMaxAgeMinutes(settings.SpotAgeMinutes);
     m_cluster.stop();
+    m_cluster.setIdleTimeoutMs(settings.ClusterIdleMinutes * 60000);
     if (settings.ClusterPort > 0 && !settings.ClusterHost.isEmpty())
         m_cluster.start(settings.ClusterHost, quint16(settings.ClusterPort), settings.ClusterCall);
     m_wsjtxError.clear();
     m_wsjtx.stop();
-    if (settings.WsjtxUdp > 0 && !m_wsjtx.start(quint16(settings.WsjtxUdp), settings.WsjtxGroup))
-        m_wsjtxError = m_wsjtx.lastError();
+    m_wsjtx.setAcceptedId(settings.WsjtxId);
+    if (settings.WsjtxUdp > 0) {
+        // A group is joined on loopback, and on the interfaces named in the settings only.
+        QList<QNetworkInterface> where;
+        if (!settings.WsjtxGroup.isEmpty()) {
+            for (const QNetworkInterface &i : spots::WsjtxListener::multicastInterfaces())
+                if (i.flags().testFlag(QNetworkInterface::IsLoopBack) ||
+                    settings.WsjtxInterfaces.contains(i.name()))
+                    where << i;
+        }
+        if (!settings.WsjtxGroup.isEmpty() && where.isEmpty())
+            m_wsjtxError =
+                QStringLiteral("no loopback interface to join %1 on").arg(settings.WsjtxGroup);
+        else if (!m_wsjtx.start(quint16(settings.WsjtxUdp), settings.WsjtxGroup, where))
+            m_wsjtxError = m_wsjtx.lastError();
+    }
     const bool on = settings.ClusterPort > 0 || settings.WsjtxUdp > 0;
     if (on) {
         m_ageTimer.start();
@@ -167,8 +185,8 @@ void SpotsHookup::addSpot(const spots::Spot &spot)
     }
     spots::Spot s = spot;
     if (s.receivedMs == 0)
-        s.receivedMs = QDateTime::currentMSecsSinceEpoch();
-    m_store.add(std::move(s), QDateTime::currentMSecsSinceEpoch());
+        s.receivedMs = spots::monotonicMs();
+    m_store.add(std::move(s), spots::monotonicMs());
     scheduleRefresh();
 }
 
@@ -181,7 +199,7 @@ void SpotsHookup::scheduleRefresh()
 void SpotsHookup::refresh()
 {
     m_refreshTimer.stop();
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = spots::monotonicMs();
     const std::optional<GeoPoint> c = m_map.centre();
     const double lat = c ? c->lat : 0.0;
     const double lon = c ? c->lon : 0.0;
@@ -216,10 +234,20 @@ void SpotsHookup::updateStatus()
             state = QCoreApplication::translate("kartovia::SpotsHookup",
                                                 "unreachable, trying again soon");
             break;
+        case spots::ClusterClient::State::Silent:
+            state = QCoreApplication::translate("kartovia::SpotsHookup",
+                                                "no data for %1 min, connecting again")
+                        .arg(qMax(1, m_settings.ClusterIdleMinutes));
+            break;
         case spots::ClusterClient::State::Off:
             state = QCoreApplication::translate("kartovia::SpotsHookup", "off");
             break;
         }
+        if (m_cluster.lastSpotWallMs() > 0)
+            state += QStringLiteral(", ") +
+                     QCoreApplication::translate("kartovia::SpotsHookup", "last spot %1 UTC")
+                         .arg(QDateTime::fromMSecsSinceEpoch(m_cluster.lastSpotWallMs(), Qt::UTC)
+                                  .toString(QStringLiteral("HH:mm")));
         parts << QStringLiteral("Cluster %1:%2 %3")
                      .arg(m_settings.ClusterHost)
                      .arg(m_settings.ClusterPort)
@@ -232,6 +260,11 @@ void SpotsHookup::updateStatus()
             parts << QCoreApplication::translate("kartovia::SpotsHookup",
                                                  "WSJT-X: listening on UDP port %1")
                          .arg(m_settings.WsjtxUdp);
+        if (m_wsjtx.foreignCount() > 0)
+            parts << QCoreApplication::translate("kartovia::SpotsHookup",
+                                                 "%1 WSJT-X datagrams not followed (last: %2)")
+                         .arg(m_wsjtx.foreignCount())
+                         .arg(m_wsjtx.lastForeign());
     }
     parts << QStringLiteral("%1 spots").arg(m_store.spots().size());
     m_status->setText(parts.join(QStringLiteral("  |  ")));

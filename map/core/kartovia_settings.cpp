@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -88,16 +89,39 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
     const QStringList lines = splitLines(kv::fromCp1252(bytes));
     bool inSpots = false;
     bool inSatellites = false;
+    bool inOther = false;
+    // Lines this version has no use for are kept to be written back (blank lines are not).
+    auto keep = [&](const QString &line) {
+        if (line.trimmed().isEmpty())
+            return;
+        if (inOther)
+            settings.OtherSections << line;
+        else if (inSpots)
+            settings.UnknownSpotsLines << line;
+        else if (inSatellites)
+            settings.UnknownSatelliteLines << line;
+        else
+            settings.UnknownLines << line;
+    };
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             inSpots = line == QLatin1String("[SPOTS]");
             inSatellites = line == QLatin1String("[SATELLITES]");
+            inOther = !inSpots && !inSatellites && line != QLatin1String("[KARTOVIA]");
+            if (inOther)
+                settings.OtherSections << line;
+            continue;
+        }
+        if (inOther) {
+            keep(line);
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
-            continue; // no key: the section line, blank lines, "=value"
+        if (eq <= 0) {
+            keep(line); // no key: blank lines, "=value", stray text
+            continue;
+        }
         const QString key = line.left(eq + 1);
         const QString value = line.mid(eq + 1);
 
@@ -136,6 +160,8 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
                     fault(i, QStringLiteral("'%1' is not a horizon in degrees (0 to %2)")
                                  .arg(kv::clippedForMessage(value))
                                  .arg(kMaxHorizon));
+            } else {
+                keep(line);
             }
             continue;
         }
@@ -150,6 +176,20 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
                 readPort(settings.Spots.WsjtxUdp);
             } else if (key == QLatin1String("WSJTX_GROUP=")) {
                 settings.Spots.WsjtxGroup = value.trimmed();
+            } else if (key == QLatin1String("WSJTX_ID=")) {
+                settings.Spots.WsjtxId = value.trimmed();
+            } else if (key == QLatin1String("WSJTX_INTERFACES=")) {
+                settings.Spots.WsjtxInterfaces.clear();
+                for (const QString &name : value.split(u',', Qt::SkipEmptyParts))
+                    if (!name.trimmed().isEmpty())
+                        settings.Spots.WsjtxInterfaces << name.trimmed();
+            } else if (key == QLatin1String("CLUSTER_IDLE=")) {
+                const std::optional<int> v = parseInteger(value);
+                if (v && *v >= 1 && *v <= 1440)
+                    settings.Spots.ClusterIdleMinutes = *v;
+                else
+                    fault(i,
+                          QStringLiteral("'%1' is not a number of minutes (1 to 1440)").arg(value));
             } else if (key == QLatin1String("SPOT_AGE=")) {
                 const std::optional<int> v = parseInteger(value);
                 if (v && *v >= 1 && *v <= kMaxSpotAgeMinutes)
@@ -158,6 +198,8 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
                     fault(i, QStringLiteral("'%1' is not a number of minutes (1 to %2)")
                                  .arg(value)
                                  .arg(kMaxSpotAgeMinutes));
+            } else {
+                keep(line);
             }
             continue;
         }
@@ -212,6 +254,22 @@ KartoviaSettingsRead readKartoviaSettings(const QByteArray &bytes, KartoviaSetti
             settings.ShortPath = value == QLatin1String("ON");
         } else if (key == QLatin1String("DX=")) {
             settings.DxLines.append(value);
+        } else if (key == QLatin1String("STATION=")) {
+            const QStringList parts = value.split(u',');
+            bool latOk = false;
+            bool lonOk = false;
+            const double lat = parts.size() == 2 ? parts[0].trimmed().toDouble(&latOk) : 0.0;
+            const double lon = parts.size() == 2 ? parts[1].trimmed().toDouble(&lonOk) : 0.0;
+            if (latOk && lonOk && std::fabs(lat) <= 90 && std::fabs(lon) <= 180) {
+                settings.HasStation = true;
+                settings.StationLat = lat;
+                settings.StationLon = lon;
+            } else {
+                fault(i, QStringLiteral("'%1' is not a position (latitude,longitude in degrees)")
+                             .arg(kv::clippedForMessage(value)));
+            }
+        } else {
+            keep(line);
         }
     }
     return result;
@@ -246,7 +304,12 @@ QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
         lines << QStringLiteral("SHORTPATH=ON");
     for (const QString &dx : settings.DxLines)
         lines << QStringLiteral("DX=") + dx;
-    if (settings.Spots != SpotsSettings{}) {
+    if (settings.HasStation)
+        lines << QStringLiteral("STATION=%1,%2")
+                     .arg(QString::number(double(settings.StationLat), 'f', 6),
+                          QString::number(double(settings.StationLon), 'f', 6));
+    lines << settings.UnknownLines;
+    if (settings.Spots != SpotsSettings{} || !settings.UnknownSpotsLines.isEmpty()) {
         lines << QStringLiteral("[SPOTS]");
         lines << QStringLiteral("CLUSTER_HOST=") + settings.Spots.ClusterHost;
         lines << QStringLiteral("CLUSTER_PORT=") + QString::number(settings.Spots.ClusterPort);
@@ -254,15 +317,25 @@ QByteArray writeKartoviaSettings(const KartoviaSettings &settings)
         lines << QStringLiteral("WSJTX_UDP=") + QString::number(settings.Spots.WsjtxUdp);
         lines << QStringLiteral("WSJTX_GROUP=") + settings.Spots.WsjtxGroup;
         lines << QStringLiteral("SPOT_AGE=") + QString::number(settings.Spots.SpotAgeMinutes);
+        if (!settings.Spots.WsjtxId.isEmpty())
+            lines << QStringLiteral("WSJTX_ID=") + settings.Spots.WsjtxId;
+        if (!settings.Spots.WsjtxInterfaces.isEmpty())
+            lines << QStringLiteral("WSJTX_INTERFACES=") +
+                         settings.Spots.WsjtxInterfaces.join(u',');
+        if (settings.Spots.ClusterIdleMinutes != SpotsSettings{}.ClusterIdleMinutes)
+            lines << QStringLiteral("CLUSTER_IDLE=") +
+                         QString::number(settings.Spots.ClusterIdleMinutes);
+        lines << settings.UnknownSpotsLines;
     }
-    if (settings.Satellites != SatelliteSettings{}) {
+    if (settings.Satellites != SatelliteSettings{} || !settings.UnknownSatelliteLines.isEmpty()) {
         lines << QStringLiteral("[SATELLITES]");
         lines << QStringLiteral("TLE_FILE=") + settings.Satellites.TleFile;
         lines << QStringLiteral("HORIZON=") + QString::number(settings.Satellites.Horizon);
         for (int catalogue : settings.Satellites.Satellites)
             lines << QStringLiteral("SATELLITE=") + QString::number(catalogue);
+        lines << settings.UnknownSatelliteLines;
     }
-
+    lines << settings.OtherSections;
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += kv::toCp1252(line);

@@ -30,6 +30,15 @@ struct SpotsSettings {
     int WsjtxUdp = 0;        // WSJTX_UDP: the UDP port WSJT-X sends to; 0 = not listening
     QString WsjtxGroup;      // WSJTX_GROUP: a multicast group; empty = unicast on loopback
     int SpotAgeMinutes = 30; // SPOT_AGE: spots fade and go after this many minutes (1 .. 1440)
+    // WSJTX_ID: only this WSJT-X instance is followed (its id, the name given with --rig-name;
+    // plain WSJT-X's is "WSJT-X"); empty = any instance on loopback. Written only when set.
+    QString WsjtxId;
+    // WSJTX_INTERFACES: with a group, the interfaces besides loopback whose datagrams are followed
+    // (names such as "eth0", comma-separated); empty = loopback only. Written only when set.
+    QStringList WsjtxInterfaces;
+    // CLUSTER_IDLE: minutes without a byte from the cluster before the link is taken for dead and
+    // made again (1 .. 1440). Written only when not the default.
+    int ClusterIdleMinutes = 5;
     bool operator==(const SpotsSettings &) const = default;
 };
 
@@ -67,10 +76,25 @@ struct KartoviaSettings {
     // The values of the "DX=" lines (MemoDX): CALL, COUNTRY, LAT, N/S, LON, E/W separated by tabs.
     QStringList DxLines;
 
+    // The station: STATION=<latitude>,<longitude> in decimal degrees (north and east positive),
+    // the centre of the last map made or loaded; the live map opens there at the next start.
+    // Written only when set.
+    bool HasStation = false;
+    long double StationLat = 0;
+    long double StationLon = 0;
+
     // The "[SPOTS]" section, after everything else (readers that do not know it skip its keys).
     SpotsSettings Spots;
     // The "[SATELLITES]" section, after "[SPOTS]" (readers that do not know it skip its keys).
     SatelliteSettings Satellites;
+
+    // What this version does not know, written back as it came, in its order: the lines of the
+    // main section (and before it) with an unknown key or no key, those of "[SPOTS]" and
+    // "[SATELLITES]", and every other section whole (its header line and its lines), last.
+    QStringList UnknownLines;
+    QStringList UnknownSpotsLines;
+    QStringList UnknownSatelliteLines;
+    QStringList OtherSections;
 };
 
 // Limits of the "[SPOTS]" values; a value outside them is a faulty line.

@@ -16,12 +16,14 @@
 #include "common/settings_file.h"
 #include "common/unix_signals.h"
 #include "link/link_server.h"
+#include "map/core/geo.h"
 #include "map/core/kartovia_settings.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -45,7 +47,24 @@ struct Persistence {
     // Watches from before the first window: a logout while the start-up error box is open ends
     // the program too. Handed to the generator once every window exists.
     std::unique_ptr<kv::UnixSignalWatcher> watcher;
+    // What the file held that this version does not know: written back as it came.
+    QStringList unknownLines;
+    QStringList unknownSpotsLines;
+    QStringList unknownSatelliteLines;
+    QStringList otherSections;
+    // The bytes last read or written: a confirmed change makes them differ and is written.
+    QByteArray lastBytes;
+    QTimer *keeper = nullptr;
 };
+
+// How often a confirmed change is looked for and written (the file is replaced only when what it
+// would hold differs from what it holds).
+constexpr int kKeepIntervalMs = 2000;
+
+QString positionText(long double lat, long double lon)
+{
+    return PositionText(lat, lon);
+}
 
 bool readSettings(Persistence &ctx, GeneratorWindow &generator)
 {
@@ -100,6 +119,21 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     st.MemoDX = s.DxLines;
     st.Spots = s.Spots;
     st.Satellites = s.Satellites;
+    ctx.unknownLines = s.UnknownLines;
+    ctx.unknownSpotsLines = s.UnknownSpotsLines;
+    ctx.unknownSatelliteLines = s.UnknownSatelliteLines;
+    ctx.otherSections = s.OtherSections;
+    // The station opens the live map: made there at the first paint, unless the saved map is
+    // the station's own (then it is shown as it was saved). A locator on the command line still
+    // wins (read after this).
+    if (s.HasStation) {
+        const QString stationText = positionText(s.StationLat, s.StationLon);
+        st.Geo.CentreLat = s.StationLat;
+        st.Geo.CentreLon = s.StationLon;
+        st.CentreText = stationText;
+        if (st.ImageFileName.isEmpty() || stationText != st.ImageCentreText)
+            st.CentreFromLocator = true;
+    }
 
     if (!file.read.failed)
         return true;
@@ -138,11 +172,9 @@ bool readSettings(Persistence &ctx, GeneratorWindow &generator)
     return file.read.errorLine > 0;
 }
 
-// bySignal: the desktop ends the program; no box may wait, a failure goes to stderr.
-void writeSettings(Persistence &ctx, bool bySignal = false)
+// Everything the file is to hold now.
+KartoviaSettings currentSettings(const Persistence &ctx)
 {
-    if (ctx.settingsRefused)
-        return;
     const KartoviaState &st = ctx.program.state;
     KartoviaSettings s;
     if (const GeneratorWindow *generator = ctx.program.generator.get()) {
@@ -178,8 +210,28 @@ void writeSettings(Persistence &ctx, bool bySignal = false)
     s.DxLines = ctx.myDx ? ctx.myDx->settingsLines() : st.MemoDX;
     s.Spots = st.Spots;
     s.Satellites = st.Satellites;
+    // A station is known once a map was made or loaded (its centre has a text).
+    if (!st.CentreText.isEmpty()) {
+        s.HasStation = true;
+        s.StationLat = st.Geo.CentreLat;
+        s.StationLon = st.Geo.CentreLon;
+    }
+    s.UnknownLines = ctx.unknownLines;
+    s.UnknownSpotsLines = ctx.unknownSpotsLines;
+    s.UnknownSatelliteLines = ctx.unknownSatelliteLines;
+    s.OtherSections = ctx.otherSections;
+    return s;
+}
 
+// bySignal: the desktop ends the program; no box may wait, a failure goes to stderr.
+void writeSettings(Persistence &ctx, bool bySignal = false)
+{
+    if (ctx.settingsRefused)
+        return;
+    const KartoviaSettings s = currentSettings(ctx);
     const KartoviaSettingsWrite written = writeKartoviaSettingsFile(ctx.dir, s);
+    if (written.ok)
+        ctx.lastBytes = writeKartoviaSettings(s);
     if (!written.ok && bySignal) {
         kv::reportUnwrittenSettings(QStringLiteral("Kartovia"),
                                     QDir(ctx.dir).filePath(QString::fromLatin1(kSettingsFileName)),
@@ -218,6 +270,21 @@ void showWindow(QWidget *w)
     w->activateWindow();
 }
 
+// A change the operator confirmed (My DX OK, a dialog, the station, a menu setting, the
+// window's place) reaches the file within kKeepIntervalMs through the same atomic write, so that
+// a crash or a lost display keeps it. A failure here is told at the end as before, not now.
+void keepConfirmed(Persistence &ctx)
+{
+    if (ctx.settingsRefused || ctx.program.state.Ending || ctx.program.state.Generating)
+        return;
+    const KartoviaSettings s = currentSettings(ctx);
+    const QByteArray bytes = writeKartoviaSettings(s);
+    if (bytes == ctx.lastBytes)
+        return;
+    if (writeKartoviaSettingsFile(ctx.dir, s).ok)
+        ctx.lastBytes = bytes;
+}
+
 } // namespace
 
 void installKartoviaDialogsAndSettings(KartoviaProgram &program)
@@ -253,6 +320,7 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
         if (dialog.exec() != QDialog::Accepted)
             return false;
         st.Spots = dialog.values();
+        keepConfirmed(*ctx);
         return true;
     };
     hooks.EditSatellites = [ctx] {
@@ -301,6 +369,17 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
                      ctx->watcher.get(), [ctx = ctx.get()](int) { endBySignal(*ctx); });
     program.createLaterWindows.push_back(
         [ctx](KartoviaProgram &p) { ctx->watcher.release()->setParent(p.generator.get()); });
+    // From now on what the file would hold is compared with what it holds.
+    program.createLaterWindows.push_back([ctx](KartoviaProgram &p) {
+        if (kartoviaSettingsFileExists(ctx->dir))
+            ctx->lastBytes = writeKartoviaSettings(currentSettings(*ctx));
+        ctx->keeper = new QTimer(p.generator.get());
+        ctx->keeper->setObjectName(QStringLiteral("kartoviaSettingsKeeper"));
+        ctx->keeper->setInterval(kKeepIntervalMs);
+        QObject::connect(ctx->keeper, &QTimer::timeout, ctx->keeper,
+                         [ctx = ctx.get()] { keepConfirmed(*ctx); });
+        ctx->keeper->start();
+    });
 }
 
 } // namespace kartovia

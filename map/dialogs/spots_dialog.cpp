@@ -89,6 +89,7 @@ void SpotsDialog::applyLanguage()
 
 void SpotsDialog::setValues(const SpotsSettings &v)
 {
+    m_given = v;
     clusterHostEdit->setText(v.ClusterHost);
     clusterPortSpin->setValue(v.ClusterPort);
     clusterCallEdit->setText(v.ClusterCall);
@@ -100,7 +101,7 @@ void SpotsDialog::setValues(const SpotsSettings &v)
 
 SpotsSettings SpotsDialog::values() const
 {
-    SpotsSettings v;
+    SpotsSettings v = m_given;
     v.ClusterHost = clusterHostEdit->text().trimmed();
     v.ClusterPort = clusterPortSpin->value();
     v.ClusterCall = clusterCallEdit->text().trimmed().toUpper();

@@ -44,6 +44,7 @@ class SpotsDialog : public QDialog
 
   private:
     QLabel *m_labels[6] = {};
+    SpotsSettings m_given; // the keys without a field here (WSJTX_ID, ...) come back as given
     QLabel *m_clusterTitle = nullptr;
     QLabel *m_wsjtxTitle = nullptr;
 };

@@ -75,7 +75,7 @@ PositionReader::Status PositionReader::feed(const QByteArray &line)
 HeadingClient::HeadingClient(QObject *parent) : QObject(parent)
 {
     m_poll = new QTimer(this);
-    m_poll->setInterval(1000);
+    m_poll->setInterval(kHeadingPollMs);
     connect(m_poll, &QTimer::timeout, this, &HeadingClient::ask);
     m_retry = new QTimer(this);
     m_retry->setSingleShot(true);

@@ -2,8 +2,9 @@
 #pragma once
 // Where the antenna points, read from a rotctld-compatible rotator server (Rotovia's own rotator
 // server or Hamlib's rotctld): Kartovia connects to the server named by its ROTATOR=host:port
-// setting, asks "p" (get_pos) once a second and reads the azimuth and elevation lines, or a
-// "RPRT n" error. While the server cannot be reached, gives a wrong answer or none in time, the
+// setting, keeps that connection and asks "p" (get_pos) five times a second (kHeadingPollMs; one
+// question at a time, the next only after the answer) and reads the azimuth and elevation lines, or
+// a "RPRT n" error. While the server cannot be reached, gives a wrong answer or none in time, the
 // heading is unknown and the connection is tried again every few seconds. Nothing is ever sent
 // but "p".
 
@@ -47,6 +48,9 @@ class PositionReader
     double m_elevation = 0;
     int m_error = 0;
 };
+
+// Time between questions: the beam wedge is at most this much behind the server's answer.
+inline constexpr int kHeadingPollMs = 200;
 
 class HeadingClient : public QObject
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kartovia: the command-line export first, otherwise the desktop program.
 
+#include "map/app/azimuth_window.h"
 #include "map/app/generator_window.h"
 #include "map/app/kartovia_app.h"
 #include "map/app/kartovia_language.h"
@@ -11,6 +12,7 @@
 #include "common/no_display.h"
 #include "common/qt_texts.h"
 #include "common/settings_file.h"
+#include "common/single_instance.h"
 #include "common/version.h"
 #include "common/widgets/qt_effects.h"
 
@@ -18,11 +20,19 @@
 #include "map/cli/satellite_cli.h"
 #include "map/cli/uls_cli.h"
 #include "map/core/cty_dat.h"
+#include "map/core/geo.h"
 #include "map/dialogs/kartovia_persistence.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include <memory>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 namespace
 {
@@ -59,6 +69,53 @@ kv::ProgramCommandLine kartoviaCommandLine()
                            "  Kartovia --passes --help\n"
                            "                        List the satellite options.\n")};
 }
+
+// A Kartovia that Rotovia started (minimised, KARTOVIA_COMPANION_OF=<its pid>) ends with that
+// Rotovia, in the orderly way of a logout (settings written), unless the operator has used it
+// (a key or a click in one of its windows), restored it from its minimised state or started it
+// again: then it is the operator's and stays.
+class CompanionEnd : public QObject
+{
+  public:
+    explicit CompanionEnd(qint64 rotoviaPid) : m_pid(rotoviaPid)
+    {
+        m_watch.setInterval(1000);
+        connect(&m_watch, &QTimer::timeout, this, [this] {
+            if (m_taken || ::kill(pid_t(m_pid), 0) == 0 || errno != ESRCH)
+                return;
+            m_watch.stop();
+            ::kill(::getpid(), SIGTERM); // the end of a logout: settings written, link closed
+        });
+        m_watch.start();
+        qApp->installEventFilter(this);
+    }
+    void takenByOperator()
+    {
+        m_taken = true;
+        m_watch.stop();
+        qApp->removeEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress) {
+            takenByOperator();
+        } else if (t == QEvent::WindowStateChange && watched->isWidgetType()) {
+            const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+            const auto *widget = static_cast<QWidget *>(watched);
+            if (change->oldState().testFlag(Qt::WindowMinimized) && !widget->isMinimized())
+                takenByOperator();
+        }
+        return false;
+    }
+
+  private:
+    qint64 m_pid;
+    QTimer m_watch;
+    bool m_taken = false;
+};
 
 } // namespace
 
@@ -102,6 +159,14 @@ int main(int argc, char **argv)
     if (line.exitStatus)
         return kv::finishCommandLine(line);
 
+    // One Kartovia per user and settings folder: a second start hands its locator to the first,
+    // which shows its window, and ends.
+    kv::SingleInstance single(QStringLiteral("kartovia"),
+                              kv::settingsDirectory(QCoreApplication::applicationDirPath(),
+                                                    QStringLiteral("kartovia"), line.settingsDir));
+    if (!single.claim() && single.error().isEmpty() && single.handOver(line.positional))
+        return 0;
+
     kv::QtBeeper beeper;
     kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
     kartovia::DesktopHelpOpener help;
@@ -126,6 +191,31 @@ int main(int argc, char **argv)
     program.createWindows(line.positional);
     if (kartovia::kartoviaEnded())
         return 0; // a signal ended the program while its windows were being created
-    program.showFirstWindow(qEnvironmentVariable("KARTOVIA_START_MINIMIZED") == QLatin1String("1"));
+    const bool minimized = qEnvironmentVariable("KARTOVIA_START_MINIMIZED") == QLatin1String("1");
+    program.showFirstWindow(minimized);
+    std::unique_ptr<CompanionEnd> companion;
+    bool pidOk = false;
+    const qint64 rotoviaPid = qEnvironmentVariable("KARTOVIA_COMPANION_OF").toLongLong(&pidOk);
+    if (minimized && pidOk && rotoviaPid > 1)
+        companion = std::make_unique<CompanionEnd>(rotoviaPid);
+    QObject::connect(&single, &kv::SingleInstance::activated, &app,
+                     [&program, &companion](const QStringList &arguments) {
+                         if (companion)
+                             companion->takenByOperator();
+                         kartovia::GeneratorWindow &generator = *program.generator;
+                         long double lat = 0;
+                         long double lon = 0;
+                         if (!arguments.isEmpty() &&
+                             kartovia::LocatorToPosition(arguments.first().toUpper(), lat, lon)) {
+                             generator.locatorEdit->setText(arguments.first());
+                             generator.viewClicked(); // the live map at that locator
+                         }
+                         QWidget *window = program.azimuth && program.azimuth->isVisible()
+                                               ? static_cast<QWidget *>(program.azimuth.get())
+                                               : static_cast<QWidget *>(&generator);
+                         window->showNormal();
+                         window->raise();
+                         window->activateWindow();
+                     });
     return app.exec();
 }

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/spots/cluster_client.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include "map/spots/spot_line.h"
 
 #include <QDateTime>
@@ -94,6 +98,8 @@ ClusterClient::ClusterClient(QObject *parent) : QObject(parent)
 {
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, &ClusterClient::connectNow);
+    m_idleTimer.setSingleShot(true);
+    connect(&m_idleTimer, &QTimer::timeout, this, &ClusterClient::onIdle);
 }
 
 ClusterClient::~ClusterClient()
@@ -116,6 +122,7 @@ void ClusterClient::start(const QString &host, quint16 port, const QString &call
 void ClusterClient::stop()
 {
     m_retryTimer.stop();
+    m_idleTimer.stop();
     if (m_socket) {
         m_socket->disconnect(this);
         m_socket->abort();
@@ -142,7 +149,9 @@ void ClusterClient::connectNow()
     connect(m_socket, &QTcpSocket::errorOccurred, this, &ClusterClient::onError);
     m_stream.reset();
     m_loggedIn = false;
+    m_afterPrompt = false;
     m_spotsThisConnection = false;
+    m_idleTimer.stop();
     setState(State::Connecting);
     m_socket->connectToHost(m_host, m_port);
 }
@@ -150,7 +159,35 @@ void ClusterClient::connectNow()
 void ClusterClient::onConnected()
 {
     ++m_connections;
+    m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+#ifdef TCP_KEEPIDLE
+    // Probes after a minute of silence, every 10 s, three of them: a peer gone without a word is
+    // found in about 90 s even when it never sends.
+    const int fd = int(m_socket->socketDescriptor());
+    const int idle = 60;
+    const int interval = 10;
+    const int count = 3;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+#endif
+    m_idleTimer.start(m_idleMs);
     setState(State::Connected);
+}
+
+void ClusterClient::onIdle()
+{
+    if (!m_socket || m_state != State::Connected)
+        return;
+    ++m_silent;
+    const int minutes = m_idleMs / 60000;
+    m_lastError = minutes >= 1 ? QStringLiteral("no data for %1 min").arg(minutes)
+                               : QStringLiteral("no data for %1 s").arg(m_idleMs / 1000.0);
+    m_socket->disconnect(this);
+    m_socket->abort();
+    m_socket->deleteLater();
+    m_socket = nullptr;
+    scheduleRetry(State::Silent);
 }
 
 void ClusterClient::onReadyRead()
@@ -158,13 +195,23 @@ void ClusterClient::onReadyRead()
     if (!m_socket)
         return;
     const QByteArray bytes = m_socket->readAll();
+    if (!bytes.isEmpty())
+        m_idleTimer.start(m_idleMs);
     const QList<QByteArray> lines = m_stream.feed(bytes);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    for (const QByteArray &line : lines) {
+    const qint64 now = monotonicMs();
+    for (QByteArray line : lines) {
         if (!m_loggedIn && isLoginPrompt(line)) {
             m_loggedIn = true;
             m_socket->write(m_call + "\r\n");
             continue;
+        }
+        if (m_afterPrompt) {
+            // The rest of the prompt's own line ("login: " with its blank in a later read).
+            m_afterPrompt = false;
+            qsizetype blanks = 0;
+            while (blanks < line.size() && (line[blanks] == ' ' || line[blanks] == '\t'))
+                ++blanks;
+            line.remove(0, blanks);
         }
         SpotLineResult r = parseSpotLine(line);
         if (r.kind == SpotLineKind::Malformed) {
@@ -176,6 +223,7 @@ void ClusterClient::onReadyRead()
                 m_retryMs = m_firstRetryMs;
             }
             r.spot.receivedMs = now;
+            m_lastSpotWallMs = QDateTime::currentMSecsSinceEpoch();
             emit spotReceived(r.spot);
         }
     }
@@ -183,6 +231,7 @@ void ClusterClient::onReadyRead()
     if (!m_loggedIn && isLoginPrompt(m_stream.partial())) {
         m_loggedIn = true;
         m_stream.dropPartial();
+        m_afterPrompt = true;
         m_socket->write(m_call + "\r\n");
     }
 }
@@ -201,11 +250,12 @@ void ClusterClient::onError(QAbstractSocket::SocketError)
         scheduleRetry();
 }
 
-void ClusterClient::scheduleRetry()
+void ClusterClient::scheduleRetry(State waiting)
 {
+    m_idleTimer.stop();
     if (m_state == State::Off || m_retryTimer.isActive())
         return;
-    setState(State::Waiting);
+    setState(waiting);
     m_retryTimer.start(m_retryMs);
     m_retryMs = qMin(m_retryMs * 2, kLongestRetryMs);
 }

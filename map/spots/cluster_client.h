@@ -5,6 +5,12 @@
 // failure (2 s, 4 s, ... up to 2 minutes; back to 2 s once a connection has brought spots).
 // It sends nothing but the call at the login prompt. Lines are bounded (kMaxSpotLineLength):
 // a longer line is dropped whole; telnet option negotiation is read and not answered.
+//
+// A dead link is found: TCP keep-alive probes the peer (after 60 s of silence, every 10 s, 3
+// probes), and an idle watchdog takes a connection on which no byte came for the idle time
+// (setIdleTimeoutMs; CLUSTER_IDLE minutes in the program) for dead: it is closed, the state says
+// Silent, and the client connects again. What is left of the prompt's line after the answer (the
+// blank after "login:" that came in a later read) is not glued to the first spot line.
 
 #include "map/spots/spot.h"
 
@@ -52,7 +58,8 @@ class ClusterClient : public QObject
 {
     Q_OBJECT
   public:
-    enum class State { Off, Connecting, Connected, Waiting };
+    // Silent: the last connection brought no byte for the idle time; connecting again soon.
+    enum class State { Off, Connecting, Connected, Waiting, Silent };
     Q_ENUM(State)
 
     explicit ClusterClient(QObject *parent = nullptr);
@@ -65,6 +72,9 @@ class ClusterClient : public QObject
     // The first wait before connecting again, ms (tests shorten it).
     void setFirstRetryMs(int ms) { m_firstRetryMs = qMax(1, ms); }
     int nextRetryMs() const { return m_retryMs; }
+    // No byte for this long on a connection: it is taken for dead, closed and made again.
+    void setIdleTimeoutMs(int ms) { m_idleMs = qMax(1, ms); }
+    int idleTimeoutMs() const { return m_idleMs; }
 
     State state() const { return m_state; }
     quint64 spotCount() const { return m_spots; }
@@ -72,6 +82,11 @@ class ClusterClient : public QObject
     quint64 oversizedCount() const { return m_stream.oversized(); }
     quint64 connectionCount() const { return m_connections; }
     QString lastError() const { return m_lastError; }
+    // When the last spot came, ms since the epoch (the wall clock, for the status line); 0 when
+    // none came yet.
+    qint64 lastSpotWallMs() const { return m_lastSpotWallMs; }
+    // How many connections the idle watchdog closed.
+    quint64 silentCount() const { return m_silent; }
 
   signals:
     void spotReceived(const kartovia::spots::Spot &spot);
@@ -83,19 +98,25 @@ class ClusterClient : public QObject
     void onReadyRead();
     void onDisconnected();
     void onError(QAbstractSocket::SocketError error);
-    void scheduleRetry();
+    void scheduleRetry(State waiting = State::Waiting);
+    void onIdle();
     void setState(State s);
 
     QTcpSocket *m_socket = nullptr;
     QTimer m_retryTimer;
+    QTimer m_idleTimer;
     ClusterStream m_stream;
     QString m_host;
     quint16 m_port = 0;
     QByteArray m_call;
     bool m_loggedIn = false;
     bool m_spotsThisConnection = false;
+    bool m_afterPrompt = false; // the next line follows the answered prompt: blanks ahead go
     int m_firstRetryMs = 2000;
     int m_retryMs = 2000;
+    int m_idleMs = 5 * 60000;
+    qint64 m_lastSpotWallMs = 0;
+    quint64 m_silent = 0;
     State m_state = State::Off;
     quint64 m_spots = 0;
     quint64 m_malformed = 0;

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/spots/spot.h"
 
+#include <chrono>
+
 #include <QStringList>
 
 #include <array>
 
 namespace kartovia::spots
 {
+
+qint64 monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 namespace
 {

@@ -9,6 +9,11 @@
 #include <cmath>
 #include <limits>
 
+namespace kartovia
+{
+enum class Unpointable; // map/core/call_resolution.h
+}
+
 namespace kartovia::spots
 {
 
@@ -31,17 +36,34 @@ struct Spot {
     QString utc;             // "1234Z" as the source gave it; empty when none
     QString locator;         // the DX's locator when one came with the spot
     SpotSource source = SpotSource::Cluster;
-    qint64 receivedMs = 0; // when the spot arrived, ms since the epoch (its age counts from it)
+    qint64 receivedMs = 0; // when the spot arrived, monotonicMs() (its age counts from it)
 
     SpotPlace place = SpotPlace::Unknown;
+    // Why an unplaced spot is not drawn (kartovia::Unpointable: unknown call, /MM, /AM); None (0)
+    // for a placed one.
+    kartovia::Unpointable unplacedReason{};
+    // What the resolver chose ("Japan · area 1", "France · locator JN03"), in the language in
+    // force when the spot was placed; empty when unplaced.
+    QString choice;
+    // The DX row the spot is pointed from, as the call-sign box points it
+    // ("prefix<TAB>name<TAB>lat<TAB>lon", '.' decimals); empty when unplaced.
+    QString row;
     double lat = std::numeric_limits<double>::quiet_NaN(); // degrees, north positive
     double lon = std::numeric_limits<double>::quiet_NaN(); // degrees, east positive
     // From the map centre; NaN until placed.
     double azimuthDeg = std::numeric_limits<double>::quiet_NaN();
     double distanceKm = std::numeric_limits<double>::quiet_NaN();
+    // The azimuth as it is published (0..359) and the distance in whole km, as the call-sign box
+    // and --bearing give them for the same row; -1 until placed.
+    int publishedAzimuth = -1;
+    qint64 publishedKm = -1;
 
     bool placed() const { return place != SpotPlace::Unknown && std::isfinite(lat); }
 };
+
+// Milliseconds of a clock that never steps (the system's steady clock): spot ages count on it,
+// so that setting the wall clock neither empties nor freezes the list.
+qint64 monotonicMs();
 
 // The amateur band holding a frequency in kHz ("160m" ... "23cm"); empty outside them.
 QString bandOfKHz(double kHz);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/spots/spot_list_model.h"
 
+#include "map/core/call_resolution.h"
+
 #include <QCoreApplication>
 #include <cmath>
 #include <limits>
@@ -41,11 +43,26 @@ QStringList headersInForce()
         case SpotListModel::DistanceColumn:
             headers << QStringLiteral("Distance");
             break;
+        case SpotListModel::PlaceColumn:
+            headers << QCoreApplication::translate("kartovia::spots::SpotListModel", "Place");
+            break;
         default:
             headers << QString();
         }
     }
     return headers;
+}
+
+// What the resolver chose for a placed spot; for the others why they are not on the map, in the
+// words of the call-sign box.
+QString placeText(const Spot &s)
+{
+    if (s.placed())
+        return s.choice;
+    CallTarget why;
+    why.kind = CallTarget::Kind::NotPointable;
+    why.reason = s.unplacedReason == Unpointable::None ? Unpointable::Unknown : s.unplacedReason;
+    return choiceText(why);
 }
 
 } // namespace
@@ -107,6 +124,8 @@ QVariant SpotListModel::data(const QModelIndex &index, int role) const
             return std::isfinite(s.azimuthDeg) ? s.azimuthDeg : kUnknownLast;
         case DistanceColumn:
             return std::isfinite(s.distanceKm) ? s.distanceKm : kUnknownLast;
+        case PlaceColumn:
+            return placeText(s);
         }
         return {};
     }
@@ -127,13 +146,16 @@ QVariant SpotListModel::data(const QModelIndex &index, int role) const
         return QStringLiteral("%1 min").arg(age / 60000);
     case AzimuthColumn:
         // The azimuth as it is published: rounded, north as 0.
-        return std::isfinite(s.azimuthDeg)
-                   ? QString::number(int(std::lround(s.azimuthDeg)) % 360) + QChar(0x00B0)
-                   : kUnknown;
+        return s.publishedAzimuth >= 0 ? QString::number(s.publishedAzimuth) + QChar(0x00B0)
+                                       : kUnknown;
     case DistanceColumn:
+        if (m_unitFactor == 1.0 && s.publishedKm >= 0)
+            return QString::number(s.publishedKm); // as the call-sign box gives it
         return std::isfinite(s.distanceKm)
                    ? QString::number(std::lround(s.distanceKm / m_unitFactor))
                    : kUnknown;
+    case PlaceColumn:
+        return placeText(s);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The spot list as a table: call, frequency, mode, age, azimuth, distance. The display role
+// The spot list as a table: call, frequency, mode, age, azimuth, distance and where the spot
+// is (what the resolver chose, or why it is not on the map). The display role
 // gives the texts ("---" for what is unknown), the sort role numbers, so that a sorting view
 // orders frequencies, ages, azimuths and distances as numbers (unknown ones last).
 
@@ -25,6 +26,7 @@ class SpotListModel : public QAbstractTableModel
         AgeColumn,
         AzimuthColumn,
         DistanceColumn,
+        PlaceColumn,
         ColumnCount
     };
     static constexpr int SortRole = Qt::UserRole + 1;

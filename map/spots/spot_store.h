@@ -2,9 +2,12 @@
 #pragma once
 // The spots on the air now: newest last, one per call and band (a new spot of the same call on
 // the same band replaces the older one), at most `capacity` of them (the oldest go first), none
-// older than the age limit. Each spot is placed when it arrives: its locator when it came with
-// one (exact), else the call sign through the same resolver as the call-sign box; its azimuth
-// and distance are counted from the map centre.
+// older than the age limit. Each spot is placed when it arrives by the call-sign box's resolver,
+// given what the box would be given: the call, and the locator that came with the spot ("F5XYZ
+// JN03", exact); call areas, slashed calls and the country file place it as they place a typed
+// call. A call that cannot be pointed (/MM, /AM, unknown) keeps the reason and is listed, never
+// drawn. Its azimuth and distance are counted from the map centre through the same selection as
+// the call-sign box, so the list, the marker and --bearing agree.
 
 #include "map/spots/spot.h"
 
@@ -22,8 +25,9 @@ class CallResolver;
 namespace kartovia::spots
 {
 
-// Places a spot (locator first, then the call). `resolver` may be null (no working list yet):
-// then only locators place. Keeps the spot's fields when nothing fits.
+// Places a spot (its call, with its locator when one came). `resolver` may be null (no working
+// list yet): then only locators place. When nothing places it, the spot is left unplaced with the
+// reason (Spot::unplacedReason).
 void placeSpot(Spot &spot, const CallResolver *resolver);
 // Azimuth (degrees, 0 .. <360) and distance (km) of a placed spot from the centre.
 void measureSpot(Spot &spot, double centreLat, double centreLon);
@@ -36,10 +40,17 @@ struct SpotFilter {
     bool accepts(const Spot &spot) const;
 };
 
+// Spots kept at most: 50 minutes of a busy cluster at 1 000 spots a minute; the memory bound of
+// the store (see docs/measurements.md for its size).
+inline constexpr std::size_t kDefaultSpotCapacity = 50000;
+
 class SpotStore
 {
   public:
-    explicit SpotStore(std::size_t capacity = 2000) : m_capacity(capacity ? capacity : 1) {}
+    explicit SpotStore(std::size_t capacity = kDefaultSpotCapacity)
+        : m_capacity(capacity ? capacity : 1)
+    {
+    }
 
     void setResolver(const CallResolver *resolver) { m_resolver = resolver; }
     // A new centre measures every spot again.

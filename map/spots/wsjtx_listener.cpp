@@ -53,11 +53,10 @@ bool WsjtxListener::start(quint16 port, const QString &group,
         delete socket;
         return false;
     }
-    const QHostAddress bindAddress = multicast
-                                         ? (groupAddress.protocol() == QAbstractSocket::IPv6Protocol
-                                                ? QHostAddress(QHostAddress::AnyIPv6)
-                                                : QHostAddress(QHostAddress::AnyIPv4))
-                                         : QHostAddress(QHostAddress::LocalHost);
+    // Bound to the group's address, the socket gets only what is sent to the group (Linux);
+    // datagrams to the host's own addresses on that port never reach it.
+    const QHostAddress bindAddress =
+        multicast ? groupAddress : QHostAddress(QHostAddress::LocalHost);
     if (!socket->bind(bindAddress, port,
                       QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
         m_lastError = socket->errorString();
@@ -69,18 +68,23 @@ bool WsjtxListener::start(quint16 port, const QString &group,
             interfaces.isEmpty() ? multicastInterfaces() : interfaces;
         QStringList failed;
         for (const QNetworkInterface &i : where) {
-            if (socket->joinMulticastGroup(groupAddress, i))
+            if (socket->joinMulticastGroup(groupAddress, i)) {
                 m_joined.append(i.name());
-            else
+                m_joinedIndexes.append(i.index());
+            } else
                 failed.append(QStringLiteral("%1: %2").arg(i.name(), socket->errorString()));
         }
         if (m_joined.isEmpty()) {
             m_lastError = failed.isEmpty() ? QStringLiteral("no interface carries multicast")
                                            : failed.join(QStringLiteral("; "));
+            m_joinedIndexes.clear();
             delete socket;
             return false;
         }
+        m_group = groupAddress;
     }
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBufferBytes);
+    m_receiveBuffer = socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
     m_socket = socket;
     connect(m_socket, &QUdpSocket::readyRead, this, &WsjtxListener::readPending);
     return true;
@@ -92,6 +96,9 @@ void WsjtxListener::stop()
     m_socket = nullptr;
     m_stations.clear();
     m_joined.clear();
+    m_joinedIndexes.clear();
+    m_group = QHostAddress();
+    m_receiveBuffer = 0;
 }
 
 quint16 WsjtxListener::port() const
@@ -99,8 +106,26 @@ quint16 WsjtxListener::port() const
     return m_socket ? m_socket->localPort() : 0;
 }
 
+bool WsjtxListener::fromOperator(const QNetworkDatagram &d) const
+{
+    if (m_group.isNull())
+        return d.senderAddress().isLoopback();
+    // A group: sent to it, on an interface it was joined on (both known from the packet's
+    // information, which Qt asks for on every UDP socket).
+    return d.destinationAddress().isEqual(m_group, QHostAddress::TolerantConversion) &&
+           m_joinedIndexes.contains(int(d.interfaceIndex()));
+}
+
+void WsjtxListener::countForeign(const QString &what)
+{
+    ++m_foreign;
+    m_lastForeign = what;
+    emit notFollowed();
+}
+
 void WsjtxListener::readPending()
 {
+    // Everything waiting first, then the stations: in a burst the last Status is the one told.
     while (m_socket && m_socket->hasPendingDatagrams()) {
         const qint64 size = m_socket->pendingDatagramSize();
         if (size > kMaxWsjtxDatagram) {
@@ -110,11 +135,42 @@ void WsjtxListener::readPending()
             continue;
         }
         const QNetworkDatagram d = m_socket->receiveDatagram(kMaxWsjtxDatagram);
-        handleDatagram(d.data(), QDateTime::currentMSecsSinceEpoch());
+        if (!fromOperator(d)) {
+            countForeign(QStringLiteral("from %1").arg(d.senderAddress().toString()));
+            continue;
+        }
+        const QByteArray bytes = d.data();
+        if (!m_acceptedId.isEmpty()) {
+            WsjtxMessage m;
+            if (readWsjtxMessage(bytes, m) == WsjtxRead::Ok && m.id != m_acceptedId) {
+                countForeign(QStringLiteral("%1 from %2").arg(m.id, d.senderAddress().toString()));
+                continue;
+            }
+        }
+        handleOne(bytes, monotonicMs());
     }
+    tellStations();
 }
 
 void WsjtxListener::handleDatagram(QByteArrayView datagram, qint64 nowMs)
+{
+    handleOne(datagram, nowMs);
+    tellStations();
+}
+
+void WsjtxListener::tellStations()
+{
+    for (auto it = m_stations.begin(); it != m_stations.end(); ++it) {
+        Station &st = it.value();
+        if (st.dxCall.isEmpty() || (st.dxCall == st.toldCall && st.dxGrid == st.toldGrid))
+            continue;
+        st.toldCall = st.dxCall;
+        st.toldGrid = st.dxGrid;
+        emit dxStationSettled(st.dxCall, st.dxGrid, it.key());
+    }
+}
+
+void WsjtxListener::handleOne(QByteArrayView datagram, qint64 nowMs)
 {
     WsjtxMessage m;
     const WsjtxRead r = readWsjtxMessage(datagram, m);
@@ -125,6 +181,10 @@ void WsjtxListener::handleDatagram(QByteArrayView datagram, qint64 nowMs)
         return;
     }
     ++m_messages;
+    if (!m_acceptedId.isEmpty() && m.id != m_acceptedId) {
+        countForeign(m.id);
+        return;
+    }
     if (!m_stations.contains(m.id) && m_stations.size() >= kMaxInstances)
         m_stations.clear();
     Station &st = m_stations[m.id];
@@ -141,8 +201,13 @@ void WsjtxListener::handleDatagram(QByteArrayView datagram, qint64 nowMs)
         // selects the station.
         if (!call.isEmpty() && isCallSign(call) && (call != st.dxCall || grid != st.dxGrid))
             emit dxStation(call, grid, m.id);
-        st.dxCall = call;
+        st.dxCall = isCallSign(call) ? call : QString();
         st.dxGrid = grid;
+        if (st.dxCall.isEmpty()) {
+            // No DX call: the next one is new again, even the same.
+            st.toldCall.clear();
+            st.toldGrid.clear();
+        }
         break;
     }
     case WsjtxType::Decode: {

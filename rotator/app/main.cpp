@@ -7,6 +7,7 @@
 #include "common/no_display.h"
 #include "common/qt_texts.h"
 #include "common/settings_file.h"
+#include "common/single_instance.h"
 #include "common/version.h"
 #include "common/widgets/qt_effects.h"
 #include "rotator/app/rotovia_program.h"
@@ -66,6 +67,12 @@ int main(int argc, char *argv[])
     const QString settingsDir =
         kv::settingsDirectory(programDir, QStringLiteral("rotovia"), line.settingsDir);
 
+    // One Rotovia per user and settings folder: a second start shows the first one's window and
+    // ends (it would neither open the server port nor need a second feed).
+    kv::SingleInstance single(QStringLiteral("rotovia"), settingsDir);
+    if (!single.claim() && single.error().isEmpty() && single.handOver(line.positional))
+        return 0;
+
     kv::QtBeeper beeper;
     kv::QtMessageBoxes boxes(rotovia::ApplicationTitle);
     const std::unique_ptr<rotovia::PortIo> portIo = rotovia::makePortIo();
@@ -86,5 +93,11 @@ int main(int argc, char *argv[])
     QObject::connect(&program, &rotovia::RotoviaProgram::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     program.Show();
+    QObject::connect(&single, &kv::SingleInstance::activated, &app, [&program] {
+        QWidget &window = program.controllerWindow();
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
     return app.exec();
 }

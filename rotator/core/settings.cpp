@@ -274,7 +274,8 @@ void readPort(const QString &value, int &port)
 
 // The keys of the [HAMLIB] and [SERVER] sections. Their values never stop the reading: a file
 // of an older version lacks them, and a bad value keeps the default.
-void readNetworkSetting(const QString &key, const QString &value, ControllerSettings &s)
+// True when the key is one of them, whatever its value.
+bool readNetworkSetting(const QString &key, const QString &value, ControllerSettings &s)
 {
     auto is = [&key](const char *k) { return key == QLatin1String(k); };
     auto flag = [&value](bool &field) {
@@ -300,6 +301,18 @@ void readNetworkSetting(const QString &key, const QString &value, ControllerSett
         readPort(value, s.UdpPort);
     else if (is("ROTOR_NAME="))
         s.RotorName = value.trimmed().left(64);
+    return is("HAMLIB_HOST=") || is("HAMLIB_PORT=") || is("POLL_GS232=") || is("POLL_EASYCOMM=") ||
+           is("SERVER_PORT=") || is("SERVER_BIND=") || is("UDP_PORT=") || is("ROTOR_NAME=");
+}
+
+// The sections WriteSettings() writes.
+bool ownSection(const QString &header)
+{
+    for (const char *name : {"[ROTOVIA]", "[POURSAT]", "[FODTRACK]", "[ARSLINK]", "[GS-232]",
+                             "[EASYCOMM]", "[HAMLIB]", "[SERVER]"})
+        if (header == QLatin1String(name))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -339,11 +352,23 @@ SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings 
     int WindowPlace::*placeFields[] = {&WindowPlace::Left, &WindowPlace::Top, &WindowPlace::Width,
                                        &WindowPlace::Height};
 
+    bool inOtherSection = false;
     for (const QString &line : lines) {
         ++lineNo;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 1)
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            inOtherSection = !ownSection(line);
+            if (inOtherSection)
+                s.KeptSections << line;
             continue;
+        }
+        // Keys are read wherever they stand; what is not known stays with its section.
+        QStringList &kept = inOtherSection ? s.KeptSections : s.KeptLines;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 1) {
+            if (!line.trimmed().isEmpty())
+                kept << line; // stray text: kept as it came
+            continue;
+        }
         const QString key = line.left(eq + 1);
         const QString value = line.mid(eq + 1);
         auto is = [&key](const char *k) { return key == QLatin1String(k); };
@@ -445,9 +470,13 @@ SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings 
         if (handled)
             continue;
         for (int k = 0; k < ComPortCount; ++k)
-            if (key == QStringLiteral("COM%1=").arg(k + 1) && !value.isEmpty())
-                s.ComDevice[std::size_t(k)] = value;
-        readNetworkSetting(key, value, s);
+            if (key == QStringLiteral("COM%1=").arg(k + 1)) {
+                handled = true;
+                if (!value.isEmpty())
+                    s.ComDevice[std::size_t(k)] = value;
+            }
+        if (!readNetworkSetting(key, value, s) && !handled)
+            kept << line; // a key of a newer version or of another program
     }
     return result;
 }
@@ -523,6 +552,10 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
     kv("SERVER_BIND=", s.ServerBind);
     kv("UDP_PORT=", num(s.UdpPort));
     kv("ROTOR_NAME=", s.RotorName);
+    for (const QString &kept : s.KeptLines)
+        line(kept);
+    for (const QString &kept : s.KeptSections)
+        line(kept);
     return kv::toCp1252(out);
 }
 

@@ -120,6 +120,13 @@ struct ControllerSettings {
     // every name).
     int UdpPort = 0;
     QString RotorName;
+
+    // What this version does not know, written back as it came, in its order: the lines of its
+    // own sections with an unknown key or no key (after everything else), then every other
+    // section with its header line and such lines (a known key is read wherever it stands and
+    // written in its own section).
+    QStringList KeptLines;
+    QStringList KeptSections;
 };
 
 inline const QString SettingsFileName = QStringLiteral("Rotovia.ini");

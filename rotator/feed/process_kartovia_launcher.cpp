@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/feed/process_kartovia_launcher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,8 @@ bool ProcessKartoviaLauncher::start()
         return false;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kStartMinimizedVariable), QStringLiteral("1"));
+    env.insert(QString::fromLatin1(kCompanionVariable),
+               QString::number(QCoreApplication::applicationPid()));
     QProcess process;
     process.setProgram(program);
     process.setArguments({});

@@ -3,8 +3,10 @@
 // Starts the real map program. It looks for the executable "Kartovia" in Rotovia's own directory
 // first, then along PATH, and starts it detached with the environment variable
 // KARTOVIA_START_MINIMIZED=1, which tells Kartovia to come up minimised and without taking the
-// focus (its first argument stays free for a locator). The started process is remembered by pid
-// and start time, so that isRunning() is not fooled by a reused pid.
+// focus (its first argument stays free for a locator), and KARTOVIA_COMPANION_OF=<Rotovia's pid>,
+// which tells Kartovia to end with this Rotovia unless the operator has used or shown it. The
+// started process is remembered by pid and start time, so that isRunning() is not fooled by a
+// reused pid.
 
 #include "rotator/feed/kartovia_launcher.h"
 
@@ -14,6 +16,7 @@ namespace rotovia
 {
 
 inline constexpr char kStartMinimizedVariable[] = "KARTOVIA_START_MINIMIZED";
+inline constexpr char kCompanionVariable[] = "KARTOVIA_COMPANION_OF";
 
 class ProcessKartoviaLauncher final : public KartoviaLauncher
 {

@@ -109,6 +109,38 @@ class TestDialogsSettings : public QObject
         QCOMPARE(k.myDx().dxGrid->horizontalHeaderItem(1)->text(), QStringLiteral("COUNTRY"));
     }
 
+    // The station chosen once opens the live map at the next start, without a saved map; with
+    // none known the generator waits with the focus in the locator field.
+    void theStationIsRemembered()
+    {
+        QTemporaryDir dir;
+        {
+            Kartovia k(dir.path(), {QStringLiteral("JN18DU")});
+            k.generator().show();
+            QTRY_VERIFY(k.azimuth().isVisible());
+            k.program->hooks.SaveSettings();
+        }
+        QVERIFY(dialogs::settingsLines(dir.path()).contains("STATION=48.854167,2.291667"));
+        {
+            Kartovia k(dir.path());
+            k.generator().show();
+            QTRY_VERIFY(k.azimuth().isVisible());
+            QCOMPARE(QString::number(double(k.state().Geo.CentreLat), 'f', 6),
+                     QStringLiteral("48.854167"));
+            QCOMPARE(QString::number(double(k.state().Geo.CentreLon), 'f', 6),
+                     QStringLiteral("2.291667"));
+            QTRY_VERIFY(!k.generator().isVisible());
+        }
+        QTemporaryDir fresh;
+        Kartovia k(fresh.path());
+        k.generator().show();
+        QCOMPARE(k.generator().focusWidget(), k.generator().locatorEdit);
+        QTest::qWait(200);
+        QVERIFY(!k.azimuth().isVisible());
+        k.program->hooks.SaveSettings();
+        QVERIFY(!dialogs::settingsLines(fresh.path()).join(u' ').contains("STATION="));
+    }
+
     void firstRunWritesOnlyWhatWasChosen()
     {
         QTemporaryDir dir;

@@ -78,6 +78,7 @@ class TestKartoviaSettings : public QObject
     void writtenBytes();
     void roundTripOfEveryValue();
 
+    void unknownLinesAndTheStation();
     void fileRoundTripAndReadOnly();
     void missingFile();
     void unreadableFile();
@@ -280,6 +281,42 @@ void TestKartoviaSettings::roundTripOfEveryValue()
     QCOMPARE(read.AzimutWidth, written.AzimutWidth);
     QCOMPARE(read.AzimutScrollPos, written.AzimutScrollPos);
     QCOMPARE(read.DxLines, written.DxLines);
+}
+
+void TestKartoviaSettings::unknownLinesAndTheStation()
+{
+    // A newer version's keys, a stray line and another program's section come back as they
+    // were, each in its section and order; the station is written only when set.
+    const QByteArray file = "; my notes\r\n[KARTOVIA]\r\nUNIT=KM\r\nFUTURE_KEY=1\r\n"
+                            "a line without a key\r\nSTATION=-33.865000,151.209444\r\n"
+                            "[SPOTS]\r\nWSJTX_UDP=2237\r\nSPOT_FUTURE=yes\r\n"
+                            "[LOGGER]\r\nPATH=/home/f5xyz/log.adi\r\n\r\nX=1\r\n";
+    KartoviaSettings s;
+    QVERIFY(!readKartoviaSettings(file, s).failed);
+    QVERIFY(s.HasStation);
+    QCOMPARE(double(s.StationLat), -33.865);
+    QCOMPARE(double(s.StationLon), 151.209444);
+    QCOMPARE(s.UnknownLines, (QStringList{"; my notes", "FUTURE_KEY=1", "a line without a key"}));
+    QCOMPARE(s.UnknownSpotsLines, QStringList{"SPOT_FUTURE=yes"});
+    QCOMPARE(s.OtherSections, (QStringList{"[LOGGER]", "PATH=/home/f5xyz/log.adi", "X=1"}));
+    const QByteArray written = writeKartoviaSettings(s);
+    QVERIFY(written.contains("\r\nSTATION=-33.865000,151.209444\r\n; my notes\r\nFUTURE_KEY=1\r\n"
+                             "a line without a key\r\n[SPOTS]\r\n"));
+    QVERIFY(written.contains("SPOT_AGE=30\r\nSPOT_FUTURE=yes\r\n[LOGGER]\r\n"
+                             "PATH=/home/f5xyz/log.adi\r\nX=1\r\n"));
+    QVERIFY(written.endsWith("X=1\r\n"));
+    // Read again, nothing more is unknown and nothing is lost.
+    KartoviaSettings again;
+    readKartoviaSettings(written, again);
+    QCOMPARE(again.UnknownLines, s.UnknownLines);
+    QCOMPARE(again.OtherSections, s.OtherSections);
+    QCOMPARE(writeKartoviaSettings(again), written);
+
+    QVERIFY(!writeKartoviaSettings(KartoviaSettings{}).contains("STATION="));
+    KartoviaSettings bad;
+    const KartoviaSettingsRead r = readKartoviaSettings("[KARTOVIA]\r\nSTATION=north\r\n", bad);
+    QCOMPARE(r.errorLine, 2);
+    QVERIFY(!bad.HasStation);
 }
 
 void TestKartoviaSettings::fileRoundTripAndReadOnly()

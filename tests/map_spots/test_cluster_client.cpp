@@ -28,6 +28,8 @@ class TestClusterClient : public QObject
     void sessionWithDroppedConnection();
     void waitsGrowWhileNoClusterAnswers();
     void offWithoutHostOrPort();
+    void firstSpotAfterASlowPrompt();
+    void silentLinkIsMadeAgain();
 };
 
 void TestClusterClient::stream_data()
@@ -200,6 +202,68 @@ void TestClusterClient::offWithoutHostOrPort()
     QCOMPARE(client.state(), ClusterClient::State::Off);
     client.start(QString(), 7300, QStringLiteral("F4ABC"));
     QCOMPARE(client.state(), ClusterClient::State::Off);
+}
+
+void TestClusterClient::firstSpotAfterASlowPrompt()
+{
+    // A slow link: the prompt's blank comes after the client has answered "login:", then the
+    // first spot. That spot is kept, stamped on the monotonic clock.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    ClusterClient client;
+    QSignalSpy spots(&client, &ClusterClient::spotReceived);
+    client.start(QStringLiteral("127.0.0.1"), server.serverPort(), QStringLiteral("F4ABC"));
+    QVERIFY(server.waitForNewConnection(5000));
+    QTcpSocket *peer = server.nextPendingConnection();
+    peer->write("login:");
+    QTRY_VERIFY(peer->bytesAvailable() >= 7);
+    QCOMPARE(peer->readAll(), QByteArray("F4ABC\r\n"));
+    peer->write(" ");
+    peer->flush();
+    QTest::qWait(50);
+    const qint64 before = monotonicMs();
+    peer->write("DX de W3LPL:     14025.0  W1AW         CW 599      1349Z\r\n");
+    QTRY_COMPARE(spots.size(), 1);
+    const Spot s = spots.at(0).at(0).value<Spot>();
+    QCOMPARE(s.call, QStringLiteral("W1AW"));
+    QVERIFY(s.receivedMs >= before && s.receivedMs <= monotonicMs());
+    QVERIFY(client.lastSpotWallMs() > 0);
+}
+
+void TestClusterClient::silentLinkIsMadeAgain()
+{
+    // A cluster that accepts and then never sends: after the idle time the client says Silent,
+    // closes and connects again.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    QList<ClusterClient::State> states; // outlives the client, which says Off at its end
+    ClusterClient client;
+    client.setFirstRetryMs(50);
+    client.setIdleTimeoutMs(300);
+    connect(&client, &ClusterClient::stateChanged, this,
+            [&states](ClusterClient::State s) { states << s; });
+    client.start(QStringLiteral("127.0.0.1"), server.serverPort(), QStringLiteral("F4ABC"));
+    QVERIFY(server.waitForNewConnection(5000));
+    QTcpSocket *first = server.nextPendingConnection();
+    first->write("login: "); // then nothing more
+    QTRY_VERIFY(first->bytesAvailable() >= 7);
+    QTRY_COMPARE_WITH_TIMEOUT(client.silentCount(), quint64(1), 5000);
+    QVERIFY(states.contains(ClusterClient::State::Silent));
+    QVERIFY2(client.lastError().contains(QStringLiteral("no data")),
+             qPrintable(client.lastError()));
+    QTRY_COMPARE_WITH_TIMEOUT(first->state(), QAbstractSocket::UnconnectedState, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 5000);
+    QTcpSocket *second = server.nextPendingConnection();
+    second->write("login: ");
+    QTRY_VERIFY(second->bytesAvailable() >= 7);
+    QTRY_COMPARE(client.state(), ClusterClient::State::Connected);
+    // Bytes keep it alive: no second watchdog while they come more often than the idle time.
+    for (int i = 0; i < 5; ++i) {
+        QTest::qWait(120);
+        second->write("F4ABC de DXSPIDER >\r\n");
+    }
+    QCOMPARE(client.silentCount(), quint64(1));
+    QCOMPARE(client.connectionCount(), quint64(2));
 }
 
 QTEST_GUILESS_MAIN(TestClusterClient)

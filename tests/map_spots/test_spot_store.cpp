@@ -237,9 +237,11 @@ void TestSpotStore::listModelTextsAndSorting()
         return QString();
     };
     // Distances in miles here (the unit factor); unknown values are "---".
-    QCOMPARE(row(QStringLiteral("9Q1AB")), QStringLiteral("9Q1AB|21025.0|---|2 min|---|---"));
-    QCOMPARE(row(QStringLiteral("JA1ABC")), QString(QStringLiteral("JA1ABC|14025.5|CW|3 min|35") +
-                                                    QChar(0x00B0) + QStringLiteral("|5969")));
+    QCOMPARE(row(QStringLiteral("9Q1AB")),
+             QStringLiteral("9Q1AB|21025.0|---|2 min|---|---|Unknown call: not pointed"));
+    QCOMPARE(row(QStringLiteral("JA1ABC")),
+             QString(QStringLiteral("JA1ABC|14025.5|CW|3 min|35") + QChar(0x00B0) +
+                     QStringLiteral("|5969|Japan (As)")));
 
     QSortFilterProxyModel sorted;
     sorted.setSourceModel(&model);

@@ -116,10 +116,25 @@ void TestSpotsSettings::roundTrip()
     s.Spots.WsjtxUdp = 2238;
     s.Spots.WsjtxGroup = QStringLiteral("239.255.0.1");
     s.Spots.SpotAgeMinutes = 90;
+    s.Spots.WsjtxId = QStringLiteral("IC-7300");
+    s.Spots.WsjtxInterfaces = {QStringLiteral("eth0"), QStringLiteral("wlan0")};
+    s.Spots.ClusterIdleMinutes = 3;
+    const QByteArray bytes = writeKartoviaSettings(s);
+    QVERIFY(
+        bytes.endsWith("WSJTX_ID=IC-7300\r\nWSJTX_INTERFACES=eth0,wlan0\r\nCLUSTER_IDLE=3\r\n"));
     KartoviaSettings back;
-    const KartoviaSettingsRead r = readKartoviaSettings(writeKartoviaSettings(s), back);
+    const KartoviaSettingsRead r = readKartoviaSettings(bytes, back);
     QVERIFY(!r.failed);
     QCOMPARE(spots(back), spots(s));
+    QVERIFY(back.Spots == s.Spots);
+
+    // An idle time out of range is a faulty line: the default stays.
+    KartoviaSettings idle;
+    const KartoviaSettingsRead bad =
+        readKartoviaSettings("[SPOTS]\r\nCLUSTER_IDLE=0\r\nWSJTX_UDP=2237\r\n", idle);
+    QCOMPARE(bad.errorLine, 2);
+    QCOMPARE(idle.Spots.ClusterIdleMinutes, 5);
+    QCOMPARE(idle.Spots.WsjtxUdp, 2237);
 }
 
 QTEST_APPLESS_MAIN(TestSpotsSettings)

@@ -26,6 +26,8 @@ class TestWsjtxListener : public QObject
     void sharedPort();
     void multicastOnLoopback();
     void badGroup();
+    void onlyTheOperatorsWsjtx();
+    void newestStatusOfABurstWins();
 };
 
 void TestWsjtxListener::unicastSession()
@@ -185,6 +187,119 @@ void TestWsjtxListener::badGroup()
     QVERIFY(!listener.start(2237, QStringLiteral("192.168.1.1")));
     QVERIFY(!listener.listening());
     QVERIFY(listener.lastError().contains(QStringLiteral("not a multicast group")));
+}
+
+// A free UDP port on loopback.
+quint16 freePort()
+{
+    QUdpSocket probe;
+    if (!probe.bind(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.localPort();
+}
+
+void TestWsjtxListener::onlyTheOperatorsWsjtx()
+{
+    // Another instance's Status (made-up id) and datagrams to the port but not to the group are
+    // counted and never select a station; the operator's own are followed.
+    const quint16 port = freePort();
+    QVERIFY(port);
+    WsjtxListener listener;
+    listener.setAcceptedId(QStringLiteral("WSJT-X"));
+    QVERIFY2(listener.start(port), qPrintable(listener.lastError()));
+    QVERIFY(listener.receiveBufferBytes() > 0);
+    QSignalSpy dx(&listener, &WsjtxListener::dxStation);
+    QSignalSpy spots(&listener, &WsjtxListener::spotReceived);
+    QUdpSocket sender;
+    QVERIFY(sender.bind(QHostAddress::LocalHost, 0));
+    w::StatusFields evil;
+    evil.id = "EVIL2";
+    evil.dxCall = "VK6ABC";
+    evil.dxGrid = "OF78";
+    const QByteArray e = w::status(evil);
+    QCOMPARE(sender.writeDatagram(e, QHostAddress::LocalHost, port), qint64(e.size()));
+    const QByteArray ed = w::decode("CQ EVIL F5XYZ JN18", 1234, "~", "EVIL2");
+    QCOMPARE(sender.writeDatagram(ed, QHostAddress::LocalHost, port), qint64(ed.size()));
+    QTRY_COMPARE(listener.foreignCount(), quint64(2));
+    QVERIFY2(listener.lastForeign().contains(QStringLiteral("EVIL2")),
+             qPrintable(listener.lastForeign()));
+    w::StatusFields mine;
+    mine.dxCall = "JA1ABC";
+    mine.dxGrid = "PM95";
+    const QByteArray m = w::status(mine);
+    QCOMPARE(sender.writeDatagram(m, QHostAddress::LocalHost, port), qint64(m.size()));
+    QTRY_COMPARE(dx.size(), 1);
+    QCOMPARE(dx.at(0).at(0).toString(), QStringLiteral("JA1ABC"));
+    QCOMPARE(spots.size(), 0);
+    QCOMPARE(listener.foreignCount(), quint64(2));
+
+    // A group listener: a datagram to the host's loopback address on the same port, or to
+    // another group, does not reach it.
+    const QList<QNetworkInterface> loopback{WsjtxListener::multicastInterfaces().first()};
+    QVERIFY(loopback.first().flags().testFlag(QNetworkInterface::IsLoopBack));
+    const quint16 groupPort = freePort();
+    const QString group = QStringLiteral("239.255.42.39");
+    WsjtxListener member;
+    QVERIFY2(member.start(groupPort, group, loopback), qPrintable(member.lastError()));
+    QSignalSpy dxMember(&member, &WsjtxListener::dxStation);
+    QUdpSocket other; // another member of another group, on the same port
+    QVERIFY(other.bind(QHostAddress(QStringLiteral("239.255.42.40")), groupPort,
+                       QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
+    QVERIFY(
+        other.joinMulticastGroup(QHostAddress(QStringLiteral("239.255.42.40")), loopback.first()));
+    QUdpSocket wsjtx;
+    QVERIFY(wsjtx.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    wsjtx.setMulticastInterface(loopback.first());
+    wsjtx.setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
+    wsjtx.setSocketOption(QAbstractSocket::MulticastTtlOption, 0);
+    w::StatusFields a;
+    a.dxCall = "ZS6ABC";
+    const QByteArray toHost = w::status(a);
+    QCOMPARE(wsjtx.writeDatagram(toHost, QHostAddress::LocalHost, groupPort),
+             qint64(toHost.size()));
+    a.dxCall = "LU1ABC";
+    const QByteArray toOther = w::status(a);
+    QCOMPARE(wsjtx.writeDatagram(toOther, QHostAddress(QStringLiteral("239.255.42.40")), groupPort),
+             qint64(toOther.size()));
+    QTRY_VERIFY(other.hasPendingDatagrams()); // the other group got its datagram
+    a.dxCall = "VE3ABC";
+    const QByteArray toGroup = w::status(a);
+    QCOMPARE(wsjtx.writeDatagram(toGroup, QHostAddress(group), groupPort), qint64(toGroup.size()));
+    QTRY_COMPARE(dxMember.size(), 1);
+    QCOMPARE(dxMember.at(0).at(0).toString(), QStringLiteral("VE3ABC"));
+}
+
+void TestWsjtxListener::newestStatusOfABurstWins()
+{
+    // 5 001 Status datagrams sent at once, each with another DX call: the station told last is
+    // the one of the last datagram, and far fewer than 5 001 selections are made.
+    constexpr int kBurst = 5001;
+    const quint16 port = freePort();
+    QVERIFY(port);
+    WsjtxListener listener;
+    QVERIFY2(listener.start(port), qPrintable(listener.lastError()));
+    // Each small datagram costs the kernel about 1 KiB of buffer on loopback.
+    if (listener.receiveBufferBytes() < kBurst * 1024)
+        QSKIP(qPrintable(QStringLiteral("the kernel gives only %1 bytes of receive buffer "
+                                        "(net.core.rmem_max): too few for this burst")
+                             .arg(listener.receiveBufferBytes())));
+    QSignalSpy dx(&listener, &WsjtxListener::dxStationSettled);
+    QUdpSocket wsjtx;
+    QVERIFY(wsjtx.bind(QHostAddress::LocalHost, 0));
+    w::StatusFields f;
+    f.dxGrid = "JN18";
+    for (int i = 0; i < kBurst; ++i) {
+        f.dxCall =
+            QByteArray("F") + QByteArray::number(i % 10) + "AB" + QByteArray(1, char('A' + i % 26));
+        if (i == kBurst - 1)
+            f.dxCall = "VK6ABC";
+        const QByteArray d = w::status(f);
+        QCOMPARE(wsjtx.writeDatagram(d, QHostAddress::LocalHost, port), qint64(d.size()));
+    }
+    QTRY_COMPARE(listener.messageCount(), quint64(kBurst));
+    QVERIFY(!dx.isEmpty());
+    QCOMPARE(dx.last().at(0).toString(), QStringLiteral("VK6ABC"));
+    QVERIFY2(dx.size() < kBurst / 10, qPrintable(QString::number(dx.size())));
 }
 
 QTEST_GUILESS_MAIN(TestWsjtxListener)

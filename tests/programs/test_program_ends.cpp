@@ -53,6 +53,29 @@ void endProcessesOf(const QString &dir)
     }
 }
 
+// The pids of the processes whose environment holds `dir` as runtime folder and `variable`.
+QList<int> processesWith(const QString &dir, const QByteArray &variable)
+{
+    const QByteArray mark = "XDG_RUNTIME_DIR=" + QFile::encodeName(dir);
+    QList<int> found;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int id = pid.toInt(&number);
+        if (!number || id == int(QCoreApplication::applicationPid()))
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environ.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> vars = environ.readAll().split('\0');
+        if (!vars.contains(mark))
+            continue;
+        for (const QByteArray &v : vars)
+            if (v.startsWith(variable + '='))
+                found << id;
+    }
+    return found;
+}
+
 } // namespace
 
 class TestProgramEnds : public QObject
@@ -188,6 +211,125 @@ class TestProgramEnds : public QObject
         QVERIFY2(err.contains(folder + QLatin1Char('/') + file +
                               QStringLiteral(" could not be written")),
                  qPrintable(err));
+    }
+
+    // A station typed on the command line and the lines this version does not know reach the
+    // file within seconds, while Kartovia runs: a kill -9 (or a lost display) loses neither.
+    void confirmedSettingsSurviveAKill()
+    {
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(QStringLiteral("kartovia.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[KARTOVIA]\r\nUNIT=KM\r\nFUTURE_KEY=1\r\n[LOGGER]\r\nPATH=x\r\n");
+        ini.close();
+        QProcess kartovia;
+        QProcessEnvironment env = privateEnvironment(dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        kartovia.setProcessEnvironment(env);
+        kartovia.start(QStringLiteral(KARTOVIA_BIN), {QStringLiteral("JN18DU")});
+        QVERIFY(kartovia.waitForStarted(5000));
+        QByteArray bytes;
+        const bool kept = QTest::qWaitFor(
+            [&] {
+                QFile f(ini.fileName());
+                bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                return bytes.contains("STATION=");
+            },
+            15000);
+        ::kill(kartovia.processId(), SIGKILL);
+        kartovia.waitForFinished(5000);
+        QVERIFY2(kept, bytes.constData());
+        // JN18DU's middle: 48.854167 N, 2.291667 E.
+        QVERIFY2(bytes.contains("STATION=48.854167,2.291667\r\n"), bytes.constData());
+        QVERIFY2(bytes.contains("\r\nFUTURE_KEY=1\r\n"), bytes.constData());
+        QVERIFY2(bytes.endsWith("[LOGGER]\r\nPATH=x\r\n"), bytes.constData());
+    }
+
+    // One of each per settings folder: a second Kartovia hands its locator to the first (whose
+    // live map moves there, as its settings file then says) and ends at once; so does a second
+    // Rotovia.
+    void secondCopyHandsOver()
+    {
+        QTemporaryDir dir;
+        QProcessEnvironment env = privateEnvironment(dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(KARTOVIA_BIN), {QStringLiteral("JN18DU")});
+        QVERIFY(first.waitForStarted(5000));
+        const QString ini = dir.filePath(QStringLiteral("kartovia.ini"));
+        auto fileHas = [&ini](const QByteArray &what) {
+            QFile f(ini);
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains(what);
+        };
+        QVERIFY(QTest::qWaitFor([&] { return fileHas("STATION=48.854167"); }, 15000));
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(KARTOVIA_BIN), {QStringLiteral("QF56")});
+        const bool secondEnded = second.waitForFinished(10000);
+        const bool moved =
+            QTest::qWaitFor([&] { return fileHas("STATION=-33.500000,151.000000"); }, 15000);
+
+        QProcess rotovia;
+        rotovia.setProcessEnvironment(env);
+        rotovia.start(QStringLiteral(ROTOVIA_BIN), QStringList{});
+        QVERIFY(rotovia.waitForStarted(5000));
+        QTest::qWait(1500);
+        QProcess rotovia2;
+        rotovia2.setProcessEnvironment(env);
+        rotovia2.start(QStringLiteral(ROTOVIA_BIN), QStringList{});
+        const bool rotovia2Ended = rotovia2.waitForFinished(10000);
+        const bool rotoviaRuns = rotovia.state() == QProcess::Running;
+        const bool firstRuns = first.state() == QProcess::Running;
+        for (QProcess *p : {&first, &second, &rotovia, &rotovia2}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+        endProcessesOf(dir.path());
+        QVERIFY2(secondEnded, "the second Kartovia still runs");
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(firstRuns);
+        QVERIFY2(moved, "the first Kartovia did not take the second one's locator");
+        QVERIFY2(rotovia2Ended, "the second Rotovia still runs");
+        QCOMPARE(rotovia2.exitCode(), 0);
+        QVERIFY(rotoviaRuns);
+    }
+
+    // The Kartovia that Rotovia started, never touched by the operator, ends with Rotovia (in
+    // order: its settings file is written) instead of staying hidden without a Rotovia.
+    void startedKartoviaEndsWithRotovia()
+    {
+        QTemporaryDir dir;
+        QProcessEnvironment env = privateEnvironment(dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess rotovia;
+        rotovia.setProcessEnvironment(env);
+        rotovia.start(QStringLiteral(ROTOVIA_BIN), QStringList{});
+        QVERIFY(rotovia.waitForStarted(5000));
+        QList<int> started;
+        const bool launched = QTest::qWaitFor(
+            [&] {
+                return !(started = processesWith(dir.path(), "KARTOVIA_COMPANION_OF")).isEmpty();
+            },
+            20000);
+        ::kill(rotovia.processId(), SIGTERM);
+        const bool rotoviaEnded = rotovia.waitForFinished(10000);
+        const bool kartoviaEnded =
+            launched &&
+            QTest::qWaitFor(
+                [&] { return processesWith(dir.path(), "KARTOVIA_COMPANION_OF").isEmpty(); },
+                10000);
+        if (rotovia.state() != QProcess::NotRunning) {
+            rotovia.kill();
+            rotovia.waitForFinished(5000);
+        }
+        endProcessesOf(dir.path());
+        QVERIFY2(launched, "Rotovia did not start Kartovia");
+        QVERIFY(rotoviaEnded);
+        QVERIFY2(kartoviaEnded, "the Kartovia Rotovia started outlived it");
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("kartovia.ini"))));
     }
 
     void withoutADisplay_data()

@@ -343,6 +343,29 @@ class TestSettings : public QObject
             << QByteArray("ANT=GS232\0x\r\n", 14) << "CurrentInterface"
             << "-1";
     }
+    // A newer version's keys, stray text and another program's section come back as they came;
+    // a known key is read wherever it stands (and written in its own section), an empty COM
+    // line or HAMLIB_HOST is known, not kept.
+    void unknownLinesAreKept()
+    {
+        const QByteArray file = "[ROTOVIA]\r\nANT=GS232\r\nFUTURE_KEY=1\r\nsome note\r\n"
+                                "COM2=\r\nHAMLIB_HOST=\r\n[LOGGER]\r\nPATH=/x\r\n"
+                                "LPT_FODTRACK=2\r\n[GS-232]\r\nNEWER=yes\r\n";
+        const ControllerSettings s = readFrom(file);
+        QCOMPARE(s.KeptLines, (QStringList{"FUTURE_KEY=1", "some note", "NEWER=yes"}));
+        QCOMPARE(s.KeptSections, (QStringList{"[LOGGER]", "PATH=/x"}));
+        QCOMPARE(s.LptFodTrack, 1);
+        const QByteArray written = WriteSettings(s, '.');
+        QVERIFY(written.endsWith("FUTURE_KEY=1\r\nsome note\r\nNEWER=yes\r\n[LOGGER]\r\n"
+                                 "PATH=/x\r\n"));
+        QCOMPARE(written.count("LPT_FODTRACK="), 1);
+        const ControllerSettings again = readFrom(written);
+        QCOMPARE(again.KeptLines, s.KeptLines);
+        QCOMPARE(again.KeptSections, s.KeptSections);
+        QCOMPARE(WriteSettings(again, '.'), written);
+        QVERIFY(!WriteSettings(readFrom("[ROTOVIA]\r\nANT=GS232\r\n"), '.').contains("FUTURE"));
+    }
+
     void readRules()
     {
         QFETCH(QByteArray, file);
