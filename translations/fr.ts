@@ -689,6 +689,110 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <source>%1 could not be opened in a browser.</source>
         <translation>Impossible d&apos;ouvrir %1 dans le navigateur.</translation>
     </message>
+    <message>
+        <source>Azimuth to turn to</source>
+        <translation>Azimut à atteindre</translation>
+    </message>
+    <message>
+        <source>The azimuth in degrees that MAN sends to the rotator</source>
+        <translation>L'azimut en degrés que MAN envoie au rotor</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>The azimuth in degrees to turn to</source>
+        <translation>L'azimut à atteindre, en degrés</translation>
+    </message>
+    <message>
+        <source>Azimuth up</source>
+        <translation>Azimut plus</translation>
+    </message>
+    <message>
+        <source>Adds one step to the azimuth (the Up arrow key)</source>
+        <translation>Ajoute un pas à l'azimut (la flèche vers le haut)</translation>
+    </message>
+    <message>
+        <source>Azimuth down</source>
+        <translation>Azimut moins</translation>
+    </message>
+    <message>
+        <source>Takes one step from the azimuth (the Down arrow key)</source>
+        <translation>Retire un pas à l'azimut (la flèche vers le bas)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Turns the antenna to the azimuth shown</source>
+        <translation>Tourne l'antenne vers l'azimut affiché</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Follows the azimuth that Kartovia and the loggers send</source>
+        <translation>Suit l'azimut qu'envoient Kartovia et les logiciels de trafic</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Stops the rotator</source>
+        <translation>Arrête le rotor</translation>
+    </message>
+    <message>
+        <source>Long path</source>
+        <translation>Chemin long</translation>
+    </message>
+    <message>
+        <source>Turns the antenna to the opposite azimuth</source>
+        <translation>Tourne l'antenne vers l'azimut opposé</translation>
+    </message>
+    <message>
+        <source>Interface lamp: on</source>
+        <translation>Voyant de l'interface : allumé</translation>
+    </message>
+    <message>
+        <source>The interface is sending a command</source>
+        <translation>L'interface envoie une commande</translation>
+    </message>
+    <message>
+        <source>Interface lamp: off</source>
+        <translation>Voyant de l'interface : éteint</translation>
+    </message>
+    <message>
+        <source>The interface is idle</source>
+        <translation>L'interface est au repos</translation>
+    </message>
+    <message>
+        <source>Antenna heading</source>
+        <translation>Cap de l'antenne</translation>
+    </message>
+    <message>
+        <source>The heading in degrees as the interface reports it</source>
+        <translation>Le cap en degrés que l'interface indique</translation>
+    </message>
+    <message>
+        <source>Interface state</source>
+        <translation>État de l'interface</translation>
+    </message>
+    <message>
+        <source>Whether the interface answers</source>
+        <translation>Si l'interface répond</translation>
+    </message>
+    <message>
+        <source>Last message</source>
+        <translation>Dernier message</translation>
+    </message>
+    <message>
+        <source>The interface&apos;s last message</source>
+        <translation>Le dernier message de l'interface</translation>
+    </message>
 </context>
 <context>
     <name>rotovia::SetupModel</name>
