@@ -224,6 +224,33 @@ Kartovia continue sans lui.</translation>
     </message>
 </context>
 <context>
+    <name>kartovia::DxPanel</name>
+    <message>
+        <source>Call sign</source>
+        <translation>Indicatif</translation>
+    </message>
+    <message>
+        <source>A call sign, prefix or locator to point at</source>
+        <translation>Un indicatif, un préfixe ou un locator vers lequel pointer</translation>
+    </message>
+    <message>
+        <source>DX list</source>
+        <translation>Liste des DX</translation>
+    </message>
+    <message>
+        <source>Countries and my DX with their direction; a row points at it</source>
+        <translation>Les pays et mes DX avec leur direction ; une ligne y pointe</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>The country catalogue as it was read</source>
+        <translation>Le catalogue des pays tel qu&apos;il a été lu</translation>
+    </message>
+</context>
+<context>
     <name>kartovia::ExportMapDialog</name>
     <message>
         <source>Export map</source>
@@ -387,6 +414,30 @@ Kartovia continue sans lui.</translation>
     <message>
         <source>Kartovia_EN.hlp</source>
         <translation>Kartovia_FR.hlp</translation>
+    </message>
+    <message>
+        <source>Locator</source>
+        <translation>Locator</translation>
+    </message>
+    <message>
+        <source>The station&apos;s Maidenhead locator, such as JN18DU</source>
+        <translation>Le locator Maidenhead de la station, comme JN18DU</translation>
+    </message>
+    <message>
+        <source>Make the map</source>
+        <translation>Faire la carte</translation>
+    </message>
+    <message>
+        <source>Makes the azimuth map centred on the locator (Enter)</source>
+        <translation>Fait la carte azimutale centrée sur le locator (Entrée)</translation>
+    </message>
+    <message>
+        <source>World map and station</source>
+        <translation>Carte du monde et station</translation>
+    </message>
+    <message>
+        <source>Click the world map or enter a locator to centre the map</source>
+        <translation>Cliquer la carte du monde ou entrer un locator pour centrer la carte</translation>
     </message>
 </context>
 <context>
@@ -586,6 +637,10 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <source>WSJT-X: listening on UDP port %1</source>
         <translation>WSJT-X : écoute du port UDP %1</translation>
     </message>
+    <message>
+        <source>The newest spots; a row points at the station</source>
+        <translation>Les spots les plus récents ; une ligne pointe vers la station</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::spots::SpotFilterMenu</name>
@@ -695,7 +750,7 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>The azimuth in degrees that MAN sends to the rotator</source>
-        <translation>L'azimut en degrés que MAN envoie au rotor</translation>
+        <translation>L&apos;azimut en degrés que MAN envoie au rotor</translation>
     </message>
     <message>
         <source>Azimuth</source>
@@ -703,7 +758,7 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>The azimuth in degrees to turn to</source>
-        <translation>L'azimut à atteindre, en degrés</translation>
+        <translation>L&apos;azimut à atteindre, en degrés</translation>
     </message>
     <message>
         <source>Azimuth up</source>
@@ -711,7 +766,7 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>Adds one step to the azimuth (the Up arrow key)</source>
-        <translation>Ajoute un pas à l'azimut (la flèche vers le haut)</translation>
+        <translation>Ajoute un pas à l&apos;azimut (la flèche vers le haut)</translation>
     </message>
     <message>
         <source>Azimuth down</source>
@@ -719,7 +774,7 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>Takes one step from the azimuth (the Down arrow key)</source>
-        <translation>Retire un pas à l'azimut (la flèche vers le bas)</translation>
+        <translation>Retire un pas à l&apos;azimut (la flèche vers le bas)</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -727,7 +782,7 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>Turns the antenna to the azimuth shown</source>
-        <translation>Tourne l'antenne vers l'azimut affiché</translation>
+        <translation>Tourne l&apos;antenne vers l&apos;azimut affiché</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -735,7 +790,7 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>Follows the azimuth that Kartovia and the loggers send</source>
-        <translation>Suit l'azimut qu'envoient Kartovia et les logiciels de trafic</translation>
+        <translation>Suit l&apos;azimut qu&apos;envoient Kartovia et les logiciels de trafic</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -751,39 +806,39 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>Turns the antenna to the opposite azimuth</source>
-        <translation>Tourne l'antenne vers l'azimut opposé</translation>
+        <translation>Tourne l&apos;antenne vers l&apos;azimut opposé</translation>
     </message>
     <message>
         <source>Interface lamp: on</source>
-        <translation>Voyant de l'interface : allumé</translation>
+        <translation>Voyant de l&apos;interface : allumé</translation>
     </message>
     <message>
         <source>The interface is sending a command</source>
-        <translation>L'interface envoie une commande</translation>
+        <translation>L&apos;interface envoie une commande</translation>
     </message>
     <message>
         <source>Interface lamp: off</source>
-        <translation>Voyant de l'interface : éteint</translation>
+        <translation>Voyant de l&apos;interface : éteint</translation>
     </message>
     <message>
         <source>The interface is idle</source>
-        <translation>L'interface est au repos</translation>
+        <translation>L&apos;interface est au repos</translation>
     </message>
     <message>
         <source>Antenna heading</source>
-        <translation>Cap de l'antenne</translation>
+        <translation>Cap de l&apos;antenne</translation>
     </message>
     <message>
         <source>The heading in degrees as the interface reports it</source>
-        <translation>Le cap en degrés que l'interface indique</translation>
+        <translation>Le cap en degrés que l&apos;interface indique</translation>
     </message>
     <message>
         <source>Interface state</source>
-        <translation>État de l'interface</translation>
+        <translation>État de l&apos;interface</translation>
     </message>
     <message>
         <source>Whether the interface answers</source>
-        <translation>Si l'interface répond</translation>
+        <translation>Si l&apos;interface répond</translation>
     </message>
     <message>
         <source>Last message</source>
@@ -791,7 +846,7 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     </message>
     <message>
         <source>The interface&apos;s last message</source>
-        <translation>Le dernier message de l'interface</translation>
+        <translation>Le dernier message de l&apos;interface</translation>
     </message>
 </context>
 <context>

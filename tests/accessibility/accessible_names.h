@@ -33,8 +33,8 @@ inline QStringList unnamedControls(QWidget *window)
         if (w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         if (spokenName(w).isEmpty())
-            unnamed << QStringLiteral("%1 (%2)").arg(w->objectName(),
-                                                     QString::fromLatin1(w->metaObject()->className()));
+            unnamed << QStringLiteral("%1 (%2)").arg(
+                w->objectName(), QString::fromLatin1(w->metaObject()->className()));
     }
     return unnamed;
 }

@@ -34,8 +34,10 @@ class TestRotoviaKeyboard : public QObject
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("upName");
-        QTest::newRow("English") << "englishAction" << "Azimuth up";
-        QTest::newRow("French") << "frenchAction" << "Azimut plus";
+        QTest::newRow("English") << "englishAction"
+                                 << "Azimuth up";
+        QTest::newRow("French") << "frenchAction"
+                                << "Azimut plus";
     }
     void everyControlIsNamed()
     {
