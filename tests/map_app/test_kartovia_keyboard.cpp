@@ -59,8 +59,10 @@ class TestKartoviaKeyboard : public QObject
         QTest::addColumn<QString>("callName");
         // Before a language is chosen the design texts are French, and so are the names.
         QTest::newRow("before a language") << QString() << "Indicatif";
-        QTest::newRow("English") << "englishAction" << "Call sign";
-        QTest::newRow("French") << "frenchAction" << "Indicatif";
+        QTest::newRow("English") << "englishAction"
+                                 << "Call sign";
+        QTest::newRow("French") << "frenchAction"
+                                << "Indicatif";
     }
     void everyControlIsNamed()
     {
