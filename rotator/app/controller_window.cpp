@@ -211,11 +211,25 @@ void ControllerWindow::buildControls()
     statusLabel = new QLabel(central);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setGeometry(140, 73, 231, 14);
-    {
-        QPalette pal = statusLabel->palette();
-        pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
-        statusLabel->setPalette(pal);
-    }
+    showMessageColour();
+}
+
+void ControllerWindow::showMessageColour()
+{
+    // The message in red that reads on the window's own background: dark red on a light scheme,
+    // a light red on a dark one.
+    const QColor window = palette().color(QPalette::Window);
+    const QColor red = window.lightnessF() >= 0.5 ? QColor(160, 0, 0) : QColor(255, 140, 140);
+    QPalette pal = statusLabel->palette();
+    pal.setColor(QPalette::WindowText, red);
+    statusLabel->setPalette(pal);
+}
+
+void ControllerWindow::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange && statusLabel)
+        showMessageColour();
 }
 
 void ControllerWindow::buildMenus()

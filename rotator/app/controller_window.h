@@ -70,6 +70,7 @@ class ControllerWindow : public QMainWindow
   protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
   private:
     void buildControls();
@@ -91,6 +92,7 @@ class ControllerWindow : public QMainWindow
     void showLamp(bool on);
     void showTexts();
     void showAccessibleTexts();
+    void showMessageColour();
     // The text cut to the label's width, the whole of it in the tooltip.
     static void showElided(QLabel *label, const QString &text);
 
