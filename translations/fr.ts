@@ -528,6 +528,14 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <source>&lt;=Direct          Long Path =&gt;</source>
         <translation>&lt;=Direct          Long Pass =&gt;</translation>
     </message>
+    <message>
+        <source>Short path: azimuth and distance to the DX</source>
+        <translation>Chemin court : azimut et distance du DX</translation>
+    </message>
+    <message>
+        <source>Long path: azimuth and distance to the DX</source>
+        <translation>Chemin long : azimut et distance du DX</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::SaveMapDialog</name>

@@ -99,6 +99,16 @@ ReadoutPanel::ReadoutPanel(QWidget *client)
     areaText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     areaText->hide();
     place(604);
+    describe();
+}
+
+void ReadoutPanel::describe()
+{
+    // A description, not a name: a screen reader says the readout's text itself as its name.
+    shortPathText->setAccessibleDescription(QCoreApplication::translate(
+        "kartovia::ReadoutPanel", "Short path: azimuth and distance to the DX"));
+    longPathText->setAccessibleDescription(QCoreApplication::translate(
+        "kartovia::ReadoutPanel", "Long path: azimuth and distance to the DX"));
 }
 
 void ReadoutPanel::place(int top, int right)
@@ -226,6 +236,7 @@ bool ReadoutPanel::restorePointed()
 void ReadoutPanel::retranslate()
 {
     setLongPathCaption(longPathCaption());
+    describe();
     // What is already shown follows at once: the chosen country and area, "map point".
     if (m_model->lastChoice())
         setAreaText(kartovia::choiceText(*m_model->lastChoice()));

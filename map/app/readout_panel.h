@@ -54,6 +54,7 @@ class ReadoutPanel
     bool restorePointed();
     // What is already shown follows the language just chosen (the one in force).
     void retranslate();
+    void describe();
     // What the antenna does, in the current language.
     void showAntenna();
 

@@ -15,7 +15,14 @@ if [ -z "${KV_AT_SPI_SESSION:-}" ]; then
   [ -x /usr/libexec/at-spi-bus-launcher ] ||
     { echo "SKIP: at-spi2-core missing (scripts/deps.sh test)"; exit 77; }
   export KV_AT_SPI_SESSION=1
-  exec dbus-run-session -- bash "$0" "$@"
+  # The accessibility bus's socket goes under the runtime folder the session bus starts with: a
+  # private one, so that two of these tests never share a bus.
+  XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kv-at-spi.XXXXXX")
+  export XDG_RUNTIME_DIR
+  dbus-run-session -- bash "$0" "$@"
+  status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit $status
 fi
 
 source "$KV_SOURCE_DIR/tests/e2e/lib.sh"

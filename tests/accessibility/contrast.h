@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How well each text of a window reads, measured on its pixels: every shown label, button and group
-// with a caption is grabbed (inside its frame, without a check box's or radio button's mark), its most
-// frequent colour taken as its background and the pixel that differs most from it as its text;
+// with a caption is grabbed (inside its frame, without a check box's or radio button's mark), its
+// most frequent colour taken as its background and the pixel that differs most from it as its text;
 // their contrast ratio is the accessibility guideline's (relative luminance, sRGB).
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QStyleOptionGroupBox>
 #include <QColor>
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 #include <cmath>
