@@ -536,6 +536,26 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <source>Long path: azimuth and distance to the DX</source>
         <translation>Chemin long : azimut et distance du DX</translation>
     </message>
+    <message>
+        <source>SP %1
+LP %2
+ANT %1</source>
+        <translation>CC %1
+CL %2
+ANT %1</translation>
+    </message>
+    <message>
+        <source>SP %1
+LP %2</source>
+        <translation>CC %1
+CL %2</translation>
+    </message>
+    <message>
+        <source>
+ANT %1</source>
+        <translation>
+ANT %1</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::SaveMapDialog</name>
