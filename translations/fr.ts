@@ -236,6 +236,33 @@ Kartovia continue sans lui.</translation>
     </message>
 </context>
 <context>
+    <name>kartovia::DxPanel</name>
+    <message>
+        <source>Call sign</source>
+        <translation>Indicatif</translation>
+    </message>
+    <message>
+        <source>A call sign, prefix or locator to point at</source>
+        <translation>Un indicatif, un préfixe ou un locator vers lequel pointer</translation>
+    </message>
+    <message>
+        <source>DX list</source>
+        <translation>Liste des DX</translation>
+    </message>
+    <message>
+        <source>Countries and my DX with their direction; a row points at it</source>
+        <translation>Les pays et mes DX avec leur direction ; une ligne y pointe</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>The country catalogue as it was read</source>
+        <translation>Le catalogue des pays tel qu&apos;il a été lu</translation>
+    </message>
+</context>
+<context>
     <name>kartovia::ExportMapDialog</name>
     <message>
         <source>Export map</source>
@@ -400,6 +427,30 @@ Kartovia continue sans lui.</translation>
         <source>Kartovia_EN.hlp</source>
         <translation>Kartovia_FR.hlp</translation>
     </message>
+    <message>
+        <source>Locator</source>
+        <translation>Locator</translation>
+    </message>
+    <message>
+        <source>The station&apos;s Maidenhead locator, such as JN18DU</source>
+        <translation>Le locator Maidenhead de la station, comme JN18DU</translation>
+    </message>
+    <message>
+        <source>Make the map</source>
+        <translation>Faire la carte</translation>
+    </message>
+    <message>
+        <source>Makes the azimuth map centred on the locator (Enter)</source>
+        <translation>Fait la carte azimutale centrée sur le locator (Entrée)</translation>
+    </message>
+    <message>
+        <source>World map and station</source>
+        <translation>Carte du monde et station</translation>
+    </message>
+    <message>
+        <source>Click the world map or enter a locator to centre the map</source>
+        <translation>Cliquer la carte du monde ou entrer un locator pour centrer la carte</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::LearnedLocators</name>
@@ -503,6 +554,34 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     <message>
         <source>&lt;=Direct          Long Path =&gt;</source>
         <translation>&lt;=Direct          Long Pass =&gt;</translation>
+    </message>
+    <message>
+        <source>SP %1
+LP %2
+ANT %1</source>
+        <translation>CC %1
+CL %2
+ANT %1</translation>
+    </message>
+    <message>
+        <source>Short path: azimuth and distance to the DX</source>
+        <translation>Chemin court : azimut et distance du DX</translation>
+    </message>
+    <message>
+        <source>Long path: azimuth and distance to the DX</source>
+        <translation>Chemin long : azimut et distance du DX</translation>
+    </message>
+    <message>
+        <source>SP %1
+LP %2</source>
+        <translation>CC %1
+CL %2</translation>
+    </message>
+    <message>
+        <source>
+ANT %1</source>
+        <translation>
+ANT %1</translation>
     </message>
 </context>
 <context>
@@ -747,6 +826,10 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <source>last spot %1 UTC</source>
         <translation>dernier spot %1 UTC</translation>
     </message>
+    <message>
+        <source>The newest spots; a row points at the station</source>
+        <translation>Les spots les plus récents ; une ligne pointe vers la station</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::spots::SpotFilterMenu</name>
@@ -853,6 +936,110 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
     <message>
         <source>%1 could not be opened in a browser.</source>
         <translation>Impossible d&apos;ouvrir %1 dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>Azimuth to turn to</source>
+        <translation>Azimut à atteindre</translation>
+    </message>
+    <message>
+        <source>The azimuth in degrees that MAN sends to the rotator</source>
+        <translation>L&apos;azimut en degrés que MAN envoie au rotor</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>The azimuth in degrees to turn to</source>
+        <translation>L&apos;azimut à atteindre, en degrés</translation>
+    </message>
+    <message>
+        <source>Azimuth up</source>
+        <translation>Azimut plus</translation>
+    </message>
+    <message>
+        <source>Adds one step to the azimuth (the Up arrow key)</source>
+        <translation>Ajoute un pas à l&apos;azimut (la flèche vers le haut)</translation>
+    </message>
+    <message>
+        <source>Azimuth down</source>
+        <translation>Azimut moins</translation>
+    </message>
+    <message>
+        <source>Takes one step from the azimuth (the Down arrow key)</source>
+        <translation>Retire un pas à l&apos;azimut (la flèche vers le bas)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Turns the antenna to the azimuth shown</source>
+        <translation>Tourne l&apos;antenne vers l&apos;azimut affiché</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Follows the azimuth that Kartovia and the loggers send</source>
+        <translation>Suit l&apos;azimut qu&apos;envoient Kartovia et les logiciels de trafic</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Stops the rotator</source>
+        <translation>Arrête le rotor</translation>
+    </message>
+    <message>
+        <source>Long path</source>
+        <translation>Chemin long</translation>
+    </message>
+    <message>
+        <source>Turns the antenna to the opposite azimuth</source>
+        <translation>Tourne l&apos;antenne vers l&apos;azimut opposé</translation>
+    </message>
+    <message>
+        <source>Interface lamp: on</source>
+        <translation>Voyant de l&apos;interface : allumé</translation>
+    </message>
+    <message>
+        <source>The interface is sending a command</source>
+        <translation>L&apos;interface envoie une commande</translation>
+    </message>
+    <message>
+        <source>Interface lamp: off</source>
+        <translation>Voyant de l&apos;interface : éteint</translation>
+    </message>
+    <message>
+        <source>The interface is idle</source>
+        <translation>L&apos;interface est au repos</translation>
+    </message>
+    <message>
+        <source>Antenna heading</source>
+        <translation>Cap de l&apos;antenne</translation>
+    </message>
+    <message>
+        <source>The heading in degrees as the interface reports it</source>
+        <translation>Le cap en degrés que l&apos;interface indique</translation>
+    </message>
+    <message>
+        <source>Interface state</source>
+        <translation>État de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Whether the interface answers</source>
+        <translation>Si l&apos;interface répond</translation>
+    </message>
+    <message>
+        <source>Last message</source>
+        <translation>Dernier message</translation>
+    </message>
+    <message>
+        <source>The interface&apos;s last message</source>
+        <translation>Le dernier message de l&apos;interface</translation>
     </message>
 </context>
 <context>

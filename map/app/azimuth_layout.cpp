@@ -41,6 +41,10 @@ void layoutAzimuthClient(QWidget &client, int menuHeight, QWidget &map, ReadoutP
     const int mapHeight = std::max(1, client.height() - (clientHeight - kDesignMap));
     map.setGeometry(0, 0, mapWidth, mapHeight);
     readouts.place(mapHeight + 4, client.width() - kDxColumn - 8);
+    // A window wider than the map's disc leaves a margin at its left: the big azimuth readout
+    // goes there, as large as it allows (nothing at the default size, whose map is square).
+    const int margin = (mapWidth - std::min(mapWidth, mapHeight)) / 2;
+    readouts.placeBigAzimuth(QRect(8, 8, margin - 16, mapHeight - 16));
     dx.place(client.width() - kDxColumn, mapHeight + 1);
 }
 

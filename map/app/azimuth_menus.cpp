@@ -107,6 +107,25 @@ void AzimuthMenus::buildMenus(QMenuBar *bar, QWidget *window)
     clearCallAction->setShortcutContext(Qt::WidgetShortcut);
 }
 
+void AzimuthMenus::addMenuKeys(QMenuBar *bar, QWidget *window, QMenu *spotsMenu)
+{
+    // Options, Spots and Info keep their captions in both languages (no letter underlined):
+    // Alt and a letter open them as the other menus' mnemonics do.
+    const auto key = [window](const char *name, QKeyCombination keys) {
+        auto *a = new QAction(window);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(QKeySequence(keys));
+        window->addAction(a);
+        return a;
+    };
+    QObject::connect(key("optionsMenuKey", Qt::ALT | Qt::Key_O), &QAction::triggered, bar,
+                     [this, bar] { bar->setActiveAction(optionsMenu->menuAction()); });
+    QObject::connect(key("spotsMenuKey", Qt::ALT | Qt::Key_S), &QAction::triggered, bar,
+                     [bar, spotsMenu] { bar->setActiveAction(spotsMenu->menuAction()); });
+    QObject::connect(key("infoKey", Qt::ALT | Qt::Key_I), &QAction::triggered, infoAction,
+                     &QAction::trigger);
+}
+
 void AzimuthMenus::setMenuTexts(kv::Language chosen)
 {
     const auto say = [](const char *source) {

@@ -19,6 +19,8 @@ struct AzimuthMenus {
     // The texts in the language in force, `chosen` checked in the Language menu (the language
     // refresh).
     void setMenuTexts(kv::Language chosen);
+    // Alt+O, Alt+S and Alt+I open Options, `spotsMenu` and Info, whose captions have no mnemonic.
+    void addMenuKeys(QMenuBar *bar, QWidget *window, QMenu *spotsMenu);
 
     QMenu *fileMenu = nullptr;
     QAction *saveAction = nullptr;

@@ -88,6 +88,8 @@ void AzimuthWindow::buildUi()
     scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
     scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setAccessibleName(
+        QCoreApplication::translate("kartovia::AzimuthWindow", "Azimuth map"));
     // The client follows the window's size down to a minimum (a map of kMinimumMapSide), below
     // which it scrolls.
     scrollArea->setWidgetResizable(true);
@@ -110,6 +112,7 @@ void AzimuthWindow::buildUi()
     // Spots from the DX cluster and WSJT-X: over the map, in a list docked under it.
     m_spots = new SpotsHookup(*this, *mapImage, [this] { return &m_model->resolver(); });
     menuBar()->insertMenu(languageMenu->menuAction(), m_spots->menu());
+    addMenuKeys(menuBar(), this, m_spots->menu());
     connect(m_spots->settingsAction, &QAction::triggered, this, [this] {
         if (m_hooks.EditSpotsSettings && m_hooks.EditSpotsSettings())
             m_spots->apply(m_state.Spots);
@@ -389,6 +392,9 @@ void AzimuthWindow::refreshTexts()
         m_spots->applyLanguage();
         m_satellites->applyLanguage();
     }
+    m_dxPanel->retranslate();
+    scrollArea->setAccessibleName(
+        QCoreApplication::translate("kartovia::AzimuthWindow", "Azimuth map"));
     setWindowTitle(QStringLiteral("Kartovia"));
     if (m_model->overlays().antenna != AntennaState::Off)
         m_readouts->showAntenna();

@@ -7,6 +7,9 @@
 #include "map/core/dx_pointing.h"
 #include "map/station/station_model.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +28,35 @@ void makeYellowBox(QWidget *w)
     w->setPalette(pal);
     w->setFont(arialPixels(12, true));
 }
+
+// The window's own keys (Ctrl+E, Ctrl+S, Ctrl+Q, Ctrl+L) before the box's editing keys: the
+// call-sign box holds the focus most of the time, and a line edit claims Ctrl+E (end of line)
+// and others for itself.
+class WindowKeysFirst final : public QObject
+{
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!widget || !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        const QKeySequence pressed(key->keyCombination());
+        const QList<QAction *> actions = widget->window()->findChildren<QAction *>();
+        for (const QAction *a : actions) {
+            if (a->isEnabled() && a->shortcuts().contains(pressed)) {
+                event->ignore(); // not the box's: the shortcut map gives it to the action
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -49,7 +81,27 @@ DxPanel::DxPanel(QWidget *client)
     callEdit = new QLineEdit(client);
     callEdit->setObjectName(QStringLiteral("callEdit"));
     makeYellowBox(callEdit);
+    callEdit->installEventFilter(new WindowKeysFirst(callEdit));
+    dxList->installEventFilter(new WindowKeysFirst(dxList));
     place(608, 601);
+    retranslate();
+}
+
+void DxPanel::retranslate()
+{
+    // What a screen reader says of the column, in the language in force.
+    const auto say = [](const char *source) {
+        return QCoreApplication::translate("kartovia::DxPanel", source);
+    };
+    callEdit->setAccessibleName(say(QT_TRANSLATE_NOOP("kartovia::DxPanel", "Call sign")));
+    callEdit->setAccessibleDescription(
+        say(QT_TRANSLATE_NOOP("kartovia::DxPanel", "A call sign, prefix or locator to point at")));
+    dxList->setAccessibleName(say(QT_TRANSLATE_NOOP("kartovia::DxPanel", "DX list")));
+    dxList->setAccessibleDescription(say(QT_TRANSLATE_NOOP(
+        "kartovia::DxPanel", "Countries and my DX with their direction; a row points at it")));
+    catalogueList->setAccessibleName(say(QT_TRANSLATE_NOOP("kartovia::DxPanel", "Catalogue")));
+    catalogueList->setAccessibleDescription(
+        say(QT_TRANSLATE_NOOP("kartovia::DxPanel", "The country catalogue as it was read")));
 }
 
 void DxPanel::place(int left, int listHeight)

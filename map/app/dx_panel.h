@@ -36,6 +36,8 @@ class DxPanel
     void attach(StationModel &model, const KartoviaState &state, QChar decimalSeparator);
     // Searches what the call-sign box holds, unless it shows a prefix the model just chose.
     void callEdited();
+    // The accessible names and descriptions in the language in force.
+    void retranslate();
 
     QListWidget *catalogueList = nullptr;
     DxListBox *dxList = nullptr;

@@ -210,6 +210,10 @@ void GeneratorWindow::buildUi()
     helpAction = bar->addAction(QStringLiteral("Aide"));
     helpAction->setObjectName(QStringLiteral("helpAction"));
     connect(helpAction, &QAction::triggered, this, &GeneratorWindow::helpTriggered);
+    // The desktop's usual keys, as the map window has them.
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    showAccessibleTexts();
 
     const int menuHeight = bar->sizeHint().height();
     // At the screen's top-left corner, at its design size unless the screen's available area is
@@ -465,8 +469,28 @@ void GeneratorWindow::applyLanguage(kv::Language language)
     englishAction->setChecked(language == kv::Language::English);
     frenchAction->setChecked(language == kv::Language::French);
     promptText->setText(m_state.Generating ? m_state.ProgressText : m_state.PromptText);
+    showAccessibleTexts();
     if (!m_state.LoadingSettings && m_azimuth)
         m_azimuth->languageButton->click();
+}
+
+void GeneratorWindow::showAccessibleTexts()
+{
+    // What a screen reader says of the locator box and its button, in the language in force.
+    const auto say = [](const char *source) {
+        return QCoreApplication::translate("kartovia::GeneratorWindow", source);
+    };
+    locatorEdit->setAccessibleName(say(QT_TRANSLATE_NOOP("kartovia::GeneratorWindow", "Locator")));
+    locatorEdit->setAccessibleDescription(say(QT_TRANSLATE_NOOP(
+        "kartovia::GeneratorWindow", "The station's Maidenhead locator, such as JN18DU")));
+    viewButton->setAccessibleName(
+        say(QT_TRANSLATE_NOOP("kartovia::GeneratorWindow", "Make the map")));
+    viewButton->setAccessibleDescription(say(QT_TRANSLATE_NOOP(
+        "kartovia::GeneratorWindow", "Makes the azimuth map centred on the locator (Enter)")));
+    scrollArea->setAccessibleName(
+        say(QT_TRANSLATE_NOOP("kartovia::GeneratorWindow", "World map and station")));
+    scrollArea->setAccessibleDescription(say(QT_TRANSLATE_NOOP(
+        "kartovia::GeneratorWindow", "Click the world map or enter a locator to centre the map")));
 }
 
 void GeneratorWindow::infoTriggered()

@@ -101,6 +101,7 @@ class GeneratorWindow : public QMainWindow
     // Places the world picture and the band of controls for the client's size.
     void layoutClient();
     void applyLanguage(kv::Language language);
+    void showAccessibleTexts();
 
     KartoviaState &m_state;
     KartoviaServices &m_services;

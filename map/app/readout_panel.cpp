@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kartovia
 {
@@ -98,7 +99,52 @@ ReadoutPanel::ReadoutPanel(QWidget *client)
     areaText->setObjectName(QStringLiteral("areaText"));
     areaText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     areaText->hide();
+
+    bigAzimuthText = new QLabel(client);
+    bigAzimuthText->setObjectName(QStringLiteral("bigAzimuthText"));
+    bigAzimuthText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    bigAzimuthText->setFont(arialPixels(12, true));
+    bigAzimuthText->hide();
     place(604);
+    describe();
+    showBigAzimuth();
+}
+
+void ReadoutPanel::placeBigAzimuth(const QRect &area)
+{
+    // The largest bold face in which the widest of its lines as they can be ("LP 359°", "ANT ---")
+    // fits the area's width and three lines its height.
+    const QString widest =
+        QCoreApplication::translate("kartovia::ReadoutPanel", "SP %1\nLP %2\nANT %1")
+            .arg(QStringLiteral("359°"), QStringLiteral("359°"));
+    int pixels = std::min(96, area.height() / 3);
+    for (; pixels >= 24; pixels -= 2) {
+        const QFontMetrics metrics(arialPixels(pixels, true));
+        int width = 0;
+        for (const QString &line : widest.split(QLatin1Char('\n')))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        if (width <= area.width() && 3 * metrics.lineSpacing() <= area.height())
+            break;
+    }
+    if (pixels < 24) {
+        bigAzimuthText->hide();
+        return;
+    }
+    const QFont big = arialPixels(pixels, true);
+    if (bigAzimuthText->font() != big)
+        bigAzimuthText->setFont(big);
+    bigAzimuthText->setGeometry(area);
+    bigAzimuthText->show();
+    bigAzimuthText->raise();
+}
+
+void ReadoutPanel::describe()
+{
+    // A description, not a name: a screen reader says the readout's text itself as its name.
+    shortPathText->setAccessibleDescription(QCoreApplication::translate(
+        "kartovia::ReadoutPanel", "Short path: azimuth and distance to the DX"));
+    longPathText->setAccessibleDescription(QCoreApplication::translate(
+        "kartovia::ReadoutPanel", "Long path: azimuth and distance to the DX"));
 }
 
 void ReadoutPanel::place(int top, int right)
@@ -196,11 +242,17 @@ void ReadoutPanel::attach(StationModel &model, const KartoviaState &state)
                                                    p.unitFactor);
                          savedLongPath = readoutText(m_state->Labels, p.wholeLongPathAzimuth,
                                                      p.wholeLongPathDistance, p.unitFactor);
+                         m_shortAzimuth = int(p.wholeAzimuth);
+                         m_longAzimuth = int(p.wholeLongPathAzimuth);
+                         showBigAzimuth();
                          restorePointed();
                      });
     // No direction: the readouts say it is unknown.
     QObject::connect(&model, &StationModel::unpointable, shortPathText, [this] {
         savedDirect = savedLongPath = QStringLiteral("---");
+        m_shortAzimuth.reset();
+        m_longAzimuth.reset();
+        showBigAzimuth();
         restorePointed();
     });
     QObject::connect(
@@ -226,6 +278,8 @@ bool ReadoutPanel::restorePointed()
 void ReadoutPanel::retranslate()
 {
     setLongPathCaption(longPathCaption());
+    describe();
+    showBigAzimuth();
     // What is already shown follows at once: the chosen country and area, "map point".
     if (m_model->lastChoice())
         setAreaText(kartovia::choiceText(*m_model->lastChoice()));
@@ -236,6 +290,25 @@ void ReadoutPanel::retranslate()
 void ReadoutPanel::showAntenna()
 {
     setRotatorText(antennaText(m_model->overlays().antenna, m_model->overlays().heading));
+    showBigAzimuth();
+}
+
+void ReadoutPanel::showBigAzimuth()
+{
+    // Unknown is said as unknown: "---" until a DX is pointed or while the heading is unknown.
+    const auto degrees = [](std::optional<int> value) {
+        return value ? QStringLiteral("%1°").arg(*value % 360) : QStringLiteral("---");
+    };
+    std::optional<int> heading;
+    if (m_model && m_model->overlays().antenna == AntennaState::Reading &&
+        m_model->overlays().heading)
+        heading = int(std::lround(*m_model->overlays().heading));
+    QString text = QCoreApplication::translate("kartovia::ReadoutPanel", "SP %1\nLP %2")
+                       .arg(degrees(m_shortAzimuth), degrees(m_longAzimuth));
+    if (m_model && m_model->overlays().antenna != AntennaState::Off)
+        text +=
+            QCoreApplication::translate("kartovia::ReadoutPanel", "\nANT %1").arg(degrees(heading));
+    bigAzimuthText->setText(text);
 }
 
 } // namespace kartovia

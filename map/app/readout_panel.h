@@ -7,7 +7,10 @@
 // and the antenna as the model signals them.
 
 #include <QFont>
+#include <QRect>
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -28,6 +31,9 @@ class ReadoutPanel
     // design places end at x = 585; when `right` is smaller (a narrow window) the two readouts
     // share what is left so that nothing runs under the DX column.
     void place(int top, int right = 585);
+    // The big azimuth readout in `area` (the map's margin beside the disc, in the client's
+    // pixels), its digits as large as the area allows; hidden when `area` is too small for them.
+    void placeBigAzimuth(const QRect &area);
 
     void setStatus(const QString &text);
     // "map point" in the status line (a double-clicked place); it follows a language switch.
@@ -54,6 +60,7 @@ class ReadoutPanel
     bool restorePointed();
     // What is already shown follows the language just chosen (the one in force).
     void retranslate();
+    void describe();
     // What the antenna does, in the current language.
     void showAntenna();
 
@@ -67,8 +74,14 @@ class ReadoutPanel
     QLabel *statusText = nullptr;
     QLabel *rotatorText = nullptr;
     QLabel *areaText = nullptr;
+    // Short path, long path and the antenna's heading in large digits, one above the other;
+    // shown only where the window leaves a margin beside the map's disc.
+    QLabel *bigAzimuthText = nullptr;
 
   private:
+    void showBigAzimuth();
+    std::optional<int> m_shortAzimuth; // the DX pointed last; nullopt while none or unpointable
+    std::optional<int> m_longAzimuth;
     StationModel *m_model = nullptr;
     const KartoviaState *m_state = nullptr;
     bool m_mapPointShown = false;

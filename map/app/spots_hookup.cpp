@@ -160,6 +160,9 @@ void SpotsHookup::retranslate()
     settingsAction->setText(
         QCoreApplication::translate("kartovia::SpotsHookup", "Spots settings..."));
     m_dock->setWindowTitle(QStringLiteral("Spots"));
+    m_list->setAccessibleName(listAction->text());
+    m_list->setAccessibleDescription(QCoreApplication::translate(
+        "kartovia::SpotsHookup", "The newest spots; a row points at the station"));
     m_list->model().languageChanged();
     updateStatus();
 }

@@ -10,6 +10,7 @@
 #include "common/file_io.h"
 #include "map/core/bmp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -78,6 +79,12 @@ SaveMapDialog::SaveMapDialog(KartoviaState &state, KartoviaServices &services,
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setFont(arialPixels(12, true));
     connect(cancelButton, &QPushButton::clicked, this, &SaveMapDialog::cancelClicked);
+    // Esc cancels as the button does (Enter in the name field is OK).
+    auto *escape = new QAction(this);
+    escape->setObjectName(QStringLiteral("escapeAction"));
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(escape, &QAction::triggered, this, &SaveMapDialog::cancelClicked);
+    addAction(escape);
     placeControls();
 }
 

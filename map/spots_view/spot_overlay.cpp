@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSet>
 
 #include <array>
@@ -89,8 +90,12 @@ void paintSpots(QPainter &painter, const QRectF &disc, const AzimuthalProjection
             painter.drawEllipse(at, r + 3, r + 3);
         }
         if (style.labels) {
-            painter.setPen(Qt::black);
-            painter.drawText(at + QPointF(r + 2, metrics.ascent() / 2 - 1), s.call);
+            // Black on a white halo: it reads on the day side's colours and the night shade.
+            QPainterPath text;
+            text.addText(at + QPointF(r + 2, metrics.ascent() / 2 - 1), painter.font(), s.call);
+            painter.strokePath(text, QPen(QColor(255, 255, 255, 220), 3, Qt::SolidLine,
+                                          Qt::RoundCap, Qt::RoundJoin));
+            painter.fillPath(text, Qt::black);
         }
     }
     painter.restore();

@@ -165,11 +165,18 @@ void ControllerWindow::buildControls()
     stepDownButton->setObjectName(QStringLiteral("stepDownButton"));
     stepDownButton->setArrowType(Qt::DownArrow);
     stepDownButton->setGeometry(0, 17, 25, 17);
+    // They take the focus from Tab like the panel's buttons; the arrow keys step as they do.
     for (QToolButton *b : {stepUpButton, stepDownButton}) {
         b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
     }
     azimuthStepper->raise();
+    // The tab order runs as the eye does: the step pair, then the panel's buttons.
+    setTabOrder(stepUpButton, stepDownButton);
+    setTabOrder(stepDownButton, manButton);
+    setTabOrder(manButton, autoButton);
+    setTabOrder(autoButton, stopButton);
+    setTabOrder(stopButton, longPathButton);
 
     interfaceStatusLabel = new QLabel(QStringLiteral("commande"), central);
     interfaceStatusLabel->setObjectName(QStringLiteral("interfaceStatusLabel"));
@@ -204,11 +211,25 @@ void ControllerWindow::buildControls()
     statusLabel = new QLabel(central);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setGeometry(140, 73, 231, 14);
-    {
-        QPalette pal = statusLabel->palette();
-        pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
-        statusLabel->setPalette(pal);
-    }
+    showMessageColour();
+}
+
+void ControllerWindow::showMessageColour()
+{
+    // The message in red that reads on the window's own background: dark red on a light scheme,
+    // a light red on a dark one.
+    const QColor window = palette().color(QPalette::Window);
+    const QColor red = window.lightnessF() >= 0.5 ? QColor(160, 0, 0) : QColor(255, 140, 140);
+    QPalette pal = statusLabel->palette();
+    pal.setColor(QPalette::WindowText, red);
+    statusLabel->setPalette(pal);
+}
+
+void ControllerWindow::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange && statusLabel)
+        showMessageColour();
 }
 
 void ControllerWindow::buildMenus()
@@ -218,7 +239,8 @@ void ControllerWindow::buildMenus()
 
     quitAction = bar->addAction(QStringLiteral("&Quit"));
     quitAction->setObjectName(QStringLiteral("quitAction"));
-    quitAction->setShortcut(QKeySequence(Qt::Key_F4));
+    // F4 as always, and the desktop's usual Ctrl+Q as Kartovia has it.
+    quitAction->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
 
     setupAction = bar->addAction(QStringLiteral("&Init"));
@@ -249,6 +271,20 @@ void ControllerWindow::buildMenus()
     aboutAction = helpMenu->addAction(QStringLiteral("About Rotovia"));
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
     connect(aboutAction, &QAction::triggered, &m_c, &Controller::aboutTriggered);
+
+    // The arrow keys step the azimuth as the up/down pair does, wherever the focus is in the
+    // window (the entry lies under the panel and has no use for them).
+    stepUpKey = new QAction(this);
+    stepUpKey->setObjectName(QStringLiteral("stepUpKey"));
+    stepUpKey->setShortcut(QKeySequence(Qt::Key_Up));
+    stepUpKey->setAutoRepeat(true);
+    connect(stepUpKey, &QAction::triggered, &m_c, &Controller::stepUpClicked);
+    stepDownKey = new QAction(this);
+    stepDownKey->setObjectName(QStringLiteral("stepDownKey"));
+    stepDownKey->setShortcut(QKeySequence(Qt::Key_Down));
+    stepDownKey->setAutoRepeat(true);
+    connect(stepDownKey, &QAction::triggered, &m_c, &Controller::stepDownClicked);
+    addActions({stepUpKey, stepDownKey});
 }
 
 void ControllerWindow::bindModel()
@@ -357,6 +393,57 @@ void ControllerWindow::showTexts()
     headingLabel->setText(t.HeadingCaption);
     englishAction->setChecked(m_c.EnglishChecked());
     frenchAction->setChecked(!m_c.EnglishChecked());
+    showAccessibleTexts();
+}
+
+void ControllerWindow::showAccessibleTexts()
+{
+    // What a screen reader says of each control, in the language in force.
+    const auto say = [](const char *source) {
+        return QCoreApplication::translate("rotovia::ControllerWindow", source);
+    };
+    const struct {
+        QWidget *widget;
+        const char *name;
+        const char *description;
+    } texts[] = {
+        {azimuthEdit, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Azimuth to turn to"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow",
+                           "The azimuth in degrees that MAN sends to the rotator")},
+        {azimuthDisplay, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Azimuth"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "The azimuth in degrees to turn to")},
+        {stepUpButton, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Azimuth up"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow",
+                           "Adds one step to the azimuth (the Up arrow key)")},
+        {stepDownButton, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Azimuth down"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow",
+                           "Takes one step from the azimuth (the Down arrow key)")},
+        {manButton, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Manual"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Turns the antenna to the azimuth shown")},
+        {autoButton, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Automatic"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow",
+                           "Follows the azimuth that Kartovia and the loggers send")},
+        {stopButton, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Stop"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Stops the rotator")},
+        {longPathButton, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Long path"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow",
+                           "Turns the antenna to the opposite azimuth")},
+        {lampOnImage, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Interface lamp: on"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "The interface is sending a command")},
+        {lampOffImage, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Interface lamp: off"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "The interface is idle")},
+        {headingDisplay, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Antenna heading"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow",
+                           "The heading in degrees as the interface reports it")},
+        {interfaceStateLabel, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Interface state"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Whether the interface answers")},
+        {statusLabel, QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "Last message"),
+         QT_TRANSLATE_NOOP("rotovia::ControllerWindow", "The interface's last message")},
+    };
+    for (const auto &t : texts) {
+        t.widget->setAccessibleName(say(t.name));
+        t.widget->setAccessibleDescription(say(t.description));
+    }
 }
 
 // ---- handlers ----------------------------------------------------------------------------------

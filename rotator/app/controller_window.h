@@ -70,6 +70,7 @@ class ControllerWindow : public QMainWindow
   protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
   private:
     void buildControls();
@@ -90,6 +91,8 @@ class ControllerWindow : public QMainWindow
     void showAuto(bool down);
     void showLamp(bool on);
     void showTexts();
+    void showAccessibleTexts();
+    void showMessageColour();
     // The text cut to the label's width, the whole of it in the tooltip.
     static void showElided(QLabel *label, const QString &text);
 
@@ -114,6 +117,8 @@ class ControllerWindow : public QMainWindow
     QWidget *azimuthStepper = nullptr;
     QToolButton *stepUpButton = nullptr;
     QToolButton *stepDownButton = nullptr;
+    QAction *stepUpKey = nullptr;   // the Up arrow key
+    QAction *stepDownKey = nullptr; // the Down arrow key
     QLabel *interfaceStatusLabel = nullptr;
     QLabel *headingLabel = nullptr;
     LcdText *headingDisplay = nullptr;     // "---" while the heading is unknown

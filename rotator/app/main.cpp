@@ -75,6 +75,8 @@ int main(int argc, char *argv[])
 
     kv::QtBeeper beeper;
     kv::QtMessageBoxes boxes(rotovia::ApplicationTitle);
+    // The boxes' titles and buttons in Rotovia's language ("Warning" in English), as Kartovia's.
+    boxes.followProgramLanguage();
     const std::unique_ptr<rotovia::PortIo> portIo = rotovia::makePortIo();
     rotovia::QtSerialPortDevice gs232;
     rotovia::QtSerialPortDevice easyComm;

@@ -3,6 +3,7 @@
 
 #include "rotator/app/radio_group.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -45,13 +46,23 @@ bool isSerial(int tab)
     return SetupModel::connectionOf(tab, rotovia::Connection::SerialPort);
 }
 
-// Groups have the pale tooltip background.
-void paleBackground(QWidget *w)
+// A fixed fill with the dark text that reads on it, whatever the desktop's colour scheme: the
+// group's labels, boxes and buttons take the text colour from the group.
+void fixedFill(QWidget *w, const QColor &fill)
 {
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+    pal.setColor(QPalette::Window, fill);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x60, 0x60, 0x60));
     w->setPalette(pal);
+}
+
+// Groups have the pale tooltip background.
+void paleBackground(QWidget *w)
+{
+    fixedFill(w, QColor(0xFF, 0xFF, 0xE1));
 }
 
 QSpinBox *makeSpin(const QString &name, int min, int max, int step, QWidget *parent)
@@ -97,12 +108,7 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
         choices << QString::fromLatin1(entry.caps.choiceLabel);
     interfaceGroup = new RadioGroup(QStringLiteral("interfaceGroup"), QStringLiteral("INTERFACE"),
                                     choices, 1, this);
-    interfaceGroup->setAutoFillBackground(true);
-    {
-        QPalette pal = interfaceGroup->palette();
-        pal.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
-        interfaceGroup->setPalette(pal);
-    }
+    fixedFill(interfaceGroup, QColor(0xD4, 0xD0, 0xC8));
     auto *left = new QVBoxLayout;
     left->addWidget(interfaceGroup);
     left->addStretch();
@@ -121,6 +127,13 @@ SetupWindow::SetupWindow(SetupModel &model, SerialPortLister lister, QWidget *pa
     connect(interfaceTabs, &QTabWidget::currentChanged, &m_model, &SetupModel::SetCurrentTab);
     connect(&m_model, &SetupModel::changed, this, &SetupWindow::refresh);
     connect(&m_model, &SetupModel::textsChanged, this, &SetupWindow::refresh);
+
+    // Esc closes the window as its close button does.
+    auto *closeKey = new QAction(this);
+    closeKey->setObjectName(QStringLiteral("closeKey"));
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
 
     refresh();
     const QSize hint = sizeHint();
@@ -320,10 +333,7 @@ void SetupWindow::buildTab(int tab)
         s.caution->setObjectName(QStringLiteral("cautionLabel"));
         s.caution->setAlignment(Qt::AlignCenter);
         s.caution->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        s.caution->setAutoFillBackground(true);
-        QPalette pal = s.caution->palette();
-        pal.setColor(QPalette::Window, Qt::red);
-        s.caution->setPalette(pal);
+        fixedFill(s.caution, Qt::red); // black on red: 5.3:1
         s.caution->setMinimumHeight(28);
         grid->addWidget(s.caution, 1, 0, 1, 3);
     }

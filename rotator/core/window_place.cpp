@@ -34,9 +34,10 @@ WindowPlace FirstStartPlace(const QSize &size, const QRect &available)
         return {kartovia.right() + 1, available.top(), size.width(), size.height()};
     if (kartovia.bottom() + 1 + outerHeight <= available.bottom() + 1)
         return {available.left(), kartovia.bottom() + 1, size.width(), size.height()};
-    return {std::max(available.left(), available.right() + 1 - outerWidth),
-            std::max(available.top(), available.bottom() + 1 - outerHeight), size.width(),
-            size.height()};
+    // No room: the top-right corner, over the top of Kartovia's DX list and the map's corner; its
+    // readouts and call-sign box lie along its bottom edge and stay in sight.
+    return {std::max(available.left(), available.right() + 1 - outerWidth), available.top(),
+            size.width(), size.height()};
 }
 
 } // namespace rotovia

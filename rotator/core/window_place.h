@@ -29,7 +29,8 @@ inline constexpr QSize FrameAllowance = kv::kFrameAllowance;
 
 // Rotovia's place at a start without a saved place, `size` being its default client size:
 // beside Kartovia's first windows (to their right, else below them) within `available`; when
-// neither fits, the bottom-right corner of the area, which covers the least of Kartovia.
+// neither fits, the top-right corner of the area, clear of Kartovia's readouts and call-sign
+// box, which lie along the bottom of its window.
 WindowPlace FirstStartPlace(const QSize &size, const QRect &available);
 
 } // namespace rotovia

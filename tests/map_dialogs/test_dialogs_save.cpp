@@ -108,6 +108,32 @@ class TestDialogsSave : public QObject
         QVERIFY(save.isVisible());
     }
 
+    // Esc leaves the save window as Cancel does; Enter in the name field is OK.
+    void keysOfTheSaveWindow()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        Kartovia k(dir.path());
+        k.azimuth().show();
+        k.azimuth().saveAction->trigger();
+        SaveMapDialog &save = k.save();
+        QVERIFY(save.isVisible());
+        save.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&save));
+        QTest::keyClick(save.fileNameEdit, Qt::Key_Escape);
+        QVERIFY(!save.isVisible());
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("image1.bmp"))));
+
+        k.azimuth().saveAction->trigger();
+        QVERIFY(save.isVisible());
+        save.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&save));
+        save.fileNameEdit->setText(QStringLiteral("enter.bmp"));
+        QTest::keyClick(save.fileNameEdit, Qt::Key_Return);
+        QVERIFY(!save.isVisible());
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("enter.bmp"))));
+    }
+
     void nameRule_data()
     {
         QTest::addColumn<QString>("name");

@@ -66,6 +66,7 @@ class TestSpotsView : public QObject
     void initTestCase() { qRegisterMetaType<kartovia::spots::Spot>(); }
     void markers();
     void coveredSpotsLeaveNoTrace();
+    void labelsReadOnTheNightShade();
     void layerIsDrawnOncePerChange();
     void clickFindsNearestSpot();
     void listSortsAndReportsClicks();
@@ -106,6 +107,39 @@ void TestSpotsView::markers()
     // Neighbouring bands differ.
     QVERIFY(bandColour("20m") != bandColour("17m"));
     QVERIFY(bandColour("40m") != bandColour("30m"));
+}
+
+void TestSpotsView::labelsReadOnTheNightShade()
+{
+    // A label over the night shade's dark blue: its pixels (what labels add) hold black text on a
+    // light halo, so the text stands out from the halo and the halo from the shade.
+    SpotStore store;
+    store.setCentre(48.85, 2.35);
+    store.add(located(QStringLiteral("JA2XYZ"), 14025, QStringLiteral("PM95"), 0), 0);
+    const QColor shade(20, 20, 70);
+    auto paint = [&](bool labels) {
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(shade);
+        QPainter p(&image);
+        SpotOverlayStyle style;
+        style.labels = labels;
+        paintSpots(p, QRectF(0, 0, 400, 400), AzimuthalProjection(48.85, 2.35), store, {}, 0, {},
+                   style);
+        return image;
+    };
+    const QImage with = paint(true);
+    const QImage without = paint(false);
+    int light = 0, dark = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            const int grey = qGray(with.pixel(x, y));
+            light += grey > 200;
+            dark += grey < 40 && with.pixelColor(x, y) != shade;
+        }
+    QVERIFY2(light > 20, qPrintable(QString::number(light)));
+    QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
 }
 
 void TestSpotsView::coveredSpotsLeaveNoTrace()

@@ -94,8 +94,8 @@ class TestWindowPlace : public QObject
         QVERIFY2(available.contains(rotovia), qPrintable(text()));
         if (roomBeside)
             QVERIFY2(!rotovia.intersects(kartovia), qPrintable(text()));
-        else // the corner farthest from Kartovia's
-            QVERIFY2(rotovia.bottomRight() == available.bottomRight(), qPrintable(text()));
+        else // the top-right corner: Kartovia's readouts and call-sign box are along its bottom
+            QVERIFY2(rotovia.topRight() == available.topRight(), qPrintable(text()));
     }
 };
 
