@@ -587,8 +587,8 @@ ANT %1</translation>
 <context>
     <name>kartovia::SatelliteOverlay</name>
     <message>
-        <source>&amp;Satellites</source>
-        <translation>&amp;Satellites</translation>
+        <source>Sa&amp;tellites</source>
+        <translation>Sa&amp;tellites</translation>
     </message>
     <message>
         <source>Choose satellites…</source>

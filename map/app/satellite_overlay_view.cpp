@@ -271,7 +271,7 @@ void SatelliteOverlay::retranslate()
     std::optional<kv::ScopedLanguage> english;
     if (!m_languageChosen)
         english.emplace(kv::Language::English);
-    m_menu->setTitle(QCoreApplication::translate("kartovia::SatelliteOverlay", "&Satellites"));
+    m_menu->setTitle(QCoreApplication::translate("kartovia::SatelliteOverlay", "Sa&tellites"));
     chooseAction->setText(
         QCoreApplication::translate("kartovia::SatelliteOverlay", "Choose satellites…"));
     rebuildMenu();
