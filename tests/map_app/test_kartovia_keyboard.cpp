@@ -134,13 +134,15 @@ class TestKartoviaKeyboard : public QObject
         QCOMPARE(fired.size(), 1);
     }
 
-    // Options, Spots and Info keep their captions; Alt and their first letter open them.
+    // Options, Spots and Info keep their captions; Alt and their first letter open them. The
+    // Satellites menu's mnemonic is its T, Alt+S being the Spots menu's.
     void menusOpenWithAlt_data()
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QKeySequence>("keys");
         QTest::newRow("Options") << "optionsMenu" << QKeySequence(Qt::ALT | Qt::Key_O);
         QTest::newRow("Spots") << "spotFilterMenu" << QKeySequence(Qt::ALT | Qt::Key_S);
+        QTest::newRow("Satellites") << "satellitesMenu" << QKeySequence(Qt::ALT | Qt::Key_T);
     }
     void menusOpenWithAlt()
     {
