@@ -830,6 +830,10 @@ ANT %1</translation>
         <source>The newest spots; a row points at the station</source>
         <translation>Les spots les plus récents ; une ligne pointe vers la station</translation>
     </message>
+    <message>
+        <source>Forget the locators heard</source>
+        <translation>Oublier les locators entendus</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::spots::SpotFilterMenu</name>

@@ -9,6 +9,7 @@
 #include "map/app/export_map_dialog.h"
 #include "map/app/export_options.h"
 #include "map/app/generator_window.h"
+#include "map/app/heard_locators.h"
 #include "map/app/kartovia_language.h"
 #include "map/app/live_map_view.h"
 #include "map/app/map_view.h"
@@ -119,6 +120,11 @@ void AzimuthWindow::buildUi()
     });
     connect(m_spots, &SpotsHookup::spotChosen, this, &AzimuthWindow::selectSpot);
     connect(m_spots, &SpotsHookup::dxStation, this, &AzimuthWindow::selectSpot);
+    // Locators heard with calls point those calls exactly (the model's resolver reads them).
+    auto *heard = new HeardLocators(m_services.heardLocatorsDir, this);
+    m_model->setLearnedLocators(&heard->cache());
+    connect(m_spots, &SpotsHookup::locatorHeard, heard, &HeardLocators::heard);
+    connect(m_spots->forgetLocatorsAction, &QAction::triggered, heard, &HeardLocators::forget);
 
     // The chosen satellites over the map, their menu, the selected one's pass under the readouts.
     m_satellites = new SatelliteOverlay(*mapImage, Client);

@@ -36,6 +36,8 @@ struct KartoviaServices {
     QString linkService = QStringLiteral("Kartovia");
     // Where kartovia.ini lives when given on the command line; empty: the usual place.
     QString settingsDir = {};
+    // Where the locators heard on the air are kept (the settings folder); empty: for this run only.
+    QString heardLocatorsDir = {};
     // Where the country file cty.dat is looked for, in order; empty resolves call signs with the
     // DX list alone.
     QStringList countryFiles = {};

@@ -42,6 +42,8 @@ SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
     listAction->setCheckable(true);
     settingsAction = m_menu->addAction(QString());
     settingsAction->setObjectName(QStringLiteral("spotsSettingsAction"));
+    forgetLocatorsAction = m_menu->addAction(QString());
+    forgetLocatorsAction->setObjectName(QStringLiteral("forgetHeardLocatorsAction"));
     connect(m_menu, &spots::SpotFilterMenu::filterChanged, this, &SpotsHookup::refresh);
 
     m_dock = new QDockWidget(&window);
@@ -72,6 +74,8 @@ SpotsHookup::SpotsHookup(QMainWindow &window, MapView &map,
     // The station of the newest Status once every datagram waiting has been read.
     connect(&m_wsjtx, &spots::WsjtxListener::dxStationSettled, this,
             [this](const QString &call, const QString &grid, const QString &) {
+                if (!grid.isEmpty())
+                    emit locatorHeard(call, grid);
                 emit dxStation(call, grid);
             });
     connect(&m_wsjtx, &spots::WsjtxListener::notFollowed, this, &SpotsHookup::scheduleRefresh);
@@ -159,6 +163,8 @@ void SpotsHookup::retranslate()
     listAction->setText(QCoreApplication::translate("kartovia::SpotsHookup", "Spot list"));
     settingsAction->setText(
         QCoreApplication::translate("kartovia::SpotsHookup", "Spots settings..."));
+    forgetLocatorsAction->setText(
+        QCoreApplication::translate("kartovia::SpotsHookup", "Forget the locators heard"));
     m_dock->setWindowTitle(QStringLiteral("Spots"));
     m_list->setAccessibleName(listAction->text());
     m_list->setAccessibleDescription(QCoreApplication::translate(
@@ -177,6 +183,8 @@ void SpotsHookup::setSelectedCall(const QString &call)
 
 void SpotsHookup::addSpot(const spots::Spot &spot)
 {
+    if (!spot.locator.isEmpty())
+        emit locatorHeard(spot.call, spot.locator);
     m_store.setResolver(m_resolver ? m_resolver() : nullptr);
     const std::optional<GeoPoint> c = m_map.centre();
     const double lat = c ? c->lat : 0.0;

@@ -55,6 +55,7 @@ class SpotsHookup : public QObject
     // The "Spots" menu: the filter, the list, the settings item (its action is `settingsAction`).
     QMenu *menu() const;
     QAction *settingsAction = nullptr;
+    QAction *forgetLocatorsAction = nullptr; // forgets the locators heard with calls
     QAction *listAction = nullptr;
 
     spots::SpotStore &store() { return m_store; }
@@ -74,6 +75,8 @@ class SpotsHookup : public QObject
     void spotChosen(const QString &call, const QString &locator);
     // WSJT-X's DX call (and grid) changed.
     void dxStation(const QString &call, const QString &locator);
+    // A spot or WSJT-X's status came with the DX's locator.
+    void locatorHeard(const QString &call, const QString &locator);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

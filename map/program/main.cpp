@@ -170,9 +170,11 @@ int main(int argc, char **argv)
     kv::QtBeeper beeper;
     kv::QtMessageBoxes boxes(QStringLiteral("Kartovia"));
     kartovia::DesktopHelpOpener help;
-    kartovia::KartoviaProgram program({beeper, boxes, help, QCoreApplication::applicationDirPath(),
-                                       kv::systemDecimalSeparator(), kartovia::endKartovia,
-                                       QStringLiteral("Kartovia"), line.settingsDir});
+    kartovia::KartoviaProgram program(
+        {beeper, boxes, help, QCoreApplication::applicationDirPath(), kv::systemDecimalSeparator(),
+         kartovia::endKartovia, QStringLiteral("Kartovia"), line.settingsDir,
+         kv::settingsDirectory(QCoreApplication::applicationDirPath(), QStringLiteral("kartovia"),
+                               line.settingsDir)});
     program.state.FirstStartLanguage = kv::desktopLanguage();
     // The boxes speak the windows' language: English once English is chosen, French otherwise.
     boxes.followProgramLanguage();

@@ -183,6 +183,39 @@ class TestKartoviaSpots : public QObject
         peer.leave();
     }
 
+    // A locator heard with a call (here a spot's) points that call exactly when it is typed, and
+    // the Spots menu forgets it.
+    void heardLocatorPointsTheCall()
+    {
+        Kartovia k;
+        AzimuthWindow &a = k.azimuth();
+        menuAction(&a, "englishAction")->trigger();
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        auto *hookup = a.findChild<SpotsHookup *>(QStringLiteral("spotsHookup"));
+        harness::LinkPeer peer;
+        QVERIFY(peer.connectTo());
+
+        spots::Spot s;
+        s.call = QStringLiteral("ZS6XYZ");
+        s.frequencyKHz = 14074;
+        s.band = QStringLiteral("20m");
+        s.locator = QStringLiteral("KG33"); // 26.5 S 27 E
+        hookup->addSpot(s);
+
+        a.callEdit->setText(QStringLiteral("ZS6XYZ"));
+        QTRY_COMPARE(peer.request(), published(bearingDeg(0, 0, -26.5, 27.0)));
+        QVERIFY2(a.choiceText->text().contains(QStringLiteral("KG33")),
+                 qPrintable(a.choiceText->text()));
+
+        hookup->forgetLocatorsAction->trigger();
+        a.callEdit->clear();
+        a.callEdit->setText(QStringLiteral("ZS6XYZ"));
+        QTRY_VERIFY(peer.request() != published(bearingDeg(0, 0, -26.5, 27.0)));
+        QVERIFY(!a.choiceText->text().contains(QStringLiteral("KG33")));
+        peer.leave();
+    }
+
     void languages()
     {
         Kartovia k;
