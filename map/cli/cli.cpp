@@ -88,7 +88,13 @@ const char *const kHelp =
     "  --title TEXT           A title, with the locator, position and date below it.\n"
     "  --help                 Show this help.\n"
     "\n"
-    "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n"
+    "A PNG's picture is at most 32768 pixels a side and 1074 MB (an A0 page up to 400 dpi).\n"
+    "A symbolic link is written through to its file; a named pipe, a device or a folder is\n"
+    "refused. Characters of --title or --call that no installed font draws are named.\n"
+    "\n"
+    "Exit status: 0 written, 1 the file could not be written (the reason is given and the old\n"
+    "file stays: no memory for the picture, a picture over the caps, a target that is not a\n"
+    "regular file, a full disk), 2 bad arguments.\n"
     "\n"
     "Bearings for loggers and scripts, without any window:\n"
     "  --bearing FROM [CALL|LOCATOR ...]\n"
@@ -465,6 +471,21 @@ int renderVector(Request &request, QTextStream &err)
     exportRequest.landscape = request.landscape;
     exportRequest.marginMm = request.marginMm.value_or(exportRequest.marginMm);
     exportRequest.dpi = request.dpi.value_or(exportRequest.dpi);
+    const QString tooLarge = exportSizeProblem(exportRequest);
+    if (!tooLarge.isEmpty()) {
+        err << "Kartovia: cannot write " << request.file << ": " << tooLarge << "\n";
+        return kExitWriteFailed;
+    }
+    const QString undrawable = charactersNoFontDraws(request.map.title + request.map.call);
+    if (!undrawable.isEmpty()) {
+        QStringList each;
+        for (const char32_t c : undrawable.toUcs4())
+            each << QStringLiteral("%1 (U+%2)")
+                        .arg(QString::fromUcs4(&c, 1),
+                             QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+        err << "Kartovia: warning: no installed font can draw " << each.join(QStringLiteral(", "))
+            << "; they print as empty boxes\n";
+    }
     QString error;
     if (!exportVectorMap(exportRequest, world, catalogue, request.file, error)) {
         err << "Kartovia: cannot write " << request.file << ": " << error << "\n";
@@ -489,6 +510,12 @@ int render(Request &request, QTextStream &err)
         err << "Kartovia: \"" << request.locator
             << "\" is not a QRA locator (4, 6 or 8 characters such as JN18DU)\n";
         return kExitBadArguments;
+    }
+    // Refused before anything is drawn: a named pipe, a device, a folder, a link to nothing.
+    const ExportTarget target = exportTarget(request.file);
+    if (!target.problem.isEmpty()) {
+        err << "Kartovia: cannot write " << request.file << ": " << target.problem << "\n";
+        return kExitWriteFailed;
     }
     if (request.vector)
         return renderVector(request, err);
@@ -537,7 +564,7 @@ int render(Request &request, QTextStream &err)
     } else {
         bytes = EncodeBmp16(canvas.image);
     }
-    const kv::FileWriteResult written = kv::replaceFile(request.file, bytes);
+    const kv::FileWriteResult written = kv::replaceFile(target.path, bytes);
     if (!written.ok) {
         err << "Kartovia: cannot write " << request.file << ": "
             << kv::fileErrorMessage(written.error) << "\n";
@@ -564,9 +591,11 @@ bool bearingLine(const QString &entry, const CallResolver &resolver, const Worki
     long double lat = 0;
     long double lon = 0;
     const bool placed = dxRowPosition(row, u',', lat, lon) || dxRowPosition(row, u'.', lat, lon);
-    const DxSelection sel =
-        placed ? selectDx(row, from, 1.0L, row.contains(u',') ? u',' : u'.', ReadoutLabels{})
-               : DxSelection{DxStop::MissingField};
+    DxSelection sel;
+    if (placed)
+        sel = selectDx(row, from, 1.0L, row.contains(u',') ? u',' : u'.', ReadoutLabels{});
+    else
+        sel.stop = DxStop::MissingField;
     if (!sel.ok()) {
         out << input << "\t-\t"
             << "unreadable position"
