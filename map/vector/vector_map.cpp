@@ -212,8 +212,14 @@ void fillInPieces(QPainter &painter, const QPainterPath &path, const QBrush &bru
     std::vector<std::vector<int>> groups;
     for (size_t i = 0; i < subs.size(); ++i) {
         subs[i].bounds = subs[i].path.boundingRect();
+        // Only a subpath that lies inside another (a hole) goes with it; the islands within
+        // a country's bounds go into pieces of their own.
+        const auto inside = [&](const Sub &inner, const Sub &outer) {
+            return outer.bounds.contains(inner.bounds) &&
+                   outer.path.contains(inner.path.elementAt(0));
+        };
         for (size_t j = 0; j < i && subs[i].group < 0; ++j)
-            if (subs[j].bounds.contains(subs[i].bounds) || subs[i].bounds.contains(subs[j].bounds))
+            if (inside(subs[i], subs[j]) || inside(subs[j], subs[i]))
                 subs[i].group = subs[j].group;
         if (subs[i].group < 0) {
             subs[i].group = int(groups.size());
@@ -239,30 +245,70 @@ void fillInPieces(QPainter &painter, const QPainterPath &path, const QBrush &bru
         painter.fillPath(piece, brush);
 }
 
-// The least distance between two points of a line: a quarter unit on pages (and for the night of
-// the live map, drawn in the 600 x 600 picture's units), half a device pixel on pictures.
+// The least distance between two points of a line, from the output's own resolution: half a
+// device pixel on pictures, a printed tenth of a millimetre on pages (a quarter unit for
+// the night of the live map, drawn in the 600 x 600 picture's units).
 constexpr double kPageTolerance = 0.25;
 constexpr double kPictureTolerance = 0.5;
+constexpr double kPageToleranceMm = 0.1;
+// A country's island whose outline would be smaller than this is drawn as a dot of this
+// diameter: one and a half device pixels on a picture, 0.4 mm on a page.
+constexpr double kPictureDot = 1.5;
+constexpr double kPageDotMm = 0.4;
+
+// An octagon of `diameter` around `c`: a dot.
+void addDot(QPainterPath &path, const QPointF &c, double diameter)
+{
+    const double r = diameter / 2;
+    path.moveTo(c + QPointF(r, 0));
+    for (int k = 1; k < 8; ++k)
+        path.lineTo(c + QPointF(r * std::cos(k * kPi / 4), r * std::sin(k * kPi / 4)));
+    path.closeSubpath();
+}
+
+// The dots of `candidates` (octagons of the rings' own extents, see PathProjector) on a map
+// scaled by `k` and moved by `to`: a dot of `diameter` for each ring drawn smaller than it.
+QPainterPath dotsOf(const QPainterPath &candidates, double k, QPointF to, double diameter)
+{
+    QPainterPath dots;
+    dots.setFillRule(Qt::WindingFill);
+    for (int i = 0; i + 8 < candidates.elementCount(); i += 9) {
+        QPointF c;
+        for (int j = 0; j < 8; ++j)
+            c += QPointF(candidates.elementAt(i + j)) / 8;
+        const double extent = 2 * (candidates.elementAt(i).x - c.x()) * k;
+        if (extent < diameter)
+            addDot(dots, to + c * k, diameter);
+    }
+    return dots;
+}
 
 // Projects longitude/latitude lines onto the square, adding points along each edge until the
-// drawn polyline follows the curve within `tolerance` pixels.
+// drawn polyline follows the curve within `tolerance` device units.
 class PathProjector
 {
   public:
-    // Pages follow the curves within a tenth of a millimetre or so (or `minTolerance`, a quarter
-    // of a unit); pictures within `minTolerance` (half a device pixel) on small maps and 1/2000
-    // of the radius on large ones.
-    PathProjector(const AzimuthalProjection &projection, const QRectF &square, bool page = false,
-                  double minTolerance = kPageTolerance)
+    // `dot`: rings smaller than this go to the dot sink as candidates for dots (0: none).
+    // `zoom`: the whole world's disc is that many times the square (1: the rim is the
+    // antipode); what lies outside the square is left to the painter's clip.
+    PathProjector(const AzimuthalProjection &projection, const QRectF &square,
+                  double tolerance = kPageTolerance, double dot = 0, double zoom = 1)
         : proj_(projection), centre_(square.center()), radius_(square.width() / 2),
-          tolerance_(std::max(minTolerance, radius_ / (page ? 1000.0 : 2000.0))),
-          maxSegment_(radius_ / 20.0)
+          scale_(radius_ * std::max(1.0, zoom)), tolerance_(tolerance), dot_(dot),
+          maxSegment_(radius_ / 20.0),
+          // Lines wholly beyond the rim by more than 5 degrees are left out.
+          outside_(std::max(1.0, zoom) > 1 ? kPi / std::max(1.0, zoom) + 5 * kPi / 180 : 10)
     {
     }
+    // The device units of one km from the centre.
+    double perKm() const { return scale_ / double(kDiscRadiusKm); }
+    double dot() const { return dot_; }
+    // Where the dots go (the path given to addLonLat when null).
+    void setDotSink(QPainterPath *sink) { dotSink_ = sink; }
 
     QPointF toPixel(const ProjectedPoint &p) const
     {
-        return {centre_.x() + p.x * radius_, centre_.y() + p.y * radius_};
+        return {centre_.x() + p.x * scale_, centre_.y() + p.y * scale_};
     }
     QPointF pixel(double lat, double lon) const { return toPixel(proj_.project(lat, lon)); }
     double radius() const { return radius_; }
@@ -271,16 +317,34 @@ class PathProjector
     {
         return {centre_.x() - radius_, centre_.y() - radius_, 2 * radius_, 2 * radius_};
     }
+    // The antipode's circle: the rim, or beyond it on a closer view.
+    QRectF globeRim() const
+    {
+        return {centre_.x() - scale_, centre_.y() - scale_, 2 * scale_, 2 * scale_};
+    }
 
     // A ring or a line of the world data; edges are straight in longitude and latitude. A
     // closed ring around the antipode also takes the rim, so that filling even-odd covers the
     // ring's area, which then reaches the rim all around.
     // `projected`, when given, holds the ring's points already projected (one per point).
+    // With `dotWhenTiny`, a ring whose points all lie within a dot's width and height also gets
+    // that dot (an octagon, into the dot sink when one is set): a small island stays on the map
+    // at every size.
     void addLonLat(QPainterPath &path, const Ring &ring, bool closed,
-                   const ProjectedPoint *projected = nullptr)
+                   const ProjectedPoint *projected = nullptr, bool dotWhenTiny = false)
     {
         if (ring.size() < 2)
             return;
+        if (projected && outside_ < kPi &&
+            std::all_of(projected, projected + ring.size(),
+                        [&](const ProjectedPoint &p) { return p.centralAngle > outside_; })) {
+            // Beyond the rim: a ring around the whole view fills it.
+            if (closed && ringContains(ring, proj_.centreLat(), proj_.centreLon()))
+                path.addEllipse(rim().adjusted(-1, -1, 1, 1));
+            return;
+        }
+        if (dotWhenTiny && dot_ > 0)
+            addDotIfTiny(path, ring, projected);
         const auto lerp = [](const LonLat &a, const LonLat &b, double t) {
             return LonLat{a.lon + (b.lon - a.lon) * t, a.lat + (b.lat - a.lat) * t};
         };
@@ -297,7 +361,7 @@ class PathProjector
         if (closed) {
             path.closeSubpath();
             if (ringContains(ring, proj_.antipodeLat(), proj_.antipodeLon()))
-                path.addEllipse(rim());
+                path.addEllipse(globeRim());
         }
     }
 
@@ -329,6 +393,30 @@ class PathProjector
         ProjectedPoint projected;
         QPointF pixel;
     };
+
+    bool addDotIfTiny(QPainterPath &path, const Ring &ring, const ProjectedPoint *projected)
+    {
+        double left = 0, right = 0, top = 0, bottom = 0;
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const QPointF p = projected ? toPixel(projected[i])
+                                        : toPixel(proj_.project(ring[i].lat, ring[i].lon));
+            if (i == 0) {
+                left = right = p.x();
+                top = bottom = p.y();
+            } else {
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+                top = std::min(top, p.y());
+                bottom = std::max(bottom, p.y());
+            }
+            if (right - left >= dot_ || bottom - top >= dot_)
+                return false;
+        }
+        // The ring's own extent as the octagon's size: dotsOf() decides at the size drawn.
+        addDot(dotSink_ ? *dotSink_ : path, QPointF((left + right) / 2, (top + bottom) / 2),
+               std::max({right - left, bottom - top, 1e-6}));
+        return true;
+    }
 
     Vertex vertex(const LonLat &g) const
     {
@@ -407,7 +495,7 @@ class PathProjector
         for (int i = 1; i < steps; ++i) {
             const double angle = a0 + sweep * i / steps;
             put(path,
-                {centre_.x() + radius_ * std::cos(angle), centre_.y() + radius_ * std::sin(angle)},
+                {centre_.x() + scale_ * std::cos(angle), centre_.y() + scale_ * std::sin(angle)},
                 false);
         }
     }
@@ -415,8 +503,12 @@ class PathProjector
     const AzimuthalProjection &proj_;
     QPointF centre_;
     double radius_;
+    double scale_;
     double tolerance_;
+    double dot_;
+    QPainterPath *dotSink_ = nullptr;
     double maxSegment_;
+    double outside_;
     double grid_ = 0;
     QPointF last_;
 };
@@ -625,10 +717,11 @@ size_t countryPoints(const VectorWorld &world, size_t end)
 // lakes. Each point is projected once, from its sines and cosines when the world has them. With
 // `country`, each country's fill goes there (with its index) instead of into the paths, and with
 // `borders` the borders, as soon as they are made.
-WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &projection,
-                          const VectorWorld &world, size_t first, size_t end, bool water,
-                          const std::function<void(size_t, const QPainterPath &)> &country = {},
-                          const std::function<void(const QPainterPath &)> &borders = {})
+WorldPaths makeWorldPaths(
+    PathProjector &projector, const AzimuthalProjection &projection, const VectorWorld &world,
+    size_t first, size_t end, bool water,
+    const std::function<void(size_t, const QPainterPath &, const QPainterPath &)> &country = {},
+    const std::function<void(const QPainterPath &)> &borders = {})
 {
     WorldPaths paths;
     const bool haveTrig = !world.trig.empty();
@@ -653,14 +746,19 @@ WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &p
         run.clear();
         runProjected.clear();
     };
-    if (!country)
+    if (!country) {
         paths.countries.reserve(end - first);
+        paths.countryDots.reserve(end - first);
+    }
     for (size_t i = first; i < end; ++i) {
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
+        QPainterPath dots;
+        dots.setFillRule(Qt::WindingFill);
+        projector.setDotSink(&dots);
         for (const Ring &ring : world.countries[i].rings) {
             project(ring, projected);
-            projector.addLonLat(path, ring, true, projected.data());
+            projector.addLonLat(path, ring, true, projected.data(), true);
             // The outline without the edges that close a ring through a pole: those edges bound
             // the fill, not a coast or a border (Antarctica would show a line from its coast to
             // the pole).
@@ -678,10 +776,13 @@ WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &p
             }
             flush();
         }
-        if (country)
-            country(i, path);
-        else
+        projector.setDotSink(nullptr);
+        if (country) {
+            country(i, path, dots);
+        } else {
             paths.countries.push_back(std::move(path));
+            paths.countryDots.push_back(std::move(dots));
+        }
     }
     if (borders) {
         borders(paths.borders);
@@ -698,7 +799,9 @@ WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &p
         trigAt = countryPoints(world, world.countries.size());
     for (const Ring &ring : world.coastlines) {
         project(ring, projected);
-        projector.addLonLat(paths.shores, ring, false, projected.data());
+        projector.setDotSink(&paths.shoreDots);
+        projector.addLonLat(paths.shores, ring, false, projected.data(), true);
+        projector.setDotSink(nullptr);
     }
     for (const auto &[rings, fill] :
          {std::pair{&world.lakes, &paths.lakes}, std::pair{&world.lakeIslands, &paths.islands}})
@@ -756,7 +859,8 @@ QPainterPath scaledPath(const QPainterPath &path, QPointF from, double fromRadiu
     return out;
 }
 
-WorldPaths scaledWorldPaths(const ProjectedWorld &projected, const QRectF &square, double tolerance)
+WorldPaths scaledWorldPaths(const ProjectedWorld &projected, const QRectF &square, double tolerance,
+                            double dot)
 {
     const WorldPaths &from = projected.paths;
     const auto scaled = [&](const QPainterPath &path) {
@@ -767,6 +871,12 @@ WorldPaths scaledWorldPaths(const ProjectedWorld &projected, const QRectF &squar
     paths.countries.reserve(from.countries.size());
     for (const QPainterPath &path : from.countries)
         paths.countries.push_back(scaled(path));
+    // Dots keep their size: each moved to its place at the new scale.
+    const double k = square.width() / 2 / projected.radius;
+    paths.countryDots.reserve(from.countryDots.size());
+    for (const QPainterPath &path : from.countryDots)
+        paths.countryDots.push_back(dotsOf(path, k, square.center(), dot));
+    paths.shoreDots = dotsOf(from.shoreDots, k, square.center(), dot);
     paths.borders = scaled(from.borders);
     paths.lakes = scaled(from.lakes);
     paths.islands = scaled(from.islands);
@@ -779,6 +889,7 @@ void paintWater(Canvas &canvas, const WorldPaths &paths, double lineWidth)
     fillInPieces(canvas.painter, paths.lakes, canvas.colours.sea);
     fillInPieces(canvas.painter, paths.islands, canvas.colours.lakeIsland);
     strokeLines(canvas.painter, paths.shores, QPen(canvas.colours.coast, lineWidth));
+    strokeLines(canvas.painter, paths.shoreDots, QPen(canvas.colours.coast, lineWidth));
 }
 
 void paintGrid(Canvas &canvas, LabelSpace &space, double em)
@@ -816,6 +927,14 @@ double ringStep(const VectorMapOptions &options)
 {
     if (options.ringStepKm > 0)
         return options.ringStepKm;
+    const double reach = mapRadiusKm(options);
+    if (reach < double(kDiscRadiusKm)) {
+        // About five rings out to the rim, at a round distance.
+        const double unit = options.miles ? double(kMileKm) : 1.0;
+        for (double step : {10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000})
+            if (reach / (step * unit) <= 6)
+                return step * unit;
+    }
     return options.miles ? 2000 * double(kMileKm) : 2500;
 }
 
@@ -828,14 +947,15 @@ void paintRings(Canvas &canvas, LabelSpace &space, const VectorMapOptions &optio
     canvas.painter.setPen(QPen(canvas.colours.ring, canvas.lineWidth * 1.5, Qt::DashLine));
     canvas.painter.setBrush(Qt::NoBrush);
     const double unit = options.miles ? double(kMileKm) : 1.0;
-    for (int i = 1; i * step < double(kDiscRadiusKm) - 1; ++i) {
-        const double r = i * step / double(kDiscRadiusKm) * projector.radius();
+    const double reach = mapRadiusKm(options);
+    for (int i = 1; i * step < reach - 1; ++i) {
+        const double r = i * step * projector.perKm();
         canvas.painter.drawEllipse(projector.centre(), r, r);
     }
     // Along the bearing half a spoke step, between the spokes.
     const double a = options.spokeStepDeg / 2.0 * kPi / 180;
-    for (int i = 1; i * step < double(kDiscRadiusKm) - 1; ++i) {
-        const double r = i * step / double(kDiscRadiusKm) * projector.radius();
+    for (int i = 1; i * step < reach - 1; ++i) {
+        const double r = i * step * projector.perKm();
         const QString text = QStringLiteral("%1 %2")
                                  .arg(std::lround(i * step / unit))
                                  .arg(options.miles ? QStringLiteral("mi") : QStringLiteral("km"));
@@ -1317,14 +1437,14 @@ double fittedSize(const QStringList &lines, double size, double width, bool bold
 
 // The area where the sun stands more than `depression` degrees below the horizon at `utc`.
 QPainterPath darkPath(const AzimuthalProjection &projection, const QRectF &square,
-                      const QDateTime &utc, double depression)
+                      const QDateTime &utc, double depression, double zoom = 1)
 {
     const SubsolarPoint sun = subsolarPoint(utc);
     // Around the antisolar point, out to 90 degrees less the depression.
     const double antiLat = -sun.lat;
     const double antiLon = sun.lon > 0 ? sun.lon - 180 : sun.lon + 180;
     const double reach = (90 - depression) * kPi / 180;
-    PathProjector projector(projection, square);
+    PathProjector projector(projection, square, kPageTolerance, 0, zoom);
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     projector.addCurve(path, 720, [&](double t, double &lat, double &lon) {
@@ -1333,7 +1453,7 @@ QPainterPath darkPath(const AzimuthalProjection &projection, const QRectF &squar
     path.closeSubpath();
     const AzimuthalProjection fromAntisolar(antiLat, antiLon);
     if (fromAntisolar.centralAngle(projection.antipodeLat(), projection.antipodeLon()) < reach)
-        path.addEllipse(projector.rim());
+        path.addEllipse(projector.globeRim());
     return path;
 }
 
@@ -1343,8 +1463,9 @@ ProjectedWorld projectWorld(const VectorWorld &world, double centreLat, double c
                             double radius)
 {
     const AzimuthalProjection projection(centreLat, centreLon);
-    PathProjector projector(projection, QRectF(-radius, -radius, 2 * radius, 2 * radius), false,
-                            kPictureTolerance);
+    // Dot candidates for discs down to an eighth of this one.
+    PathProjector projector(projection, QRectF(-radius, -radius, 2 * radius, 2 * radius),
+                            kPictureTolerance, 8 * kPictureDot);
     ProjectedWorld projected;
     projected.world = &world;
     projected.centreLat = centreLat;
@@ -1367,8 +1488,8 @@ ProjectedWorld projectWorld(const VectorWorld &world, double centreLat, double c
         for (const Ring &ring : world.countries[split].rings)
             points += ring.size();
     std::future<WorldPaths> later = std::async(std::launch::async, [&] {
-        PathProjector own(projection, QRectF(-radius, -radius, 2 * radius, 2 * radius), false,
-                          kPictureTolerance);
+        PathProjector own(projection, QRectF(-radius, -radius, 2 * radius, 2 * radius),
+                          kPictureTolerance, 8 * kPictureDot);
         return makeWorldPaths(own, projection, world, split, countries, true);
     });
     WorldPaths &paths = projected.paths;
@@ -1376,11 +1497,26 @@ ProjectedWorld projectWorld(const VectorWorld &world, double centreLat, double c
     WorldPaths rest = later.get();
     paths.countries.reserve(countries);
     std::move(rest.countries.begin(), rest.countries.end(), std::back_inserter(paths.countries));
+    paths.countryDots.reserve(countries);
+    std::move(rest.countryDots.begin(), rest.countryDots.end(),
+              std::back_inserter(paths.countryDots));
     paths.borders.addPath(rest.borders);
     paths.lakes = std::move(rest.lakes);
     paths.islands = std::move(rest.islands);
     paths.shores = std::move(rest.shores);
+    paths.shoreDots = std::move(rest.shoreDots);
     return projected;
+}
+
+double mapRadiusKm(const VectorMapOptions &options)
+{
+    return options.radiusKm > 0 ? std::min(options.radiusKm, double(kDiscRadiusKm))
+                                : double(kDiscRadiusKm);
+}
+
+AzimuthalProjection mapProjection(double centreLat, double centreLon)
+{
+    return AzimuthalProjection(std::clamp(centreLat, -90 + 1e-9, 90 - 1e-9), centreLon);
 }
 
 double shortPathKm(double centralAngle)
@@ -1471,13 +1607,19 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
                     const QStringList &catalogue, const VectorMapOptions &options,
                     std::vector<MapLabel> *placed, const ProjectedWorld *projected)
 {
-    const AzimuthalProjection projection(options.centreLat, options.centreLon);
+    const AzimuthalProjection projection = mapProjection(options.centreLat, options.centreLon);
+    const double zoom = double(kDiscRadiusKm) / mapRadiusKm(options);
     const bool raster = isRaster(painter);
     // Painter units per device pixel: pictures follow the curves within half a device pixel.
     const double deviceScale = std::sqrt(std::fabs(painter.deviceTransform().determinant()));
     const double pixel = deviceScale > 0 ? 1 / deviceScale : 1.0;
-    PathProjector projector(projection, square, !raster,
-                            raster ? kPictureTolerance * pixel : kPageTolerance);
+    // Page units per millimetre of the printed page.
+    const double perMm =
+        (options.unitsPerPoint > 0 ? options.unitsPerPoint : 300.0 / 72) * 72 / 25.4;
+    const double dot = raster ? kPictureDot * pixel : kPageDotMm * perMm;
+    PathProjector projector(projection, square,
+                            raster ? kPictureTolerance * pixel : kPageToleranceMm * perMm, dot,
+                            zoom);
     projector.setGrid(options.lineGrid);
 
     const Colours &colours = coloursFor(options.palette);
@@ -1498,10 +1640,18 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.sea);
     painter.drawEllipse(projector.rim());
+    if (zoom > 1) {
+        // A closer view: the world beyond the rim is cut off there.
+        QPainterPath disc;
+        disc.addEllipse(projector.rim());
+        painter.setClipPath(disc, Qt::IntersectClip);
+    }
 
     // Each country filled as soon as it is projected: a large map never holds all the fills.
     std::vector<CountryShape> shapes;
-    const auto fillCountry = [&](size_t i, const QPainterPath &path) {
+    const auto fillCountry = [&](size_t i, const QPainterPath &path, const QPainterPath &dots) {
+        if (!dots.isEmpty())
+            fillInPieces(painter, dots, colours.land[world.colourSlot[i]]);
         fillInPieces(painter, path, colours.land[world.colourSlot[i]]);
         if (options.labels)
             shapes.push_back({path, pathArea(path), path.boundingRect()});
@@ -1511,7 +1661,7 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     };
     WorldPaths paths;
     const double discRadius = square.width() / 2 / pixel;
-    if (raster && options.lineGrid <= 0 && projected &&
+    if (raster && options.lineGrid <= 0 && projected && zoom == 1 &&
         projected->serves(world, options.centreLat, options.centreLon, discRadius)) {
         if (std::fabs(projected->radius - discRadius) < 1e-9 * discRadius && !options.labels) {
             // Projected for this very disc: drawn as they are, moved onto the square, without
@@ -1521,20 +1671,28 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
             painter.scale(pixel, pixel);
             paths = projected->paths;
             for (size_t i = 0; i < paths.countries.size(); ++i)
-                fillCountry(i, paths.countries[i]);
+                fillCountry(i, paths.countries[i],
+                            dotsOf(paths.countryDots[i], 1, QPointF(), kPictureDot));
             strokeLines(painter, paths.borders, QPen(colours.border, thin * 0.8 / pixel));
+            paths.shoreDots = dotsOf(paths.shoreDots, 1, QPointF(), kPictureDot);
             paintWater(canvas, paths, thin / pixel);
             painter.restore();
         } else {
-            paths = scaledWorldPaths(*projected, square, kPictureTolerance * pixel);
+            paths = scaledWorldPaths(*projected, square, kPictureTolerance * pixel,
+                                     kPictureDot * pixel);
             for (size_t i = 0; i < paths.countries.size(); ++i)
-                fillCountry(i, paths.countries[i]);
+                fillCountry(i, paths.countries[i], paths.countryDots[i]);
             strokeBorders(paths.borders);
             paintWater(canvas, paths, thin);
         }
     } else {
-        paths = makeWorldPaths(projector, projection, world, 0, world.countries.size(), true,
-                               fillCountry, strokeBorders);
+        paths = makeWorldPaths(
+            projector, projection, world, 0, world.countries.size(), true,
+            [&](size_t i, const QPainterPath &path, const QPainterPath &candidates) {
+                fillCountry(i, path, dotsOf(candidates, 1, QPointF(), dot));
+            },
+            strokeBorders);
+        paths.shoreDots = dotsOf(paths.shoreDots, 1, QPointF(), dot);
         paintWater(canvas, paths, thin);
     }
     paths = WorldPaths(); // the memory back before the overlays (a large map is large)
@@ -1542,7 +1700,7 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     if (options.greyline) {
         // Twilight bands (civil, nautical, astronomical) lighter than the night behind them.
         for (double depression : {0.0, 6.0, 12.0, 18.0})
-            painter.fillPath(darkPath(projection, square, *options.greyline, depression),
+            painter.fillPath(darkPath(projection, square, *options.greyline, depression, zoom),
                              depression == 0 ? colours.night : colours.twilight);
         paintSun(canvas, subsolarPoint(*options.greyline));
     }
@@ -1574,6 +1732,9 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
                       options.names);
     }
 
+    painter.restore();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(Qt::black, thin * 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(projector.rim());
@@ -1645,7 +1806,7 @@ TextBlock paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapO
     const QColor kPath = colours.path;
     const QString unit = options.miles ? QStringLiteral("mi") : QStringLiteral("km");
     if (options.dx) {
-        const AzimuthalProjection projection(options.centreLat, options.centreLon);
+        const AzimuthalProjection projection = mapProjection(options.centreLat, options.centreLon);
         const double c = projection.centralAngle(options.dx->lat, options.dx->lon);
         const double km = shortPathKm(c);
         const double az = projection.azimuth(options.dx->lat, options.dx->lon) * 180 / kPi;
@@ -1660,7 +1821,7 @@ TextBlock paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapO
                                .arg(std::lround(az + 180) % 360)});
     }
     for (const DxTarget &dx : options.moreDx) {
-        const AzimuthalProjection projection(options.centreLat, options.centreLon);
+        const AzimuthalProjection projection = mapProjection(options.centreLat, options.centreLon);
         const double km = shortPathKm(projection.centralAngle(dx.lat, dx.lon));
         const double az = projection.azimuth(dx.lat, dx.lon) * 180 / kPi;
         entries.push_back({kPath, Qt::SolidLine,

@@ -29,7 +29,11 @@ class CtyDat;
 // one centre, as paths.
 struct WorldPaths {
     std::vector<QPainterPath> countries; // in the order of VectorWorld::countries
+    // The dots that stand for each country's islands too small to be drawn (filled winding:
+    // a dot over the country's own land leaves no hole in it).
+    std::vector<QPainterPath> countryDots;
     QPainterPath borders, lakes, islands, shores;
+    QPainterPath shoreDots; // the coastlines too small to be drawn, as dots (stroked)
 };
 
 // The world projected around one centre for a picture's disc of `radius` pixels centred on
@@ -108,7 +112,11 @@ struct VectorMapOptions {
     double unitsPerPoint = 0;
     MapPalette palette = MapPalette::Colour;
     double lineGrid = 0;   // the world's lines rounded to this many device units (0: exact)
-    double ringStepKm = 0; // distance between rings (0: 2500 km, or 2000 mi with miles)
+    double ringStepKm = 0; // distance between rings (0: 2500 km, or 2000 mi with miles; with
+                           // radiusKm, about a fifth of it)
+    // The distance from the centre to the rim in km: 0 (or 20 000 and more) for the whole world
+    // out to the antipode, less for a closer view (e.g. 5000 for one's own continent).
+    double radiusKm = 0;
     int spokeStepDeg = 15; // degrees between bearing spokes
     QString call;          // the operator's call, written beside the centre marker
     bool legend = false;
@@ -156,6 +164,12 @@ TextBlock paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapO
 // sun is below the horizon at `utc`. Used for the live greyline of the window too.
 QPainterPath nightPath(const AzimuthalProjection &projection, const QRectF &square,
                        const QDateTime &utc);
+
+// The distance at the rim of a map drawn with `options`, km.
+double mapRadiusKm(const VectorMapOptions &options);
+// The projection of a map centred on (lat, lon): a centre at a pole is that pole (the
+// projection's own centre is moved off it by 1e-9 degrees, where its meridian gives "up").
+AzimuthalProjection mapProjection(double centreLat, double centreLon);
 
 // Short and long path distances in km of a central angle in radians, as the readouts count them.
 double shortPathKm(double centralAngle);

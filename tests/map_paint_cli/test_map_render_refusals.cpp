@@ -76,8 +76,8 @@ class TestMapRenderRefusals : public QObject
         QTest::addColumn<QString>("reason");
         // An A0 page at 300 dpi is a 558 MB picture, within the caps: under a 500 MB limit of
         // address space its memory cannot be had.
-        QTest::newRow("memory refused") << QStringList{"--page", "a0", "--dpi", "300"} << 500000L
-                                        << "not enough memory";
+        QTest::newRow("memory refused")
+            << QStringList{"--page", "a0", "--dpi", "300"} << 500000L << "not enough memory";
         // Over the caps, refused before anything is allocated (a limit that would also stop the
         // allocation is not set).
         QTest::newRow("bytes over the cap")
@@ -93,8 +93,8 @@ class TestMapRenderRefusals : public QObject
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("wall.png"));
         writeFile(path, "a good old map");
-        const Run r = kartovia(QStringList{"--render", "JN18DU", path} + options, dir.path(),
-                               limitKb);
+        const Run r =
+            kartovia(QStringList{"--render", "JN18DU", path} + options, dir.path(), limitKb);
         QVERIFY(r.finished);
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains(reason), qPrintable(r.err));
@@ -113,10 +113,12 @@ class TestMapRenderRefusals : public QObject
             QTest::addRow("folder %s", qPrintable(f)) << "folder" << f << "a folder";
             QTest::addRow("dangling link %s", qPrintable(f))
                 << "dangling" << f << "symbolic link to a file that does not exist";
-            QTest::addRow("link to a fifo %s", qPrintable(f)) << "link to fifo" << f
-                                                              << "symbolic link to a named pipe";
+            QTest::addRow("link to a fifo %s", qPrintable(f))
+                << "link to fifo" << f << "symbolic link to a named pipe";
         }
-        QTest::newRow("device") << "device" << "/dev/null" << "character device";
+        QTest::newRow("device") << "device"
+                                << "/dev/null"
+                                << "character device";
     }
     // Refused at once, without waiting for a reader of the pipe, and left as they were.
     void targetsThatAreNotFiles()
@@ -140,9 +142,8 @@ class TestMapRenderRefusals : public QObject
         }
         struct stat before;
         QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
-        const QStringList size = file.endsWith(QLatin1String(".bmp"))
-                                     ? QStringList{}
-                                     : QStringList{"--size", "256"};
+        const QStringList size =
+            file.endsWith(QLatin1String(".bmp")) ? QStringList{} : QStringList{"--size", "256"};
         const QStringList args = file.endsWith(QLatin1String(".pdf"))
                                      ? QStringList{"--render", "JN18DU", path}
                                      : QStringList{"--render", "JN18DU", path} + size;
@@ -172,8 +173,7 @@ class TestMapRenderRefusals : public QObject
         QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(real).absoluteFilePath());
         const QImage written(real);
         QCOMPARE(written.size(), QSize(256, 256));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System),
-                 QStringList{"latest.png"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{"latest.png"});
         QCOMPARE(QDir(dir.filePath(QStringLiteral("maps"))).entryList(QDir::Files),
                  QStringList{"real.png"});
     }
@@ -189,10 +189,10 @@ class TestMapRenderRefusals : public QObject
         const bool fcRan = fc.waitForFinished(30000) && fc.exitCode() == 0;
         const bool cjkFont = !fc.readAllStandardOutput().trimmed().isEmpty();
         // U+10FFFD is a private-use character that no font draws.
-        const Run r = kartovia({"--render", "JN18DU", path, "--title",
-                                QStringLiteral("Beijing \u5317\u4EAC ") + QChar(0xDBFF) +
-                                    QChar(0xDFFD)},
-                               dir.path());
+        const Run r =
+            kartovia({"--render", "JN18DU", path, "--title",
+                      QStringLiteral("Beijing \u5317\u4EAC ") + QChar(0xDBFF) + QChar(0xDFFD)},
+                     dir.path());
         QCOMPARE(r.status, 0);
         QVERIFY(QFileInfo(path).size() > 1000);
         QVERIFY2(r.err.contains(QStringLiteral("warning: no installed font can draw")),

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Small DXCC islands on printed pages and pictures: each island that GSHHG's low resolution has
+// as land is land on A4, A3 and A0 PDFs as poppler's pdftoppm rasterises them and on PNGs, at the island's published
+// position projected here with the spherical azimuthal equidistant formulas, while open sea a
+// little away from it stays sea.
+
+#include "map/vector/map_export.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace kartovia;
+
+namespace
+{
+
+struct Island {
+    const char *name;
+    double lat; // published position of the island, degrees north and east
+    double lon;
+    double seaLat; // open sea nearby (the same longitude)
+};
+
+// Positions from the islands' public gazetteer entries; each has at least one polygon within
+// 0.3 degrees in GSHHG-low (checked with `gmt coast -Dl -W -M -R...`).
+constexpr Island kIslands[] = {
+    {"Bouvet (3Y/B)", -54.42, 3.36, -56.9},
+    {"Ascension (ZD8)", -7.94, -14.37, -10.4},
+    {"Tristan da Cunha (ZD9)", -37.11, -12.28, -39.6},
+    {"Fernando de Noronha (PY0F)", -3.85, -32.42, -6.3},
+    {"Wake (KH9)", 19.29, 166.63, 21.8},
+    {"Cocos-Keeling (VK9C)", -12.19, 96.83, -14.7},
+    {"St Helena (ZD7)", -15.96, -5.70, -18.5},
+    {"Christmas (VK9X)", -10.49, 105.62, -13.0},
+    {"Norfolk (VK9N)", -29.03, 167.95, -31.5},
+    {"Lord Howe (VK9L)", -31.55, 159.08, -34.0},
+    {"Easter (CE0Y)", -27.12, -109.35, -29.6},
+    {"Nauru (C2)", -0.53, 166.93, -3.0},
+    {"Jan Mayen (JX)", 71.03, -8.29, 73.5},
+    {"Heard (VK0H)", -53.08, 73.52, -55.6},
+    {"Amsterdam (FT5Z)", -37.83, 77.55, -40.3},
+    {"Marion (ZS8)", -46.90, 37.74, -49.4},
+    {"Trindade (PY0T)", -20.51, -29.32, -23.0},
+    {"Juan Fernandez (CE0Z)", -33.62, -78.83, -36.1},
+    {"Cocos Island (TI9)", 5.53, -87.06, 8.0},
+    {"Rotuma (3D2R)", -12.50, 177.07, -15.0},
+    {"Peter I (3Y/P)", -68.80, -90.58, -66.3},
+    {"Annobon (3C0)", -1.43, 5.63, -3.9},
+    {"Sable (CY0)", 43.93, -59.91, 41.4},
+    {"Palmyra (KH5)", 5.88, -162.08, 8.4},
+};
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kRasterDpi = 150;
+constexpr int kPdfUnitsPerInch = 600;
+
+// Where (lat, lon) lies on a disc whose centre is the map's (lat0, lon0) and whose rim is the
+// antipode, north up.
+QPointF onDisc(const QRectF &disc, double lat0, double lon0, double lat, double lon)
+{
+    const double f0 = lat0 * kPi / 180, f = lat * kPi / 180, dl = (lon - lon0) * kPi / 180;
+    const double cosc =
+        std::clamp(std::sin(f0) * std::sin(f) + std::cos(f0) * std::cos(f) * std::cos(dl), -1.0,
+                   1.0);
+    const double c = std::acos(cosc);
+    const double az = std::atan2(std::cos(f) * std::sin(dl),
+                                 std::cos(f0) * std::sin(f) - std::sin(f0) * std::cos(f) * std::cos(dl));
+    const double r = c / kPi * disc.width() / 2;
+    return disc.center() + QPointF(r * std::sin(az), -r * std::cos(az));
+}
+
+int difference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The largest difference from `sea` within `reach` pixels of `p`.
+int mostUnlike(const QImage &page, QPointF p, int reach, QRgb sea)
+{
+    int most = 0;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint q(int(std::floor(p.x())) + dx, int(std::floor(p.y())) + dy);
+            if (page.rect().contains(q))
+                most = std::max(most, difference(page.pixel(q), sea));
+        }
+    return most;
+}
+
+} // namespace
+
+class TestMapIslands : public QObject
+{
+    Q_OBJECT
+  private slots:
+    // An A0 page at 150 dpi is a picture of 140 MB.
+    void initTestCase() { QImageReader::setAllocationLimit(512); }
+
+    void islandsOnPages_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        for (const char *page : {"a4", "a3", "a0", "png 2048", "png 4096"}) {
+            QTest::addRow("%s Paris", page) << page << 48.85 << 2.35;
+            QTest::addRow("%s Tokyo", page) << page << 35.68 << 139.69;
+        }
+    }
+    void islandsOnPages()
+    {
+        QFETCH(QString, page);
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QImage image;
+        QRectF disc;
+        if (page.startsWith(QLatin1String("png"))) {
+            // A square picture: the disc fills it.
+            ExportRequest r;
+            r.size = page.mid(4).toInt();
+            r.map.centreLat = lat;
+            r.map.centreLon = lon;
+            image = renderVectorImage(r, builtInVectorWorld(), {});
+            disc = QRectF(0, 0, r.size, r.size);
+        } else {
+            const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+            if (pdftoppm.isEmpty())
+                QSKIP("pdftoppm (poppler-utils) is not installed");
+            ExportRequest r;
+            r.format = ExportFormat::Pdf;
+            r.page = *pageFormatNamed(page);
+            r.map.centreLat = lat;
+            r.map.centreLon = lon;
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("map.pdf"));
+            QString error;
+            QVERIFY2(exportVectorMap(r, builtInVectorWorld(), {}, pdf, error), qPrintable(error));
+            // Where the disc lies on the page, in the PDF's 1/600 inch.
+            ExportLayout layout;
+            {
+                QImage scratch(8, 8, QImage::Format_RGB32);
+                QPainter painter(&scratch);
+                paintExport(painter, r, builtInVectorWorld(), {}, &layout);
+            }
+            QProcess p;
+            p.start(pdftoppm, {QStringLiteral("-r"), QString::number(kRasterDpi),
+                               QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                               dir.filePath(QStringLiteral("page"))});
+            QVERIFY(p.waitForFinished(120000));
+            QCOMPARE(p.exitCode(), 0);
+            image = QImage(dir.filePath(QStringLiteral("page.png")));
+            const double k = double(kRasterDpi) / kPdfUnitsPerInch;
+            disc = QRectF(layout.disc.topLeft() * k, layout.disc.size() * k);
+        }
+        QVERIFY(!image.isNull());
+
+        const QPointF reference = onDisc(disc, lat, lon, kIslands[0].seaLat, kIslands[0].lon);
+        const QRgb sea = image.pixel(reference.toPoint());
+        QStringList missing, landAtSea;
+        for (const Island &island : kIslands) {
+            const QPointF at = onDisc(disc, lat, lon, island.lat, island.lon);
+            const QPointF open = onDisc(disc, lat, lon, island.seaLat, island.lon);
+            if (mostUnlike(image, at, 3, sea) < 40)
+                missing << QString::fromLatin1(island.name);
+            if (mostUnlike(image, open, 0, sea) > 6)
+                landAtSea << QString::fromLatin1(island.name);
+        }
+        QVERIFY2(landAtSea.isEmpty(), qPrintable(landAtSea.join(QStringLiteral(", "))));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing: ") +
+                                               missing.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(TestMapIslands)
+#include "test_map_islands.moc"
