@@ -65,8 +65,12 @@ const char *const kHelp =
     "  --margin MM            Margin of the page in millimetres (default 12).\n"
     "  --dpi N                Resolution of a PNG, written into the file (default 300).\n"
     "  --palette NAME         colour (default), grey (laser printers) or ink (light fills).\n"
+    "  --radius KM            The distance from the centre to the rim, from 500 to 20000 km\n"
+    "                         (in miles with --miles; default 20000: the whole world out to the\n"
+    "                         antipode): a closer view of one's own part of the world.\n"
     "  --rings                Distance rings with their distances.\n"
-    "  --ring-step KM         Distance between rings (default 2500 km, 2000 mi with --miles;\n"
+    "  --ring-step KM         Distance between rings (default 2500 km, 2000 mi with --miles,\n"
+    "                         about a fifth of --radius;\n"
     "                         in miles with --miles).\n"
     "  --spokes               Bearing spokes with their bearings.\n"
     "  --spoke-step DEG       Degrees between spokes (default 15).\n"
@@ -258,7 +262,7 @@ bool parseVectorOption(const QStringList &arguments, qsizetype &i, Request &requ
     } else if (a == QLatin1String("--landscape")) {
         request.landscape = true;
     } else if (a == QLatin1String("--margin") || a == QLatin1String("--label-size") ||
-               a == QLatin1String("--ring-step")) {
+               a == QLatin1String("--ring-step") || a == QLatin1String("--radius")) {
         const std::optional<QString> text = value("a number");
         if (!text)
             return false;
@@ -266,7 +270,8 @@ bool parseVectorOption(const QStringList &arguments, qsizetype &i, Request &requ
         const double v = text->toDouble(&ok);
         const bool margin = a == QLatin1String("--margin");
         const bool labelSize = a == QLatin1String("--label-size");
-        const double low = margin ? 0 : labelSize ? 4 : 100;
+        const bool radius = a == QLatin1String("--radius");
+        const double low = margin ? 0 : labelSize ? 4 : radius ? 500 : 100;
         const double high = margin ? 50 : labelSize ? 72 : 20000;
         if (!ok || !std::isfinite(v) || v < low || v > high) {
             error = QStringLiteral("%1 must be a number from %2 to %3: \"%4\"")
@@ -280,6 +285,8 @@ bool parseVectorOption(const QStringList &arguments, qsizetype &i, Request &requ
             request.marginMm = v;
         else if (labelSize)
             request.map.labelPoints = v;
+        else if (radius)
+            request.map.radiusKm = v; // turned into km once --miles is known
         else
             request.map.ringStepKm = v; // turned into km once --miles is known
     } else if (a == QLatin1String("--dpi") || a == QLatin1String("--spoke-step")) {
@@ -421,6 +428,8 @@ int renderVector(Request &request, QTextStream &err)
     }
     if (request.map.miles && request.map.ringStepKm > 0)
         request.map.ringStepKm *= double(kMileKm);
+    if (request.map.miles && request.map.radiusKm > 0)
+        request.map.radiusKm = std::min(20000.0, request.map.radiusKm * double(kMileKm));
     const QStringList catalogue = LoadCatalogue();
     std::optional<CtyLoad> cty;
     if (!request.dxCalls.isEmpty() || request.map.labels) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Small DXCC islands on printed pages and pictures: each island that GSHHG's low resolution has
-// as land is land on A4, A3 and A0 PDFs as poppler's pdftoppm rasterises them and on PNGs, at the island's published
-// position projected here with the spherical azimuthal equidistant formulas, while open sea a
-// little away from it stays sea.
+// as land is land on A4, A3 and A0 PDFs as poppler's pdftoppm rasterises them and on PNGs, at the
+// island's published position projected here with the spherical azimuthal equidistant formulas,
+// while open sea a little away from it stays sea. Closer views (a radius of 5000 km) put land and
+// sea where the same formulas put them, and a map centred on a pole is centred on the pole itself.
 
 #include "map/vector/map_export.h"
+#include "map/vector/vector_map.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -66,12 +68,12 @@ constexpr int kPdfUnitsPerInch = 600;
 QPointF onDisc(const QRectF &disc, double lat0, double lon0, double lat, double lon)
 {
     const double f0 = lat0 * kPi / 180, f = lat * kPi / 180, dl = (lon - lon0) * kPi / 180;
-    const double cosc =
-        std::clamp(std::sin(f0) * std::sin(f) + std::cos(f0) * std::cos(f) * std::cos(dl), -1.0,
-                   1.0);
+    const double cosc = std::clamp(
+        std::sin(f0) * std::sin(f) + std::cos(f0) * std::cos(f) * std::cos(dl), -1.0, 1.0);
     const double c = std::acos(cosc);
-    const double az = std::atan2(std::cos(f) * std::sin(dl),
-                                 std::cos(f0) * std::sin(f) - std::sin(f0) * std::cos(f) * std::cos(dl));
+    const double az =
+        std::atan2(std::cos(f) * std::sin(dl),
+                   std::cos(f0) * std::sin(f) - std::sin(f0) * std::cos(f) * std::cos(dl));
     const double r = c / kPi * disc.width() / 2;
     return disc.center() + QPointF(r * std::sin(az), -r * std::cos(az));
 }
@@ -150,9 +152,9 @@ class TestMapIslands : public QObject
                 paintExport(painter, r, builtInVectorWorld(), {}, &layout);
             }
             QProcess p;
-            p.start(pdftoppm, {QStringLiteral("-r"), QString::number(kRasterDpi),
-                               QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                               dir.filePath(QStringLiteral("page"))});
+            p.start(pdftoppm,
+                    {QStringLiteral("-r"), QString::number(kRasterDpi), QStringLiteral("-png"),
+                     QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
             QVERIFY(p.waitForFinished(120000));
             QCOMPARE(p.exitCode(), 0);
             image = QImage(dir.filePath(QStringLiteral("page.png")));
@@ -173,8 +175,73 @@ class TestMapIslands : public QObject
                 landAtSea << QString::fromLatin1(island.name);
         }
         QVERIFY2(landAtSea.isEmpty(), qPrintable(landAtSea.join(QStringLiteral(", "))));
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing: ") +
-                                               missing.join(QStringLiteral(", "))));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("missing: ") + missing.join(QStringLiteral(", "))));
+    }
+
+    void closerView_data()
+    {
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<bool>("land");
+        // Well inside land or open water, from atlases; Paris at the centre.
+        QTest::newRow("Madrid") << 40.42 << -3.70 << true;
+        QTest::newRow("Bay of Biscay") << 45.5 << -5.0 << false;
+        QTest::newRow("Ionian Sea") << 36.0 << 18.5 << false;
+        QTest::newRow("Sahara, Algeria") << 25.0 << 5.0 << true;
+        QTest::newRow("Black Sea") << 43.2 << 34.0 << false;
+        QTest::newRow("North Atlantic") << 45.0 << -30.0 << false;
+        QTest::newRow("Iceland") << 64.8 << -18.5 << true;
+        QTest::newRow("Greenland") << 72.0 << -40.0 << true;
+        QTest::newRow("Egypt, Western Desert") << 26.0 << 28.0 << true;
+        QTest::newRow("Baltic Sea") << 56.0 << 18.5 << false;
+    }
+    // --radius 5000: the rim is 5000 km from the centre, the world beyond it is cut off.
+    void closerView()
+    {
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(bool, land);
+        const int n = 1024;
+        ExportRequest r;
+        r.size = n;
+        r.map.centreLat = 48.85;
+        r.map.centreLon = 2.35;
+        r.map.radiusKm = 5000;
+        const QImage image = renderVectorImage(r, builtInVectorWorld(), {});
+        // The map's distances: 20 000 km from the centre to the antipode.
+        const double rimAngle = 5000.0 / 20000.0 * kPi;
+        const QRectF disc(-n * (kPi / rimAngle - 1) / 2, -n * (kPi / rimAngle - 1) / 2,
+                          n * kPi / rimAngle, n * kPi / rimAngle);
+        const QRgb sea = image.pixel(onDisc(disc, 48.85, 2.35, 45.0, -30.0).toPoint());
+        const QPointF at = onDisc(disc, 48.85, 2.35, lat, lon);
+        QVERIFY(QRectF(0, 0, n, n).contains(at));
+        // Land: some colour of the land fills (the palest differs from the sea by 18 or more).
+        if (land)
+            QVERIFY(mostUnlike(image, at, 1, sea) > 12);
+        else
+            QVERIFY(mostUnlike(image, at, 1, sea) <= 6);
+        // Outside the rim (the corners) nothing of the world is drawn.
+        QCOMPARE(image.pixel(3, 3), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(n - 4, n - 4), qRgb(255, 255, 255));
+    }
+
+    // A centre at a pole is the pole: every parallel is a circle around the centre.
+    void poleIsTheCentre_data()
+    {
+        QTest::addColumn<double>("pole");
+        QTest::newRow("north") << 90.0;
+        QTest::newRow("south") << -90.0;
+    }
+    void poleIsTheCentre()
+    {
+        QFETCH(double, pole);
+        const AzimuthalProjection projection = mapProjection(pole, 0);
+        for (double lon = -180; lon < 180; lon += 15) {
+            const double parallel = pole > 0 ? 80 : -80;
+            QVERIFY2(std::fabs(projection.centralAngle(parallel, lon) - 10 * kPi / 180) < 1e-8,
+                     qPrintable(QString::number(lon)));
+        }
     }
 };
 
