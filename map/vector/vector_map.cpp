@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -1041,9 +1042,9 @@ void drawLeader(Canvas &canvas, const QLineF &leader)
 // the country; a leader never runs through a text, and crosses another leader only where no
 // other spot is left. A label that finds no spot is tried smaller, down to the smallest
 // readable size, before the country goes without.
-void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
+void paintPrefixes(Canvas &canvas, LabelSpace &space, const std::vector<QString> &labelNames,
                    const std::vector<CountryShape> &shapes, const std::vector<QString> &prefixes,
-                   const std::vector<PrefixPlace> &places, bool names)
+                   const std::vector<PrefixPlace> &places, bool names, size_t firstPart)
 {
     const QFont bigFont = mapFont(canvas.em, true);
     const QFontMetricsF bigMetrics(bigFont);
@@ -1055,8 +1056,12 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
     for (size_t i = 0; i < shapes.size() && i < prefixes.size(); ++i)
         if (!prefixes[i].isEmpty() && shapes[i].area > 0)
             order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return shapes[a].area > shapes[b].area; });
+    // The parts of countries (from `firstPart` on) after every country.
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if ((a >= firstPart) != (b >= firstPart))
+            return a < firstPart;
+        return shapes[a].area > shapes[b].area;
+    });
     QHash<QString, QPointF> placeOf;
     for (const PrefixPlace &p : places)
         if (!placeOf.contains(p.prefix))
@@ -1098,7 +1103,7 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
                                block.top(), metrics.horizontalAdvance(text), h1);
         drawLabel(canvas, prefixBox, metrics, text, font, canvas.colours.text, leader);
         if (names) {
-            const QString &name = world.countries[i].name;
+            const QString &name = labelNames[i];
             const double nw = nameMetrics.horizontalAdvance(name);
             const QRectF nameBox(block.center().x() - nw / 2, block.top() + h1, nw,
                                  block.height() - h1);
@@ -1120,7 +1125,7 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
         if (bounds.isEmpty())
             continue;
         const QString &text = prefixes[i];
-        const QString name = names ? world.countries[i].name : QString();
+        const QString name = names ? labelNames[i] : QString();
         const bool small =
             shapes[i].area < 4 * bigMetrics.horizontalAdvance(text) * bigMetrics.height();
         const QPointF geo = placeOf.value(text, QPointF(1000, 1000));
@@ -1187,6 +1192,8 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
         return shapes[a.country].area < 0.05 * a.size * a.size * 1.5;
     };
     std::stable_sort(apart.begin(), apart.end(), [&](const Apart &a, const Apart &b) {
+        if ((a.country >= firstPart) != (b.country >= firstPart))
+            return a.country < firstPart;
         if (speck(a) != speck(b))
             return speck(b);
         if (speck(a))
@@ -1240,7 +1247,7 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
                 break;
             }
         const QString &text = prefixes[a.country];
-        const QString name = names ? world.countries[a.country].name : QString();
+        const QString name = names ? labelNames[a.country] : QString();
         // Away from the centre of the map first: the crowded middle stays clear.
         const QPointF out = a.anchor - centre;
         const double outward = out.isNull() ? -kPi / 2 : std::atan2(out.y(), out.x());
@@ -1530,12 +1537,36 @@ QPainterPath nightPath(const AzimuthalProjection &projection, const QRectF &squa
     return darkPath(projection, square, utc, 0);
 }
 
+QString fieldPrefix(const QString &ctyPrefix)
+{
+    const QString prefix = ctyPrefix.startsWith(u'*') ? ctyPrefix.mid(1) : ctyPrefix;
+    // Alaska and Sardinia as they are worked.
+    if (prefix == QLatin1String("KL"))
+        return QStringLiteral("KL7");
+    if (prefix == QLatin1String("IS"))
+        return QStringLiteral("IS0");
+    // Cuba is worked as CO far more than as the file's CM.
+    if (prefix == QLatin1String("CM"))
+        return QStringLiteral("CO");
+    const qsizetype slash = prefix.indexOf(u'/');
+    if (slash < 0)
+        return prefix;
+    const QString base = prefix.left(slash);
+    // The French Austral and Scattered islands are worked as FT5 and the island's letter.
+    if (base == QLatin1String("FT"))
+        return QStringLiteral("FT5") + prefix.mid(slash + 1).toUpper();
+    // South Cook and North Cook islands both use E51.
+    if (base == QLatin1String("E5"))
+        return QStringLiteral("E51");
+    return base;
+}
+
 std::vector<PrefixPlace> prefixPlacesFromCty(const CtyDat &cty)
 {
     std::vector<PrefixPlace> places;
     for (const CtyEntity &e : cty.entities())
         if (e.dxcc && !e.primaryPrefix.isEmpty())
-            places.push_back({e.primaryPrefix, e.name, e.latitude, e.longitude});
+            places.push_back({fieldPrefix(e.primaryPrefix), e.name, e.latitude, e.longitude});
     return places;
 }
 
@@ -1548,6 +1579,31 @@ std::vector<PrefixPlace> prefixPlacesFromCatalogue(const QStringList &catalogue)
     return places;
 }
 
+namespace
+{
+
+// Country names as the world data and the country file write them, compared without case,
+// "The", "&" against "and", "St." against "Saint" and "Cabo" against "Cape".
+QString nameKey(const QString &name)
+{
+    QString n = name.toLower().simplified();
+    n.replace(QLatin1String("&"), QLatin1String("and"));
+    n.replace(QLatin1String("st. "), QLatin1String("saint "));
+    n.replace(QLatin1String("cabo verde"), QLatin1String("cape verde"));
+    if (n.startsWith(QLatin1String("the ")))
+        n = n.mid(4);
+    n.remove(u'.');
+    n.remove(u',');
+    return n;
+}
+
+} // namespace
+
+bool sameCountryName(const QString &a, const QString &b)
+{
+    return nameKey(a) == nameKey(b);
+}
+
 std::vector<QString> countryPrefixes(const VectorWorld &world,
                                      const std::vector<PrefixPlace> &places)
 {
@@ -1556,6 +1612,16 @@ std::vector<QString> countryPrefixes(const VectorWorld &world,
         const Country &country = world.countries[i];
         const PrefixPlace *best = nullptr;
         bool bestNamed = false;
+        // A place of the country's own name names it wherever its reference point lies (the
+        // country file puts the Philippines' and Sierra Leone's in the sea).
+        for (const PrefixPlace &place : places)
+            if (sameCountryName(place.name, country.name) &&
+                (!best || place.prefix.size() < best->prefix.size()))
+                best = &place;
+        if (best) {
+            prefixes[i] = best->prefix;
+            continue;
+        }
         for (const PrefixPlace &place : places) {
             // Bounds may leave -180 .. 180 across the date line.
             const QRectF &b = country.bounds;
@@ -1571,7 +1637,7 @@ std::vector<QString> countryPrefixes(const VectorWorld &world,
                     in = !in; // even-odd: a place in a hole is outside
             if (!in)
                 continue;
-            const bool named = place.name.compare(country.name, Qt::CaseInsensitive) == 0;
+            const bool named = sameCountryName(place.name, country.name);
             if (!best || (named && !bestNamed) ||
                 (named == bestNamed && place.prefix.size() < best->prefix.size())) {
                 best = &place;
@@ -1582,6 +1648,110 @@ std::vector<QString> countryPrefixes(const VectorWorld &world,
             prefixes[i] = best->prefix;
     }
     return prefixes;
+}
+
+namespace
+{
+
+// A ring's area in square degrees of latitude, longitudes shrunk by the cosine of the latitude.
+double ringAreaOnGlobe(const Ring &ring)
+{
+    double twice = 0;
+    for (size_t i = 0, n = ring.size(); i < n; ++i) {
+        const LonLat &a = ring[i];
+        const LonLat &b = ring[(i + 1) % n];
+        const double k = std::cos((a.lat + b.lat) / 2 * kPi / 180);
+        twice += (a.lon * k) * b.lat - (b.lon * k) * a.lat;
+    }
+    return std::fabs(twice) / 2;
+}
+
+} // namespace
+
+std::vector<CountryPart> countryParts(const VectorWorld &world,
+                                      const std::vector<PrefixPlace> &places,
+                                      const std::vector<QString> &prefixes)
+{
+    std::vector<CountryPart> parts;
+    QSet<QString> used(prefixes.begin(), prefixes.end());
+    for (size_t i = 0; i < world.countries.size() && i < prefixes.size(); ++i) {
+        const Country &country = world.countries[i];
+        if (prefixes[i].isEmpty() || country.rings.size() < 2)
+            continue;
+        for (const PrefixPlace &place : places) {
+            if (used.contains(place.prefix))
+                continue;
+            const QRectF &b = country.bounds;
+            if (place.lat < b.top() - 1 || place.lat > b.bottom() + 1)
+                continue;
+            CountryPart part{i, {}, place.prefix, place.name};
+            for (size_t r = 0; r < country.rings.size(); ++r)
+                if (ringContains(country.rings[r], place.lat, place.lon))
+                    part.rings.push_back(r);
+            size_t largest = 0;
+            for (size_t r = 1; r < country.rings.size(); ++r)
+                if (ringAreaOnGlobe(country.rings[r]) > ringAreaOnGlobe(country.rings[largest]))
+                    largest = r;
+            const auto inOtherCountry = [&] {
+                for (size_t k = 0; k < world.countries.size(); ++k) {
+                    if (k == i)
+                        continue;
+                    const QRectF &ob = world.countries[k].bounds;
+                    if (place.lat < ob.top() || place.lat > ob.bottom())
+                        continue;
+                    for (const Ring &ring : world.countries[k].rings)
+                        if (ringContains(ring, place.lat, place.lon))
+                            return true;
+                }
+                return false;
+            };
+            if (part.rings.empty() && !inOtherCountry()) {
+                // The file's point of an archipelago often lies in the sea between its islands
+                // (Hawaii, the Canaries): the island nearest to it, within a degree.
+                double nearest = 1.0;
+                for (size_t r = 0; r < country.rings.size(); ++r) {
+                    if (r == largest)
+                        continue;
+                    for (const LonLat &p : country.rings[r]) {
+                        const double d =
+                            std::hypot(p.lat - place.lat, std::remainder(p.lon - place.lon, 360.0) *
+                                                              std::cos(place.lat * kPi / 180));
+                        if (d < nearest) {
+                            nearest = d;
+                            part.rings.assign(1, r);
+                        }
+                    }
+                }
+            }
+            // A part, not the whole: the ring holding the place is not the country's largest.
+            if (part.rings.size() != 1)
+                continue;
+            if (part.rings.front() == largest)
+                continue;
+            // The other rings near it go with it (the Hawaiian or Canary islands).
+            const Ring &home = country.rings[part.rings.front()];
+            double lat0 = 0, lon0 = 0;
+            for (const LonLat &p : home) {
+                lat0 += p.lat / double(home.size());
+                lon0 += p.lon / double(home.size());
+            }
+            for (size_t r = 0; r < country.rings.size(); ++r) {
+                if (r == part.rings.front() || r == largest || country.rings[r].empty())
+                    continue;
+                const LonLat &p = country.rings[r].front();
+                if (std::fabs(p.lat - lat0) < 4 &&
+                    std::fabs(std::remainder(p.lon - lon0, 360.0)) < 6 &&
+                    !std::any_of(places.begin(), places.end(), [&](const PrefixPlace &other) {
+                        return &other != &place && !used.contains(other.prefix) &&
+                               ringContains(country.rings[r], other.lat, other.lon);
+                    }))
+                    part.rings.push_back(r);
+            }
+            used.insert(place.prefix);
+            parts.push_back(std::move(part));
+        }
+    }
+    return parts;
 }
 
 double mapLabelSize(const QRectF &square, const VectorMapOptions &options, bool raster)
@@ -1728,8 +1898,25 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
         const std::vector<PrefixPlace> places = options.prefixPlaces.empty()
                                                     ? prefixPlacesFromCatalogue(catalogue)
                                                     : options.prefixPlaces;
-        paintPrefixes(canvas, space, world, shapes, countryPrefixes(world, places), places,
-                      options.names);
+        std::vector<QString> prefixes = countryPrefixes(world, places);
+        prefixes.resize(shapes.size()); // one per country drawn
+        std::vector<QString> labelNames;
+        for (const Country &c : world.countries)
+            labelNames.push_back(c.name);
+        labelNames.resize(shapes.size());
+        // The DXCC parts of a country that the world data draws apart (Alaska, Hawaii, the
+        // Canaries, the Azores): labels of their own, after every country's.
+        for (const CountryPart &part : countryParts(world, places, prefixes)) {
+            QPainterPath path;
+            path.setFillRule(Qt::OddEvenFill);
+            for (size_t r : part.rings)
+                projector.addLonLat(path, world.countries[part.country].rings[r], true);
+            shapes.push_back({path, pathArea(path), path.boundingRect()});
+            prefixes.push_back(part.prefix);
+            labelNames.push_back(part.name);
+        }
+        paintPrefixes(canvas, space, labelNames, shapes, prefixes, places, options.names,
+                      world.countries.size());
     }
 
     painter.restore();

@@ -72,11 +72,35 @@ std::vector<PrefixPlace> prefixPlacesFromCty(const CtyDat &cty);
 // The catalogue's rows that can be read.
 std::vector<PrefixPlace> prefixPlacesFromCatalogue(const QStringList &catalogue);
 
+// A prefix as operators write it, from the country file's primary prefix: its internal
+// codes with a slash become the prefix worked ("FT/w" is FT5W, "E5/s" E51, "VP8/g" VP8,
+// "3Y/b" 3Y), and Cuba's CM is CO, Alaska's KL KL7.
+QString fieldPrefix(const QString &ctyPrefix);
+
+// Whether two country names are the same country ("Bahamas" and "The Bahamas", "Cabo Verde"
+// and "Cape Verde").
+bool sameCountryName(const QString &a, const QString &b);
+
 // The prefix that names each country of `world` (same order; empty where no place lies in the
 // country): of the places inside the country's outline, the one with the country's own name,
 // else the shortest prefix (K rather than KL7 or KH6, UA rather than UA9).
 std::vector<QString> countryPrefixes(const VectorWorld &world,
                                      const std::vector<PrefixPlace> &places);
+
+// A DXCC entity that the world data draws as a part of a country apart from its largest ring
+// (Alaska, Hawaii, the Canaries, the Azores): the country, the rings of the part, its prefix and
+// name.
+struct CountryPart {
+    size_t country = 0;
+    std::vector<size_t> rings;
+    QString prefix;
+    QString name;
+};
+// The parts of the countries of `world` named by `prefixes` (countryPrefixes()) that hold, or
+// lie within a degree of, a place of `places` whose prefix names no country.
+std::vector<CountryPart> countryParts(const VectorWorld &world,
+                                      const std::vector<PrefixPlace> &places,
+                                      const std::vector<QString> &prefixes);
 
 enum class MapPalette {
     Colour, // pastel land colours, blue sea

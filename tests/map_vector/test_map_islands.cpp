@@ -5,6 +5,7 @@
 // while open sea a little away from it stays sea. Closer views (a radius of 5000 km) put land and
 // sea where the same formulas put them, and a map centred on a pole is centred on the pole itself.
 
+#include "map/core/cty_dat.h"
 #include "map/vector/map_export.h"
 #include "map/vector/vector_map.h"
 
@@ -12,6 +13,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -242,6 +244,105 @@ class TestMapIslands : public QObject
             QVERIFY2(std::fabs(projection.centralAngle(parallel, lon) - 10 * kPi / 180) < 1e-8,
                      qPrintable(QString::number(lon)));
         }
+    }
+
+    // The prefixes as operators write them, and the DXCC parts that the world data draws apart
+    // from their country, from Debian's country file.
+    void prefixesAndParts()
+    {
+        const std::optional<CtyDat> cty = CtyDat::load(QString::fromLatin1(kSystemCtyDat));
+        if (!cty)
+            QSKIP("no cty.dat at /usr/share/hamradio-files");
+        const VectorWorld &world = builtInVectorWorld();
+        const std::vector<PrefixPlace> places = prefixPlacesFromCty(*cty);
+        const std::vector<QString> prefixes = countryPrefixes(world, places);
+        const auto prefixOf = [&](const char *code) {
+            for (size_t i = 0; i < world.countries.size(); ++i)
+                if (world.countries[i].code == QLatin1String(code))
+                    return prefixes[i];
+            return QStringLiteral("(no country %1)").arg(QLatin1String(code));
+        };
+        const std::pair<const char *, const char *> countries[] = {
+            {"CU", "CO"}, {"SB", "H4"}, {"PH", "DU"}, {"PG", "P2"}, {"BS", "C6"}, {"SL", "9L"},
+            {"CV", "D4"}, {"US", "K"},  {"RU", "UA"}, {"FR", "F"},  {"FI", "OH"}};
+        for (const auto &[code, prefix] : countries)
+            QCOMPARE(prefixOf(code), QString::fromLatin1(prefix));
+        for (const QString &p : prefixes)
+            QVERIFY2(!p.contains(u'/'), qPrintable(p));
+        QCOMPARE(fieldPrefix(QStringLiteral("FT/w")), QStringLiteral("FT5W"));
+        QCOMPARE(fieldPrefix(QStringLiteral("VP8/g")), QStringLiteral("VP8"));
+        QCOMPARE(fieldPrefix(QStringLiteral("3Y/b")), QStringLiteral("3Y"));
+
+        QStringList found;
+        for (const CountryPart &part : countryParts(world, places, prefixes))
+            found << part.prefix + QLatin1Char('@') + world.countries[part.country].code;
+        for (const char *part : {"KL7@US", "KH6@US", "IS0@IT", "EA8@ES", "CU@PT", "GM@GB"})
+            QVERIFY2(found.contains(QLatin1String(part)),
+                     qPrintable(QStringLiteral("%1 not in %2").arg(part, found.join(u' '))));
+    }
+
+    void prefixesOnPages_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<double>("radiusKm");
+        QTest::addColumn<QStringList>("required");
+        const QStringList world{"CO", "H4", "DU", "P2", "C6", "9L", "D4", "KL7", "KH6", "FT5W"};
+        QTest::newRow("Paris, A3") << "a3" << 48.85 << 2.35 << 0.0 << world;
+        QTest::newRow("Paris, A0")
+            << "a0" << 48.85 << 2.35 << 0.0 << world + QStringList{"EA8", "CU", "GM", "IS0"};
+        QTest::newRow("Havana, A4, 5000 km")
+            << "a4" << 23.1 << -82.4 << 5000.0 << QStringList{"CO", "C6", "K"};
+        QTest::newRow("Anchorage, A4, 5000 km")
+            << "a4" << 61.2 << -149.9 << 5000.0 << QStringList{"KL7", "K"};
+        QTest::newRow("Honolulu, A4, 3000 km")
+            << "a4" << 21.3 << -157.8 << 3000.0 << QStringList{"KH6"};
+        QTest::newRow("Manila, A4, 6000 km")
+            << "a4" << 14.6 << 121.0 << 6000.0 << QStringList{"DU", "P2", "H4"};
+        QTest::newRow("Freetown, A4, 5000 km")
+            << "a4" << 8.5 << -13.2 << 5000.0 << QStringList{"9L", "D4"};
+    }
+    // The prefixes as text of the PDF page (pdftotext), as operators write them: no internal
+    // code of the country file ("FT/w", "E5/s").
+    void prefixesOnPages()
+    {
+        QFETCH(QString, page);
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(double, radiusKm);
+        QFETCH(QStringList, required);
+        const std::optional<CtyDat> cty = CtyDat::load(QString::fromLatin1(kSystemCtyDat));
+        if (!cty)
+            QSKIP("no cty.dat at /usr/share/hamradio-files");
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        ExportRequest r;
+        r.format = ExportFormat::Pdf;
+        r.page = *pageFormatNamed(page);
+        r.map.centreLat = lat;
+        r.map.centreLon = lon;
+        r.map.radiusKm = radiusKm;
+        r.map.labels = true;
+        r.map.prefixPlaces = prefixPlacesFromCty(*cty);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("map.pdf"));
+        QString error;
+        QVERIFY2(exportVectorMap(r, builtInVectorWorld(), {}, pdf, error), qPrintable(error));
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList words = QString::fromUtf8(p.readAllStandardOutput())
+                                      .split(QRegularExpression(QStringLiteral("\\s+")));
+        QStringList missing;
+        for (const QString &prefix : required)
+            if (!words.contains(prefix))
+                missing << prefix;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+        for (const QString &w : words)
+            QVERIFY2(!w.contains(u'/'), qPrintable(w));
     }
 };
 
