@@ -48,22 +48,22 @@ const Colours &coloursFor(MapPalette palette)
                                 {QColor(0xf4, 0xe3, 0xb5), QColor(0xcf, 0xe8, 0xb8),
                                  QColor(0xf6, 0xc9, 0xb6), QColor(0xe3, 0xd2, 0xec),
                                  QColor(0xfa, 0xf0, 0xa8), QColor(0xd9, 0xd0, 0xb8)}};
-    // Greys a laser printer renders evenly: light land shades told apart by their borders, the
-    // sea a little darker than the lightest land.
-    static const Colours grey{QColor(0xdc, 0xdc, 0xdc),
-                              QColor(0x30, 0x30, 0x30),
-                              QColor(0x70, 0x70, 0x70),
-                              QColor(0xf4, 0xf4, 0xf4),
-                              QColor(0, 0, 0, 70),
-                              QColor(0, 0, 0, 25),
-                              QColor(0x20, 0x20, 0x20),
+    // Greys for laser printers that spend little toner: land nearly white, told apart by its
+    // borders, the sea a pale grey, the night a light veil; the lines carry the map.
+    static const Colours grey{QColor(0xf4, 0xf4, 0xf4),
                               QColor(0x40, 0x40, 0x40),
+                              QColor(0x90, 0x90, 0x90),
+                              QColor(0xff, 0xff, 0xff),
+                              QColor(0, 0, 0, 45),
+                              QColor(0, 0, 0, 15),
+                              QColor(0x50, 0x50, 0x50),
+                              QColor(0x80, 0x80, 0x80),
                               QColor(0x60, 0x60, 0x60),
                               QColor(0, 0, 0),
                               QColor(Qt::black),
-                              {QColor(0xf7, 0xf7, 0xf7), QColor(0xee, 0xee, 0xee),
-                               QColor(0xe6, 0xe6, 0xe6), QColor(0xf2, 0xf2, 0xf2),
-                               QColor(0xea, 0xea, 0xea), QColor(0xfb, 0xfb, 0xfb)}};
+                              {QColor(0xff, 0xff, 0xff), QColor(0xfa, 0xfa, 0xfa),
+                               QColor(0xf6, 0xf6, 0xf6), QColor(0xfd, 0xfd, 0xfd),
+                               QColor(0xf8, 0xf8, 0xf8), QColor(0xfc, 0xfc, 0xfc)}};
     // White land and a pale sea: the lines carry the map.
     static const Colours ink{QColor(0xee, 0xf6, 0xfc),
                              QColor(0x2a, 0x5d, 0x8c),
@@ -1362,6 +1362,16 @@ void paintDxTarget(Canvas &canvas, LabelSpace &space, const AzimuthalProjection 
     const QString text = dx.call;
     QRectF box = textBox(metrics, target, text);
     box.moveTopLeft(target + QPointF(em * 0.6, -box.height() - em * 0.2));
+    // Near the rim the call goes to the side of the target that keeps it on the map's square.
+    const QRectF square = canvas.projector.rim();
+    if (box.right() > square.right())
+        box.moveRight(target.x() - em * 0.6);
+    if (box.top() < square.top())
+        box.moveTop(target.y() + em * 0.2);
+    if (box.left() < square.left())
+        box.moveLeft(square.left());
+    if (box.bottom() > square.bottom())
+        box.moveBottom(square.bottom());
     space.reserve(box);
     drawLabel(canvas, box, metrics, text, font, colour);
 }

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kartovia;
@@ -343,6 +344,84 @@ class TestMapIslands : public QObject
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
         for (const QString &w : words)
             QVERIFY2(!w.contains(u'/'), qPrintable(w));
+    }
+
+    // A DX call near the rim is written whole on the map's square, on whichever side of its
+    // target keeps it there.
+    void dxCallNearTheRim_data()
+    {
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        // Near Paris's antipode, to the east, north-east and south of it on the disc.
+        QTest::newRow("AE11CD") << -69.85 << -177.8;
+        QTest::newRow("east rim") << -45.0 << -178.0;
+        QTest::newRow("south rim") << -48.0 << -175.0;
+    }
+    void dxCallNearTheRim()
+    {
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        VectorMapOptions o;
+        o.centreLat = 48.85;
+        o.centreLon = 2.35;
+        o.dx = DxTarget{QStringLiteral("AE11CD"), {}, {}, lat, lon};
+        const int n = 512;
+        QImage image(n, n, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        std::vector<MapLabel> placed;
+        {
+            QPainter painter(&image);
+            paintVectorMap(painter, QRectF(0, 0, n, n), builtInVectorWorld(), {}, o, &placed);
+        }
+        const auto call = std::find_if(placed.begin(), placed.end(), [](const MapLabel &l) {
+            return l.text == QLatin1String("AE11CD");
+        });
+        QVERIFY(call != placed.end());
+        QVERIFY2(QRectF(0, 0, n, n).contains(call->box), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                        .arg(call->box.x())
+                                                                        .arg(call->box.y())
+                                                                        .arg(call->box.width())
+                                                                        .arg(call->box.height())));
+    }
+
+    // The grey palette is the low-toner one: an A4 page in grey, rasterised by pdftoppm, takes
+    // less than half the toner of the colour page (the mean darkness of its pixels, in grey
+    // levels as a printer lays them).
+    void greySpendsLittleToner()
+    {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const auto toner = [&](MapPalette palette) {
+            ExportRequest r;
+            r.format = ExportFormat::Pdf;
+            r.map.centreLat = 48.85;
+            r.map.centreLon = 2.35;
+            r.map.palette = palette;
+            r.map.rings = r.map.spokes = true;
+            const QString pdf = dir.filePath(QStringLiteral("t.pdf"));
+            QString error;
+            if (!exportVectorMap(r, builtInVectorWorld(), {}, pdf, error))
+                return -1.0;
+            QProcess p;
+            p.start(pdftoppm,
+                    {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
+                     QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("t"))});
+            if (!p.waitForFinished(60000) || p.exitCode() != 0)
+                return -1.0;
+            const QImage page(dir.filePath(QStringLiteral("t.pgm")));
+            double dark = 0;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    dark += 1 - qGray(page.pixel(x, y)) / 255.0;
+            return dark / (double(page.width()) * page.height());
+        };
+        const double colour = toner(MapPalette::Colour);
+        const double grey = toner(MapPalette::Grey);
+        QVERIFY(colour > 0 && grey > 0);
+        QVERIFY2(grey < colour / 2,
+                 qPrintable(QStringLiteral("grey %1, colour %2").arg(grey).arg(colour)));
     }
 };
 
