@@ -269,8 +269,24 @@ void addDot(QPainterPath &path, const QPointF &c, double diameter)
 
 // The dots of `candidates` (octagons of the rings' own extents, see PathProjector) on a map
 // scaled by `k` and moved by `to`: a dot of `diameter` for each ring drawn smaller than it.
-QPainterPath dotsOf(const QPainterPath &candidates, double k, QPointF to, double diameter)
+QPainterPath dotsOf(const QPainterPath &candidates, double k, QPointF to, double diameter,
+                    double grid = 0)
 {
+    // The dot drawn: a hexagon, its corners on the grid of the output's lines when it has one
+    // (a PDF writes them as short whole numbers).
+    const auto hexagon = [&](QPainterPath &path, QPointF c) {
+        const double r = diameter / 2;
+        for (int k = 0; k < 6; ++k) {
+            QPointF p = c + QPointF(r * std::cos(k * kPi / 3), r * std::sin(k * kPi / 3));
+            if (grid > 0)
+                p = QPointF(std::round(p.x() / grid) * grid, std::round(p.y() / grid) * grid);
+            if (k == 0)
+                path.moveTo(p);
+            else
+                path.lineTo(p);
+        }
+        path.closeSubpath();
+    };
     QPainterPath dots;
     dots.setFillRule(Qt::WindingFill);
     for (int i = 0; i + 8 < candidates.elementCount(); i += 9) {
@@ -279,7 +295,7 @@ QPainterPath dotsOf(const QPainterPath &candidates, double k, QPointF to, double
             c += QPointF(candidates.elementAt(i + j)) / 8;
         const double extent = 2 * (candidates.elementAt(i).x - c.x()) * k;
         if (extent < diameter)
-            addDot(dots, to + c * k, diameter);
+            hexagon(dots, to + c * k);
     }
     return dots;
 }
@@ -1869,10 +1885,10 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
         paths = makeWorldPaths(
             projector, projection, world, 0, world.countries.size(), true,
             [&](size_t i, const QPainterPath &path, const QPainterPath &candidates) {
-                fillCountry(i, path, dotsOf(candidates, 1, QPointF(), dot));
+                fillCountry(i, path, dotsOf(candidates, 1, QPointF(), dot, options.lineGrid));
             },
             strokeBorders);
-        paths.shoreDots = dotsOf(paths.shoreDots, 1, QPointF(), dot);
+        paths.shoreDots = dotsOf(paths.shoreDots, 1, QPointF(), dot, options.lineGrid);
         paintWater(canvas, paths, thin);
     }
     paths = WorldPaths(); // the memory back before the overlays (a large map is large)
