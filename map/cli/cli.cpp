@@ -74,7 +74,8 @@ const char *const kHelp =
     "                         in miles with --miles).\n"
     "  --spokes               Bearing spokes with their bearings.\n"
     "  --spoke-step DEG       Degrees between spokes (default 15).\n"
-    "  --grid                 The Maidenhead field grid with the fields' letters.\n"
+    "  --grid [squares]       The Maidenhead field grid with the fields' letters; with\n"
+    "                         \"squares\" also the squares (JN18), named where they fit.\n"
     "  --labels               One prefix per country (cty.dat's prefix of the country),\n"
     "                         inside the country where it fits.\n"
     "  --names                The country names under their prefixes (with --labels).\n"
@@ -353,6 +354,10 @@ bool parseVectorOption(const QStringList &arguments, qsizetype &i, Request &requ
         request.map.spokes = true;
     } else if (a == QLatin1String("--grid")) {
         request.map.grid = true;
+        // "--grid squares" adds the squares; "--grid fields" is the plain --grid.
+        if (i + 1 < arguments.size() && (arguments[i + 1] == QLatin1String("squares") ||
+                                         arguments[i + 1] == QLatin1String("fields")))
+            request.map.gridSquares = arguments[++i] == QLatin1String("squares");
     } else if (a == QLatin1String("--labels")) {
         request.map.labels = true;
     } else if (a == QLatin1String("--legend")) {

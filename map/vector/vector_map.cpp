@@ -909,6 +909,43 @@ void paintWater(Canvas &canvas, const WorldPaths &paths, double lineWidth)
     strokeLines(canvas.painter, paths.shoreDots, QPen(canvas.colours.coast, lineWidth));
 }
 
+// The Maidenhead squares (2 degrees of longitude by 1 of latitude) inside the fields: thin
+// lines, and each square's name ("JN18") where the square is drawn larger than it.
+void paintGridSquares(Canvas &canvas, LabelSpace &space, double em)
+{
+    PathProjector &projector = canvas.projector;
+    QPainterPath lines;
+    for (int lon = -180; lon < 180; lon += 2)
+        if (lon % 20 != 0)
+            projector.addLonLat(lines, Ring{{double(lon), -90}, {double(lon), 90}}, false);
+    for (int lat = -89; lat <= 89; ++lat)
+        if (lat % 10 != 0)
+            projector.addLonLat(lines, Ring{{-180, double(lat)}, {180, double(lat)}}, false);
+    strokeLines(canvas.painter, lines, QPen(canvas.colours.grid, canvas.lineWidth * 0.5));
+
+    const QFont font = mapFont(em * 0.8);
+    const QFontMetricsF metrics(font);
+    const QRectF rim = projector.rim();
+    for (int x = 0; x < 180; ++x)
+        for (int y = 0; y < 180; ++y) {
+            const double lon = -180 + 2 * x + 1;
+            const double lat = -90 + y + 0.5;
+            const QPointF at = projector.pixel(lat, lon);
+            if (!rim.contains(at))
+                continue;
+            const QString text = QString(QChar('A' + x / 10)) + QChar('A' + y / 10) +
+                                 QChar('0' + x % 10) + QChar('0' + y % 10);
+            const QRectF box = textBox(metrics, at, text);
+            if (QLineF(projector.pixel(lat, lon - 1), projector.pixel(lat, lon + 1)).length() <
+                    1.3 * box.width() ||
+                QLineF(projector.pixel(lat - 0.5, lon), projector.pixel(lat + 0.5, lon)).length() <
+                    1.3 * box.height())
+                continue;
+            if (space.take(box))
+                drawLabel(canvas, box, metrics, text, font, canvas.colours.grid);
+        }
+}
+
 void paintGrid(Canvas &canvas, LabelSpace &space, double em)
 {
     PathProjector &projector = canvas.projector;
@@ -1920,6 +1957,8 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     }
     if (options.grid)
         paintGrid(canvas, space, canvas.em * 0.9);
+    if (options.grid && options.gridSquares)
+        paintGridSquares(canvas, space, canvas.em * 0.9);
     if (options.labels) {
         const std::vector<PrefixPlace> places = options.prefixPlaces.empty()
                                                     ? prefixPlacesFromCatalogue(catalogue)
@@ -2049,7 +2088,9 @@ TextBlock paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapO
                  .arg(std::lround(ringStep(options) / (options.miles ? double(kMileKm) : 1.0)))
                  .arg(unit)});
     if (options.grid)
-        entries.push_back({colours.grid, Qt::SolidLine, QStringLiteral("Maidenhead fields")});
+        entries.push_back({colours.grid, Qt::SolidLine,
+                           options.gridSquares ? QStringLiteral("Maidenhead fields and squares")
+                                               : QStringLiteral("Maidenhead fields")});
     if (options.greyline)
         entries.push_back(
             {QColor(0, 0, 40, 140), Qt::SolidLine,

@@ -120,13 +120,14 @@ struct MapLabel {
 struct VectorMapOptions {
     double centreLat = 0; // degrees
     double centreLon = 0;
-    QString locator;     // shown in the title
-    bool rings = false;  // distance rings with their distances
-    bool miles = false;  // rings and DX distances in miles instead of km
-    bool spokes = false; // bearing spokes with their bearings
-    bool grid = false;   // Maidenhead fields with their letters
-    bool labels = false; // one prefix per country, inside it where it fits
-    bool names = false;  // the country names under their prefixes
+    QString locator;          // shown in the title
+    bool rings = false;       // distance rings with their distances
+    bool miles = false;       // rings and DX distances in miles instead of km
+    bool spokes = false;      // bearing spokes with their bearings
+    bool grid = false;        // Maidenhead fields with their letters
+    bool gridSquares = false; // with grid: the squares inside the fields too, named where they fit
+    bool labels = false;      // one prefix per country, inside it where it fits
+    bool names = false;       // the country names under their prefixes
     // The places of the labels; the catalogue's rows when empty.
     std::vector<PrefixPlace> prefixPlaces;
     // Label size in points (0: chosen from the size of the map) and the device units per point

@@ -189,6 +189,9 @@ class TestMapCli : public QObject
         QTest::newRow("svg") << "map.svg" << every << QByteArray("<?xml");
         QTest::newRow("pdf, radius 5000 km")
             << "map.pdf" << QStringList{"--radius", "5000"} + every << QByteArray("%PDF-");
+        QTest::newRow("png, grid squares")
+            << "map.png" << QStringList{"--size", "256", "--grid", "squares", "--radius", "2000"}
+            << QByteArray("\x89PNG");
         QTest::newRow("png, radius 3000 mi")
             << "map.png" << QStringList{"--size", "256", "--radius", "3000", "--miles"} + every
             << QByteArray("\x89PNG");

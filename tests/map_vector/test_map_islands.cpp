@@ -423,6 +423,41 @@ class TestMapIslands : public QObject
         QVERIFY2(grey < colour / 2,
                  qPrintable(QStringLiteral("grey %1, colour %2").arg(grey).arg(colour)));
     }
+
+    // The Maidenhead squares: named where they are drawn larger than their names, inside the
+    // disc; the plain grid names only the fields.
+    void gridSquares()
+    {
+        VectorMapOptions o;
+        o.centreLat = 48.85;
+        o.centreLon = 2.35;
+        o.radiusKm = 2000;
+        o.grid = true;
+        const int n = 2048;
+        const auto names = [&](bool squares) {
+            o.gridSquares = squares;
+            QImage image(n, n, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            std::vector<MapLabel> placed;
+            QPainter painter(&image);
+            paintVectorMap(painter, QRectF(0, 0, n, n), builtInVectorWorld(), {}, o, &placed);
+            QStringList texts;
+            for (const MapLabel &l : placed) {
+                texts << l.text;
+                if (!QRectF(0, 0, n, n).contains(l.box))
+                    texts << QStringLiteral("outside:") + l.text;
+            }
+            return texts;
+        };
+        const QStringList squares = names(true);
+        // Paris, London, Copenhagen, Madrid, Rome: squares of public locator tables.
+        for (const char *square : {"JN18", "IO91", "JO65", "IN80", "JN61"})
+            QVERIFY2(squares.contains(QLatin1String(square)), square);
+        QVERIFY(squares.filter(QStringLiteral("outside:")).isEmpty());
+        const QStringList fields = names(false);
+        QVERIFY(fields.contains(QStringLiteral("JN")));
+        QVERIFY(!fields.contains(QStringLiteral("JN18")));
+    }
 };
 
 QTEST_MAIN(TestMapIslands)
