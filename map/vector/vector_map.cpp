@@ -1824,7 +1824,10 @@ double mapLabelSize(const QRectF &square, const VectorMapOptions &options, bool 
     if (options.labelPoints > 0)
         size = options.labelPoints * perPoint;
     else if (options.unitsPerPoint > 0 && !raster)
-        size = 8 * perPoint;
+        // 8 points on an A4 page's disc (186 mm), growing with the square root of the disc's
+        // side: about 9.5 points on A3, 16 on A0.
+        size = 8 * perPoint *
+               std::max(1.0, std::sqrt(square.width() / (perPoint * 72 / 25.4) / 186.0));
     else
         size = square.width() / 160.0;
     return std::max(size, raster ? 9.0 : 6 * perPoint);

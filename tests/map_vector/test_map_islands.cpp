@@ -458,6 +458,57 @@ class TestMapIslands : public QObject
         QVERIFY(fields.contains(QStringLiteral("JN")));
         QVERIFY(!fields.contains(QStringLiteral("JN18")));
     }
+
+    // Label text grows with the page unless a size is given: the median word height that
+    // pdftotext reports on an A0 page is over 1.5 times that of an A4 page, and --label-size
+    // keeps both the same.
+    void labelSizeFollowsThePage()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const std::optional<CtyDat> cty = CtyDat::load(QString::fromLatin1(kSystemCtyDat));
+        if (!cty)
+            QSKIP("no cty.dat at /usr/share/hamradio-files");
+        QTemporaryDir dir;
+        const auto medianHeight = [&](PageFormat page, double points) {
+            ExportRequest r;
+            r.format = ExportFormat::Pdf;
+            r.page = page;
+            r.map.centreLat = 48.85;
+            r.map.centreLon = 2.35;
+            r.map.labels = true;
+            r.map.labelPoints = points;
+            r.map.prefixPlaces = prefixPlacesFromCty(*cty);
+            const QString pdf = dir.filePath(QStringLiteral("s.pdf"));
+            QString error;
+            if (!exportVectorMap(r, builtInVectorWorld(), {}, pdf, error))
+                return -1.0;
+            QProcess p;
+            p.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+            if (!p.waitForFinished(60000))
+                return -1.0;
+            const QString out = QString::fromUtf8(p.readAllStandardOutput());
+            std::vector<double> heights;
+            const QRegularExpression word(
+                QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\""));
+            for (auto m = word.globalMatch(out); m.hasNext();) {
+                const QRegularExpressionMatch w = m.next();
+                heights.push_back(w.captured(2).toDouble() - w.captured(1).toDouble());
+            }
+            if (heights.empty())
+                return -1.0;
+            std::sort(heights.begin(), heights.end());
+            return heights[heights.size() / 2];
+        };
+        const double a4 = medianHeight(PageFormat::A4, 0);
+        const double a0 = medianHeight(PageFormat::A0, 0);
+        QVERIFY2(a4 > 0 && a0 > 1.5 * a4, qPrintable(QStringLiteral("%1 %2").arg(a4).arg(a0)));
+        const double fixedA4 = medianHeight(PageFormat::A4, 10);
+        const double fixedA0 = medianHeight(PageFormat::A0, 10);
+        QVERIFY2(std::fabs(fixedA0 - fixedA4) < 0.1 * fixedA4,
+                 qPrintable(QStringLiteral("%1 %2").arg(fixedA4).arg(fixedA0)));
+    }
 };
 
 QTEST_MAIN(TestMapIslands)
