@@ -12,7 +12,7 @@ want=(build-essential cmake ninja-build pkg-config
 if [ "${1:-run}" = test ]; then
   want+=(socat xvfb xdotool x11-utils libbenchmark-dev libproj-dev
          libhamlib-utils clang libclang-rt-14-dev lld ccache clang-format lintian
-         gmt gmt-dcw gmt-gshhg-low ghostscript
+         gmt gmt-dcw gmt-gshhg-low ghostscript poppler-utils
          appstream desktop-file-utils dpkg-dev file python3-sgp4 python3-skyfield
          python3-pyatspi at-spi2-core dbus-daemon dbus-x11)
 fi

@@ -368,6 +368,14 @@ Kartovia continue sans lui.</translation>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Distance from the centre to the rim; 20000 km is the whole world</source>
+        <translation>Distance du centre au bord ; 20000 km : le monde entier</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::GeneratorWindow</name>

@@ -121,3 +121,9 @@ printf 'PDF sizes: Kartovia %d bytes, GMT %d bytes (%.2fx)\n' "$(stat -c %s k.pd
     "$(stat -c %s g.pdf)" "$(awk -v a="$(stat -c %s k.pdf)" -v b="$(stat -c %s g.pdf)" 'BEGIN {print a / b}')"
 identify -format 'Sizes: Kartovia PNG %wx%h, ' k.png 2>/dev/null || true
 identify -format 'GMT PNG %wx%h\n' g.png 2>/dev/null || true
+png_size() { stat -c %s "$1"; }
+printf 'PNG sizes: 4096 px Kartovia %d bytes, GMT %d bytes (%.2fx); 8192 px Kartovia %d, GMT %d (%.2fx)\n' \
+    "$(png_size k.png)" "$(png_size g.png)" \
+    "$(awk -v a="$(png_size k.png)" -v b="$(png_size g.png)" 'BEGIN {print a / b}')" \
+    "$(png_size k8.png)" "$(png_size g8.png)" \
+    "$(awk -v a="$(png_size k8.png)" -v b="$(png_size g8.png)" 'BEGIN {print a / b}')"

@@ -18,6 +18,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace kartovia
 {
 
@@ -42,6 +44,13 @@ ExportMapDialog::ExportMapDialog(const VectorMapOptions &base, const QStringList
     sizeBox->setRange(kMinExportSize, kMaxExportSize);
     sizeBox->setValue(4096);
     sizeBox->setSuffix(QStringLiteral(" px"));
+    // The distance at the rim: 20 000 km is the whole world out to the antipode.
+    radiusBox = new QSpinBox(this);
+    radiusBox->setRange(500, 20000);
+    radiusBox->setSingleStep(500);
+    radiusBox->setValue(base.radiusKm > 0 ? int(std::lround(base.radiusKm)) : 20000);
+    radiusBox->setSuffix(QStringLiteral(" km"));
+    connect(radiusBox, &QSpinBox::valueChanged, this, &ExportMapDialog::optionsChanged);
     pageBox = new QComboBox(this);
     for (PageFormat page :
          {PageFormat::A4, PageFormat::A3, PageFormat::A2, PageFormat::A1, PageFormat::A0,
@@ -90,6 +99,7 @@ ExportMapDialog::ExportMapDialog(const VectorMapOptions &base, const QStringList
     form->addRow(QStringLiteral("Page"), pageBox);
     form->addRow(landscapeBox);
     form->addRow(QStringLiteral("Colours"), paletteBox);
+    form->addRow(QStringLiteral("Radius"), radiusBox);
     form->addRow(QStringLiteral("Title"), titleEdit);
     for (QCheckBox *box :
          {ringsBox, spokesBox, gridBox, labelsBox, namesBox, legendBox, greylineBox, dxBox})
@@ -140,6 +150,10 @@ void ExportMapDialog::applyLanguage()
     label(pageBox, QStringLiteral("Page"));
     label(paletteBox, QCoreApplication::translate("kartovia::ExportMapDialog", "Colours"));
     label(titleEdit, QCoreApplication::translate("kartovia::ExportMapDialog", "Title"));
+    label(radiusBox, QCoreApplication::translate("kartovia::ExportMapDialog", "Radius"));
+    radiusBox->setToolTip(QCoreApplication::translate(
+        "kartovia::ExportMapDialog",
+        "Distance from the centre to the rim; 20000 km is the whole world"));
     ringsBox->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Distance rings"));
     spokesBox->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Bearing spokes"));
     gridBox->setText(QCoreApplication::translate("kartovia::ExportMapDialog", "Maidenhead grid"));
@@ -175,6 +189,7 @@ ExportRequest ExportMapDialog::request() const
     if (!dxBox->isChecked())
         r.map.dx.reset();
     r.map.title = titleEdit->text();
+    r.map.radiusKm = radiusBox->value() >= 20000 ? 0 : radiusBox->value();
     r.format = ExportFormat(formatBox->currentIndex());
     r.size = sizeBox->value();
     r.page = PageFormat(pageBox->currentData().toInt());

@@ -42,6 +42,7 @@ class ExportMapDialog : public QDialog
     QComboBox *pageBox = nullptr;   // A4, A3, A2, A1, A0, Letter, Legal, Tabloid
     QCheckBox *landscapeBox = nullptr;
     QComboBox *paletteBox = nullptr; // colour, grey, ink
+    QSpinBox *radiusBox = nullptr;   // km from the centre to the rim (20000: the whole world)
     QCheckBox *ringsBox = nullptr;
     QCheckBox *spokesBox = nullptr;
     QCheckBox *gridBox = nullptr;

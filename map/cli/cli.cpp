@@ -67,16 +67,22 @@ const char *const kHelp =
     "  --margin MM            Margin of the page in millimetres (default 12).\n"
     "  --dpi N                Resolution of a PNG, written into the file (default 300).\n"
     "  --palette NAME         colour (default), grey (laser printers) or ink (light fills).\n"
+    "  --radius KM            The distance from the centre to the rim, from 500 to 20000 km\n"
+    "                         (in miles with --miles; default 20000: the whole world out to the\n"
+    "                         antipode): a closer view of one's own part of the world.\n"
     "  --rings                Distance rings with their distances.\n"
-    "  --ring-step KM         Distance between rings (default 2500 km, 2000 mi with --miles;\n"
+    "  --ring-step KM         Distance between rings (default 2500 km, 2000 mi with --miles,\n"
+    "                         about a fifth of --radius;\n"
     "                         in miles with --miles).\n"
     "  --spokes               Bearing spokes with their bearings.\n"
     "  --spoke-step DEG       Degrees between spokes (default 15).\n"
-    "  --grid                 The Maidenhead field grid with the fields' letters.\n"
+    "  --grid [squares]       The Maidenhead field grid with the fields' letters; with\n"
+    "                         \"squares\" also the squares (JN18), named where they fit.\n"
     "  --labels               One prefix per country (cty.dat's prefix of the country),\n"
     "                         inside the country where it fits.\n"
     "  --names                The country names under their prefixes (with --labels).\n"
-    "  --label-size PT        Label size in points (at least 9 pixels on a picture, 6 points\n"
+    "  --label-size PT        Label size in points (by default 8 on an A4 page, growing with\n"
+    "                         the page, about 16 on A0; at least 9 pixels on a picture, 6 points\n"
     "                         on a page).\n"
     "  --legend               A legend of the overlays and the data credits.\n"
     "  --miles                Rings and distances in miles instead of km.\n"
@@ -90,7 +96,13 @@ const char *const kHelp =
     "  --title TEXT           A title, with the locator, position and date below it.\n"
     "  --help                 Show this help.\n"
     "\n"
-    "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n"
+    "A PNG's picture is at most 32768 pixels a side and 1074 MB (an A0 page up to 400 dpi).\n"
+    "A symbolic link is written through to its file; a named pipe, a device or a folder is\n"
+    "refused. Characters of --title or --call that no installed font draws are named.\n"
+    "\n"
+    "Exit status: 0 written, 1 the file could not be written (the reason is given and the old\n"
+    "file stays: no memory for the picture, a picture over the caps, a target that is not a\n"
+    "regular file, a full disk), 2 bad arguments.\n"
     "\n"
     "Bearings for loggers and scripts, without any window:\n"
     "  --bearing FROM [CALL|LOCATOR ...]\n"
@@ -261,7 +273,7 @@ bool parseVectorOption(const QStringList &arguments, qsizetype &i, Request &requ
     } else if (a == QLatin1String("--landscape")) {
         request.landscape = true;
     } else if (a == QLatin1String("--margin") || a == QLatin1String("--label-size") ||
-               a == QLatin1String("--ring-step")) {
+               a == QLatin1String("--ring-step") || a == QLatin1String("--radius")) {
         const std::optional<QString> text = value("a number");
         if (!text)
             return false;
@@ -269,7 +281,8 @@ bool parseVectorOption(const QStringList &arguments, qsizetype &i, Request &requ
         const double v = text->toDouble(&ok);
         const bool margin = a == QLatin1String("--margin");
         const bool labelSize = a == QLatin1String("--label-size");
-        const double low = margin ? 0 : labelSize ? 4 : 100;
+        const bool radius = a == QLatin1String("--radius");
+        const double low = margin ? 0 : labelSize ? 4 : radius ? 500 : 100;
         const double high = margin ? 50 : labelSize ? 72 : 20000;
         if (!ok || !std::isfinite(v) || v < low || v > high) {
             error = QStringLiteral("%1 must be a number from %2 to %3: \"%4\"")
@@ -283,6 +296,8 @@ bool parseVectorOption(const QStringList &arguments, qsizetype &i, Request &requ
             request.marginMm = v;
         else if (labelSize)
             request.map.labelPoints = v;
+        else if (radius)
+            request.map.radiusKm = v; // turned into km once --miles is known
         else
             request.map.ringStepKm = v; // turned into km once --miles is known
     } else if (a == QLatin1String("--dpi") || a == QLatin1String("--spoke-step")) {
@@ -349,6 +364,10 @@ bool parseVectorOption(const QStringList &arguments, qsizetype &i, Request &requ
         request.map.spokes = true;
     } else if (a == QLatin1String("--grid")) {
         request.map.grid = true;
+        // "--grid squares" adds the squares; "--grid fields" is the plain --grid.
+        if (i + 1 < arguments.size() && (arguments[i + 1] == QLatin1String("squares") ||
+                                         arguments[i + 1] == QLatin1String("fields")))
+            request.map.gridSquares = arguments[++i] == QLatin1String("squares");
     } else if (a == QLatin1String("--labels")) {
         request.map.labels = true;
     } else if (a == QLatin1String("--legend")) {
@@ -424,6 +443,8 @@ int renderVector(Request &request, QTextStream &err)
     }
     if (request.map.miles && request.map.ringStepKm > 0)
         request.map.ringStepKm *= double(kMileKm);
+    if (request.map.miles && request.map.radiusKm > 0)
+        request.map.radiusKm = std::min(20000.0, request.map.radiusKm * double(kMileKm));
     const QStringList catalogue = LoadCatalogue();
     std::optional<CtyLoad> cty;
     if (!request.dxCalls.isEmpty() || request.map.labels) {
@@ -474,6 +495,21 @@ int renderVector(Request &request, QTextStream &err)
     exportRequest.landscape = request.landscape;
     exportRequest.marginMm = request.marginMm.value_or(exportRequest.marginMm);
     exportRequest.dpi = request.dpi.value_or(exportRequest.dpi);
+    const QString tooLarge = exportSizeProblem(exportRequest);
+    if (!tooLarge.isEmpty()) {
+        err << "Kartovia: cannot write " << request.file << ": " << tooLarge << "\n";
+        return kExitWriteFailed;
+    }
+    const QString undrawable = charactersNoFontDraws(request.map.title + request.map.call);
+    if (!undrawable.isEmpty()) {
+        QStringList each;
+        for (const char32_t c : undrawable.toUcs4())
+            each << QStringLiteral("%1 (U+%2)")
+                        .arg(QString::fromUcs4(&c, 1),
+                             QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+        err << "Kartovia: warning: no installed font can draw " << each.join(QStringLiteral(", "))
+            << "; they print as empty boxes\n";
+    }
     QString error;
     if (!exportVectorMap(exportRequest, world, catalogue, request.file, error)) {
         err << "Kartovia: cannot write " << request.file << ": " << error << "\n";
@@ -498,6 +534,12 @@ int render(Request &request, QTextStream &err)
         err << "Kartovia: \"" << request.locator
             << "\" is not a QRA locator (4, 6 or 8 characters such as JN18DU)\n";
         return kExitBadArguments;
+    }
+    // Refused before anything is drawn: a named pipe, a device, a folder, a link to nothing.
+    const ExportTarget target = exportTarget(request.file);
+    if (!target.problem.isEmpty()) {
+        err << "Kartovia: cannot write " << request.file << ": " << target.problem << "\n";
+        return kExitWriteFailed;
     }
     if (request.vector)
         return renderVector(request, err);
@@ -546,7 +588,7 @@ int render(Request &request, QTextStream &err)
     } else {
         bytes = EncodeBmp16(canvas.image);
     }
-    const kv::FileWriteResult written = kv::replaceFile(request.file, bytes);
+    const kv::FileWriteResult written = kv::replaceFile(target.path, bytes);
     if (!written.ok) {
         err << "Kartovia: cannot write " << request.file << ": "
             << kv::fileErrorMessage(written.error) << "\n";
@@ -573,9 +615,11 @@ bool bearingLine(const QString &entry, const CallResolver &resolver, const Worki
     long double lat = 0;
     long double lon = 0;
     const bool placed = dxRowPosition(row, u',', lat, lon) || dxRowPosition(row, u'.', lat, lon);
-    const DxSelection sel =
-        placed ? selectDx(row, from, 1.0L, row.contains(u',') ? u',' : u'.', ReadoutLabels{})
-               : DxSelection{DxStop::MissingField};
+    DxSelection sel;
+    if (placed)
+        sel = selectDx(row, from, 1.0L, row.contains(u',') ? u',' : u'.', ReadoutLabels{});
+    else
+        sel.stop = DxStop::MissingField;
     if (!sel.ok()) {
         out << input << "\t-\t"
             << "unreadable position"

@@ -5,15 +5,24 @@
 #include "common/file_io.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <new>
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 
 namespace kartovia
 {
@@ -158,6 +167,86 @@ std::optional<ExportFormat> exportFormatFor(const QString &fileName)
     return std::nullopt;
 }
 
+QString exportSizeProblem(const ExportRequest &request)
+{
+    if (request.format != ExportFormat::Png)
+        return {};
+    // In doubles first: a page at an absurd resolution must not overflow on its way to the check.
+    const QSizeF size = exportCanvasSize(request);
+    const double bytes = size.width() * size.height() * 4;
+    if (size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide &&
+        bytes <= double(kMaxPictureBytes))
+        return {};
+    const QString what = request.pngPage ? QStringLiteral("the %1 page at %2 dpi")
+                                               .arg(pageFormatName(request.page).toUpper())
+                                               .arg(request.dpi)
+                                         : QStringLiteral("the picture");
+    return QStringLiteral("%1 is %2 x %3 pixels, %4 MB; a picture is at most %5 pixels a side "
+                          "and %6 MB")
+        .arg(what)
+        .arg(size.width(), 0, 'f', 0)
+        .arg(size.height(), 0, 'f', 0)
+        .arg(bytes / 1e6, 0, 'f', 0)
+        .arg(kMaxPictureSide)
+        .arg(double(kMaxPictureBytes) / 1e6, 0, 'f', 0);
+}
+
+QString charactersNoFontDraws(const QString &text)
+{
+    QString missing;
+    std::optional<QStringList> families; // asked for only when the map's own font lacks one
+    const QFontMetrics own(QFont(QStringLiteral("DejaVu Sans")));
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control ||
+            missing.contains(one) || own.inFontUcs4(c))
+            continue;
+        if (!families)
+            families = QFontDatabase::families();
+        const bool drawn = std::any_of(families->cbegin(), families->cend(), [c](const QString &f) {
+            return QFontMetrics(QFont(f)).inFontUcs4(c);
+        });
+        if (!drawn)
+            missing += one;
+    }
+    return missing;
+}
+
+ExportTarget exportTarget(const QString &fileName)
+{
+    ExportTarget t{fileName, {}};
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return t; // a new file (or a folder that is missing, which the writing says)
+    if (S_ISLNK(st.st_mode)) {
+        // Written through: the file at the end of the links is replaced, the link stays.
+        char resolved[PATH_MAX];
+        if (!::realpath(name.constData(), resolved)) {
+            t.problem = errno == ENOENT ? QStringLiteral("a symbolic link to a file that does not "
+                                                         "exist")
+                                        : QStringLiteral("a symbolic link that cannot be followed");
+            return t;
+        }
+        t.path = QFile::decodeName(resolved);
+        if (::stat(resolved, &st) != 0)
+            return t;
+    }
+    if (S_ISREG(st.st_mode))
+        return t;
+    const QString kind = S_ISFIFO(st.st_mode)   ? QStringLiteral("a named pipe (FIFO)")
+                         : S_ISCHR(st.st_mode)  ? QStringLiteral("a character device")
+                         : S_ISBLK(st.st_mode)  ? QStringLiteral("a block device")
+                         : S_ISDIR(st.st_mode)  ? QStringLiteral("a folder")
+                         : S_ISSOCK(st.st_mode) ? QStringLiteral("a socket")
+                                                : QStringLiteral("not a regular file");
+    t.problem = t.path == fileName ? QStringLiteral("%1, not a regular file").arg(kind)
+                                   : QStringLiteral("a symbolic link to %1 (%2), not a regular "
+                                                    "file")
+                                         .arg(kind, t.path);
+    return t;
+}
+
 QSizeF exportCanvasSize(const ExportRequest &request)
 {
     if (!isPage(request))
@@ -250,8 +339,21 @@ bool writeVectorMap(const ExportRequest &request, const VectorWorld &world,
                     const QStringList &catalogue, QIODevice &device, QString &error)
 {
     if (request.format == ExportFormat::Png) {
-        if (!writeQuickPng(renderVectorImage(request, world, catalogue), device,
-                           std::max(1, request.dpi))) {
+        const QString tooLarge = exportSizeProblem(request);
+        if (!tooLarge.isEmpty()) {
+            error = tooLarge;
+            return false;
+        }
+        const QImage image = renderVectorImage(request, world, catalogue);
+        if (image.isNull()) {
+            const QSizeF size = exportCanvasSize(request);
+            error = QStringLiteral("not enough memory for a picture of %1 x %2 pixels (%3 MB)")
+                        .arg(size.width(), 0, 'f', 0)
+                        .arg(size.height(), 0, 'f', 0)
+                        .arg(size.width() * size.height() * 4 / 1e6, 0, 'f', 0);
+            return false;
+        }
+        if (!writeQuickPng(image, device, std::max(1, request.dpi))) {
             error = device.errorString();
             return false;
         }
@@ -332,14 +434,26 @@ bool writePage(const ExportRequest &request, const VectorWorld &world, const QSt
 bool exportVectorMap(const ExportRequest &request, const VectorWorld &world,
                      const QStringList &catalogue, const QString &fileName, QString &error)
 {
+    const ExportTarget target = exportTarget(fileName);
+    if (!target.problem.isEmpty()) {
+        error = target.problem;
+        return false;
+    }
     QByteArray bytes;
-    {
+    try {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!writeVectorMap(request, world, catalogue, buffer, error))
             return false;
+    } catch (const std::bad_alloc &) {
+        error = QStringLiteral("not enough memory to make the map");
+        return false;
     }
-    const kv::FileWriteResult written = kv::replaceFile(fileName, bytes);
+    if (bytes.isEmpty()) {
+        error = QStringLiteral("nothing was made (not enough memory?)");
+        return false;
+    }
+    const kv::FileWriteResult written = kv::replaceFile(target.path, bytes);
     if (!written.ok) {
         error = kv::fileErrorMessage(written.error);
         return false;

@@ -28,6 +28,12 @@ QString pageFormatName(PageFormat page);
 inline constexpr int kMinExportSize = 64;
 inline constexpr int kMaxExportSize = 8192;
 
+// The largest picture a PNG is drawn into, checked before anything is allocated: at most
+// 32 768 pixels a side and 1 GiB of memory at 4 bytes a pixel (268 million pixels: an A0 page
+// up to 400 dpi, A1 up to 560 dpi).
+inline constexpr qint64 kMaxPictureSide = 32768;
+inline constexpr qint64 kMaxPictureBytes = qint64(1) << 30;
+
 struct ExportRequest {
     VectorMapOptions map;
     ExportFormat format = ExportFormat::Png;
@@ -58,6 +64,23 @@ QSizeF exportCanvasSize(const ExportRequest &request);
 QImage renderExportPreview(const ExportRequest &request, const VectorWorld &world,
                            const QStringList &catalogue, int maxSide);
 
+// Empty when the request's picture (a PNG's) lies within the caps above, else why not
+// ("an A0 page at 600 dpi is 19866 x 28087 pixels, 2232 MB; at most ...").
+QString exportSizeProblem(const ExportRequest &request);
+
+// Where a map named `fileName` goes: that file, or the file a symbolic link there points at
+// (the link stays a link). `problem` says why nothing may be written there: a named pipe, a
+// device, a folder, a socket, or a link to nothing; a file that does not exist yet is fine.
+struct ExportTarget {
+    QString path;
+    QString problem; // empty when the map may be written to `path`
+};
+ExportTarget exportTarget(const QString &fileName);
+
+// The characters of `text` that no installed font can draw (each once, in their order; spaces
+// and control characters are not counted): they would print as empty boxes.
+QString charactersNoFontDraws(const QString &text);
+
 // The format a file name asks for by its ending (any case): .png, .pdf, .svg.
 std::optional<ExportFormat> exportFormatFor(const QString &fileName);
 
@@ -70,8 +93,10 @@ QImage renderVectorImage(const ExportRequest &request, const VectorWorld &world,
 bool writeVectorMap(const ExportRequest &request, const VectorWorld &world,
                     const QStringList &catalogue, QIODevice &device, QString &error);
 
-// The same into `fileName`, through a temporary file renamed over it. `error` gives the system's
-// reason ("No space left on device").
+// The same into `fileName` (through a symbolic link into the file it points at), through a
+// temporary file renamed over it. `error` gives the reason: the system's ("No space left on
+// device"), a target that is not a regular file, a picture over the caps or whose memory cannot
+// be had. On failure the old file stays as it was.
 bool exportVectorMap(const ExportRequest &request, const VectorWorld &world,
                      const QStringList &catalogue, const QString &fileName, QString &error);
 

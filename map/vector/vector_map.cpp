@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -47,22 +48,22 @@ const Colours &coloursFor(MapPalette palette)
                                 {QColor(0xf4, 0xe3, 0xb5), QColor(0xcf, 0xe8, 0xb8),
                                  QColor(0xf6, 0xc9, 0xb6), QColor(0xe3, 0xd2, 0xec),
                                  QColor(0xfa, 0xf0, 0xa8), QColor(0xd9, 0xd0, 0xb8)}};
-    // Greys a laser printer renders evenly: light land shades told apart by their borders, the
-    // sea a little darker than the lightest land.
-    static const Colours grey{QColor(0xdc, 0xdc, 0xdc),
-                              QColor(0x30, 0x30, 0x30),
-                              QColor(0x70, 0x70, 0x70),
-                              QColor(0xf4, 0xf4, 0xf4),
-                              QColor(0, 0, 0, 70),
-                              QColor(0, 0, 0, 25),
-                              QColor(0x20, 0x20, 0x20),
+    // Greys for laser printers that spend little toner: land nearly white, told apart by its
+    // borders, the sea a pale grey, the night a light veil; the lines carry the map.
+    static const Colours grey{QColor(0xf4, 0xf4, 0xf4),
                               QColor(0x40, 0x40, 0x40),
+                              QColor(0x90, 0x90, 0x90),
+                              QColor(0xff, 0xff, 0xff),
+                              QColor(0, 0, 0, 45),
+                              QColor(0, 0, 0, 15),
+                              QColor(0x50, 0x50, 0x50),
+                              QColor(0x80, 0x80, 0x80),
                               QColor(0x60, 0x60, 0x60),
                               QColor(0, 0, 0),
                               QColor(Qt::black),
-                              {QColor(0xf7, 0xf7, 0xf7), QColor(0xee, 0xee, 0xee),
-                               QColor(0xe6, 0xe6, 0xe6), QColor(0xf2, 0xf2, 0xf2),
-                               QColor(0xea, 0xea, 0xea), QColor(0xfb, 0xfb, 0xfb)}};
+                              {QColor(0xff, 0xff, 0xff), QColor(0xfa, 0xfa, 0xfa),
+                               QColor(0xf6, 0xf6, 0xf6), QColor(0xfd, 0xfd, 0xfd),
+                               QColor(0xf8, 0xf8, 0xf8), QColor(0xfc, 0xfc, 0xfc)}};
     // White land and a pale sea: the lines carry the map.
     static const Colours ink{QColor(0xee, 0xf6, 0xfc),
                              QColor(0x2a, 0x5d, 0x8c),
@@ -212,8 +213,14 @@ void fillInPieces(QPainter &painter, const QPainterPath &path, const QBrush &bru
     std::vector<std::vector<int>> groups;
     for (size_t i = 0; i < subs.size(); ++i) {
         subs[i].bounds = subs[i].path.boundingRect();
+        // Only a subpath that lies inside another (a hole) goes with it; the islands within
+        // a country's bounds go into pieces of their own.
+        const auto inside = [&](const Sub &inner, const Sub &outer) {
+            return outer.bounds.contains(inner.bounds) &&
+                   outer.path.contains(inner.path.elementAt(0));
+        };
         for (size_t j = 0; j < i && subs[i].group < 0; ++j)
-            if (subs[j].bounds.contains(subs[i].bounds) || subs[i].bounds.contains(subs[j].bounds))
+            if (inside(subs[i], subs[j]) || inside(subs[j], subs[i]))
                 subs[i].group = subs[j].group;
         if (subs[i].group < 0) {
             subs[i].group = int(groups.size());
@@ -239,30 +246,86 @@ void fillInPieces(QPainter &painter, const QPainterPath &path, const QBrush &bru
         painter.fillPath(piece, brush);
 }
 
-// The least distance between two points of a line: a quarter unit on pages (and for the night of
-// the live map, drawn in the 600 x 600 picture's units), half a device pixel on pictures.
+// The least distance between two points of a line, from the output's own resolution: half a
+// device pixel on pictures, a printed tenth of a millimetre on pages (a quarter unit for
+// the night of the live map, drawn in the 600 x 600 picture's units).
 constexpr double kPageTolerance = 0.25;
 constexpr double kPictureTolerance = 0.5;
+constexpr double kPageToleranceMm = 0.1;
+// A country's island whose outline would be smaller than this is drawn as a dot of this
+// diameter: one and a half device pixels on a picture, 0.4 mm on a page.
+constexpr double kPictureDot = 1.5;
+constexpr double kPageDotMm = 0.4;
+
+// An octagon of `diameter` around `c`: a dot.
+void addDot(QPainterPath &path, const QPointF &c, double diameter)
+{
+    const double r = diameter / 2;
+    path.moveTo(c + QPointF(r, 0));
+    for (int k = 1; k < 8; ++k)
+        path.lineTo(c + QPointF(r * std::cos(k * kPi / 4), r * std::sin(k * kPi / 4)));
+    path.closeSubpath();
+}
+
+// The dots of `candidates` (octagons of the rings' own extents, see PathProjector) on a map
+// scaled by `k` and moved by `to`: a dot of `diameter` for each ring drawn smaller than it.
+QPainterPath dotsOf(const QPainterPath &candidates, double k, QPointF to, double diameter,
+                    double grid = 0)
+{
+    // The dot drawn: a hexagon, its corners on the grid of the output's lines when it has one
+    // (a PDF writes them as short whole numbers).
+    const auto hexagon = [&](QPainterPath &path, QPointF c) {
+        const double r = diameter / 2;
+        for (int k = 0; k < 6; ++k) {
+            QPointF p = c + QPointF(r * std::cos(k * kPi / 3), r * std::sin(k * kPi / 3));
+            if (grid > 0)
+                p = QPointF(std::round(p.x() / grid) * grid, std::round(p.y() / grid) * grid);
+            if (k == 0)
+                path.moveTo(p);
+            else
+                path.lineTo(p);
+        }
+        path.closeSubpath();
+    };
+    QPainterPath dots;
+    dots.setFillRule(Qt::WindingFill);
+    for (int i = 0; i + 8 < candidates.elementCount(); i += 9) {
+        QPointF c;
+        for (int j = 0; j < 8; ++j)
+            c += QPointF(candidates.elementAt(i + j)) / 8;
+        const double extent = 2 * (candidates.elementAt(i).x - c.x()) * k;
+        if (extent < diameter)
+            hexagon(dots, to + c * k);
+    }
+    return dots;
+}
 
 // Projects longitude/latitude lines onto the square, adding points along each edge until the
-// drawn polyline follows the curve within `tolerance` pixels.
+// drawn polyline follows the curve within `tolerance` device units.
 class PathProjector
 {
   public:
-    // Pages follow the curves within a tenth of a millimetre or so (or `minTolerance`, a quarter
-    // of a unit); pictures within `minTolerance` (half a device pixel) on small maps and 1/2000
-    // of the radius on large ones.
-    PathProjector(const AzimuthalProjection &projection, const QRectF &square, bool page = false,
-                  double minTolerance = kPageTolerance)
+    // `dot`: rings smaller than this go to the dot sink as candidates for dots (0: none).
+    // `zoom`: the whole world's disc is that many times the square (1: the rim is the
+    // antipode); what lies outside the square is left to the painter's clip.
+    PathProjector(const AzimuthalProjection &projection, const QRectF &square,
+                  double tolerance = kPageTolerance, double dot = 0, double zoom = 1)
         : proj_(projection), centre_(square.center()), radius_(square.width() / 2),
-          tolerance_(std::max(minTolerance, radius_ / (page ? 1000.0 : 2000.0))),
-          maxSegment_(radius_ / 20.0)
+          scale_(radius_ * std::max(1.0, zoom)), tolerance_(tolerance), dot_(dot),
+          maxSegment_(radius_ / 20.0),
+          // Lines wholly beyond the rim by more than 5 degrees are left out.
+          outside_(std::max(1.0, zoom) > 1 ? kPi / std::max(1.0, zoom) + 5 * kPi / 180 : 10)
     {
     }
+    // The device units of one km from the centre.
+    double perKm() const { return scale_ / double(kDiscRadiusKm); }
+    double dot() const { return dot_; }
+    // Where the dots go (the path given to addLonLat when null).
+    void setDotSink(QPainterPath *sink) { dotSink_ = sink; }
 
     QPointF toPixel(const ProjectedPoint &p) const
     {
-        return {centre_.x() + p.x * radius_, centre_.y() + p.y * radius_};
+        return {centre_.x() + p.x * scale_, centre_.y() + p.y * scale_};
     }
     QPointF pixel(double lat, double lon) const { return toPixel(proj_.project(lat, lon)); }
     double radius() const { return radius_; }
@@ -271,16 +334,34 @@ class PathProjector
     {
         return {centre_.x() - radius_, centre_.y() - radius_, 2 * radius_, 2 * radius_};
     }
+    // The antipode's circle: the rim, or beyond it on a closer view.
+    QRectF globeRim() const
+    {
+        return {centre_.x() - scale_, centre_.y() - scale_, 2 * scale_, 2 * scale_};
+    }
 
     // A ring or a line of the world data; edges are straight in longitude and latitude. A
     // closed ring around the antipode also takes the rim, so that filling even-odd covers the
     // ring's area, which then reaches the rim all around.
     // `projected`, when given, holds the ring's points already projected (one per point).
+    // With `dotWhenTiny`, a ring whose points all lie within a dot's width and height also gets
+    // that dot (an octagon, into the dot sink when one is set): a small island stays on the map
+    // at every size.
     void addLonLat(QPainterPath &path, const Ring &ring, bool closed,
-                   const ProjectedPoint *projected = nullptr)
+                   const ProjectedPoint *projected = nullptr, bool dotWhenTiny = false)
     {
         if (ring.size() < 2)
             return;
+        if (projected && outside_ < kPi &&
+            std::all_of(projected, projected + ring.size(),
+                        [&](const ProjectedPoint &p) { return p.centralAngle > outside_; })) {
+            // Beyond the rim: a ring around the whole view fills it.
+            if (closed && ringContains(ring, proj_.centreLat(), proj_.centreLon()))
+                path.addEllipse(rim().adjusted(-1, -1, 1, 1));
+            return;
+        }
+        if (dotWhenTiny && dot_ > 0)
+            addDotIfTiny(path, ring, projected);
         const auto lerp = [](const LonLat &a, const LonLat &b, double t) {
             return LonLat{a.lon + (b.lon - a.lon) * t, a.lat + (b.lat - a.lat) * t};
         };
@@ -297,7 +378,7 @@ class PathProjector
         if (closed) {
             path.closeSubpath();
             if (ringContains(ring, proj_.antipodeLat(), proj_.antipodeLon()))
-                path.addEllipse(rim());
+                path.addEllipse(globeRim());
         }
     }
 
@@ -329,6 +410,30 @@ class PathProjector
         ProjectedPoint projected;
         QPointF pixel;
     };
+
+    bool addDotIfTiny(QPainterPath &path, const Ring &ring, const ProjectedPoint *projected)
+    {
+        double left = 0, right = 0, top = 0, bottom = 0;
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const QPointF p = projected ? toPixel(projected[i])
+                                        : toPixel(proj_.project(ring[i].lat, ring[i].lon));
+            if (i == 0) {
+                left = right = p.x();
+                top = bottom = p.y();
+            } else {
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+                top = std::min(top, p.y());
+                bottom = std::max(bottom, p.y());
+            }
+            if (right - left >= dot_ || bottom - top >= dot_)
+                return false;
+        }
+        // The ring's own extent as the octagon's size: dotsOf() decides at the size drawn.
+        addDot(dotSink_ ? *dotSink_ : path, QPointF((left + right) / 2, (top + bottom) / 2),
+               std::max({right - left, bottom - top, 1e-6}));
+        return true;
+    }
 
     Vertex vertex(const LonLat &g) const
     {
@@ -407,7 +512,7 @@ class PathProjector
         for (int i = 1; i < steps; ++i) {
             const double angle = a0 + sweep * i / steps;
             put(path,
-                {centre_.x() + radius_ * std::cos(angle), centre_.y() + radius_ * std::sin(angle)},
+                {centre_.x() + scale_ * std::cos(angle), centre_.y() + scale_ * std::sin(angle)},
                 false);
         }
     }
@@ -415,8 +520,12 @@ class PathProjector
     const AzimuthalProjection &proj_;
     QPointF centre_;
     double radius_;
+    double scale_;
     double tolerance_;
+    double dot_;
+    QPainterPath *dotSink_ = nullptr;
     double maxSegment_;
+    double outside_;
     double grid_ = 0;
     QPointF last_;
 };
@@ -625,10 +734,11 @@ size_t countryPoints(const VectorWorld &world, size_t end)
 // lakes. Each point is projected once, from its sines and cosines when the world has them. With
 // `country`, each country's fill goes there (with its index) instead of into the paths, and with
 // `borders` the borders, as soon as they are made.
-WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &projection,
-                          const VectorWorld &world, size_t first, size_t end, bool water,
-                          const std::function<void(size_t, const QPainterPath &)> &country = {},
-                          const std::function<void(const QPainterPath &)> &borders = {})
+WorldPaths makeWorldPaths(
+    PathProjector &projector, const AzimuthalProjection &projection, const VectorWorld &world,
+    size_t first, size_t end, bool water,
+    const std::function<void(size_t, const QPainterPath &, const QPainterPath &)> &country = {},
+    const std::function<void(const QPainterPath &)> &borders = {})
 {
     WorldPaths paths;
     const bool haveTrig = !world.trig.empty();
@@ -653,14 +763,19 @@ WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &p
         run.clear();
         runProjected.clear();
     };
-    if (!country)
+    if (!country) {
         paths.countries.reserve(end - first);
+        paths.countryDots.reserve(end - first);
+    }
     for (size_t i = first; i < end; ++i) {
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
+        QPainterPath dots;
+        dots.setFillRule(Qt::WindingFill);
+        projector.setDotSink(&dots);
         for (const Ring &ring : world.countries[i].rings) {
             project(ring, projected);
-            projector.addLonLat(path, ring, true, projected.data());
+            projector.addLonLat(path, ring, true, projected.data(), true);
             // The outline without the edges that close a ring through a pole: those edges bound
             // the fill, not a coast or a border (Antarctica would show a line from its coast to
             // the pole).
@@ -678,10 +793,13 @@ WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &p
             }
             flush();
         }
-        if (country)
-            country(i, path);
-        else
+        projector.setDotSink(nullptr);
+        if (country) {
+            country(i, path, dots);
+        } else {
             paths.countries.push_back(std::move(path));
+            paths.countryDots.push_back(std::move(dots));
+        }
     }
     if (borders) {
         borders(paths.borders);
@@ -698,7 +816,9 @@ WorldPaths makeWorldPaths(PathProjector &projector, const AzimuthalProjection &p
         trigAt = countryPoints(world, world.countries.size());
     for (const Ring &ring : world.coastlines) {
         project(ring, projected);
-        projector.addLonLat(paths.shores, ring, false, projected.data());
+        projector.setDotSink(&paths.shoreDots);
+        projector.addLonLat(paths.shores, ring, false, projected.data(), true);
+        projector.setDotSink(nullptr);
     }
     for (const auto &[rings, fill] :
          {std::pair{&world.lakes, &paths.lakes}, std::pair{&world.lakeIslands, &paths.islands}})
@@ -756,7 +876,8 @@ QPainterPath scaledPath(const QPainterPath &path, QPointF from, double fromRadiu
     return out;
 }
 
-WorldPaths scaledWorldPaths(const ProjectedWorld &projected, const QRectF &square, double tolerance)
+WorldPaths scaledWorldPaths(const ProjectedWorld &projected, const QRectF &square, double tolerance,
+                            double dot)
 {
     const WorldPaths &from = projected.paths;
     const auto scaled = [&](const QPainterPath &path) {
@@ -767,6 +888,12 @@ WorldPaths scaledWorldPaths(const ProjectedWorld &projected, const QRectF &squar
     paths.countries.reserve(from.countries.size());
     for (const QPainterPath &path : from.countries)
         paths.countries.push_back(scaled(path));
+    // Dots keep their size: each moved to its place at the new scale.
+    const double k = square.width() / 2 / projected.radius;
+    paths.countryDots.reserve(from.countryDots.size());
+    for (const QPainterPath &path : from.countryDots)
+        paths.countryDots.push_back(dotsOf(path, k, square.center(), dot));
+    paths.shoreDots = dotsOf(from.shoreDots, k, square.center(), dot);
     paths.borders = scaled(from.borders);
     paths.lakes = scaled(from.lakes);
     paths.islands = scaled(from.islands);
@@ -779,6 +906,44 @@ void paintWater(Canvas &canvas, const WorldPaths &paths, double lineWidth)
     fillInPieces(canvas.painter, paths.lakes, canvas.colours.sea);
     fillInPieces(canvas.painter, paths.islands, canvas.colours.lakeIsland);
     strokeLines(canvas.painter, paths.shores, QPen(canvas.colours.coast, lineWidth));
+    strokeLines(canvas.painter, paths.shoreDots, QPen(canvas.colours.coast, lineWidth));
+}
+
+// The Maidenhead squares (2 degrees of longitude by 1 of latitude) inside the fields: thin
+// lines, and each square's name ("JN18") where the square is drawn larger than it.
+void paintGridSquares(Canvas &canvas, LabelSpace &space, double em)
+{
+    PathProjector &projector = canvas.projector;
+    QPainterPath lines;
+    for (int lon = -180; lon < 180; lon += 2)
+        if (lon % 20 != 0)
+            projector.addLonLat(lines, Ring{{double(lon), -90}, {double(lon), 90}}, false);
+    for (int lat = -89; lat <= 89; ++lat)
+        if (lat % 10 != 0)
+            projector.addLonLat(lines, Ring{{-180, double(lat)}, {180, double(lat)}}, false);
+    strokeLines(canvas.painter, lines, QPen(canvas.colours.grid, canvas.lineWidth * 0.5));
+
+    const QFont font = mapFont(em * 0.8);
+    const QFontMetricsF metrics(font);
+    const QRectF rim = projector.rim();
+    for (int x = 0; x < 180; ++x)
+        for (int y = 0; y < 180; ++y) {
+            const double lon = -180 + 2 * x + 1;
+            const double lat = -90 + y + 0.5;
+            const QPointF at = projector.pixel(lat, lon);
+            if (!rim.contains(at))
+                continue;
+            const QString text = QString(QChar('A' + x / 10)) + QChar('A' + y / 10) +
+                                 QChar('0' + x % 10) + QChar('0' + y % 10);
+            const QRectF box = textBox(metrics, at, text);
+            if (QLineF(projector.pixel(lat, lon - 1), projector.pixel(lat, lon + 1)).length() <
+                    1.3 * box.width() ||
+                QLineF(projector.pixel(lat - 0.5, lon), projector.pixel(lat + 0.5, lon)).length() <
+                    1.3 * box.height())
+                continue;
+            if (space.take(box))
+                drawLabel(canvas, box, metrics, text, font, canvas.colours.grid);
+        }
 }
 
 void paintGrid(Canvas &canvas, LabelSpace &space, double em)
@@ -816,6 +981,14 @@ double ringStep(const VectorMapOptions &options)
 {
     if (options.ringStepKm > 0)
         return options.ringStepKm;
+    const double reach = mapRadiusKm(options);
+    if (reach < double(kDiscRadiusKm)) {
+        // About five rings out to the rim, at a round distance.
+        const double unit = options.miles ? double(kMileKm) : 1.0;
+        for (double step : {10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000})
+            if (reach / (step * unit) <= 6)
+                return step * unit;
+    }
     return options.miles ? 2000 * double(kMileKm) : 2500;
 }
 
@@ -828,14 +1001,15 @@ void paintRings(Canvas &canvas, LabelSpace &space, const VectorMapOptions &optio
     canvas.painter.setPen(QPen(canvas.colours.ring, canvas.lineWidth * 1.5, Qt::DashLine));
     canvas.painter.setBrush(Qt::NoBrush);
     const double unit = options.miles ? double(kMileKm) : 1.0;
-    for (int i = 1; i * step < double(kDiscRadiusKm) - 1; ++i) {
-        const double r = i * step / double(kDiscRadiusKm) * projector.radius();
+    const double reach = mapRadiusKm(options);
+    for (int i = 1; i * step < reach - 1; ++i) {
+        const double r = i * step * projector.perKm();
         canvas.painter.drawEllipse(projector.centre(), r, r);
     }
     // Along the bearing half a spoke step, between the spokes.
     const double a = options.spokeStepDeg / 2.0 * kPi / 180;
-    for (int i = 1; i * step < double(kDiscRadiusKm) - 1; ++i) {
-        const double r = i * step / double(kDiscRadiusKm) * projector.radius();
+    for (int i = 1; i * step < reach - 1; ++i) {
+        const double r = i * step * projector.perKm();
         const QString text = QStringLiteral("%1 %2")
                                  .arg(std::lround(i * step / unit))
                                  .arg(options.miles ? QStringLiteral("mi") : QStringLiteral("km"));
@@ -921,9 +1095,9 @@ void drawLeader(Canvas &canvas, const QLineF &leader)
 // the country; a leader never runs through a text, and crosses another leader only where no
 // other spot is left. A label that finds no spot is tried smaller, down to the smallest
 // readable size, before the country goes without.
-void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
+void paintPrefixes(Canvas &canvas, LabelSpace &space, const std::vector<QString> &labelNames,
                    const std::vector<CountryShape> &shapes, const std::vector<QString> &prefixes,
-                   const std::vector<PrefixPlace> &places, bool names)
+                   const std::vector<PrefixPlace> &places, bool names, size_t firstPart)
 {
     const QFont bigFont = mapFont(canvas.em, true);
     const QFontMetricsF bigMetrics(bigFont);
@@ -935,8 +1109,12 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
     for (size_t i = 0; i < shapes.size() && i < prefixes.size(); ++i)
         if (!prefixes[i].isEmpty() && shapes[i].area > 0)
             order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return shapes[a].area > shapes[b].area; });
+    // The parts of countries (from `firstPart` on) after every country.
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if ((a >= firstPart) != (b >= firstPart))
+            return a < firstPart;
+        return shapes[a].area > shapes[b].area;
+    });
     QHash<QString, QPointF> placeOf;
     for (const PrefixPlace &p : places)
         if (!placeOf.contains(p.prefix))
@@ -978,7 +1156,7 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
                                block.top(), metrics.horizontalAdvance(text), h1);
         drawLabel(canvas, prefixBox, metrics, text, font, canvas.colours.text, leader);
         if (names) {
-            const QString &name = world.countries[i].name;
+            const QString &name = labelNames[i];
             const double nw = nameMetrics.horizontalAdvance(name);
             const QRectF nameBox(block.center().x() - nw / 2, block.top() + h1, nw,
                                  block.height() - h1);
@@ -1000,7 +1178,7 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
         if (bounds.isEmpty())
             continue;
         const QString &text = prefixes[i];
-        const QString name = names ? world.countries[i].name : QString();
+        const QString name = names ? labelNames[i] : QString();
         const bool small =
             shapes[i].area < 4 * bigMetrics.horizontalAdvance(text) * bigMetrics.height();
         const QPointF geo = placeOf.value(text, QPointF(1000, 1000));
@@ -1067,6 +1245,8 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
         return shapes[a.country].area < 0.05 * a.size * a.size * 1.5;
     };
     std::stable_sort(apart.begin(), apart.end(), [&](const Apart &a, const Apart &b) {
+        if ((a.country >= firstPart) != (b.country >= firstPart))
+            return a.country < firstPart;
         if (speck(a) != speck(b))
             return speck(b);
         if (speck(a))
@@ -1120,7 +1300,7 @@ void paintPrefixes(Canvas &canvas, LabelSpace &space, const VectorWorld &world,
                 break;
             }
         const QString &text = prefixes[a.country];
-        const QString name = names ? world.countries[a.country].name : QString();
+        const QString name = names ? labelNames[a.country] : QString();
         // Away from the centre of the map first: the crowded middle stays clear.
         const QPointF out = a.anchor - centre;
         const double outward = out.isNull() ? -kPi / 2 : std::atan2(out.y(), out.x());
@@ -1235,6 +1415,16 @@ void paintDxTarget(Canvas &canvas, LabelSpace &space, const AzimuthalProjection 
     const QString text = dx.call;
     QRectF box = textBox(metrics, target, text);
     box.moveTopLeft(target + QPointF(em * 0.6, -box.height() - em * 0.2));
+    // Near the rim the call goes to the side of the target that keeps it on the map's square.
+    const QRectF square = canvas.projector.rim();
+    if (box.right() > square.right())
+        box.moveRight(target.x() - em * 0.6);
+    if (box.top() < square.top())
+        box.moveTop(target.y() + em * 0.2);
+    if (box.left() < square.left())
+        box.moveLeft(square.left());
+    if (box.bottom() > square.bottom())
+        box.moveBottom(square.bottom());
     space.reserve(box);
     drawLabel(canvas, box, metrics, text, font, colour);
 }
@@ -1317,14 +1507,14 @@ double fittedSize(const QStringList &lines, double size, double width, bool bold
 
 // The area where the sun stands more than `depression` degrees below the horizon at `utc`.
 QPainterPath darkPath(const AzimuthalProjection &projection, const QRectF &square,
-                      const QDateTime &utc, double depression)
+                      const QDateTime &utc, double depression, double zoom = 1)
 {
     const SubsolarPoint sun = subsolarPoint(utc);
     // Around the antisolar point, out to 90 degrees less the depression.
     const double antiLat = -sun.lat;
     const double antiLon = sun.lon > 0 ? sun.lon - 180 : sun.lon + 180;
     const double reach = (90 - depression) * kPi / 180;
-    PathProjector projector(projection, square);
+    PathProjector projector(projection, square, kPageTolerance, 0, zoom);
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     projector.addCurve(path, 720, [&](double t, double &lat, double &lon) {
@@ -1333,7 +1523,7 @@ QPainterPath darkPath(const AzimuthalProjection &projection, const QRectF &squar
     path.closeSubpath();
     const AzimuthalProjection fromAntisolar(antiLat, antiLon);
     if (fromAntisolar.centralAngle(projection.antipodeLat(), projection.antipodeLon()) < reach)
-        path.addEllipse(projector.rim());
+        path.addEllipse(projector.globeRim());
     return path;
 }
 
@@ -1343,8 +1533,9 @@ ProjectedWorld projectWorld(const VectorWorld &world, double centreLat, double c
                             double radius)
 {
     const AzimuthalProjection projection(centreLat, centreLon);
-    PathProjector projector(projection, QRectF(-radius, -radius, 2 * radius, 2 * radius), false,
-                            kPictureTolerance);
+    // Dot candidates for discs down to an eighth of this one.
+    PathProjector projector(projection, QRectF(-radius, -radius, 2 * radius, 2 * radius),
+                            kPictureTolerance, 8 * kPictureDot);
     ProjectedWorld projected;
     projected.world = &world;
     projected.centreLat = centreLat;
@@ -1367,8 +1558,8 @@ ProjectedWorld projectWorld(const VectorWorld &world, double centreLat, double c
         for (const Ring &ring : world.countries[split].rings)
             points += ring.size();
     std::future<WorldPaths> later = std::async(std::launch::async, [&] {
-        PathProjector own(projection, QRectF(-radius, -radius, 2 * radius, 2 * radius), false,
-                          kPictureTolerance);
+        PathProjector own(projection, QRectF(-radius, -radius, 2 * radius, 2 * radius),
+                          kPictureTolerance, 8 * kPictureDot);
         return makeWorldPaths(own, projection, world, split, countries, true);
     });
     WorldPaths &paths = projected.paths;
@@ -1376,11 +1567,26 @@ ProjectedWorld projectWorld(const VectorWorld &world, double centreLat, double c
     WorldPaths rest = later.get();
     paths.countries.reserve(countries);
     std::move(rest.countries.begin(), rest.countries.end(), std::back_inserter(paths.countries));
+    paths.countryDots.reserve(countries);
+    std::move(rest.countryDots.begin(), rest.countryDots.end(),
+              std::back_inserter(paths.countryDots));
     paths.borders.addPath(rest.borders);
     paths.lakes = std::move(rest.lakes);
     paths.islands = std::move(rest.islands);
     paths.shores = std::move(rest.shores);
+    paths.shoreDots = std::move(rest.shoreDots);
     return projected;
+}
+
+double mapRadiusKm(const VectorMapOptions &options)
+{
+    return options.radiusKm > 0 ? std::min(options.radiusKm, double(kDiscRadiusKm))
+                                : double(kDiscRadiusKm);
+}
+
+AzimuthalProjection mapProjection(double centreLat, double centreLon)
+{
+    return AzimuthalProjection(std::clamp(centreLat, -90 + 1e-9, 90 - 1e-9), centreLon);
 }
 
 double shortPathKm(double centralAngle)
@@ -1394,12 +1600,36 @@ QPainterPath nightPath(const AzimuthalProjection &projection, const QRectF &squa
     return darkPath(projection, square, utc, 0);
 }
 
+QString fieldPrefix(const QString &ctyPrefix)
+{
+    const QString prefix = ctyPrefix.startsWith(u'*') ? ctyPrefix.mid(1) : ctyPrefix;
+    // Alaska and Sardinia as they are worked.
+    if (prefix == QLatin1String("KL"))
+        return QStringLiteral("KL7");
+    if (prefix == QLatin1String("IS"))
+        return QStringLiteral("IS0");
+    // Cuba is worked as CO far more than as the file's CM.
+    if (prefix == QLatin1String("CM"))
+        return QStringLiteral("CO");
+    const qsizetype slash = prefix.indexOf(u'/');
+    if (slash < 0)
+        return prefix;
+    const QString base = prefix.left(slash);
+    // The French Austral and Scattered islands are worked as FT5 and the island's letter.
+    if (base == QLatin1String("FT"))
+        return QStringLiteral("FT5") + prefix.mid(slash + 1).toUpper();
+    // South Cook and North Cook islands both use E51.
+    if (base == QLatin1String("E5"))
+        return QStringLiteral("E51");
+    return base;
+}
+
 std::vector<PrefixPlace> prefixPlacesFromCty(const CtyDat &cty)
 {
     std::vector<PrefixPlace> places;
     for (const CtyEntity &e : cty.entities())
         if (e.dxcc && !e.primaryPrefix.isEmpty())
-            places.push_back({e.primaryPrefix, e.name, e.latitude, e.longitude});
+            places.push_back({fieldPrefix(e.primaryPrefix), e.name, e.latitude, e.longitude});
     return places;
 }
 
@@ -1412,6 +1642,31 @@ std::vector<PrefixPlace> prefixPlacesFromCatalogue(const QStringList &catalogue)
     return places;
 }
 
+namespace
+{
+
+// Country names as the world data and the country file write them, compared without case,
+// "The", "&" against "and", "St." against "Saint" and "Cabo" against "Cape".
+QString nameKey(const QString &name)
+{
+    QString n = name.toLower().simplified();
+    n.replace(QLatin1String("&"), QLatin1String("and"));
+    n.replace(QLatin1String("st. "), QLatin1String("saint "));
+    n.replace(QLatin1String("cabo verde"), QLatin1String("cape verde"));
+    if (n.startsWith(QLatin1String("the ")))
+        n = n.mid(4);
+    n.remove(u'.');
+    n.remove(u',');
+    return n;
+}
+
+} // namespace
+
+bool sameCountryName(const QString &a, const QString &b)
+{
+    return nameKey(a) == nameKey(b);
+}
+
 std::vector<QString> countryPrefixes(const VectorWorld &world,
                                      const std::vector<PrefixPlace> &places)
 {
@@ -1420,6 +1675,16 @@ std::vector<QString> countryPrefixes(const VectorWorld &world,
         const Country &country = world.countries[i];
         const PrefixPlace *best = nullptr;
         bool bestNamed = false;
+        // A place of the country's own name names it wherever its reference point lies (the
+        // country file puts the Philippines' and Sierra Leone's in the sea).
+        for (const PrefixPlace &place : places)
+            if (sameCountryName(place.name, country.name) &&
+                (!best || place.prefix.size() < best->prefix.size()))
+                best = &place;
+        if (best) {
+            prefixes[i] = best->prefix;
+            continue;
+        }
         for (const PrefixPlace &place : places) {
             // Bounds may leave -180 .. 180 across the date line.
             const QRectF &b = country.bounds;
@@ -1435,7 +1700,7 @@ std::vector<QString> countryPrefixes(const VectorWorld &world,
                     in = !in; // even-odd: a place in a hole is outside
             if (!in)
                 continue;
-            const bool named = place.name.compare(country.name, Qt::CaseInsensitive) == 0;
+            const bool named = sameCountryName(place.name, country.name);
             if (!best || (named && !bestNamed) ||
                 (named == bestNamed && place.prefix.size() < best->prefix.size())) {
                 best = &place;
@@ -1448,6 +1713,110 @@ std::vector<QString> countryPrefixes(const VectorWorld &world,
     return prefixes;
 }
 
+namespace
+{
+
+// A ring's area in square degrees of latitude, longitudes shrunk by the cosine of the latitude.
+double ringAreaOnGlobe(const Ring &ring)
+{
+    double twice = 0;
+    for (size_t i = 0, n = ring.size(); i < n; ++i) {
+        const LonLat &a = ring[i];
+        const LonLat &b = ring[(i + 1) % n];
+        const double k = std::cos((a.lat + b.lat) / 2 * kPi / 180);
+        twice += (a.lon * k) * b.lat - (b.lon * k) * a.lat;
+    }
+    return std::fabs(twice) / 2;
+}
+
+} // namespace
+
+std::vector<CountryPart> countryParts(const VectorWorld &world,
+                                      const std::vector<PrefixPlace> &places,
+                                      const std::vector<QString> &prefixes)
+{
+    std::vector<CountryPart> parts;
+    QSet<QString> used(prefixes.begin(), prefixes.end());
+    for (size_t i = 0; i < world.countries.size() && i < prefixes.size(); ++i) {
+        const Country &country = world.countries[i];
+        if (prefixes[i].isEmpty() || country.rings.size() < 2)
+            continue;
+        for (const PrefixPlace &place : places) {
+            if (used.contains(place.prefix))
+                continue;
+            const QRectF &b = country.bounds;
+            if (place.lat < b.top() - 1 || place.lat > b.bottom() + 1)
+                continue;
+            CountryPart part{i, {}, place.prefix, place.name};
+            for (size_t r = 0; r < country.rings.size(); ++r)
+                if (ringContains(country.rings[r], place.lat, place.lon))
+                    part.rings.push_back(r);
+            size_t largest = 0;
+            for (size_t r = 1; r < country.rings.size(); ++r)
+                if (ringAreaOnGlobe(country.rings[r]) > ringAreaOnGlobe(country.rings[largest]))
+                    largest = r;
+            const auto inOtherCountry = [&] {
+                for (size_t k = 0; k < world.countries.size(); ++k) {
+                    if (k == i)
+                        continue;
+                    const QRectF &ob = world.countries[k].bounds;
+                    if (place.lat < ob.top() || place.lat > ob.bottom())
+                        continue;
+                    for (const Ring &ring : world.countries[k].rings)
+                        if (ringContains(ring, place.lat, place.lon))
+                            return true;
+                }
+                return false;
+            };
+            if (part.rings.empty() && !inOtherCountry()) {
+                // The file's point of an archipelago often lies in the sea between its islands
+                // (Hawaii, the Canaries): the island nearest to it, within a degree.
+                double nearest = 1.0;
+                for (size_t r = 0; r < country.rings.size(); ++r) {
+                    if (r == largest)
+                        continue;
+                    for (const LonLat &p : country.rings[r]) {
+                        const double d =
+                            std::hypot(p.lat - place.lat, std::remainder(p.lon - place.lon, 360.0) *
+                                                              std::cos(place.lat * kPi / 180));
+                        if (d < nearest) {
+                            nearest = d;
+                            part.rings.assign(1, r);
+                        }
+                    }
+                }
+            }
+            // A part, not the whole: the ring holding the place is not the country's largest.
+            if (part.rings.size() != 1)
+                continue;
+            if (part.rings.front() == largest)
+                continue;
+            // The other rings near it go with it (the Hawaiian or Canary islands).
+            const Ring &home = country.rings[part.rings.front()];
+            double lat0 = 0, lon0 = 0;
+            for (const LonLat &p : home) {
+                lat0 += p.lat / double(home.size());
+                lon0 += p.lon / double(home.size());
+            }
+            for (size_t r = 0; r < country.rings.size(); ++r) {
+                if (r == part.rings.front() || r == largest || country.rings[r].empty())
+                    continue;
+                const LonLat &p = country.rings[r].front();
+                if (std::fabs(p.lat - lat0) < 4 &&
+                    std::fabs(std::remainder(p.lon - lon0, 360.0)) < 6 &&
+                    !std::any_of(places.begin(), places.end(), [&](const PrefixPlace &other) {
+                        return &other != &place && !used.contains(other.prefix) &&
+                               ringContains(country.rings[r], other.lat, other.lon);
+                    }))
+                    part.rings.push_back(r);
+            }
+            used.insert(place.prefix);
+            parts.push_back(std::move(part));
+        }
+    }
+    return parts;
+}
+
 double mapLabelSize(const QRectF &square, const VectorMapOptions &options, bool raster)
 {
     const double perPoint = options.unitsPerPoint > 0 ? options.unitsPerPoint : 300.0 / 72;
@@ -1455,7 +1824,10 @@ double mapLabelSize(const QRectF &square, const VectorMapOptions &options, bool 
     if (options.labelPoints > 0)
         size = options.labelPoints * perPoint;
     else if (options.unitsPerPoint > 0 && !raster)
-        size = 8 * perPoint;
+        // 8 points on an A4 page's disc (186 mm), growing with the square root of the disc's
+        // side: about 9.5 points on A3, 16 on A0.
+        size = 8 * perPoint *
+               std::max(1.0, std::sqrt(square.width() / (perPoint * 72 / 25.4) / 186.0));
     else
         size = square.width() / 160.0;
     return std::max(size, raster ? 9.0 : 6 * perPoint);
@@ -1471,13 +1843,19 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
                     const QStringList &catalogue, const VectorMapOptions &options,
                     std::vector<MapLabel> *placed, const ProjectedWorld *projected)
 {
-    const AzimuthalProjection projection(options.centreLat, options.centreLon);
+    const AzimuthalProjection projection = mapProjection(options.centreLat, options.centreLon);
+    const double zoom = double(kDiscRadiusKm) / mapRadiusKm(options);
     const bool raster = isRaster(painter);
     // Painter units per device pixel: pictures follow the curves within half a device pixel.
     const double deviceScale = std::sqrt(std::fabs(painter.deviceTransform().determinant()));
     const double pixel = deviceScale > 0 ? 1 / deviceScale : 1.0;
-    PathProjector projector(projection, square, !raster,
-                            raster ? kPictureTolerance * pixel : kPageTolerance);
+    // Page units per millimetre of the printed page.
+    const double perMm =
+        (options.unitsPerPoint > 0 ? options.unitsPerPoint : 300.0 / 72) * 72 / 25.4;
+    const double dot = raster ? kPictureDot * pixel : kPageDotMm * perMm;
+    PathProjector projector(projection, square,
+                            raster ? kPictureTolerance * pixel : kPageToleranceMm * perMm, dot,
+                            zoom);
     projector.setGrid(options.lineGrid);
 
     const Colours &colours = coloursFor(options.palette);
@@ -1498,10 +1876,18 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.sea);
     painter.drawEllipse(projector.rim());
+    if (zoom > 1) {
+        // A closer view: the world beyond the rim is cut off there.
+        QPainterPath disc;
+        disc.addEllipse(projector.rim());
+        painter.setClipPath(disc, Qt::IntersectClip);
+    }
 
     // Each country filled as soon as it is projected: a large map never holds all the fills.
     std::vector<CountryShape> shapes;
-    const auto fillCountry = [&](size_t i, const QPainterPath &path) {
+    const auto fillCountry = [&](size_t i, const QPainterPath &path, const QPainterPath &dots) {
+        if (!dots.isEmpty())
+            fillInPieces(painter, dots, colours.land[world.colourSlot[i]]);
         fillInPieces(painter, path, colours.land[world.colourSlot[i]]);
         if (options.labels)
             shapes.push_back({path, pathArea(path), path.boundingRect()});
@@ -1511,7 +1897,7 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     };
     WorldPaths paths;
     const double discRadius = square.width() / 2 / pixel;
-    if (raster && options.lineGrid <= 0 && projected &&
+    if (raster && options.lineGrid <= 0 && projected && zoom == 1 &&
         projected->serves(world, options.centreLat, options.centreLon, discRadius)) {
         if (std::fabs(projected->radius - discRadius) < 1e-9 * discRadius && !options.labels) {
             // Projected for this very disc: drawn as they are, moved onto the square, without
@@ -1521,20 +1907,28 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
             painter.scale(pixel, pixel);
             paths = projected->paths;
             for (size_t i = 0; i < paths.countries.size(); ++i)
-                fillCountry(i, paths.countries[i]);
+                fillCountry(i, paths.countries[i],
+                            dotsOf(paths.countryDots[i], 1, QPointF(), kPictureDot));
             strokeLines(painter, paths.borders, QPen(colours.border, thin * 0.8 / pixel));
+            paths.shoreDots = dotsOf(paths.shoreDots, 1, QPointF(), kPictureDot);
             paintWater(canvas, paths, thin / pixel);
             painter.restore();
         } else {
-            paths = scaledWorldPaths(*projected, square, kPictureTolerance * pixel);
+            paths = scaledWorldPaths(*projected, square, kPictureTolerance * pixel,
+                                     kPictureDot * pixel);
             for (size_t i = 0; i < paths.countries.size(); ++i)
-                fillCountry(i, paths.countries[i]);
+                fillCountry(i, paths.countries[i], paths.countryDots[i]);
             strokeBorders(paths.borders);
             paintWater(canvas, paths, thin);
         }
     } else {
-        paths = makeWorldPaths(projector, projection, world, 0, world.countries.size(), true,
-                               fillCountry, strokeBorders);
+        paths = makeWorldPaths(
+            projector, projection, world, 0, world.countries.size(), true,
+            [&](size_t i, const QPainterPath &path, const QPainterPath &candidates) {
+                fillCountry(i, path, dotsOf(candidates, 1, QPointF(), dot, options.lineGrid));
+            },
+            strokeBorders);
+        paths.shoreDots = dotsOf(paths.shoreDots, 1, QPointF(), dot, options.lineGrid);
         paintWater(canvas, paths, thin);
     }
     paths = WorldPaths(); // the memory back before the overlays (a large map is large)
@@ -1542,7 +1936,7 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     if (options.greyline) {
         // Twilight bands (civil, nautical, astronomical) lighter than the night behind them.
         for (double depression : {0.0, 6.0, 12.0, 18.0})
-            painter.fillPath(darkPath(projection, square, *options.greyline, depression),
+            painter.fillPath(darkPath(projection, square, *options.greyline, depression, zoom),
                              depression == 0 ? colours.night : colours.twilight);
         paintSun(canvas, subsolarPoint(*options.greyline));
     }
@@ -1566,14 +1960,36 @@ void paintVectorMap(QPainter &painter, const QRectF &square, const VectorWorld &
     }
     if (options.grid)
         paintGrid(canvas, space, canvas.em * 0.9);
+    if (options.grid && options.gridSquares)
+        paintGridSquares(canvas, space, canvas.em * 0.9);
     if (options.labels) {
         const std::vector<PrefixPlace> places = options.prefixPlaces.empty()
                                                     ? prefixPlacesFromCatalogue(catalogue)
                                                     : options.prefixPlaces;
-        paintPrefixes(canvas, space, world, shapes, countryPrefixes(world, places), places,
-                      options.names);
+        std::vector<QString> prefixes = countryPrefixes(world, places);
+        prefixes.resize(shapes.size()); // one per country drawn
+        std::vector<QString> labelNames;
+        for (const Country &c : world.countries)
+            labelNames.push_back(c.name);
+        labelNames.resize(shapes.size());
+        // The DXCC parts of a country that the world data draws apart (Alaska, Hawaii, the
+        // Canaries, the Azores): labels of their own, after every country's.
+        for (const CountryPart &part : countryParts(world, places, prefixes)) {
+            QPainterPath path;
+            path.setFillRule(Qt::OddEvenFill);
+            for (size_t r : part.rings)
+                projector.addLonLat(path, world.countries[part.country].rings[r], true);
+            shapes.push_back({path, pathArea(path), path.boundingRect()});
+            prefixes.push_back(part.prefix);
+            labelNames.push_back(part.name);
+        }
+        paintPrefixes(canvas, space, labelNames, shapes, prefixes, places, options.names,
+                      world.countries.size());
     }
 
+    painter.restore();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(Qt::black, thin * 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(projector.rim());
@@ -1645,7 +2061,7 @@ TextBlock paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapO
     const QColor kPath = colours.path;
     const QString unit = options.miles ? QStringLiteral("mi") : QStringLiteral("km");
     if (options.dx) {
-        const AzimuthalProjection projection(options.centreLat, options.centreLon);
+        const AzimuthalProjection projection = mapProjection(options.centreLat, options.centreLon);
         const double c = projection.centralAngle(options.dx->lat, options.dx->lon);
         const double km = shortPathKm(c);
         const double az = projection.azimuth(options.dx->lat, options.dx->lon) * 180 / kPi;
@@ -1660,7 +2076,7 @@ TextBlock paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapO
                                .arg(std::lround(az + 180) % 360)});
     }
     for (const DxTarget &dx : options.moreDx) {
-        const AzimuthalProjection projection(options.centreLat, options.centreLon);
+        const AzimuthalProjection projection = mapProjection(options.centreLat, options.centreLon);
         const double km = shortPathKm(projection.centralAngle(dx.lat, dx.lon));
         const double az = projection.azimuth(dx.lat, dx.lon) * 180 / kPi;
         entries.push_back({kPath, Qt::SolidLine,
@@ -1675,7 +2091,9 @@ TextBlock paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapO
                  .arg(std::lround(ringStep(options) / (options.miles ? double(kMileKm) : 1.0)))
                  .arg(unit)});
     if (options.grid)
-        entries.push_back({colours.grid, Qt::SolidLine, QStringLiteral("Maidenhead fields")});
+        entries.push_back({colours.grid, Qt::SolidLine,
+                           options.gridSquares ? QStringLiteral("Maidenhead fields and squares")
+                                               : QStringLiteral("Maidenhead fields")});
     if (options.greyline)
         entries.push_back(
             {QColor(0, 0, 40, 140), Qt::SolidLine,

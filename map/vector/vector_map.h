@@ -29,7 +29,11 @@ class CtyDat;
 // one centre, as paths.
 struct WorldPaths {
     std::vector<QPainterPath> countries; // in the order of VectorWorld::countries
+    // The dots that stand for each country's islands too small to be drawn (filled winding:
+    // a dot over the country's own land leaves no hole in it).
+    std::vector<QPainterPath> countryDots;
     QPainterPath borders, lakes, islands, shores;
+    QPainterPath shoreDots; // the coastlines too small to be drawn, as dots (stroked)
 };
 
 // The world projected around one centre for a picture's disc of `radius` pixels centred on
@@ -68,11 +72,35 @@ std::vector<PrefixPlace> prefixPlacesFromCty(const CtyDat &cty);
 // The catalogue's rows that can be read.
 std::vector<PrefixPlace> prefixPlacesFromCatalogue(const QStringList &catalogue);
 
+// A prefix as operators write it, from the country file's primary prefix: its internal
+// codes with a slash become the prefix worked ("FT/w" is FT5W, "E5/s" E51, "VP8/g" VP8,
+// "3Y/b" 3Y), and Cuba's CM is CO, Alaska's KL KL7.
+QString fieldPrefix(const QString &ctyPrefix);
+
+// Whether two country names are the same country ("Bahamas" and "The Bahamas", "Cabo Verde"
+// and "Cape Verde").
+bool sameCountryName(const QString &a, const QString &b);
+
 // The prefix that names each country of `world` (same order; empty where no place lies in the
 // country): of the places inside the country's outline, the one with the country's own name,
 // else the shortest prefix (K rather than KL7 or KH6, UA rather than UA9).
 std::vector<QString> countryPrefixes(const VectorWorld &world,
                                      const std::vector<PrefixPlace> &places);
+
+// A DXCC entity that the world data draws as a part of a country apart from its largest ring
+// (Alaska, Hawaii, the Canaries, the Azores): the country, the rings of the part, its prefix and
+// name.
+struct CountryPart {
+    size_t country = 0;
+    std::vector<size_t> rings;
+    QString prefix;
+    QString name;
+};
+// The parts of the countries of `world` named by `prefixes` (countryPrefixes()) that hold, or
+// lie within a degree of, a place of `places` whose prefix names no country.
+std::vector<CountryPart> countryParts(const VectorWorld &world,
+                                      const std::vector<PrefixPlace> &places,
+                                      const std::vector<QString> &prefixes);
 
 enum class MapPalette {
     Colour, // pastel land colours, blue sea
@@ -92,13 +120,14 @@ struct MapLabel {
 struct VectorMapOptions {
     double centreLat = 0; // degrees
     double centreLon = 0;
-    QString locator;     // shown in the title
-    bool rings = false;  // distance rings with their distances
-    bool miles = false;  // rings and DX distances in miles instead of km
-    bool spokes = false; // bearing spokes with their bearings
-    bool grid = false;   // Maidenhead fields with their letters
-    bool labels = false; // one prefix per country, inside it where it fits
-    bool names = false;  // the country names under their prefixes
+    QString locator;          // shown in the title
+    bool rings = false;       // distance rings with their distances
+    bool miles = false;       // rings and DX distances in miles instead of km
+    bool spokes = false;      // bearing spokes with their bearings
+    bool grid = false;        // Maidenhead fields with their letters
+    bool gridSquares = false; // with grid: the squares inside the fields too, named where they fit
+    bool labels = false;      // one prefix per country, inside it where it fits
+    bool names = false;       // the country names under their prefixes
     // The places of the labels; the catalogue's rows when empty.
     std::vector<PrefixPlace> prefixPlaces;
     // Label size in points (0: chosen from the size of the map) and the device units per point
@@ -108,7 +137,11 @@ struct VectorMapOptions {
     double unitsPerPoint = 0;
     MapPalette palette = MapPalette::Colour;
     double lineGrid = 0;   // the world's lines rounded to this many device units (0: exact)
-    double ringStepKm = 0; // distance between rings (0: 2500 km, or 2000 mi with miles)
+    double ringStepKm = 0; // distance between rings (0: 2500 km, or 2000 mi with miles; with
+                           // radiusKm, about a fifth of it)
+    // The distance from the centre to the rim in km: 0 (or 20 000 and more) for the whole world
+    // out to the antipode, less for a closer view (e.g. 5000 for one's own continent).
+    double radiusKm = 0;
     int spokeStepDeg = 15; // degrees between bearing spokes
     QString call;          // the operator's call, written beside the centre marker
     bool legend = false;
@@ -156,6 +189,12 @@ TextBlock paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapO
 // sun is below the horizon at `utc`. Used for the live greyline of the window too.
 QPainterPath nightPath(const AzimuthalProjection &projection, const QRectF &square,
                        const QDateTime &utc);
+
+// The distance at the rim of a map drawn with `options`, km.
+double mapRadiusKm(const VectorMapOptions &options);
+// The projection of a map centred on (lat, lon): a centre at a pole is that pole (the
+// projection's own centre is moved off it by 1e-9 degrees, where its meridian gives "up").
+AzimuthalProjection mapProjection(double centreLat, double centreLon);
 
 // Short and long path distances in km of a central angle in radians, as the readouts count them.
 double shortPathKm(double centralAngle);

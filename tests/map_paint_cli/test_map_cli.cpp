@@ -108,6 +108,10 @@ class TestMapCli : public QObject
             << QStringList{"--render", "JN18DU", "x.BMP"} << ".bmp";
         QTest::newRow("unknown option")
             << QStringList{"--render", "JN18DU", "x.bmp", "--frame"} << "--frame";
+        QTest::newRow("radius too small")
+            << QStringList{"--render", "JN18DU", "x.png", "--radius", "100"} << "500 to 20000";
+        QTest::newRow("radius not a number")
+            << QStringList{"--render", "JN18DU", "x.pdf", "--radius", "far"} << "--radius";
         // The printable map's options.
         const auto printable = [](const char *file, QStringList extra) {
             return QStringList{"--render", "JN18DU", QString::fromLatin1(file)} + extra;
@@ -183,6 +187,14 @@ class TestMapCli : public QObject
         QTest::newRow("pdf a3") << "map.pdf" << QStringList{"--page", "A3"} + every
                                 << QByteArray("%PDF-");
         QTest::newRow("svg") << "map.svg" << every << QByteArray("<?xml");
+        QTest::newRow("pdf, radius 5000 km")
+            << "map.pdf" << QStringList{"--radius", "5000"} + every << QByteArray("%PDF-");
+        QTest::newRow("png, grid squares")
+            << "map.png" << QStringList{"--size", "256", "--grid", "squares", "--radius", "2000"}
+            << QByteArray("\x89PNG");
+        QTest::newRow("png, radius 3000 mi")
+            << "map.png" << QStringList{"--size", "256", "--radius", "3000", "--miles"} + every
+            << QByteArray("\x89PNG");
         QTest::newRow("greyline now, miles")
             << "now.png" << QStringList{"--size", "128", "--greyline", "--rings", "--miles"}
             << QByteArray("\x89PNG");
