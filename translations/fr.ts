@@ -646,5 +646,13 @@ Rotovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.<
         <source>no permission</source>
         <translation>pas le droit</translation>
     </message>
+    <message>
+        <source>%1: %2 could not be opened</source>
+        <translation>%1 : impossible d&apos;ouvrir %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is locked by another program (%3)</source>
+        <translation>%1 : %2 est verrouillé par un autre programme (%3)</translation>
+    </message>
 </context>
 </TS>

@@ -115,6 +115,8 @@ void Controller::startUp()
         driver->ApplyPortSettings(s, PortSettingsMoment::Read);
     if (read.languageRead)
         ApplyLanguage(s.language);
+    // AUTO as it was left; nothing goes out until an azimuth comes.
+    SetAuto(s.AutoDown);
     if (!read.error.isEmpty())
         m_boxes.show(kv::BoxKind::Error, read.error);
 }
@@ -142,6 +144,7 @@ void Controller::SetEntryText(const QString &text)
 
 void Controller::SetDisplayText(const QString &text)
 {
+    m_displayChosen = true;
     if (text == m_display)
         return;
     m_display = text;
@@ -155,6 +158,7 @@ const RotoviaTexts &Controller::Texts() const
 
 void Controller::SetAuto(bool down)
 {
+    m_state.Settings.AutoDown = down; // remembered for the next start
     if (down == m_autoDown)
         return;
     m_autoDown = down;
@@ -217,10 +221,10 @@ void Controller::manClicked()
             QString()); // may re-enter through handleEntryChange; that run stops at the empty text
         m_state.EnteredAzimuth = -1;
     }
-    SendEntered();
+    SendEntered(CommandSource::Operator);
 }
 
-void Controller::SendEntered()
+void Controller::SendEntered(CommandSource source)
 {
     RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
     if (!driver) {
@@ -231,7 +235,7 @@ void Controller::SendEntered()
         m_beeper.beep();
         return;
     }
-    Dispatch(*driver, m_state.EnteredAzimuth, {});
+    Dispatch(*driver, m_state.EnteredAzimuth, {}, source);
 }
 
 void Controller::feedReceived(std::optional<long double> degrees, const QString &text)
@@ -262,19 +266,29 @@ void Controller::feedReceived(std::optional<long double> degrees, const QString 
         return;
     }
     m_state.EnteredAzimuth = *degrees;
-    SendEntered();
+    SendEntered(CommandSource::Feed);
 }
 
 CommandResult Controller::Dispatch(RotatorDriver &driver, long double azimuth,
-                                   const LaterReply &later)
+                                   const LaterReply &later, CommandSource source)
 {
     m_state.CommandAzimuth = azimuth;
     // A command that could not go out (no port, port absent, open failed) does not count for the
     // minimum-delta gate: the same azimuth is sent once the port is back.
     const long double lastSent = m_state.LastSentAzimuth;
+    // A test of the setup window is the operator's own action too (it comes through the entry).
+    m_state.OperatorCommand = source == CommandSource::Operator;
     m_lastResult = driver.Send(m_state, later);
+    m_state.OperatorCommand = true;
     if (m_lastResult.value)
         m_state.interfaceStatusLabel = *m_lastResult.value;
+    if (!m_lastResult.notice.isEmpty()) {
+        // Said once in the status line, however many commands fail the same way.
+        ShowStatus(m_lastResult.notice);
+        m_statusIsNotice = true;
+    } else if (m_statusIsNotice && m_lastResult.sent()) {
+        ShowStatus(QString());
+    }
     if (!m_lastResult.sent()) {
         m_state.LastSentAzimuth = lastSent;
         return m_lastResult;
@@ -428,6 +442,7 @@ void Controller::RefreshInterfaceState()
 
 void Controller::ShowStatus(const QString &text)
 {
+    m_statusIsNotice = false;
     if (text == m_status)
         return;
     m_status = text;
@@ -492,32 +507,34 @@ int Controller::ClientCode(const CommandResult &result)
     return result.code;
 }
 
-CommandResult Controller::commandAzimuth(double azimuth, CommandSource, const LaterReply &later)
+CommandResult Controller::commandAzimuth(double azimuth, CommandSource source,
+                                         const LaterReply &later)
 {
-    if (!std::isfinite(azimuth) || azimuth < 0 || azimuth > 360)
-        return CommandResult::Refused(RprtInvalid, QStringLiteral("azimuth outside 0..360"));
-    if (azimuth >= 360)
-        azimuth = 0;
     RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    // The rotator's own range where it reports one (a 450° rotator takes 400), else 0..360.
+    const std::optional<AngleRange> own = driver ? driver->DeviceRange() : std::nullopt;
+    const auto inside = [azimuth](double min, double max) {
+        return azimuth >= min && azimuth <= max;
+    };
+    if (!std::isfinite(azimuth) || !(inside(0, 360) || (own && inside(own->min, own->max))))
+        return CommandResult::Refused(RprtInvalid, QStringLiteral("azimuth outside the range"));
     if (!driver)
         return CommandResult::Refused(RprtNotAvailable, QStringLiteral("no interface chosen"));
+    // An interface that takes true azimuths 0..360 only: 360 is north.
+    if (!own && azimuth >= 360)
+        azimuth = 0;
     SetDisplayText(RoundedText(azimuth));
     // Written without the entry's change handler: the command goes out once, here, whatever
-    // AUTO shows, and AUTO stays as it is (a later MAN does not release it either).
+    // AUTO shows, and AUTO stays as it is (a later MAN does not release it either). The entry
+    // shows the number; the number itself goes out.
     const QString text = FormatGeneral(azimuth, 15, m_sep);
     if (text != m_entry) {
         m_entry = text;
         emit entryTextChanged(m_entry);
     }
     m_state.EntryDrivenClick = true;
-    // The entry's precision: what goes out is what the entry shows.
-    const long double shown = ParseFloat(text, m_sep).value_or((long double)azimuth);
-    m_state.EnteredAzimuth = shown;
-    if (shown >= 360) {
-        m_beeper.beep();
-        return CommandResult::Refused(RprtInvalid, QStringLiteral("azimuth outside 0..360"));
-    }
-    return Dispatch(*driver, shown, later);
+    m_state.EnteredAzimuth = azimuth;
+    return Dispatch(*driver, azimuth, later, source);
 }
 
 int Controller::StopFromClient(const LaterReply &later)
@@ -577,6 +594,8 @@ CommandResult Controller::HaltRotator(const LaterReply &later)
 {
     // Where a stopped rotator stands is not known to the interfaces that read nothing back.
     m_targetKnown = false;
+    // The next command goes out even when it repeats the last one: the rotator stopped short.
+    m_state.LastSentAzimuth = LastSentReset;
     const RotatorDriver *current = DriverFor(m_state.Settings.CurrentInterface);
     CommandResult result =
         CommandResult::Refused(RprtNotAvailable, QStringLiteral("no interface chosen"));
@@ -608,6 +627,20 @@ CommandResult Controller::HaltInterface(InterfaceKind kind)
 void Controller::autoToggled()
 {
     SetAuto(!m_autoDown);
+    if (m_autoDown)
+        SendDisplayed();
+}
+
+void Controller::SendDisplayed()
+{
+    if (!m_displayChosen)
+        return; // the start's "0" is no azimuth anyone chose
+    if (m_entry != m_display) {
+        m_entry = m_display;
+        emit entryTextChanged(m_entry);
+    }
+    m_state.EntryDrivenClick = true; // AUTO stays down
+    manClicked();
 }
 
 void Controller::stopClicked()

@@ -88,8 +88,10 @@ class Controller : public QObject
     const QTimer &indicationTimer() const { return m_timerTrackOK; }
 
     // ---- handlers ------------------------------------------------------------------------
-    void manClicked();  // MAN
-    void autoToggled(); // toggles AUTO; the window shows AutoDown() afterwards
+    void manClicked(); // MAN
+    // Toggles AUTO; the window shows AutoDown() afterwards. Going down sends the azimuth on
+    // display (once something put one there) as MAN would.
+    void autoToggled();
     void stopClicked();
     void longPathClicked();
     // A display that is not an integer: the framework-style error box, nothing changes.
@@ -138,10 +140,10 @@ class Controller : public QObject
     void HamlibConnectionChanged(bool connected);
     // A point command from another program (`source`): shown on the display and in the entry
     // (without the entry's change handler) and sent at once whatever AUTO shows, through the
-    // gate and end stop of the chosen interface; AUTO stays as it is. The azimuth is taken at the
-    // entry's precision (15 significant digits). Refused: azimuth outside 0..360 (RprtInvalid),
-    // no interface chosen (RprtNotAvailable). An interface that confirms its commands hands
-    // `later` on (the result says answerLater).
+    // gate and end stop of the chosen interface; AUTO stays as it is. The number itself goes
+    // out, the entry only shows it. Refused: azimuth outside 0..360 and outside the range the
+    // rotator reports (RprtInvalid), no interface chosen (RprtNotAvailable). An interface that
+    // confirms its commands hands `later` on (the result says answerLater).
     CommandResult commandAzimuth(double degrees, CommandSource source,
                                  const LaterReply &later = {});
     // commandAzimuth from a client of Rotovia's server, as a Hamlib result code: 0 (sent, or the
@@ -221,10 +223,13 @@ class Controller : public QObject
   private:
     void handleEntryChange();
     // The entered azimuth to the chosen interface: a beep without one or outside 0..360.
-    void SendEntered();
+    void SendEntered(CommandSource source);
     // Sends `azimuth` (the unshifted, entered value 0 <= az < 360) through `driver` and keeps
     // what the result means for the lamp, the heading target and the gate.
-    CommandResult Dispatch(RotatorDriver &driver, long double azimuth, const LaterReply &later);
+    CommandResult Dispatch(RotatorDriver &driver, long double azimuth, const LaterReply &later,
+                           CommandSource source);
+    // AUTO went down: the azimuth on display goes out as MAN would send it.
+    void SendDisplayed();
     void SetAuto(bool down);
     void SetLamp(bool on);
     void StartIndication();
@@ -248,6 +253,8 @@ class Controller : public QObject
 
     QString m_entry;
     QString m_display = QStringLiteral("0");
+    // Something wrote the display (the feed, a command, the spin buttons, LP) since the start.
+    bool m_displayChosen = false;
     bool m_autoDown = false;
     bool m_lampOn = false;
     bool m_languageApplied = false;
@@ -264,6 +271,9 @@ class Controller : public QObject
     InterfaceKind m_lastInterface = InterfaceKind::None;
     bool m_trackOkElapsed = false; // the 3.6 s are over, the antenna is not there yet
     QString m_status;
+    // The status line's text came from an interface that could not work: a command that goes
+    // out again clears it.
+    bool m_statusIsNotice = false;
     bool m_endingBySignal = false;
     QString m_interfaceState;
     // The settings as read at start (or last written): what the file held then.

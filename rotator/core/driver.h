@@ -129,24 +129,27 @@ struct CommandResult {
     QString reason;    // why it was refused or failed, in a few words; empty when sent
     // The command's LaterReply was handed on: it tells the outcome later.
     bool answerLater = false;
+    // Why the interface cannot work, for the operator (translated; the status line shows it
+    // once); empty when it works or the failure says nothing new.
+    QString notice;
 
     bool sent() const { return outcome == Outcome::Sent; }
     static CommandResult Sent(QString value, bool answerLater = false)
     {
-        return {Outcome::Sent, std::move(value), RprtOk, QString(), answerLater};
+        return {Outcome::Sent, std::move(value), RprtOk, QString(), answerLater, {}};
     }
     static CommandResult HeldByGate()
     {
-        return {Outcome::HeldByGate, std::nullopt, RprtOk, {}, false};
+        return {Outcome::HeldByGate, std::nullopt, RprtOk, {}, false, {}};
     }
     static CommandResult Refused(int code, QString reason)
     {
-        return {Outcome::Refused, std::nullopt, code, std::move(reason), false};
+        return {Outcome::Refused, std::nullopt, code, std::move(reason), false, {}};
     }
     static CommandResult Failed(int code, QString reason,
                                 std::optional<QString> value = std::nullopt)
     {
-        return {Outcome::Failed, std::move(value), code, std::move(reason), false};
+        return {Outcome::Failed, std::move(value), code, std::move(reason), false, {}};
     }
 };
 

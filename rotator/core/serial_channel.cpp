@@ -25,7 +25,8 @@ bool SerialChannel::OpenCom(int comIndex)
         m_permissionTold.remove(device);
         return true;
     }
-    if (m_port.lastOpenError() == SerialOpenError::PermissionDenied &&
+    // Only the operator's own action gets a box; another program's command is answered at once.
+    if (m_port.lastOpenError() == SerialOpenError::PermissionDenied && m_state.OperatorCommand &&
         !m_permissionTold.contains(device)) {
         m_permissionTold.insert(device);
         m_boxes.show(kv::BoxKind::Warning,
@@ -42,7 +43,8 @@ CommandResult SerialChannel::SendPoint(RotoviaState &state, int minDelta, int st
         return CommandResult::HeldByGate();
     ApplyEndStop(state, stopSide);
     if (!m_port.isOpen() && !OpenCom(comIndex)) {
-        beeper.beep();
+        if (state.OperatorCommand)
+            beeper.beep();
         return CommandResult::Failed(RprtIo, comIndex < 0 || comIndex >= ComPortCount
                                                  ? QStringLiteral("no COM port chosen")
                                                  : QStringLiteral("the port did not open"));
@@ -58,6 +60,15 @@ CommandResult SerialChannel::SendPoint(RotoviaState &state, int minDelta, int st
     return CommandResult::Sent(value);
 }
 
+QString SerialChannel::OpenFailureNotice(const QString &name) const
+{
+    const RotoviaTexts t = TextsFor(m_state.Settings.language);
+    const QString device = m_port.device();
+    if (m_port.lastOpenError() == SerialOpenError::Busy && !m_port.lockHolder().isEmpty())
+        return t.PortLocked.arg(name, device, m_port.lockHolder());
+    return t.PortNotOpened.arg(name, device);
+}
+
 CommandResult SerialChannel::Halt(const QByteArray &stopCommand)
 {
     if (!m_port.isOpen())
@@ -71,8 +82,12 @@ CommandResult SerialDriver::Send(RotoviaState &state, const LaterReply &)
 {
     const ControllerSettings &s = state.Settings;
     const SettingFields &f = Caps().fields;
-    return m_channel.SendPoint(state, s.*f.minDelta, s.*f.endStop, s.*f.port, m_beeper,
-                               m_protocol.pointCommand);
+    CommandResult result = m_channel.SendPoint(state, s.*f.minDelta, s.*f.endStop, s.*f.port,
+                                               m_beeper, m_protocol.pointCommand);
+    if (result.outcome == CommandResult::Outcome::Failed && s.*f.port >= 0 &&
+        s.*f.port < ComPortCount)
+        result.notice = m_channel.OpenFailureNotice(QString::fromLatin1(Caps().name));
+    return result;
 }
 
 CommandResult SerialDriver::Halt(RotoviaState &, const LaterReply &)

@@ -40,6 +40,8 @@ class SerialChannel
     // Sends the stop command at once (dropping points still waiting) and closes the port when it
     // is open; nothing otherwise (refused: there is nothing to stop).
     CommandResult Halt(const QByteArray &stopCommand);
+    // Why the port did not open, for the status line (`name`: the interface).
+    QString OpenFailureNotice(const QString &name) const;
 
   private:
     SerialPort &m_port;

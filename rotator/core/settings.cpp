@@ -300,6 +300,8 @@ void readNetworkSetting(const QString &key, const QString &value, ControllerSett
         readPort(value, s.UdpPort);
     else if (is("ROTOR_NAME="))
         s.RotorName = value.trimmed().left(64);
+    else if (is("AUTO="))
+        flag(s.AutoDown);
 }
 
 } // namespace
@@ -523,6 +525,8 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
     kv("SERVER_BIND=", s.ServerBind);
     kv("UDP_PORT=", num(s.UdpPort));
     kv("ROTOR_NAME=", s.RotorName);
+    if (s.AutoDown)
+        kv("AUTO=", num(1));
     return kv::toCp1252(out);
 }
 

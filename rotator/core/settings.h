@@ -120,6 +120,8 @@ struct ControllerSettings {
     // every name).
     int UdpPort = 0;
     QString RotorName;
+    // AUTO down: Kartovia's azimuth goes out as it comes. Written (AUTO=1) only when down.
+    bool AutoDown = false;
 };
 
 inline const QString SettingsFileName = QStringLiteral("Rotovia.ini");

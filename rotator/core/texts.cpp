@@ -72,6 +72,9 @@ RotoviaTexts makeTexts(QString (*say)(const char *))
     t.NameGivesNoAddress = say(QT_TRANSLATE_NOOP("rotovia::Texts", "the name gives no address"));
     t.PortTaken = say(QT_TRANSLATE_NOOP("rotovia::Texts", "the port is taken"));
     t.NoPermission = say(QT_TRANSLATE_NOOP("rotovia::Texts", "no permission"));
+    t.PortNotOpened = say(QT_TRANSLATE_NOOP("rotovia::Texts", "%1: %2 could not be opened"));
+    t.PortLocked =
+        say(QT_TRANSLATE_NOOP("rotovia::Texts", "%1: %2 is locked by another program (%3)"));
     return t;
 }
 

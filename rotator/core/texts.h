@@ -44,6 +44,9 @@ struct RotoviaTexts {
     QString NameGivesNoAddress;
     QString PortTaken;
     QString NoPermission;
+    // Why a serial interface cannot work, for the status line: %1 = the interface, %2 = the device.
+    QString PortNotOpened;
+    QString PortLocked; // %3 = who holds it, e.g. "/var/lock/LCK..ttyUSB0, process 1234"
 };
 
 // The texts in the language in force (kv::ProgramTranslator), as applied by a language item.

@@ -276,6 +276,9 @@ class TestRotoviaForm1 : public QObject
         ControllerWindow &f = r.form();
         r.feed(display);
         r.click(f, QStringLiteral("autoButton"));
+        // AUTO going down sent the azimuth on display; the button's command is what follows.
+        QCOMPARE(r.gs.wire, "W" + display.rightJustified(3, QLatin1Char('0')).toLatin1() + "\r");
+        r.gs.wire.clear();
         r.click(f, button);
         QCOMPARE(f.azimuthDisplay->text(), expected);
         QCOMPARE(f.azimuthEdit->text(), expected);
