@@ -506,6 +506,10 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <source>Read heading</source>
         <translation>Lire le cap</translation>
     </message>
+    <message>
+        <source>Reports to port</source>
+        <translation>Rapports vers le port</translation>
+    </message>
 </context>
 <context>
     <name>rotovia::SetupWindow</name>

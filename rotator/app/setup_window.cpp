@@ -146,6 +146,8 @@ QGroupBox *SetupWindow::buildNetworkGroup()
     n.bind->setFixedWidth(110);
     n.udpPort = makeSpin(QStringLiteral("udpPortSpin"), 0, 65535, 1, n.group);
     n.udpPort->setSpecialValueText(QStringLiteral("-"));
+    n.udpReportPort = makeSpin(QStringLiteral("udpReportPortSpin"), 1, 65535, 1, n.group);
+    n.udpReportLabel = new QLabel(n.group);
     n.rotorName = new QLineEdit(n.group);
     n.rotorName->setObjectName(QStringLiteral("rotorNameEdit"));
     n.rotorName->setFixedWidth(110);
@@ -163,6 +165,8 @@ QGroupBox *SetupWindow::buildNetworkGroup()
     grid->addWidget(n.udpPort, 1, 2);
     grid->addWidget(n.rotorLabel, 1, 3, Qt::AlignRight);
     grid->addWidget(n.rotorName, 1, 4);
+    grid->addWidget(n.udpReportLabel, 2, 1, Qt::AlignRight);
+    grid->addWidget(n.udpReportPort, 2, 2);
     grid->setColumnStretch(5, 1);
     connect(n.server, &QCheckBox::toggled, &m_model, &SetupModel::SetServerOn);
     connect(n.serverPort, &QSpinBox::valueChanged, &m_model, &SetupModel::SetServerPort);
@@ -171,6 +175,7 @@ QGroupBox *SetupWindow::buildNetworkGroup()
         refresh(); // a blank address shows the one kept
     });
     connect(n.udpPort, &QSpinBox::valueChanged, &m_model, &SetupModel::SetUdpPort);
+    connect(n.udpReportPort, &QSpinBox::valueChanged, &m_model, &SetupModel::SetUdpReportPort);
     connect(n.rotorName, &QLineEdit::editingFinished, this,
             [this] { m_model.SetRotorName(m_network.rotorName->text()); });
     return n.group;
@@ -390,6 +395,7 @@ void SetupWindow::refresh()
         n.portLabel->setText(texts.port);
         n.bindLabel->setText(texts.bind);
         n.udpLabel->setText(texts.udpPort);
+        n.udpReportLabel->setText(texts.udpReportPort);
         n.rotorLabel->setText(texts.rotorName);
         setSilently<QCheckBox>(n.server, [&](QCheckBox *w) { w->setChecked(m_model.ServerOn()); });
         setSilently<QSpinBox>(n.serverPort,
@@ -400,6 +406,8 @@ void SetupWindow::refresh()
                 w->setText(m_model.ServerBind());
         });
         setSilently<QSpinBox>(n.udpPort, [&](QSpinBox *w) { w->setValue(m_model.UdpPort()); });
+        setSilently<QSpinBox>(n.udpReportPort,
+                              [&](QSpinBox *w) { w->setValue(m_model.UdpReportPort()); });
         setSilently<QLineEdit>(n.rotorName, [&](QLineEdit *w) {
             if (!w->hasFocus() && w->text() != m_model.RotorName())
                 w->setText(m_model.RotorName());

@@ -66,6 +66,8 @@ class SetupWindow : public QWidget
         QLineEdit *bind = nullptr; // SERVER_BIND
         QLabel *udpLabel = nullptr;
         QSpinBox *udpPort = nullptr; // 0 (off)..65535
+        QLabel *udpReportLabel = nullptr;
+        QSpinBox *udpReportPort = nullptr; // where the heading reports go
         QLabel *rotorLabel = nullptr;
         QLineEdit *rotorName = nullptr; // empty: every name
     };

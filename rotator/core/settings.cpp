@@ -300,7 +300,12 @@ void readNetworkSetting(const QString &key, const QString &value, ControllerSett
         readPort(value, s.UdpPort);
     else if (is("ROTOR_NAME="))
         s.RotorName = value.trimmed().left(64);
-    else if (is("AUTO="))
+    else if (is("UDP_REPORT_PORT=")) {
+        int port = s.UdpReportPort;
+        readPort(value, port);
+        if (port != 0)
+            s.UdpReportPort = port;
+    } else if (is("AUTO="))
         flag(s.AutoDown);
 }
 
@@ -525,6 +530,8 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
     kv("SERVER_BIND=", s.ServerBind);
     kv("UDP_PORT=", num(s.UdpPort));
     kv("ROTOR_NAME=", s.RotorName);
+    if (s.UdpReportPort != DefaultUdpReportPort)
+        kv("UDP_REPORT_PORT=", num(s.UdpReportPort));
     if (s.AutoDown)
         kv("AUTO=", num(1));
     return kv::toCp1252(out);

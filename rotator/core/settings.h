@@ -69,6 +69,8 @@ struct WindowPlace {
 inline constexpr int ComPortCount = 4;
 inline constexpr int DefaultServerPort = 4535;
 
+inline constexpr int DefaultUdpReportPort = 13010;
+
 struct ControllerSettings {
     Language language = Language::English;
     InterfaceKind CurrentInterface = InterfaceKind::None;
@@ -120,6 +122,9 @@ struct ControllerSettings {
     // every name).
     int UdpPort = 0;
     QString RotorName;
+    // The port the heading reports go to, on the machine of the last command (N1MM Logger+
+    // listens on 13010). Written (UDP_REPORT_PORT=) only when it is another.
+    int UdpReportPort = DefaultUdpReportPort;
     // AUTO down: Kartovia's azimuth goes out as it comes. Written (AUTO=1) only when down.
     bool AutoDown = false;
 };

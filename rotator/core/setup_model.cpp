@@ -422,7 +422,8 @@ SetupModel::NetworkTexts SetupModel::Texts() const
             say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Listen on")),
             say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "UDP port")),
             say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Rotor name")),
-            say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Read heading"))};
+            say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Read heading")),
+            say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Reports to port"))};
 }
 
 void SetupModel::SetServerOn(bool on)
@@ -461,6 +462,14 @@ void SetupModel::SetUdpPort(int port)
     if (port < 0 || port > 65535 || port == m_state.Settings.UdpPort)
         return;
     m_state.Settings.UdpPort = port;
+    emit changed();
+}
+
+void SetupModel::SetUdpReportPort(int port)
+{
+    if (port < 1 || port > 65535 || port == m_state.Settings.UdpReportPort)
+        return;
+    m_state.Settings.UdpReportPort = port;
     emit changed();
 }
 

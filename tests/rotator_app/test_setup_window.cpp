@@ -412,6 +412,9 @@ class TestRotoviaFormInit : public QObject
         QCOMPARE(settings.ServerBind, QStringLiteral("::1"));
         n.udpPort->setValue(12040);
         QCOMPARE(settings.UdpPort, 12040);
+        QCOMPARE(n.udpReportPort->value(), 13010);
+        n.udpReportPort->setValue(12060);
+        QCOMPARE(settings.UdpReportPort, 12060);
         n.rotorName->setText(QStringLiteral("Beam20"));
         emit n.rotorName->editingFinished();
         QCOMPARE(settings.RotorName, QStringLiteral("Beam20"));

@@ -54,5 +54,6 @@ inline QMap<QString, QString> settingsView(const rotovia::ControllerSettings &s)
     m["ServerBind"] = s.ServerBind;
     m["UdpPort"] = n(s.UdpPort);
     m["RotorName"] = s.RotorName;
+    m["UdpReportPort"] = n(s.UdpReportPort);
     return m;
 }

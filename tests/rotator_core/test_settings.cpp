@@ -334,6 +334,12 @@ class TestSettings : public QObject
                                   << "12040";
         QTest::newRow("UDP_PORT junk keeps") << QByteArray("UDP_PORT=12040x\r\n") << "UdpPort"
                                              << "0";
+        QTest::newRow("UDP_REPORT_PORT")
+            << QByteArray("UDP_REPORT_PORT=12060\r\n") << "UdpReportPort"
+            << "12060";
+        QTest::newRow("UDP_REPORT_PORT 0 keeps")
+            << QByteArray("UDP_REPORT_PORT=0\r\n") << "UdpReportPort"
+            << "13010";
         QTest::newRow("ROTOR_NAME") << QByteArray("ROTOR_NAME= Beam20 \r\n") << "RotorName"
                                     << "Beam20";
         QTest::newRow("ROTOR_NAME cut to 64")

@@ -284,6 +284,94 @@ class TestRotatorServer : public QObject
         QCOMPARE(server.clientCount(), 64);
     }
 
+    // Four clients that poll and 200 connections that never say a word: the silent ones give
+    // way to one another, the polling ones are never pushed out.
+    void silentConnectionsNeverPushOutPollingClients()
+    {
+        QStringList calls;
+        RotctlServer server(recordingBackend(calls));
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QSignalSpy dropped(&server, &RotctlServer::clientDropped);
+        std::vector<std::unique_ptr<Client>> polling;
+        for (int i = 0; i < 4; ++i) {
+            polling.push_back(std::make_unique<Client>(server.port()));
+            QVERIFY(polling.back()->connected());
+            QCOMPARE(polling.back()->ask("p", 2), QByteArray("42.00\n0.00\n"));
+        }
+        std::vector<std::unique_ptr<Client>> silent;
+        for (int i = 0; i < 200; ++i) {
+            silent.push_back(std::make_unique<Client>(server.port()));
+            QVERIFY(silent.back()->connected());
+            if (i % 20 == 19)
+                for (auto &p : polling)
+                    QCOMPARE(p->ask("p", 2), QByteArray("42.00\n0.00\n"));
+        }
+        QTRY_COMPARE(server.clientCount(), 64);
+        for (auto &p : polling) {
+            QVERIFY(p->isOpen());
+            QCOMPARE(p->ask("p", 2), QByteArray("42.00\n0.00\n"));
+        }
+        QCOMPARE(dropped.size(), 200 + 4 - 64);
+        for (const auto &args : dropped)
+            QVERIFY2(args[0].toString().startsWith("never sent a command"),
+                     qPrintable(args[0].toString()));
+    }
+
+    // Once only clients that spoke are left, the one silent beyond the limit gives way; while
+    // none is, the newcomer is refused.
+    void fullOfClientsThatSpoke()
+    {
+        QStringList calls;
+        RotctlServer::Limits limits;
+        limits.maxClients = 2;
+        limits.silentMs = 300;
+        RotctlServer server(recordingBackend(calls), limits);
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QSignalSpy dropped(&server, &RotctlServer::clientDropped);
+        Client a(server.port()), b(server.port());
+        QVERIFY(a.connected() && b.connected());
+        QCOMPARE(a.ask("p", 2), QByteArray("42.00\n0.00\n"));
+        QCOMPARE(b.ask("p", 2), QByteArray("42.00\n0.00\n"));
+        Client refused(server.port());
+        QVERIFY(refused.waitClosed());
+        QCOMPARE(dropped.size(), 1);
+        QCOMPARE(dropped[0][0].toString(), QStringLiteral("too many clients"));
+        QTest::qWait(400);
+        QCOMPARE(b.ask("p", 2), QByteArray("42.00\n0.00\n")); // a is silent beyond the limit
+        Client c(server.port());
+        QVERIFY(c.connected());
+        QVERIFY(a.waitClosed());
+        QVERIFY(b.isOpen());
+        QCOMPARE(c.ask("p", 2), QByteArray("42.00\n0.00\n"));
+    }
+
+    // Lines end with LF, CR or CR LF, as rotctld reads them.
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("LF") << QByteArray("p\np\n") << QByteArray("42.00\n0.00\n42.00\n0.00\n");
+        QTest::newRow("CR") << QByteArray("p\rp\r") << QByteArray("42.00\n0.00\n42.00\n0.00\n");
+        QTest::newRow("CR LF") << QByteArray("p\r\np\r\n")
+                               << QByteArray("42.00\n0.00\n42.00\n0.00\n");
+        QTest::newRow("CR LF split") << QByteArray("P 10 0\r") << QByteArray("RPRT 0\n");
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, answer);
+        QStringList calls;
+        RotctlServer server(recordingBackend(calls));
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        Client c(server.port());
+        QVERIFY(c.connected());
+        c.send(bytes);
+        QVERIFY(c.waitFor(int(answer.count('\n'))));
+        if (bytes.endsWith('\r') && !bytes.startsWith('p'))
+            c.send("\n"); // the LF of a CR LF arriving on its own answers nothing
+        QCOMPARE(c.unasked(100), answer);
+    }
+
     // A client that writes its commands and half-closes at once still gets every answer, also
     // one that comes later from the rotator.
     void halfCloseGetsEveryAnswer_data()
@@ -381,14 +469,13 @@ class TestRotatorServer : public QObject
         rig.settings().CurrentInterface = InterfaceKind::GS232;
         rig.settings().ComGs232 = 0;
         rig.settings().UdpPort = nettest::freeUdpPort();
+        QUdpSocket status; // the logger's status port, a setting (13010 unless told)
+        QVERIFY(status.bind(QHostAddress::LocalHost, 0));
+        rig.settings().UdpReportPort = status.localPort();
         RotctlClient unused;
         NetworkServices services(rig.controller, unused);
         services.apply();
         QVERIFY(services.udp());
-
-        QUdpSocket status; // the logger's status port
-        QVERIFY(status.bind(QHostAddress::LocalHost, 0));
-        services.udp()->setStatusPort(status.localPort());
         QUdpSocket sender;
         auto send = [&](const QByteArray &d) {
             sender.writeDatagram(d, QHostAddress::LocalHost, quint16(rig.settings().UdpPort));
