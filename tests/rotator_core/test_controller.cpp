@@ -727,6 +727,10 @@ class TestController : public QObject
             << int(InterfaceKind::ARSLINK) << QStringLiteral("ARSWIN must be running !");
         QTest::newRow("port gone") << int(InterfaceKind::GS232)
                                    << QStringLiteral("GS-232: /dev/ttyS0 could not be opened");
+        QTest::newRow("port locked")
+            << int(InterfaceKind::GS232)
+            << QStringLiteral("GS-232: /dev/ttyS0 is locked by another program "
+                              "(/var/lock/LCK..ttyS0, process 4321)");
     }
     void failingInterfaceAnswersAtOnce()
     {
@@ -737,6 +741,10 @@ class TestController : public QObject
         rig.settings().ComGs232 = 0;
         rig.arswin.result = ArswinBridge::PostResult::NotRunning;
         rig.gs.refused << QStringLiteral("/dev/ttyS0");
+        if (QByteArray(QTest::currentDataTag()) == "port locked") {
+            rig.gs.refusal = SerialOpenError::Busy;
+            rig.gs.holder = QStringLiteral("/var/lock/LCK..ttyS0, process 4321");
+        }
         QSignalSpy statusSpy(&rig.controller, &Controller::statusChanged);
         for (const double az : {220.0, 221.0, 222.0}) {
             QCOMPARE(rig.controller.PointFromClient(az), RprtIo);

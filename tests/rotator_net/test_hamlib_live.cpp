@@ -316,6 +316,47 @@ class TestHamlibLive : public QObject
         QCOMPARE(pty.readFar("\r", 300), QByteArray());
     }
 
+    // Rotovia driving a GS-232 and rotctld driving a GS-232B (neither resets nor reports a
+    // status): the same lines get the same bytes, decimal commas and CR line ends included, and
+    // \dump_caps has rotctld's layout.
+    void clientLinesAnswerAsRotctld()
+    {
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair ours, theirs;
+        QVERIFY(ours.start() && theirs.start());
+        nettest::Rotctld rotctld(nettest::freeTcpPort(), {"-m", "603", "-r", theirs.near()});
+        QVERIFY(rotctld.start());
+        QTemporaryDir dir;
+        RoadRig rig(dir.path(), ours.near());
+        const quint16 port = nettest::freeTcpPort();
+        rig.state.Settings.ServerPort = port;
+        rig.services.apply();
+        QVERIFY(rig.services.server());
+        const QList<QByteArray> lines = {
+            "R 1",    "+R 1",          "s",         "+s", ";s", "\\get_status", "V 1 2",
+            "+V 1 2", "P 180,00 0,00", "P 10,5 0\r"};
+        for (const QByteArray &line : lines) {
+            const QByteArray expected =
+                nettest::askRaw(rotctld.port(), line, line[0] == '+' ? 2 : 1);
+            QVERIFY2(expected.endsWith('\n'), line.constData());
+            QCOMPARE(nettest::askRaw(port, line, line[0] == '+' ? 2 : 1), expected);
+        }
+        // \dump_caps: the same keys in the same order (rotctld's serial backend adds its speed).
+        const auto keys = [](const QByteArray &dump) {
+            QList<QByteArray> k;
+            for (const QByteArray &l : dump.split('\n'))
+                if (!l.startsWith("Serial speed:"))
+                    k << l.left(l.indexOf(':') < 0 ? l.size() : l.indexOf(':'));
+            return k;
+        };
+        const QByteArray theirsDump = nettest::askRaw(rotctld.port(), "\\dump_caps", 60, 3000);
+        const QByteArray oursDump = nettest::askRaw(port, "\\dump_caps", 60, 3000);
+        QVERIFY2(theirsDump.endsWith("RPRT 0\n"), theirsDump.constData());
+        QCOMPARE(keys(oursDump), keys(theirsDump));
+        QVERIFY(oursDump.contains("\nCan Reset:\t\tN\nCan Move:\t\tN\n"));
+    }
+
     // The same failing inputs to rotctld directly and to Rotovia driving that rotctld: the same
     // answers, byte for byte.
     void failingInputsAnswerAsRotctld_data()
