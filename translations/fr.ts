@@ -521,6 +521,10 @@ Kartovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.
         <source>COM%1 device</source>
         <translation>Appareil COM%1</translation>
     </message>
+    <message>
+        <source>Classic (as before)</source>
+        <translation>Classique (comme avant)</translation>
+    </message>
 </context>
 <context>
     <name>rotovia::Texts</name>

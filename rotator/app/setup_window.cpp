@@ -285,6 +285,21 @@ void SetupWindow::buildTab(int tab)
                 [this, tab](bool on) { m_model.SetPoll(tab, on); });
         grid->addLayout(row, 1, 0, 1, 3);
         grid->addWidget(s.poll, 3, 0, 1, 3);
+        s.variant = new QComboBox(s.page);
+        s.variant->setObjectName(nameFor("variantCombo", tab));
+        for (const rotovia::SerialVariant v : m_model.VariantChoices(tab)) {
+            const char *name = rotovia::SerialVariantName(v);
+            s.variant->addItem(
+                *name ? QString::fromLatin1(name)
+                      : QCoreApplication::translate("rotovia::SetupWindow", "Classic (as before)"),
+                int(v));
+        }
+        connect(s.variant, &QComboBox::activated, this, [this, tab](int index) {
+            m_model.SetVariant(tab,
+                               rotovia::SerialVariant(
+                                   m_sheets[std::size_t(tab)].variant->itemData(index).toInt()));
+        });
+        grid->addWidget(s.variant, 4, 0, 1, 3);
         // A device picked from the list is tried at once; a typed one when the typing ends.
         connect(s.device, &QComboBox::activated, this, [this, tab](int index) {
             commitDevice(tab, m_sheets[std::size_t(tab)].device->itemText(index));
@@ -460,6 +475,9 @@ void SetupWindow::refresh()
             s.poll->setText(texts.poll);
             setSilently<QCheckBox>(s.poll,
                                    [&](QCheckBox *w) { w->setChecked(m_model.PollOn(tab)); });
+            setSilently<QComboBox>(s.variant, [&](QComboBox *w) {
+                w->setCurrentIndex(w->findData(int(m_model.Variant(tab))));
+            });
             setSilently<QComboBox>(s.device, [&](QComboBox *w) {
                 if (w->currentText() != m_model.ComDevice(com))
                     w->setEditText(m_model.ComDevice(com));

@@ -54,6 +54,7 @@ class SetupWindow : public QWidget
         QPushButton *go = nullptr;       // "GO"
         QCheckBox *parking = nullptr;    // "use for parking"
         QCheckBox *poll = nullptr;       // GS-232, EasyComm: read the heading
+        QComboBox *variant = nullptr;    // GS-232, EasyComm: the protocol variant
     };
 
     // The network side, under the interface choice.

@@ -37,7 +37,7 @@ bool SerialChannel::OpenCom(int comIndex)
 
 CommandResult SerialChannel::SendPoint(RotoviaState &state, int minDelta, int stopSide,
                                        int comIndex, kv::Beeper &beeper,
-                                       QByteArray (*command)(int n))
+                                       const std::function<QByteArray(long double)> &command)
 {
     if (!PassesMinDelta(state, minDelta))
         return CommandResult::HeldByGate();
@@ -51,7 +51,7 @@ CommandResult SerialChannel::SendPoint(RotoviaState &state, int minDelta, int st
     }
     const int n = int(kv::roundHalfEvenToInt(state.CommandAzimuth));
     const QString value = QString::fromLatin1(Ddd(n));
-    m_port.sendPoint(command(n));
+    m_port.sendPoint(command(state.CommandAzimuth));
     if (!m_port.isOpen()) {
         // The device failed on this very command (unplugged): it did not go out.
         beeper.beep();
@@ -82,17 +82,23 @@ CommandResult SerialDriver::Send(RotoviaState &state, const LaterReply &)
 {
     const ControllerSettings &s = state.Settings;
     const SettingFields &f = Caps().fields;
-    CommandResult result = m_channel.SendPoint(state, s.*f.minDelta, s.*f.endStop, s.*f.port,
-                                               m_beeper, m_protocol.pointCommand);
+    CommandResult result =
+        m_channel.SendPoint(state, s.*f.minDelta, s.*f.endStop, s.*f.port, m_beeper,
+                            [this, &s](long double azimuth) { return PointBytes(s, azimuth); });
     if (result.outcome == CommandResult::Outcome::Failed && s.*f.port >= 0 &&
         s.*f.port < ComPortCount)
         result.notice = m_channel.OpenFailureNotice(QString::fromLatin1(Caps().name));
     return result;
 }
 
-CommandResult SerialDriver::Halt(RotoviaState &, const LaterReply &)
+QByteArray SerialDriver::PointBytes(const ControllerSettings &, long double azimuth) const
 {
-    return m_channel.Halt(m_protocol.stopCommand);
+    return m_protocol.pointCommand(int(kv::roundHalfEvenToInt(azimuth)));
+}
+
+CommandResult SerialDriver::Halt(RotoviaState &state, const LaterReply &)
+{
+    return m_channel.Halt(StopBytes(state.Settings));
 }
 
 void SerialDriver::Finish(RotoviaState &, bool parked)
@@ -100,7 +106,7 @@ void SerialDriver::Finish(RotoviaState &, bool parked)
     // A port already closed receives nothing; a parked rotator gets no stop after its command.
     SerialPort &port = m_channel.Port();
     if (port.isOpen() && !parked)
-        port.sendStop(m_protocol.closingCommand);
+        port.sendStop(ClosingBytes(m_state.Settings));
     port.close();
 }
 
@@ -126,11 +132,14 @@ HeadingPoll SerialDriver::PollHeading(RotoviaState &state)
     SerialPort &port = m_channel.Port();
     if (!port.isOpen())
         return {HeadingPoll::Outcome::PortClosed};
+    const QByteArray query = QueryBytes(state.Settings);
+    if (query.isEmpty())
+        return {HeadingPoll::Outcome::NotPolled};
     HeadingPoll poll{HeadingPoll::Outcome::NoAnswer};
     if (const auto reported = m_protocol.parseHeading(port.receive()))
         poll = {HeadingPoll::Outcome::Reported,
                 HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop)};
-    port.send(m_protocol.headingQuery);
+    port.send(query);
     return poll;
 }
 

@@ -305,11 +305,48 @@ void readNetworkSetting(const QString &key, const QString &value, ControllerSett
         readPort(value, port);
         if (port != 0)
             s.UdpReportPort = port;
+    } else if (is("VARIANT_GS232=") || is("VARIANT_EASYCOMM=")) {
+        const bool gs = is("VARIANT_GS232=");
+        const auto v = SerialVariantFromName(value.trimmed());
+        const bool fits =
+            v && (gs ? *v <= SerialVariant::Gs232B
+                     : *v == SerialVariant::Classic || *v >= SerialVariant::EasyCommI);
+        if (fits)
+            (gs ? s.Gs232Variant : s.EasyCommVariant) = *v;
     } else if (is("AUTO="))
         flag(s.AutoDown);
 }
 
 } // namespace
+
+namespace
+{
+constexpr std::pair<SerialVariant, const char *> VariantNames[] = {
+    {SerialVariant::Classic, ""},
+    {SerialVariant::Gs232, "GS-232"},
+    {SerialVariant::Gs232Generic, "GS-232 Generic"},
+    {SerialVariant::Gs232A, "GS-232A"},
+    {SerialVariant::Gs232B, "GS-232B"},
+    {SerialVariant::EasyCommI, "EasyComm I"},
+    {SerialVariant::EasyCommII, "EasyComm II"},
+};
+} // namespace
+
+const char *SerialVariantName(SerialVariant v)
+{
+    for (const auto &[variant, name] : VariantNames)
+        if (variant == v)
+            return name;
+    return "";
+}
+
+std::optional<SerialVariant> SerialVariantFromName(const QString &name)
+{
+    for (const auto &[variant, text] : VariantNames)
+        if (name == QLatin1String(text))
+            return variant;
+    return std::nullopt;
+}
 
 SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings &s, QChar sep)
 {
@@ -530,6 +567,10 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
     kv("SERVER_BIND=", s.ServerBind);
     kv("UDP_PORT=", num(s.UdpPort));
     kv("ROTOR_NAME=", s.RotorName);
+    if (s.Gs232Variant != SerialVariant::Classic)
+        kv("VARIANT_GS232=", QString::fromLatin1(SerialVariantName(s.Gs232Variant)));
+    if (s.EasyCommVariant != SerialVariant::Classic)
+        kv("VARIANT_EASYCOMM=", QString::fromLatin1(SerialVariantName(s.EasyCommVariant)));
     if (s.UdpReportPort != DefaultUdpReportPort)
         kv("UDP_REPORT_PORT=", num(s.UdpReportPort));
     if (s.AutoDown)

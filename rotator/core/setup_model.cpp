@@ -492,6 +492,39 @@ void SetupModel::SetPoll(int tab, bool on)
     emit changed();
 }
 
+std::vector<SerialVariant> SetupModel::VariantChoices(int tab) const
+{
+    using V = SerialVariant;
+    switch (InterfaceKind(tab)) {
+    case InterfaceKind::GS232:
+        return {V::Classic, V::Gs232, V::Gs232Generic, V::Gs232A, V::Gs232B};
+    case InterfaceKind::EasyComm:
+        return {V::Classic, V::EasyCommI, V::EasyCommII};
+    default:
+        return {};
+    }
+}
+
+SerialVariant SetupModel::Variant(int tab) const
+{
+    if (InterfaceKind(tab) == InterfaceKind::GS232)
+        return m_state.Settings.Gs232Variant;
+    if (InterfaceKind(tab) == InterfaceKind::EasyComm)
+        return m_state.Settings.EasyCommVariant;
+    return SerialVariant::Classic;
+}
+
+void SetupModel::SetVariant(int tab, SerialVariant variant)
+{
+    const std::vector<SerialVariant> choices = VariantChoices(tab);
+    if (std::find(choices.begin(), choices.end(), variant) == choices.end() ||
+        variant == Variant(tab))
+        return;
+    (InterfaceKind(tab) == InterfaceKind::GS232 ? m_state.Settings.Gs232Variant
+                                                : m_state.Settings.EasyCommVariant) = variant;
+    emit changed();
+}
+
 void SetupModel::hamlibAddressChanged()
 {
     if (!connectionOf(m_rotor, Connection::Network))

@@ -119,6 +119,10 @@ class SetupModel : public QObject
     void SetUdpReportPort(int port); // 1..65535
     void SetRotorName(const QString &name);
     void SetPoll(int tab, bool on); // GS-232 and EasyComm tabs
+    // The protocol variants of a serial tab (Classic first), and the one chosen; none elsewhere.
+    std::vector<SerialVariant> VariantChoices(int tab) const;
+    SerialVariant Variant(int tab) const;
+    void SetVariant(int tab, SerialVariant variant);
 
   signals:
     void changed();

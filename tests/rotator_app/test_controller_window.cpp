@@ -591,6 +591,8 @@ class TestRotoviaForm1 : public QObject
         qunsetenv("KV_SETTINGS_DIR");
         QCOMPARE(dir, settingsDir.path());
         r.start(dir);
+        // The classic bytes, as a settings file without VARIANT_GS232 has them.
+        r.state.Settings.Gs232Variant = rotovia::SerialVariant::Classic;
         r.state.Settings.CurrentInterface = rotovia::InterfaceKind::GS232;
         r.state.Settings.ComGs232 = 1;
         r.state.Settings.ParkingInterface = 4;

@@ -340,6 +340,24 @@ class TestSettings : public QObject
         QTest::newRow("UDP_REPORT_PORT 0 keeps")
             << QByteArray("UDP_REPORT_PORT=0\r\n") << "UdpReportPort"
             << "13010";
+        QTest::newRow("VARIANT_GS232") << QByteArray("VARIANT_GS232=GS-232B\r\n") << "Gs232Variant"
+                                       << "GS-232B";
+        QTest::newRow("VARIANT_GS232 generic")
+            << QByteArray("VARIANT_GS232=GS-232 Generic\r\n") << "Gs232Variant"
+            << "GS-232 Generic";
+        QTest::newRow("VARIANT_GS232 of EasyComm keeps")
+            << QByteArray("VARIANT_GS232=EasyComm II\r\n") << "Gs232Variant"
+            << "";
+        QTest::newRow("VARIANT_EASYCOMM")
+            << QByteArray("VARIANT_EASYCOMM=EasyComm I\r\n") << "EasyCommVariant"
+            << "EasyComm I";
+        QTest::newRow("VARIANT_EASYCOMM junk keeps")
+            << QByteArray("VARIANT_EASYCOMM=EasyComm III\r\n") << "EasyCommVariant"
+            << "";
+        QTest::newRow("AUTO") << QByteArray("AUTO=1\r\n") << "AutoDown"
+                              << "1";
+        QTest::newRow("AUTO junk keeps") << QByteArray("AUTO=yes\r\n") << "AutoDown"
+                                         << "0";
         QTest::newRow("ROTOR_NAME") << QByteArray("ROTOR_NAME= Beam20 \r\n") << "RotorName"
                                     << "Beam20";
         QTest::newRow("ROTOR_NAME cut to 64")
@@ -580,6 +598,10 @@ class TestSettings : public QObject
         s.ServerBind = "0.0.0.0";
         s.UdpPort = 12040;
         s.RotorName = "Beam20";
+        s.UdpReportPort = 12060;
+        s.Gs232Variant = SerialVariant::Gs232A;
+        s.EasyCommVariant = SerialVariant::EasyCommII;
+        s.AutoDown = true;
 
         ControllerSettings back;
         const SettingsReadResult r = ReadSettings(WriteSettings(s, writeSep[0]), back, readSep[0]);

@@ -357,6 +357,56 @@ class TestHamlibLive : public QObject
         QVERIFY(oursDump.contains("\nCan Reset:\t\tN\nCan Move:\t\tN\n"));
     }
 
+    // Each protocol variant writes, for the same position and for a stop, exactly the bytes of
+    // Hamlib's backend of that name (rotctld -m N on a pty is the judge).
+    void variantBytesAsHamlib_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("variant");
+        QTest::newRow("GS-232 (606)") << 606 << int(SerialVariant::Gs232);
+        QTest::newRow("GS-232 Generic (602)") << 602 << int(SerialVariant::Gs232Generic);
+        QTest::newRow("GS-232A (601)") << 601 << int(SerialVariant::Gs232A);
+        QTest::newRow("GS-232B (603)") << 603 << int(SerialVariant::Gs232B);
+        QTest::newRow("EasyComm I (201)") << 201 << int(SerialVariant::EasyCommI);
+        QTest::newRow("EasyComm II (202)") << 202 << int(SerialVariant::EasyCommII);
+    }
+    void variantBytesAsHamlib()
+    {
+        QFETCH(int, model);
+        QFETCH(int, variant);
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair pty;
+        QVERIFY(pty.start());
+        nettest::Rotctld rotctld(nettest::freeTcpPort(),
+                                 {"-m", QString::number(model), "-r", pty.near()});
+        QVERIFY(rotctld.start());
+        const QByteArray nothing("\x01"); // read until the line is quiet
+        pty.readFar(nothing, 300);
+        const bool gs = variant <= int(SerialVariant::Gs232B);
+        fake::Rig rig;
+        ControllerSettings &s = rig.settings();
+        s.CurrentInterface = gs ? InterfaceKind::GS232 : InterfaceKind::EasyComm;
+        s.ComGs232 = s.ComEasyComm = 0;
+        s.MinDeltaGs232 = s.MinDeltaEasyComm = 0;
+        (gs ? s.Gs232Variant : s.EasyCommVariant) = SerialVariant(variant);
+        fake::SerialPort &port = gs ? rig.gs : rig.easy;
+        for (const QByteArray az :
+             {"47", "46.5", "47.5", "0.4", "10.49", "123.25", "359.5", "359.96"}) {
+            QCOMPARE(nettest::askRaw(rotctld.port(), "P " + az + " 0", 1), QByteArray("RPRT 0\n"));
+            const QByteArray theirs = pty.readFar(nothing, 300);
+            QVERIFY2(!theirs.isEmpty(), az.constData());
+            port.wire.clear();
+            QVERIFY(rig.controller.commandAzimuth(az.toDouble(), CommandSource::Server).sent());
+            QCOMPARE(port.wire, theirs);
+        }
+        QCOMPARE(nettest::askRaw(rotctld.port(), "S", 1), QByteArray("RPRT 0\n"));
+        const QByteArray theirStop = pty.readFar(nothing, 300);
+        port.wire.clear();
+        rig.controller.HaltRotator();
+        QCOMPARE(port.wire, theirStop);
+    }
+
     // The same failing inputs to rotctld directly and to Rotovia driving that rotctld: the same
     // answers, byte for byte.
     void failingInputsAnswerAsRotctld_data()
