@@ -662,5 +662,17 @@ Rotovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.<
         <source>%1: %2 is locked by another program (%3)</source>
         <translation>%1 : %2 est verrouillé par un autre programme (%3)</translation>
     </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>%1, read %2 s ago</source>
+        <translation>%1, lu il y a %2 s</translation>
+    </message>
+    <message>
+        <source>%1: the controller refused the command (%2)</source>
+        <translation>%1 : le contrôleur a refusé la commande (%2)</translation>
+    </message>
 </context>
 </TS>

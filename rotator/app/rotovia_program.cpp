@@ -59,6 +59,8 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
         // names no variant keeps the classic bytes.
         m_state.Settings.Gs232Variant = SerialVariant::Gs232B;
         m_state.Settings.EasyCommVariant = SerialVariant::EasyCommII;
+        // Controllers that tell their position are asked for it.
+        m_state.Settings.PollGs232 = m_state.Settings.PollEasyComm = true;
     }
     BindFeed(m_controller, m_feed);
 

@@ -295,6 +295,7 @@ CommandResult Controller::Dispatch(RotatorDriver &driver, long double azimuth,
     }
     m_headingTarget = double(azimuth);
     m_targetKnown = true;
+    EmitHeadingIfChanged(); // the azimuth sent, where nothing is read back
     m_lastInterface = m_state.Settings.CurrentInterface; // what is known belongs to this one
     StartIndication();
     RefreshInterfaceState();
@@ -358,10 +359,8 @@ void Controller::FollowInterface()
 void Controller::HeadingFailed(int code)
 {
     m_headingError = code;
-    const QString before = HeadingText();
     m_heading.reset();
-    if (HeadingText() != before)
-        emit headingChanged(HeadingText());
+    EmitHeadingIfChanged();
     if (m_trackOkElapsed)
         EndIndication();
 }
@@ -380,20 +379,43 @@ void Controller::HeadingReported(std::optional<double> heading)
             az += 360;
         heading = az;
     }
-    const QString before = HeadingText();
     m_heading = heading;
-    if (HeadingText() != before)
-        emit headingChanged(HeadingText());
+    EmitHeadingIfChanged();
     if (m_trackOkElapsed && (!m_heading || withinTolerance(*m_heading, m_headingTarget)))
         EndIndication();
 }
 
 QString Controller::HeadingText() const
 {
-    if (!m_heading)
+    std::optional<double> shown = m_heading;
+    if (!ReportsHeading())
+        shown = m_targetKnown ? std::optional(m_headingTarget) : std::nullopt; // the azimuth sent
+    if (!shown)
         return QStringLiteral("---");
-    const long long n = kv::roundHalfEvenToInt((long double)*m_heading);
+    const long long n = kv::roundHalfEvenToInt((long double)*shown);
     return QString::number(n >= 360 ? n - 360 : n);
+}
+
+void Controller::EmitHeadingIfChanged()
+{
+    const QString now = HeadingText();
+    if (now == m_shownHeading)
+        return;
+    m_shownHeading = now;
+    emit headingChanged(now);
+}
+
+QString Controller::HeadingCaption() const
+{
+    // "Sent" once an interface is chosen that reads nothing back.
+    return !CurrentCaps() || ReportsHeading() ? Texts().HeadingCaption : Texts().SentCaption;
+}
+
+std::optional<qint64> Controller::HeadingAgeMs() const
+{
+    if (!m_heading || !m_headingRead.isValid())
+        return std::nullopt;
+    return m_headingRead.elapsed();
 }
 
 QString Controller::InterfaceState() const
@@ -418,8 +440,12 @@ QString Controller::InterfaceState() const
     switch (caps.connection) {
     case Connection::ParallelPort:
         return lpt(name, s.*caps.fields.port);
-    case Connection::SerialPort:
-        return serial(name, s.*caps.fields.port, driver->Channel()->Port());
+    case Connection::SerialPort: {
+        const QString line = serial(name, s.*caps.fields.port, driver->Channel()->Port());
+        if (const auto age = HeadingAgeMs(); age && ReportsHeading())
+            return t.ReadAgo.arg(line).arg(double(*age) / 1000.0, 0, 'f', 0);
+        return line;
+    }
     case Connection::Program:
         return name + QStringLiteral(": ARSWIN");
     case Connection::Network: {
@@ -480,11 +506,23 @@ void Controller::headingPollTick()
             break;
         case HeadingPoll::Outcome::Reported:
             m_missedPolls = 0;
+            m_headingRead.start();
             HeadingReported(poll.heading);
+            if (m_statusIsNotice && m_status.contains(QLatin1String("?>")))
+                ShowStatus(QString());
             break;
         case HeadingPoll::Outcome::NoAnswer:
-            if (++m_missedPolls >= MissedPollsUnknown)
+            // Stale: no answer for StaleAfterMs (or as many queries), the heading is unknown.
+            if (++m_missedPolls >= MissedPollsUnknown ||
+                (m_heading && m_headingRead.isValid() && m_headingRead.elapsed() >= StaleAfterMs))
                 HeadingFailed(RprtTimeout); // the controller has stopped answering
+            break;
+        case HeadingPoll::Outcome::Refused:
+            m_missedPolls = 0;
+            HeadingFailed(RprtProtocol);
+            ShowStatus(Texts().ControllerRefused.arg(QString::fromLatin1(driver->Caps().name),
+                                                     QStringLiteral("?>")));
+            m_statusIsNotice = true;
             break;
         }
     }
@@ -582,11 +620,7 @@ Controller::ClientPositionAnswer Controller::ClientPosition() const
             return {m_heading, RprtOk};
         return {std::nullopt, m_headingError == RprtOk ? RprtNotAvailable : m_headingError};
     }
-    // A port that closed by itself since (the device went away): the link is down.
-    if (m_targetKnown && driver->LinkDown())
-        return {std::nullopt, RprtIo};
-    if (m_targetKnown)
-        return {m_headingTarget, RprtOk};
+    // Nothing is read back: where the antenna points is not known, whatever was sent.
     return {std::nullopt, RprtNotAvailable};
 }
 
@@ -594,6 +628,7 @@ CommandResult Controller::HaltRotator(const LaterReply &later)
 {
     // Where a stopped rotator stands is not known to the interfaces that read nothing back.
     m_targetKnown = false;
+    EmitHeadingIfChanged();
     // The next command goes out even when it repeats the last one: the rotator stopped short.
     m_state.LastSentAzimuth = LastSentReset;
     const RotatorDriver *current = DriverFor(m_state.Settings.CurrentInterface);

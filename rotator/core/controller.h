@@ -13,6 +13,7 @@
 #include "rotator/core/state.h"
 #include "rotator/core/texts.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -56,6 +57,8 @@ class Controller : public QObject
     static constexpr double HeadingToleranceDeg = 3;
     // A polled serial controller that leaves this many queries in a row unanswered: unknown.
     static constexpr int MissedPollsUnknown = 3;
+    // A polled heading without a new answer for this long is unknown.
+    static constexpr qint64 StaleAfterMs = 3000;
 
     Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beeper, kv::MessageBoxes &boxes,
                QString settingsDir, QChar decimalSeparator, QObject *parent = nullptr);
@@ -118,8 +121,12 @@ class Controller : public QObject
     // command it ends the lamp's blinking once the 3.6 s are over.
     void HeadingReported(std::optional<double> heading);
     std::optional<double> Heading() const { return m_heading; }
-    // "---" while unknown, else the whole degrees 0..359.
+    // The heading read back, whole degrees 0..359, "---" while unknown; where nothing is read
+    // back (no feedback, polling off) the azimuth sent instead, under HeadingCaption() "Sent".
     QString HeadingText() const;
+    QString HeadingCaption() const;
+    // How old the heading read back is; nullopt while unknown.
+    std::optional<qint64> HeadingAgeMs() const;
     // A line for the status readout: an interface error, or empty.
     QString Status() const { return m_status; }
     // The chosen interface's state in a few words, e.g. "Hamlib: 127.0.0.1:4533 unreachable",
@@ -231,6 +238,8 @@ class Controller : public QObject
     // AUTO went down: the azimuth on display goes out as MAN would send it.
     void SendDisplayed();
     void SetAuto(bool down);
+    // Tells the window when HeadingText() changed since it was last told.
+    void EmitHeadingIfChanged();
     void SetLamp(bool on);
     void StartIndication();
     void EndIndication();
@@ -264,10 +273,12 @@ class Controller : public QObject
     QTimer m_timerTrackOK;
     QTimer m_timerHeading;
     std::optional<double> m_heading;
-    int m_headingError = -11;   // Hamlib code while the heading is unknown
-    int m_missedPolls = 0;      // serial heading queries without an answer in a row
-    double m_headingTarget = 0; // unshifted azimuth of the last command sent
-    bool m_targetKnown = false; // m_headingTarget went out and no stop or change came since
+    QString m_shownHeading = QStringLiteral("---"); // HeadingText() as last told
+    int m_headingError = -11;                       // Hamlib code while the heading is unknown
+    int m_missedPolls = 0;       // serial heading queries without an answer in a row
+    QElapsedTimer m_headingRead; // since the last heading a polled controller answered
+    double m_headingTarget = 0;  // unshifted azimuth of the last command sent
+    bool m_targetKnown = false;  // m_headingTarget went out and no stop or change came since
     InterfaceKind m_lastInterface = InterfaceKind::None;
     bool m_trackOkElapsed = false; // the 3.6 s are over, the antenna is not there yet
     QString m_status;

@@ -24,6 +24,7 @@ inline constexpr int RprtOk = 0;
 inline constexpr int RprtInvalid = -1;       // bad or missing argument, outside the range
 inline constexpr int RprtTimeout = -5;       // no answer in time
 inline constexpr int RprtIo = -6;            // the port or the link is down
+inline constexpr int RprtProtocol = -8;      // the controller answered with its error reply
 inline constexpr int RprtRejected = -9;      // replaced by a newer command or a stop
 inline constexpr int RprtNotAvailable = -11; // no interface chosen, nothing known
 
@@ -155,7 +156,8 @@ struct CommandResult {
 
 // What a polled controller said since the last tick.
 struct HeadingPoll {
-    enum class Outcome { NotPolled, PortClosed, NoAnswer, Reported };
+    // Refused: the controller answered with its error reply ("?>").
+    enum class Outcome { NotPolled, PortClosed, NoAnswer, Reported, Refused };
     Outcome outcome = Outcome::NotPolled;
     double heading = 0; // azimuth 0 <= x < 360 when Reported
 };

@@ -98,6 +98,11 @@ QByteArray SerialDriver::PointBytes(const ControllerSettings &, long double azim
 
 CommandResult SerialDriver::Halt(RotoviaState &state, const LaterReply &)
 {
+    // A polled controller keeps its port: the heading is read on after the stop.
+    if (ReportsHeading(state.Settings) && m_channel.Port().isOpen()) {
+        m_channel.Port().sendStop(StopBytes(state.Settings));
+        return CommandResult::Sent(QString::fromLatin1(StopBytes(state.Settings)).trimmed());
+    }
     return m_channel.Halt(StopBytes(state.Settings));
 }
 
@@ -130,13 +135,27 @@ void SerialDriver::ApplyPortSettings(const ControllerSettings &s, PortSettingsMo
 HeadingPoll SerialDriver::PollHeading(RotoviaState &state)
 {
     SerialPort &port = m_channel.Port();
-    if (!port.isOpen())
-        return {HeadingPoll::Outcome::PortClosed};
     const QByteArray query = QueryBytes(state.Settings);
     if (query.isEmpty())
         return {HeadingPoll::Outcome::NotPolled};
+    if (!port.isOpen()) {
+        // Polling keeps the port open: before the first command and after a stop too. What
+        // came before it closed says nothing now.
+        const bool operatorBefore = state.OperatorCommand;
+        state.OperatorCommand = false; // no box for a poll
+        const bool opened = m_channel.OpenCom(state.Settings.*Caps().fields.port);
+        state.OperatorCommand = operatorBefore;
+        if (!opened)
+            return {HeadingPoll::Outcome::PortClosed};
+        port.receive();
+        port.send(query);
+        return {HeadingPoll::Outcome::NoAnswer};
+    }
     HeadingPoll poll{HeadingPoll::Outcome::NoAnswer};
-    if (const auto reported = m_protocol.parseHeading(port.receive()))
+    const QByteArray received = port.receive();
+    if (received.contains("?>"))
+        poll = {HeadingPoll::Outcome::Refused};
+    else if (const auto reported = m_protocol.parseHeading(received))
         poll = {HeadingPoll::Outcome::Reported,
                 HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop)};
     port.send(query);

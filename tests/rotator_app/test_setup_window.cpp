@@ -429,6 +429,13 @@ class TestRotoviaFormInit : public QObject
         emit variant->activated(b);
         QCOMPARE(settings.Gs232Variant, rotovia::SerialVariant::Gs232B);
         QCOMPARE(s.Sheet(4).variant->count(), 3);
+        // A first start polls the controllers that tell their position; the boxes turn it off.
+        QVERIFY(settings.PollGs232 && settings.PollEasyComm);
+        s.Sheet(3).poll->click();
+        QVERIFY(!settings.PollGs232);
+        QVERIFY(settings.PollEasyComm);
+        s.Sheet(4).poll->click();
+        QVERIFY(!settings.PollEasyComm);
         s.Sheet(3).poll->click();
         QVERIFY(settings.PollGs232);
         QVERIFY(!settings.PollEasyComm);

@@ -299,9 +299,10 @@ class TestHamlibLive : public QObject
         QCOMPARE(rig.controller.azimuthDisplay(), "123");
         QVERIFY(!rig.controller.AutoDown());
 
-        // No heading known (polling off): the last command.
+        // No heading known (polling off): not available, never the last command as a position.
+        QCOMPARE(nettest::askRaw(port, "p", 1), QByteArray("RPRT -11\n"));
         const QByteArray position = nettest::rotctl(port, {"p"});
-        QVERIFY2(position.startsWith("123.0"), position.constData());
+        QVERIFY2(!position.startsWith("123"), position.constData());
 
         nettest::rotctl(port, {"K"});
         QCOMPARE(pty.readFar("\r"), QByteArray("W000\r"));
@@ -530,12 +531,12 @@ class TestHamlibLive : public QObject
         rig.services.apply();
         QCOMPARE(nettest::askRaw(port, "P 123 0", 1), QByteArray("RPRT 0\n"));
         QCOMPARE(pty->readFar("\r"), QByteArray("W123\r"));
-        QCOMPARE(nettest::askRaw(port, "p", 2), QByteArray("123.00\n0.00\n"));
-        pty.reset(); // gone
+        QCOMPARE(nettest::askRaw(port, "p", 1), QByteArray("RPRT -11\n")); // nothing read back
+        pty.reset();                                                       // gone
         QTest::qWait(200);
         QCOMPARE(nettest::askRaw(port, "P 200 0", 1), QByteArray("RPRT -6\n"));
         QCOMPARE(nettest::askRaw(port, "P 210 0", 1), QByteArray("RPRT -6\n"));
-        QCOMPARE(nettest::askRaw(port, "p", 1), QByteArray("RPRT -6\n"));
+        QCOMPARE(nettest::askRaw(port, "p", 1), QByteArray("RPRT -11\n"));
     }
 
     void pollsGs232HeadingWhenAsked()

@@ -486,10 +486,18 @@ class TestRotatorServer : public QObject
         QVERIFY(QTest::qWaitFor([&] { return !rig.gs.wire.isEmpty(); }, 2000));
         QCOMPARE(rig.gs.wire, QByteArray("W055\r"));
         QCOMPARE(rig.controller.azimuthDisplay(), "55");
+        // GS-232 without polling reads nothing back: no heading is reported.
+        QTest::qWait(2500);
+        QVERIFY(!status.hasPendingDatagrams());
 
-        // The heading report goes back to the sender's status port, under the rotor's name.
+        // Polled, the controller's answer is the heading reported, back to the sender's status
+        // port under the rotor's name.
+        rig.settings().PollGs232 = true;
+        rig.gs.incoming = "+0055\r\n";
         QVERIFY(QTest::qWaitFor([&] { return status.hasPendingDatagrams(); }, 3000));
         QCOMPARE(status.receiveDatagram().data(), QByteArray("Tribander @ 550"));
+        rig.settings().PollGs232 = false;
+        rig.gs.wire.replace("C\r", ""); // the position queries aside
 
         // Junk and oversized datagrams change nothing.
         send("<N1MMRotor><goazi>abc</goazi></N1MMRotor>");
@@ -500,8 +508,7 @@ class TestRotatorServer : public QObject
 
         send("<N1MMRotor><stop><rotor>Tribander</rotor><freqband>14</freqband></stop></N1MMRotor>");
         QVERIFY(QTest::qWaitFor([&] { return rig.gs.wire.endsWith("S\r"); }, 2000));
-        // After the stop nobody knows where the rotator stands (GS-232 without polling): no
-        // report tells a heading.
+        // Nothing is read back (polling off again): no report tells a heading.
         while (status.hasPendingDatagrams())
             status.receiveDatagram();
         QTest::qWait(2500);
@@ -539,6 +546,7 @@ class TestRotatorServer : public QObject
         rig.settings().ServerPort = 0;
         rig.settings().UdpPort = nettest::freeUdpPort();
         rig.settings().RotorName = rotorName;
+        rig.settings().PollGs232 = true; // the report tells the heading the controller answers
         RotctlClient unused;
         NetworkServices services(rig.controller, unused);
         services.apply();
@@ -551,14 +559,16 @@ class TestRotatorServer : public QObject
                                  "<goazi>120</goazi><offset>0</offset><bidirectional>0"
                                  "</bidirectional><freqband>7</freqband></N1MMRotor>",
                              QHostAddress::LocalHost, quint16(rig.settings().UdpPort));
+        const auto commands = [&rig] { return QByteArray(rig.gs.wire).replace("C\r", ""); };
         if (obeyed) {
-            QVERIFY(QTest::qWaitFor([&] { return !rig.gs.wire.isEmpty(); }, 2000));
-            QCOMPARE(rig.gs.wire, QByteArray("W120\r"));
+            QVERIFY(QTest::qWaitFor([&] { return !commands().isEmpty(); }, 2000));
+            QCOMPARE(commands(), QByteArray("W120\r")); // the position queries aside
+            rig.gs.incoming = "+0120\r\n";
             QVERIFY(QTest::qWaitFor([&] { return status.hasPendingDatagrams(); }, 3000));
             QCOMPARE(status.receiveDatagram().data(), report);
         } else {
             QTest::qWait(1500);
-            QCOMPARE(rig.gs.wire, QByteArray());
+            QCOMPARE(commands(), QByteArray());
             QVERIFY(!status.hasPendingDatagrams());
         }
     }
