@@ -188,6 +188,11 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
         const auto el = ParseRotctldNumber(args[1]);
         if (!az || !el || *az < range.min || *az > range.max)
             return answer({}, {}, RprtInvalid, args.join(' '));
+        // An elevation only where the interface has one (\dump_state announces max_el=0).
+        const AngleRange elRange = (m_backend.elevation ? m_backend.elevation() : std::nullopt)
+                                       .value_or(AngleRange{0, 0});
+        if (*el < elRange.min || *el > elRange.max)
+            return answer({}, {}, RprtInvalid, args.join(' '));
         if (!m_backend.setPosition)
             return answer({}, {}, RprtNotAvailable, args.join(' '));
         return deferred(args.join(' '), [this, az, el](const RprtReply &reply) {

@@ -71,9 +71,14 @@ class TestRotctlProtocol : public QObject
         // Numbers as rotctld reads them: gpredict under a French locale, a comma for the point,
         // the longest number at the start taken.
         QTest::newRow("P decimal commas")
-            << QByteArray("P 180,00 45,00") << QByteArray("RPRT 0\n") << "set 180 45";
+            << QByteArray("P 180,00 0,00") << QByteArray("RPRT 0\n") << "set 180 0";
         QTest::newRow("P decimal comma, fraction")
-            << QByteArray("P 10,5 0,25") << QByteArray("RPRT 0\n") << "set 10.5 0.25";
+            << QByteArray("P 10,5 0,0") << QByteArray("RPRT 0\n") << "set 10.5 0";
+        // An azimuth rotator takes no elevation (max_el=0), as rotctl refuses it.
+        QTest::newRow("P elevation on an azimuth rotator")
+            << QByteArray("P 180,00 45,00") << QByteArray("RPRT -1\n") << "";
+        QTest::newRow("P negative elevation") << QByteArray("P 10 -1") << QByteArray("RPRT -1\n")
+                                              << "";
         QTest::newRow("P comma then point")
             << QByteArray("P 1,234.5 0") << QByteArray("RPRT 0\n") << "set 1.234 0";
         QTest::newRow("P trailing letters")
