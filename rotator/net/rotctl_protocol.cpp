@@ -189,8 +189,8 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
         if (!az || !el || *az < range.min || *az > range.max)
             return answer({}, {}, RprtInvalid, args.join(' '));
         // An elevation only where the interface has one (\dump_state announces max_el=0).
-        const AngleRange elRange = (m_backend.elevation ? m_backend.elevation() : std::nullopt)
-                                       .value_or(AngleRange{0, 0});
+        const AngleRange elRange =
+            (m_backend.elevation ? m_backend.elevation() : std::nullopt).value_or(AngleRange{0, 0});
         if (*el < elRange.min || *el > elRange.max)
             return answer({}, {}, RprtInvalid, args.join(' '));
         if (!m_backend.setPosition)

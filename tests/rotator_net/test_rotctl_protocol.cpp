@@ -77,8 +77,8 @@ class TestRotctlProtocol : public QObject
         // An azimuth rotator takes no elevation (max_el=0), as rotctl refuses it.
         QTest::newRow("P elevation on an azimuth rotator")
             << QByteArray("P 180,00 45,00") << QByteArray("RPRT -1\n") << "";
-        QTest::newRow("P negative elevation") << QByteArray("P 10 -1") << QByteArray("RPRT -1\n")
-                                              << "";
+        QTest::newRow("P negative elevation")
+            << QByteArray("P 10 -1") << QByteArray("RPRT -1\n") << "";
         QTest::newRow("P comma then point")
             << QByteArray("P 1,234.5 0") << QByteArray("RPRT 0\n") << "set 1.234 0";
         QTest::newRow("P trailing letters")
