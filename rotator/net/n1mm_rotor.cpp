@@ -110,7 +110,8 @@ void N1mmRotorListener::close()
 void N1mmRotorListener::read()
 {
     // A flood is read in portions, the rest after the other events: the rotator server's
-    // clients are served meanwhile.
+    // clients are served meanwhile (batches of 32: a polling client waits at most one, and a
+    // flood is still read fast enough that its newest command is not lost).
     for (int n = 0; m_socket.hasPendingDatagrams(); ++n) {
         if (n == DatagramsPerTurn) {
             if (!m_moreQueued) {

@@ -69,7 +69,7 @@ class N1mmRotorListener final : public QObject
     QUdpSocket m_socket;
     quint16 m_statusPort = DefaultStatusPort;
     QHostAddress m_lastSender;
-    static constexpr int DatagramsPerTurn = 64;
+    static constexpr int DatagramsPerTurn = 32;
     bool m_moreQueued = false;
     QString m_rotor = QStringLiteral("Rotovia");
     QString m_only;
