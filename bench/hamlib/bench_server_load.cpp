@@ -340,8 +340,7 @@ int main(int argc, char **argv)
         const double ours = roundTrip(working, point, 1, &a1);
         const double theirs = roundTrip(direct, point, 1, &a2);
         if (p < 0 || pDirect < 0 || ours < 0 || theirs < 0 || a0.startsWith("RPRT") ||
-            a3.startsWith("RPRT") || a1 != "RPRT 0\n" ||
-            a2 != "RPRT 0\n") {
+            a3.startsWith("RPRT") || a1 != "RPRT 0\n" || a2 != "RPRT 0\n") {
             std::fprintf(stderr, "sample %d failed: %s / %s / %s\n", i, a0.constData(),
                          a1.constData(), a2.constData());
             flooding = false;

@@ -269,9 +269,34 @@ void Controller::feedReceived(std::optional<long double> degrees, const QString 
     SendEntered(CommandSource::Feed);
 }
 
+long double Controller::ShorterTurn(const RotatorDriver &driver, long double azimuth) const
+{
+    const std::optional<AngleRange> range = driver.DeviceRange();
+    if (!range || driver.Caps().azimuthFromDevice)
+        return azimuth; // 0..360 only, or rotctld, which picks the turn itself
+    // Where the antenna is (read back), else where it was sent.
+    std::optional<double> from = m_heading;
+    if (!from && m_targetKnown)
+        from = m_headingTarget;
+    long double best = azimuth;
+    bool found = false;
+    for (const long double c : {azimuth, azimuth + 360, azimuth - 360}) {
+        if (c < range->min || c > range->max)
+            continue;
+        if (!found || (from && std::fabs(double(c) - *from) < std::fabs(double(best) - *from)))
+            best = c;
+        found = true;
+    }
+    return best;
+}
+
 CommandResult Controller::Dispatch(RotatorDriver &driver, long double azimuth,
                                    const LaterReply &later, CommandSource source)
 {
+    // A 0..360 azimuth of the operator, Kartovia or a logger takes the shorter way that stays
+    // inside the rotator's range; a client's extended azimuth (P 400) is taken as it is.
+    if (source != CommandSource::Server && azimuth >= 0 && azimuth <= 360)
+        azimuth = ShorterTurn(driver, azimuth);
     m_state.CommandAzimuth = azimuth;
     // A command that could not go out (no port, port absent, open failed) does not count for the
     // minimum-delta gate: the same azimuth is sent once the port is back.
@@ -373,7 +398,10 @@ void Controller::HeadingReported(std::optional<double> heading)
     }
     m_headingError = RprtOk;
     m_lastInterface = m_state.Settings.CurrentInterface; // what is known belongs to this one
-    if (heading) {
+    const RotatorDriver *current = DriverFor(m_state.Settings.CurrentInterface);
+    const std::optional<AngleRange> own = current ? current->DeviceRange() : std::nullopt;
+    if (heading && !(own && *heading >= own->min && *heading <= own->max)) {
+        // Folded into 0..360 unless the rotator's own range holds it (400 on a 450° rotator).
         double az = std::fmod(*heading, 360.0);
         if (az < 0)
             az += 360;
@@ -392,8 +420,9 @@ QString Controller::HeadingText() const
         shown = m_targetKnown ? std::optional(m_headingTarget) : std::nullopt; // the azimuth sent
     if (!shown)
         return QStringLiteral("---");
+    // The display shows the direction 0..359 (an extended 400 or -10 reads 40 or 350).
     const long long n = kv::roundHalfEvenToInt((long double)*shown);
-    return QString::number(n >= 360 ? n - 360 : n);
+    return QString::number(((n % 360) + 360) % 360);
 }
 
 void Controller::EmitHeadingIfChanged()

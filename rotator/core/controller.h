@@ -235,6 +235,9 @@ class Controller : public QObject
     // what the result means for the lamp, the heading target and the gate.
     CommandResult Dispatch(RotatorDriver &driver, long double azimuth, const LaterReply &later,
                            CommandSource source);
+    // Of azimuth and its turns ±360 inside the rotator's own range, the one nearest the heading
+    // (or the azimuth sent last); the azimuth itself without such a range.
+    long double ShorterTurn(const RotatorDriver &driver, long double azimuth) const;
     // AUTO went down: the azimuth on display goes out as MAN would send it.
     void SendDisplayed();
     void SetAuto(bool down);

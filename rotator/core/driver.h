@@ -159,7 +159,7 @@ struct HeadingPoll {
     // Refused: the controller answered with its error reply ("?>").
     enum class Outcome { NotPolled, PortClosed, NoAnswer, Reported, Refused };
     Outcome outcome = Outcome::NotPolled;
-    double heading = 0; // azimuth 0 <= x < 360 when Reported
+    double heading = 0; // azimuth 0 <= x < 360 when Reported (0..450 with overlap)
 };
 
 // When the port settings are applied to a port: after reading Rotovia.ini (a speed only when it is

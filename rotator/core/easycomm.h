@@ -35,6 +35,7 @@ class EasyCommDriver final : public SerialDriver
     QByteArray StopBytes(const ControllerSettings &s) const override;
     QByteArray ClosingBytes(const ControllerSettings &s) const override;
     QByteArray QueryBytes(const ControllerSettings &s) const override;
+    int RangeMax(const ControllerSettings &s) const override { return s.EasyCommRangeMax; }
 };
 
 } // namespace rotovia

@@ -41,6 +41,7 @@ class Gs232Driver final : public SerialDriver
         return Gs232VariantStop(s.Gs232Variant);
     }
     QByteArray QueryBytes(const ControllerSettings &s) const override;
+    int RangeMax(const ControllerSettings &s) const override { return s.Gs232RangeMax; }
 };
 
 } // namespace rotovia

@@ -157,7 +157,9 @@ HeadingPoll SerialDriver::PollHeading(RotoviaState &state)
         poll = {HeadingPoll::Outcome::Refused};
     else if (const auto reported = m_protocol.parseHeading(received))
         poll = {HeadingPoll::Outcome::Reported,
-                HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop)};
+                RangeMax(state.Settings) > 360 // the overlap's extended reading, as it came
+                    ? *reported
+                    : HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop)};
     port.send(query);
     return poll;
 }

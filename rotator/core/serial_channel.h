@@ -73,6 +73,13 @@ class SerialDriver : public RotatorDriver
     HeadingPoll PollHeading(RotoviaState &state) override;
     bool LinkDown() const override { return !m_channel.Port().isOpen(); }
     SerialChannel *Channel() override { return &m_channel; }
+    // 0..450 for a controller with overlap (the settings say so); nullopt: the caps' 0..360.
+    std::optional<AngleRange> DeviceRange() const override
+    {
+        if (RangeMax(m_state.Settings) > 360)
+            return AngleRange{0, double(RangeMax(m_state.Settings))};
+        return std::nullopt;
+    }
 
   protected:
     // The bytes of the settings' protocol variant; the defaults are the Protocol's.
@@ -85,6 +92,7 @@ class SerialDriver : public RotatorDriver
     {
         return m_protocol.closingCommand;
     }
+    virtual int RangeMax(const ControllerSettings &) const { return 360; }
     // Empty: the variant has no position query.
     virtual QByteArray QueryBytes(const ControllerSettings &) const
     {

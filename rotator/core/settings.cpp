@@ -313,6 +313,11 @@ void readNetworkSetting(const QString &key, const QString &value, ControllerSett
                      : *v == SerialVariant::Classic || *v >= SerialVariant::EasyCommI);
         if (fits)
             (gs ? s.Gs232Variant : s.EasyCommVariant) = *v;
+    } else if (is("RANGE_GS232=") || is("RANGE_EASYCOMM=")) {
+        const QString v = value.trimmed();
+        if (v == QLatin1String("0-360") || v == QLatin1String("0-450"))
+            (is("RANGE_GS232=") ? s.Gs232RangeMax : s.EasyCommRangeMax) =
+                v == QLatin1String("0-450") ? 450 : 360;
     } else if (is("AUTO="))
         flag(s.AutoDown);
 }
@@ -571,6 +576,10 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
         kv("VARIANT_GS232=", QString::fromLatin1(SerialVariantName(s.Gs232Variant)));
     if (s.EasyCommVariant != SerialVariant::Classic)
         kv("VARIANT_EASYCOMM=", QString::fromLatin1(SerialVariantName(s.EasyCommVariant)));
+    if (s.Gs232RangeMax == 450)
+        kv("RANGE_GS232=", QStringLiteral("0-450"));
+    if (s.EasyCommRangeMax == 450)
+        kv("RANGE_EASYCOMM=", QStringLiteral("0-450"));
     if (s.UdpReportPort != DefaultUdpReportPort)
         kv("UDP_REPORT_PORT=", num(s.UdpReportPort));
     if (s.AutoDown)

@@ -144,6 +144,10 @@ struct ControllerSettings {
     // The serial controllers' protocols (VARIANT_GS232=, VARIANT_EASYCOMM=; absent: Classic). A
     // first start offers GS-232B and EasyComm II.
     SerialVariant Gs232Variant = SerialVariant::Classic;
+    // A serial controller with overlap turns 0..450 (RANGE_GS232=0-450, RANGE_EASYCOMM=0-450;
+    // written only then); else 0..360.
+    int Gs232RangeMax = 360;
+    int EasyCommRangeMax = 360;
     SerialVariant EasyCommVariant = SerialVariant::Classic;
     // AUTO down: Kartovia's azimuth goes out as it comes. Written (AUTO=1) only when down.
     bool AutoDown = false;

@@ -58,5 +58,7 @@ inline QMap<QString, QString> settingsView(const rotovia::ControllerSettings &s)
     m["Gs232Variant"] = QString::fromLatin1(rotovia::SerialVariantName(s.Gs232Variant));
     m["EasyCommVariant"] = QString::fromLatin1(rotovia::SerialVariantName(s.EasyCommVariant));
     m["AutoDown"] = n(s.AutoDown ? 1 : 0);
+    m["Gs232RangeMax"] = n(s.Gs232RangeMax);
+    m["EasyCommRangeMax"] = n(s.EasyCommRangeMax);
     return m;
 }

@@ -532,6 +532,53 @@ class TestHamlib : public QObject
         QCOMPARE(rig.gs.wire.count("C2\r"), 5);
     }
 
+    // A 450° controller: an azimuth of the operator or a logger takes the shorter way inside
+    // 0..450 from the heading (or from the azimuth sent), a client's P 400 goes out as 400, the
+    // heading read back stays extended, and the range is the rotator's.
+    void overlapTakesTheShorterWay_data()
+    {
+        QTest::addColumn<QByteArray>("reading"); // the controller's answer; empty: not polled
+        QTest::addColumn<double>("before");      // sent before, when not polled
+        QTest::addColumn<double>("azimuth");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("from 350 to 20: through the overlap")
+            << QByteArray("AZ=350\r\n") << -1.0 << 20.0 << QByteArray("W380\r");
+        QTest::newRow("from 10 to 20")
+            << QByteArray("AZ=010\r\n") << -1.0 << 20.0 << QByteArray("W020\r");
+        QTest::newRow("from 420 to 50: stays in the overlap")
+            << QByteArray("AZ=420\r\n") << -1.0 << 50.0 << QByteArray("W410\r");
+        QTest::newRow("from 420 to 200: back")
+            << QByteArray("AZ=420\r\n") << -1.0 << 200.0 << QByteArray("W200\r");
+        QTest::newRow("not polled: from the azimuth sent")
+            << QByteArray() << 400.0 << 30.0 << QByteArray("W390\r");
+    }
+    void overlapTakesTheShorterWay()
+    {
+        QFETCH(QByteArray, reading);
+        QFETCH(double, before);
+        QFETCH(double, azimuth);
+        QFETCH(QByteArray, bytes);
+        GsRig rig;
+        rig.settings().Gs232RangeMax = 450;
+        rig.settings().MinDeltaGs232 = 0;
+        QCOMPARE(rig.controller.CommandRange(), std::optional(AngleRange{0, 450}));
+        if (!reading.isEmpty()) {
+            rig.settings().PollGs232 = true;
+            rig.controller.headingPollTick(); // opens and asks
+            rig.gs.incoming = reading;
+            rig.controller.headingPollTick();
+            QVERIFY(rig.controller.Heading());
+            QCOMPARE(rig.controller.ClientPosition().azimuth, rig.controller.Heading());
+        } else {
+            QCOMPARE(rig.controller.PointFromClient(before), RprtOk); // a client's 400 as is
+            QCOMPARE(rig.gs.wire, "W" + QByteArray::number(before) + "\r");
+        }
+        rig.gs.wire.clear();
+        rig.controller.SetEntryText(QString::number(azimuth));
+        rig.controller.manClicked();
+        QCOMPARE(rig.gs.wire.replace("C\r", ""), bytes);
+    }
+
     void pointFromClient360IsNorth()
     {
         GsRig rig;

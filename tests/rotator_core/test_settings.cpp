@@ -354,6 +354,11 @@ class TestSettings : public QObject
         QTest::newRow("VARIANT_EASYCOMM junk keeps")
             << QByteArray("VARIANT_EASYCOMM=EasyComm III\r\n") << "EasyCommVariant"
             << "";
+        QTest::newRow("RANGE_GS232") << QByteArray("RANGE_GS232=0-450\r\n") << "Gs232RangeMax"
+                                     << "450";
+        QTest::newRow("RANGE_EASYCOMM junk keeps")
+            << QByteArray("RANGE_EASYCOMM=0-540\r\n") << "EasyCommRangeMax"
+            << "360";
         QTest::newRow("AUTO") << QByteArray("AUTO=1\r\n") << "AutoDown"
                               << "1";
         QTest::newRow("AUTO junk keeps") << QByteArray("AUTO=yes\r\n") << "AutoDown"
@@ -602,6 +607,7 @@ class TestSettings : public QObject
         s.Gs232Variant = SerialVariant::Gs232A;
         s.EasyCommVariant = SerialVariant::EasyCommII;
         s.AutoDown = true;
+        s.Gs232RangeMax = 450;
 
         ControllerSettings back;
         const SettingsReadResult r = ReadSettings(WriteSettings(s, writeSep[0]), back, readSep[0]);
