@@ -290,6 +290,30 @@ long double Controller::ShorterTurn(const RotatorDriver &driver, long double azi
     return best;
 }
 
+double Controller::BidirectionalChoice(double azimuth) const
+{
+    const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    std::optional<double> from = m_heading;
+    if (!from && m_targetKnown)
+        from = m_headingTarget;
+    if (!driver || !from)
+        return azimuth;
+    const AngleRange range = CommandRange().value_or(AngleRange{0, 360});
+    double best = azimuth, bestTravel = 1e9;
+    for (double c : {azimuth, std::fmod(azimuth + 180, 360.0)}) {
+        // The turn the rotator takes for c: the nearest inside the range.
+        double travel = 1e9;
+        for (const double t : {c, c + 360, c - 360})
+            if (t >= range.min && t <= range.max)
+                travel = std::min(travel, std::fabs(t - *from));
+        if (travel < bestTravel) {
+            bestTravel = travel;
+            best = c;
+        }
+    }
+    return best;
+}
+
 CommandResult Controller::Dispatch(RotatorDriver &driver, long double azimuth,
                                    const LaterReply &later, CommandSource source)
 {

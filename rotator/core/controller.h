@@ -235,6 +235,14 @@ class Controller : public QObject
     // what the result means for the lamp, the heading target and the gate.
     CommandResult Dispatch(RotatorDriver &driver, long double azimuth, const LaterReply &later,
                            CommandSource source);
+
+  public:
+    // For a bidirectional antenna: azimuth or the one 180 degrees from it (0..360), whichever
+    // needs the less travel from the heading (or the azimuth sent last) inside the rotator's
+    // range; azimuth when nothing is known.
+    double BidirectionalChoice(double azimuth) const;
+
+  private:
     // Of azimuth and its turns ±360 inside the rotator's own range, the one nearest the heading
     // (or the azimuth sent last); the azimuth itself without such a range.
     long double ShorterTurn(const RotatorDriver &driver, long double azimuth) const;

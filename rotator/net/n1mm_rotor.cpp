@@ -75,9 +75,11 @@ std::optional<N1mmRotorCommand> ParseN1mmRotor(const QByteArray &datagram)
         offset = *v;
     }
     double target = normalised(*az - offset);
-    if (const auto bi = element(*body, "bidirectional");
-        bi && bi->trimmed() == "1" && target >= 180)
-        target -= 180;
+    if (const auto bi = element(*body, "bidirectional"); bi && bi->trimmed() == "1") {
+        cmd.bidirectional = true;
+        if (target >= 180)
+            target -= 180;
+    }
     cmd.azimuth = target;
     if (const auto rotor = element(*body, "rotor"))
         cmd.rotor = cleanName(*rotor);

@@ -25,6 +25,9 @@ struct N1mmRotorCommand {
     enum class Kind { Turn, Stop } kind = Kind::Turn;
     QString rotor;
     double azimuth = 0; // Turn: what the rotor is to show, 0 <= x < 360
+    // A bidirectional antenna: azimuth (the heading below 180) or the one 180 degrees from it
+    // serve alike; the controller picks by the heading.
+    bool bidirectional = false;
 };
 
 // Datagrams larger than this are not read.

@@ -173,7 +173,9 @@ void NetworkServices::openOn(const QHostAddress &address)
             if (cmd.kind == N1mmRotorCommand::Kind::Stop)
                 m_controller.StopFromClient();
             else
-                m_controller.commandAzimuth(cmd.azimuth, CommandSource::Logger);
+                m_controller.commandAzimuth(
+                    cmd.bidirectional ? m_controller.BidirectionalChoice(cmd.azimuth) : cmd.azimuth,
+                    CommandSource::Logger);
         };
         if (m_udp->listen(address, quint16(m_udpPort))) {
             m_report.start();

@@ -579,6 +579,22 @@ class TestHamlib : public QObject
         QCOMPARE(rig.gs.wire.replace("C\r", ""), bytes);
     }
 
+    // A bidirectional antenna's two headings: the one with the less travel from where the
+    // rotator is, inside its range.
+    void bidirectionalUsesTheHeading()
+    {
+        GsRig rig;
+        QCOMPARE(rig.controller.BidirectionalChoice(20), 20.0); // nothing known
+        rig.settings().PollGs232 = true;
+        rig.controller.headingPollTick();
+        rig.gs.incoming = "AZ=350\r\n";
+        rig.controller.headingPollTick();
+        QCOMPARE(rig.controller.BidirectionalChoice(20), 200.0); // 150° of travel, not 330°
+        QCOMPARE(rig.controller.BidirectionalChoice(100), 280.0);
+        rig.settings().Gs232RangeMax = 450; // with overlap 20 is 30° away, through north
+        QCOMPARE(rig.controller.BidirectionalChoice(20), 20.0);
+    }
+
     void pointFromClient360IsNorth()
     {
         GsRig rig;
