@@ -52,11 +52,13 @@ class Controller : public QObject
   public:
     static constexpr int BlinkIntervalMs = 300;
     static constexpr int TrackOKIntervalMs = 3600;
-    static constexpr int HeadingPollIntervalMs = 1000;
+    // A polled serial controller is asked four times a second: the reading shown is at most
+    // about half a second old (the answer to one query is read at the next).
+    static constexpr int HeadingPollIntervalMs = 250;
     // The lamp keeps blinking while a known heading is farther than this from the command.
     static constexpr double HeadingToleranceDeg = 3;
     // A polled serial controller that leaves this many queries in a row unanswered: unknown.
-    static constexpr int MissedPollsUnknown = 3;
+    static constexpr int MissedPollsUnknown = 12; // 3 s
     // A polled heading without a new answer for this long is unknown.
     static constexpr qint64 StaleAfterMs = 3000;
 

@@ -11,7 +11,10 @@
 #include "tests/rotator_core/fakes.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace rotovia;
 
@@ -406,6 +409,84 @@ class TestHamlibLive : public QObject
         port.wire.clear();
         rig.controller.HaltRotator();
         QCOMPARE(port.wire, theirStop);
+    }
+
+    // gpredict's own sequence (P %.2f %.2f under a French locale, p, S) against Rotovia driving a
+    // simulated GS-232B on a pty: the controller turns at 6 degrees a second, answers C2 with
+    // where it is and refuses what it does not know with ?>.
+    void gpredictDrivesASimulatedGs232b()
+    {
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair pty;
+        QVERIFY(pty.start());
+        double position = 100, target = 100;
+        bool refuseNext = false;
+        QElapsedTimer moved;
+        moved.start();
+        QByteArray pending;
+        QTimer controller; // the simulated controller
+        controller.setInterval(20);
+        QObject::connect(&controller, &QTimer::timeout, [&] {
+            const double step = 6.0 * double(moved.restart()) / 1000.0;
+            position += std::clamp(target - position, -step, step);
+            pending += pty.readFar("\x01", 0);
+            for (qsizetype cr; (cr = pending.indexOf('\r')) >= 0;) {
+                const QByteArray line = pending.left(cr).trimmed();
+                pending.remove(0, cr + 1);
+                if (line.isEmpty())
+                    continue;
+                if (line == "C2")
+                    pty.writeFar(
+                        refuseNext
+                            ? QByteArray("?>\r\n")
+                            : "AZ=" + QByteArray::number(qRound(position)).rightJustified(3, '0') +
+                                  "  EL=000\r\n");
+                else if (line.startsWith('W') && line.size() == 8)
+                    target = line.mid(1, 3).toDouble();
+                else if (line == "S")
+                    target = position;
+                else
+                    pty.writeFar("?>\r\n");
+            }
+        });
+        controller.start();
+        QTemporaryDir dir;
+        RoadRig rig(dir.path(), pty.near());
+        rig.state.Settings.Gs232Variant = SerialVariant::Gs232B;
+        rig.state.Settings.PollGs232 = true;
+        const quint16 port = nettest::freeTcpPort();
+        rig.state.Settings.ServerPort = port;
+        rig.services.apply();
+        const auto where = [&] {
+            const QByteArray a = nettest::askRaw(port, "p", 2);
+            return a.startsWith("RPRT") ? -1.0 : a.split('\n').value(0).toDouble();
+        };
+        // The heading is known before any command: the poll opens the port.
+        QVERIFY(QTest::qWaitFor([&] { return qAbs(where() - 100) < 0.5; }, 4000));
+        QCOMPARE(nettest::askRaw(port, "P 180,00 0,00", 1), QByteArray("RPRT 0\n"));
+        QTest::qWait(2500);
+        const double turning = where();
+        QVERIFY2(turning > 104 && turning < 120, qPrintable(QString::number(turning)));
+        QCOMPARE(nettest::askRaw(port, "S", 1), QByteArray("RPRT 0\n"));
+        QTest::qWait(1500);
+        const double stopped = where();
+        QVERIFY2(stopped > turning && stopped < turning + 12, qPrintable(QString::number(stopped)));
+        QTest::qWait(1500);
+        const double later = where();
+        QVERIFY2(qAbs(later - stopped) <= 1,
+                 qPrintable(QStringLiteral("%1 then %2")
+                                .arg(stopped)
+                                .arg(later))); // it stays: read on after the stop
+        // The same azimuth again goes out again.
+        QCOMPARE(nettest::askRaw(port, "P 180,00 0,00", 1), QByteArray("RPRT 0\n"));
+        QVERIFY(QTest::qWaitFor([&] { return where() > stopped + 3; }, 3000));
+        // The controller starts refusing: an error for the client, said in the window.
+        refuseNext = true;
+        QVERIFY(
+            QTest::qWaitFor([&] { return nettest::askRaw(port, "p", 1) == "RPRT -8\n"; }, 3000));
+        QVERIFY(rig.controller.Status().contains("?>"));
+        controller.stop();
     }
 
     // The same failing inputs to rotctld directly and to Rotovia driving that rotctld: the same
