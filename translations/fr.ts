@@ -1080,6 +1080,10 @@ ANT %1</translation>
         <source>Read heading</source>
         <translation>Lire le cap</translation>
     </message>
+    <message>
+        <source>Reports to port</source>
+        <translation>Rapports vers le port</translation>
+    </message>
 </context>
 <context>
     <name>rotovia::SetupWindow</name>
@@ -1090,6 +1094,10 @@ ANT %1</translation>
     <message>
         <source>COM%1 device</source>
         <translation>Appareil COM%1</translation>
+    </message>
+    <message>
+        <source>Classic (as before)</source>
+        <translation>Classique (comme avant)</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1227,26 @@ Rotovia démarre avec ses réglages par défaut et ne modifiera pas ce fichier.<
     <message>
         <source>no permission</source>
         <translation>pas le droit</translation>
+    </message>
+    <message>
+        <source>%1: %2 could not be opened</source>
+        <translation>%1 : impossible d&apos;ouvrir %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is locked by another program (%3)</source>
+        <translation>%1 : %2 est verrouillé par un autre programme (%3)</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>%1, read %2 s ago</source>
+        <translation>%1, lu il y a %2 s</translation>
+    </message>
+    <message>
+        <source>%1: the controller refused the command (%2)</source>
+        <translation>%1 : le contrôleur a refusé la commande (%2)</translation>
     </message>
 </context>
 </TS>

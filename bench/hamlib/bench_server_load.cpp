@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rotovia's rotator server under load, side by side with rotctld answering directly, in one run.
 //
-//   load:  Rotovia (Hamlib interface to rotctld -m 1) with 64 idle clients connected to its
-//          server and a UDP flood of loggers' rotor commands (for another rotor name, so they
-//          are read and left alone). A working client asks, interleaved: "p" of Rotovia,
-//          "P az 0" of Rotovia (answered with rotctld's own answer) and "P az 0" of rotctld
-//          directly. Rotovia's added latency is the difference of the two P medians.
+//   load:  Rotovia (Hamlib interface to rotctld -m 1) with 200 idle connections to its server
+//          (more than its 64 places: they push one another out, never the working client) and
+//          200 to rotctld, and a UDP flood of loggers' rotor commands (for another rotor name,
+//          so they are read and left alone). A working client asks, interleaved: "p" of
+//          Rotovia, "p" of rotctld directly, "P az 0" of Rotovia (answered with rotctld's own
+//          answer) and "P az 0" of rotctld directly. Rotovia's added latency is the difference
+//          of the two P medians.
 //   flood: Rotovia's Hamlib link to a slow rotctld (a small server speaking rotctld's protocol,
 //          answering each P after 20 ms) while 10 000 turn commands come in over UDP as fast as
 //          they can be sent: how many P reach the rotator, and how long after the last command
 //          the newest azimuth arrives there (the worst lag a flood leaves behind).
 //
-// Usage: bench_server_load [samples]   (default 2000; needs rotctld)
+// Usage: bench_server_load [samples] [idle]   (default 2000 and 200; needs rotctld)
 
 #include "common/effects.h"
 #include "rotator/core/controller.h"
@@ -270,6 +272,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(20, atoi(argv[1])) : 2000;
     const int warmUp = 50;
+    const int idleCount = argc > 2 ? std::max(0, atoi(argv[2])) : 200;
 
     // ---- load -------------------------------------------------------------------------------
     const quint16 rotctldPort = freePort();
@@ -288,8 +291,10 @@ int main(int argc, char **argv)
     RotoviaThread rotovia(rotctldPort, serverPort, udpPort, QStringLiteral("Beam20"));
     rotovia.start();
     std::vector<int> idle;
-    for (int i = 0; i < 64; ++i)
+    for (int i = 0; i < idleCount; ++i) {
         idle.push_back(connectTo(serverPort));
+        idle.push_back(connectTo(rotctldPort));
+    }
     const int working = connectTo(serverPort);
     QElapsedTimer wait;
     wait.start();
@@ -323,18 +328,19 @@ int main(int argc, char **argv)
         ::close(fd);
     });
 
-    Stats position, viaRotovia, viaRotctld;
+    Stats position, positionDirect, viaRotovia, viaRotctld;
     QElapsedTimer run;
     run.start();
     for (int i = 0; i < count + warmUp; ++i) {
         const QByteArray point = "P " + QByteArray::number(i % 2 ? 100 : 200) + " 0\n";
         QByteArray a1, a2;
-        QByteArray a0;
+        QByteArray a0, a3;
         const double p = roundTrip(working, "p\n", 2, &a0);
+        const double pDirect = roundTrip(direct, "p\n", 2, &a3);
         const double ours = roundTrip(working, point, 1, &a1);
         const double theirs = roundTrip(direct, point, 1, &a2);
-        if (p < 0 || ours < 0 || theirs < 0 || a0.startsWith("RPRT") || a1 != "RPRT 0\n" ||
-            a2 != "RPRT 0\n") {
+        if (p < 0 || pDirect < 0 || ours < 0 || theirs < 0 || a0.startsWith("RPRT") ||
+            a3.startsWith("RPRT") || a1 != "RPRT 0\n" || a2 != "RPRT 0\n") {
             std::fprintf(stderr, "sample %d failed: %s / %s / %s\n", i, a0.constData(),
                          a1.constData(), a2.constData());
             flooding = false;
@@ -345,6 +351,7 @@ int main(int argc, char **argv)
         }
         if (i >= warmUp) {
             position.ms.push_back(p);
+            positionDirect.ms.push_back(pDirect);
             viaRotovia.ms.push_back(ours);
             viaRotctld.ms.push_back(theirs);
         }
@@ -352,10 +359,12 @@ int main(int argc, char **argv)
     const double seconds = double(run.elapsed()) / 1000;
     flooding = false;
     flooder.join();
-    std::printf("Rotovia's server with 64 idle clients and a UDP flood (%.0f datagrams/s), %d "
-                "samples each, interleaved (after %d warm-up samples)\n",
-                double(sent) / seconds, count, warmUp);
+    std::printf("Rotovia's server and rotctld with %d idle connections each and a UDP flood of "
+                "Rotovia (%.0f datagrams/s), %d samples each, interleaved (after %d warm-up "
+                "samples)\n",
+                idleCount, double(sent) / seconds, count, warmUp);
     position.print("p on Rotovia's server");
+    positionDirect.print("p on rotctld -m 1 directly");
     viaRotovia.print("P on Rotovia's server -> rotctld's RPRT 0");
     viaRotctld.print("P on rotctld -m 1 directly -> its RPRT 0");
     std::printf("  Rotovia adds %.3f ms to the median of rotctld's own path\n",

@@ -308,7 +308,10 @@ void ControllerWindow::bindModel()
     connect(&m_c, &Controller::lampChanged, this, &ControllerWindow::showLamp);
     connect(&m_c, &Controller::captionChanged, this, &QWidget::setWindowTitle);
     connect(&m_c, &Controller::textsChanged, this, &ControllerWindow::showTexts);
-    connect(&m_c, &Controller::headingChanged, headingDisplay, &LcdText::setText);
+    connect(&m_c, &Controller::headingChanged, this, [this](const QString &text) {
+        headingDisplay->setText(text);
+        headingLabel->setText(m_c.HeadingCaption()); // "Heading" read back, or "Sent"
+    });
     connect(&m_c, &Controller::statusChanged, this,
             [this](const QString &text) { showElided(statusLabel, text); });
     connect(&m_c, &Controller::interfaceStateChanged, this,
@@ -390,7 +393,7 @@ void ControllerWindow::showTexts()
     languageMenu->setTitle(t.languageMenu);
     aboutAction->setText(t.aboutAction);
     helpAction->setText(t.helpAction);
-    headingLabel->setText(t.HeadingCaption);
+    headingLabel->setText(m_c.HeadingCaption());
     englishAction->setChecked(m_c.EnglishChecked());
     frenchAction->setChecked(!m_c.EnglishChecked());
     showAccessibleTexts();

@@ -54,6 +54,14 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
       m_network(m_controller, m_hamlib), m_feed(parts.launcher), m_setup(m_controller)
 {
     m_state.SettingsFileExisted = SettingsFileExists(parts.settingsDir);
+    if (!m_state.SettingsFileExisted) {
+        // A first start offers the protocols today's controllers speak; a settings file that
+        // names no variant keeps the classic bytes.
+        m_state.Settings.Gs232Variant = SerialVariant::Gs232B;
+        m_state.Settings.EasyCommVariant = SerialVariant::EasyCommII;
+        // Controllers that tell their position are asked for it.
+        m_state.Settings.PollGs232 = m_state.Settings.PollEasyComm = true;
+    }
     BindFeed(m_controller, m_feed);
 
     // A logout, a shutdown or Ctrl+C ends the program like its Quit command, also while the

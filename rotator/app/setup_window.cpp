@@ -159,6 +159,8 @@ QGroupBox *SetupWindow::buildNetworkGroup()
     n.bind->setFixedWidth(110);
     n.udpPort = makeSpin(QStringLiteral("udpPortSpin"), 0, 65535, 1, n.group);
     n.udpPort->setSpecialValueText(QStringLiteral("-"));
+    n.udpReportPort = makeSpin(QStringLiteral("udpReportPortSpin"), 1, 65535, 1, n.group);
+    n.udpReportLabel = new QLabel(n.group);
     n.rotorName = new QLineEdit(n.group);
     n.rotorName->setObjectName(QStringLiteral("rotorNameEdit"));
     n.rotorName->setFixedWidth(110);
@@ -176,6 +178,8 @@ QGroupBox *SetupWindow::buildNetworkGroup()
     grid->addWidget(n.udpPort, 1, 2);
     grid->addWidget(n.rotorLabel, 1, 3, Qt::AlignRight);
     grid->addWidget(n.rotorName, 1, 4);
+    grid->addWidget(n.udpReportLabel, 2, 1, Qt::AlignRight);
+    grid->addWidget(n.udpReportPort, 2, 2);
     grid->setColumnStretch(5, 1);
     connect(n.server, &QCheckBox::toggled, &m_model, &SetupModel::SetServerOn);
     connect(n.serverPort, &QSpinBox::valueChanged, &m_model, &SetupModel::SetServerPort);
@@ -184,6 +188,7 @@ QGroupBox *SetupWindow::buildNetworkGroup()
         refresh(); // a blank address shows the one kept
     });
     connect(n.udpPort, &QSpinBox::valueChanged, &m_model, &SetupModel::SetUdpPort);
+    connect(n.udpReportPort, &QSpinBox::valueChanged, &m_model, &SetupModel::SetUdpReportPort);
     connect(n.rotorName, &QLineEdit::editingFinished, this,
             [this] { m_model.SetRotorName(m_network.rotorName->text()); });
     return n.group;
@@ -293,6 +298,21 @@ void SetupWindow::buildTab(int tab)
                 [this, tab](bool on) { m_model.SetPoll(tab, on); });
         grid->addLayout(row, 1, 0, 1, 3);
         grid->addWidget(s.poll, 3, 0, 1, 3);
+        s.variant = new QComboBox(s.page);
+        s.variant->setObjectName(nameFor("variantCombo", tab));
+        for (const rotovia::SerialVariant v : m_model.VariantChoices(tab)) {
+            const char *name = rotovia::SerialVariantName(v);
+            s.variant->addItem(
+                *name ? QString::fromLatin1(name)
+                      : QCoreApplication::translate("rotovia::SetupWindow", "Classic (as before)"),
+                int(v));
+        }
+        connect(s.variant, &QComboBox::activated, this, [this, tab](int index) {
+            m_model.SetVariant(tab,
+                               rotovia::SerialVariant(
+                                   m_sheets[std::size_t(tab)].variant->itemData(index).toInt()));
+        });
+        grid->addWidget(s.variant, 4, 0, 1, 3);
         // A device picked from the list is tried at once; a typed one when the typing ends.
         connect(s.device, &QComboBox::activated, this, [this, tab](int index) {
             commitDevice(tab, m_sheets[std::size_t(tab)].device->itemText(index));
@@ -400,6 +420,7 @@ void SetupWindow::refresh()
         n.portLabel->setText(texts.port);
         n.bindLabel->setText(texts.bind);
         n.udpLabel->setText(texts.udpPort);
+        n.udpReportLabel->setText(texts.udpReportPort);
         n.rotorLabel->setText(texts.rotorName);
         setSilently<QCheckBox>(n.server, [&](QCheckBox *w) { w->setChecked(m_model.ServerOn()); });
         setSilently<QSpinBox>(n.serverPort,
@@ -410,6 +431,8 @@ void SetupWindow::refresh()
                 w->setText(m_model.ServerBind());
         });
         setSilently<QSpinBox>(n.udpPort, [&](QSpinBox *w) { w->setValue(m_model.UdpPort()); });
+        setSilently<QSpinBox>(n.udpReportPort,
+                              [&](QSpinBox *w) { w->setValue(m_model.UdpReportPort()); });
         setSilently<QLineEdit>(n.rotorName, [&](QLineEdit *w) {
             if (!w->hasFocus() && w->text() != m_model.RotorName())
                 w->setText(m_model.RotorName());
@@ -462,6 +485,9 @@ void SetupWindow::refresh()
             s.poll->setText(texts.poll);
             setSilently<QCheckBox>(s.poll,
                                    [&](QCheckBox *w) { w->setChecked(m_model.PollOn(tab)); });
+            setSilently<QComboBox>(s.variant, [&](QComboBox *w) {
+                w->setCurrentIndex(w->findData(int(m_model.Variant(tab))));
+            });
             setSilently<QComboBox>(s.device, [&](QComboBox *w) {
                 if (w->currentText() != m_model.ComDevice(com))
                     w->setEditText(m_model.ComDevice(com));

@@ -54,6 +54,7 @@ class SetupWindow : public QWidget
         QPushButton *go = nullptr;       // "GO"
         QCheckBox *parking = nullptr;    // "use for parking"
         QCheckBox *poll = nullptr;       // GS-232, EasyComm: read the heading
+        QComboBox *variant = nullptr;    // GS-232, EasyComm: the protocol variant
     };
 
     // The network side, under the interface choice.
@@ -66,6 +67,8 @@ class SetupWindow : public QWidget
         QLineEdit *bind = nullptr; // SERVER_BIND
         QLabel *udpLabel = nullptr;
         QSpinBox *udpPort = nullptr; // 0 (off)..65535
+        QLabel *udpReportLabel = nullptr;
+        QSpinBox *udpReportPort = nullptr; // where the heading reports go
         QLabel *rotorLabel = nullptr;
         QLineEdit *rotorName = nullptr; // empty: every name
     };

@@ -54,10 +54,19 @@ CommandResult ArslinkDriver::Send(RotoviaState &state, const LaterReply &)
     if (n < 0)
         n = 0;
     switch (m_bridge.post(n)) {
-    case ArswinBridge::PostResult::NotRunning:
-        m_beeper.beep(); // the warning sound that goes with the box
-        m_boxes.show(kv::BoxKind::Warning, TextsFor(state.Settings.language).ArswinNotRunning);
-        return CommandResult::Failed(RprtIo, QStringLiteral("ARSWIN is not running"));
+    case ArswinBridge::PostResult::NotRunning: {
+        const QString notice = TextsFor(state.Settings.language).ArswinNotRunning;
+        if (state.OperatorCommand) {
+            // A box for what the operator pressed; another program's commands are answered at
+            // once and the status line tells it.
+            m_beeper.beep(); // the warning sound that goes with the box
+            m_boxes.show(kv::BoxKind::Warning, notice);
+        }
+        CommandResult failed =
+            CommandResult::Failed(RprtIo, QStringLiteral("ARSWIN is not running"));
+        failed.notice = notice;
+        return failed;
+    }
     case ArswinBridge::PostResult::Posted:
         return CommandResult::Sent(QString::number(n));
     case ArswinBridge::PostResult::Failed:

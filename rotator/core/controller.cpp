@@ -115,6 +115,8 @@ void Controller::startUp()
         driver->ApplyPortSettings(s, PortSettingsMoment::Read);
     if (read.languageRead)
         ApplyLanguage(s.language);
+    // AUTO as it was left; nothing goes out until an azimuth comes.
+    SetAuto(s.AutoDown);
     if (!read.error.isEmpty())
         m_boxes.show(kv::BoxKind::Error, read.error);
 }
@@ -142,6 +144,7 @@ void Controller::SetEntryText(const QString &text)
 
 void Controller::SetDisplayText(const QString &text)
 {
+    m_displayChosen = true;
     if (text == m_display)
         return;
     m_display = text;
@@ -155,6 +158,7 @@ const RotoviaTexts &Controller::Texts() const
 
 void Controller::SetAuto(bool down)
 {
+    m_state.Settings.AutoDown = down; // remembered for the next start
     if (down == m_autoDown)
         return;
     m_autoDown = down;
@@ -217,10 +221,10 @@ void Controller::manClicked()
             QString()); // may re-enter through handleEntryChange; that run stops at the empty text
         m_state.EnteredAzimuth = -1;
     }
-    SendEntered();
+    SendEntered(CommandSource::Operator);
 }
 
-void Controller::SendEntered()
+void Controller::SendEntered(CommandSource source)
 {
     RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
     if (!driver) {
@@ -231,7 +235,7 @@ void Controller::SendEntered()
         m_beeper.beep();
         return;
     }
-    Dispatch(*driver, m_state.EnteredAzimuth, {});
+    Dispatch(*driver, m_state.EnteredAzimuth, {}, source);
 }
 
 void Controller::feedReceived(std::optional<long double> degrees, const QString &text)
@@ -262,25 +266,85 @@ void Controller::feedReceived(std::optional<long double> degrees, const QString 
         return;
     }
     m_state.EnteredAzimuth = *degrees;
-    SendEntered();
+    SendEntered(CommandSource::Feed);
+}
+
+long double Controller::ShorterTurn(const RotatorDriver &driver, long double azimuth) const
+{
+    const std::optional<AngleRange> range = driver.DeviceRange();
+    if (!range || driver.Caps().azimuthFromDevice)
+        return azimuth; // 0..360 only, or rotctld, which picks the turn itself
+    // Where the antenna is (read back), else where it was sent.
+    std::optional<double> from = m_heading;
+    if (!from && m_targetKnown)
+        from = m_headingTarget;
+    long double best = azimuth;
+    bool found = false;
+    for (const long double c : {azimuth, azimuth + 360, azimuth - 360}) {
+        if (c < range->min || c > range->max)
+            continue;
+        if (!found || (from && std::fabs(double(c) - *from) < std::fabs(double(best) - *from)))
+            best = c;
+        found = true;
+    }
+    return best;
+}
+
+double Controller::BidirectionalChoice(double azimuth) const
+{
+    const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    std::optional<double> from = m_heading;
+    if (!from && m_targetKnown)
+        from = m_headingTarget;
+    if (!driver || !from)
+        return azimuth;
+    const AngleRange range = CommandRange().value_or(AngleRange{0, 360});
+    double best = azimuth, bestTravel = 1e9;
+    for (double c : {azimuth, std::fmod(azimuth + 180, 360.0)}) {
+        // The turn the rotator takes for c: the nearest inside the range.
+        double travel = 1e9;
+        for (const double t : {c, c + 360, c - 360})
+            if (t >= range.min && t <= range.max)
+                travel = std::min(travel, std::fabs(t - *from));
+        if (travel < bestTravel) {
+            bestTravel = travel;
+            best = c;
+        }
+    }
+    return best;
 }
 
 CommandResult Controller::Dispatch(RotatorDriver &driver, long double azimuth,
-                                   const LaterReply &later)
+                                   const LaterReply &later, CommandSource source)
 {
+    // A 0..360 azimuth of the operator, Kartovia or a logger takes the shorter way that stays
+    // inside the rotator's range; a client's extended azimuth (P 400) is taken as it is.
+    if (source != CommandSource::Server && azimuth >= 0 && azimuth <= 360)
+        azimuth = ShorterTurn(driver, azimuth);
     m_state.CommandAzimuth = azimuth;
     // A command that could not go out (no port, port absent, open failed) does not count for the
     // minimum-delta gate: the same azimuth is sent once the port is back.
     const long double lastSent = m_state.LastSentAzimuth;
+    // A test of the setup window is the operator's own action too (it comes through the entry).
+    m_state.OperatorCommand = source == CommandSource::Operator;
     m_lastResult = driver.Send(m_state, later);
+    m_state.OperatorCommand = true;
     if (m_lastResult.value)
         m_state.interfaceStatusLabel = *m_lastResult.value;
+    if (!m_lastResult.notice.isEmpty()) {
+        // Said once in the status line, however many commands fail the same way.
+        ShowStatus(m_lastResult.notice);
+        m_statusIsNotice = true;
+    } else if (m_statusIsNotice && m_lastResult.sent()) {
+        ShowStatus(QString());
+    }
     if (!m_lastResult.sent()) {
         m_state.LastSentAzimuth = lastSent;
         return m_lastResult;
     }
     m_headingTarget = double(azimuth);
     m_targetKnown = true;
+    EmitHeadingIfChanged(); // the azimuth sent, where nothing is read back
     m_lastInterface = m_state.Settings.CurrentInterface; // what is known belongs to this one
     StartIndication();
     RefreshInterfaceState();
@@ -344,10 +408,8 @@ void Controller::FollowInterface()
 void Controller::HeadingFailed(int code)
 {
     m_headingError = code;
-    const QString before = HeadingText();
     m_heading.reset();
-    if (HeadingText() != before)
-        emit headingChanged(HeadingText());
+    EmitHeadingIfChanged();
     if (m_trackOkElapsed)
         EndIndication();
 }
@@ -360,26 +422,53 @@ void Controller::HeadingReported(std::optional<double> heading)
     }
     m_headingError = RprtOk;
     m_lastInterface = m_state.Settings.CurrentInterface; // what is known belongs to this one
-    if (heading) {
+    const RotatorDriver *current = DriverFor(m_state.Settings.CurrentInterface);
+    const std::optional<AngleRange> own = current ? current->DeviceRange() : std::nullopt;
+    if (heading && !(own && *heading >= own->min && *heading <= own->max)) {
+        // Folded into 0..360 unless the rotator's own range holds it (400 on a 450° rotator).
         double az = std::fmod(*heading, 360.0);
         if (az < 0)
             az += 360;
         heading = az;
     }
-    const QString before = HeadingText();
     m_heading = heading;
-    if (HeadingText() != before)
-        emit headingChanged(HeadingText());
+    EmitHeadingIfChanged();
     if (m_trackOkElapsed && (!m_heading || withinTolerance(*m_heading, m_headingTarget)))
         EndIndication();
 }
 
 QString Controller::HeadingText() const
 {
-    if (!m_heading)
+    std::optional<double> shown = m_heading;
+    if (!ReportsHeading())
+        shown = m_targetKnown ? std::optional(m_headingTarget) : std::nullopt; // the azimuth sent
+    if (!shown)
         return QStringLiteral("---");
-    const long long n = kv::roundHalfEvenToInt((long double)*m_heading);
-    return QString::number(n >= 360 ? n - 360 : n);
+    // The display shows the direction 0..359 (an extended 400 or -10 reads 40 or 350).
+    const long long n = kv::roundHalfEvenToInt((long double)*shown);
+    return QString::number(((n % 360) + 360) % 360);
+}
+
+void Controller::EmitHeadingIfChanged()
+{
+    const QString now = HeadingText();
+    if (now == m_shownHeading)
+        return;
+    m_shownHeading = now;
+    emit headingChanged(now);
+}
+
+QString Controller::HeadingCaption() const
+{
+    // "Sent" once an interface is chosen that reads nothing back.
+    return !CurrentCaps() || ReportsHeading() ? Texts().HeadingCaption : Texts().SentCaption;
+}
+
+std::optional<qint64> Controller::HeadingAgeMs() const
+{
+    if (!m_heading || !m_headingRead.isValid())
+        return std::nullopt;
+    return m_headingRead.elapsed();
 }
 
 QString Controller::InterfaceState() const
@@ -404,8 +493,12 @@ QString Controller::InterfaceState() const
     switch (caps.connection) {
     case Connection::ParallelPort:
         return lpt(name, s.*caps.fields.port);
-    case Connection::SerialPort:
-        return serial(name, s.*caps.fields.port, driver->Channel()->Port());
+    case Connection::SerialPort: {
+        const QString line = serial(name, s.*caps.fields.port, driver->Channel()->Port());
+        if (const auto age = HeadingAgeMs(); age && ReportsHeading())
+            return t.ReadAgo.arg(line).arg(double(*age) / 1000.0, 0, 'f', 0);
+        return line;
+    }
     case Connection::Program:
         return name + QStringLiteral(": ARSWIN");
     case Connection::Network: {
@@ -428,6 +521,7 @@ void Controller::RefreshInterfaceState()
 
 void Controller::ShowStatus(const QString &text)
 {
+    m_statusIsNotice = false;
     if (text == m_status)
         return;
     m_status = text;
@@ -465,11 +559,23 @@ void Controller::headingPollTick()
             break;
         case HeadingPoll::Outcome::Reported:
             m_missedPolls = 0;
+            m_headingRead.start();
             HeadingReported(poll.heading);
+            if (m_statusIsNotice && m_status.contains(QLatin1String("?>")))
+                ShowStatus(QString());
             break;
         case HeadingPoll::Outcome::NoAnswer:
-            if (++m_missedPolls >= MissedPollsUnknown)
+            // Stale: no answer for StaleAfterMs (or as many queries), the heading is unknown.
+            if (++m_missedPolls >= MissedPollsUnknown ||
+                (m_heading && m_headingRead.isValid() && m_headingRead.elapsed() >= StaleAfterMs))
                 HeadingFailed(RprtTimeout); // the controller has stopped answering
+            break;
+        case HeadingPoll::Outcome::Refused:
+            m_missedPolls = 0;
+            HeadingFailed(RprtProtocol);
+            ShowStatus(Texts().ControllerRefused.arg(QString::fromLatin1(driver->Caps().name),
+                                                     QStringLiteral("?>")));
+            m_statusIsNotice = true;
             break;
         }
     }
@@ -492,32 +598,34 @@ int Controller::ClientCode(const CommandResult &result)
     return result.code;
 }
 
-CommandResult Controller::commandAzimuth(double azimuth, CommandSource, const LaterReply &later)
+CommandResult Controller::commandAzimuth(double azimuth, CommandSource source,
+                                         const LaterReply &later)
 {
-    if (!std::isfinite(azimuth) || azimuth < 0 || azimuth > 360)
-        return CommandResult::Refused(RprtInvalid, QStringLiteral("azimuth outside 0..360"));
-    if (azimuth >= 360)
-        azimuth = 0;
     RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    // The rotator's own range where it reports one (a 450° rotator takes 400), else 0..360.
+    const std::optional<AngleRange> own = driver ? driver->DeviceRange() : std::nullopt;
+    const auto inside = [azimuth](double min, double max) {
+        return azimuth >= min && azimuth <= max;
+    };
+    if (!std::isfinite(azimuth) || !(inside(0, 360) || (own && inside(own->min, own->max))))
+        return CommandResult::Refused(RprtInvalid, QStringLiteral("azimuth outside the range"));
     if (!driver)
         return CommandResult::Refused(RprtNotAvailable, QStringLiteral("no interface chosen"));
+    // An interface that takes true azimuths 0..360 only: 360 is north.
+    if (!own && azimuth >= 360)
+        azimuth = 0;
     SetDisplayText(RoundedText(azimuth));
     // Written without the entry's change handler: the command goes out once, here, whatever
-    // AUTO shows, and AUTO stays as it is (a later MAN does not release it either).
+    // AUTO shows, and AUTO stays as it is (a later MAN does not release it either). The entry
+    // shows the number; the number itself goes out.
     const QString text = FormatGeneral(azimuth, 15, m_sep);
     if (text != m_entry) {
         m_entry = text;
         emit entryTextChanged(m_entry);
     }
     m_state.EntryDrivenClick = true;
-    // The entry's precision: what goes out is what the entry shows.
-    const long double shown = ParseFloat(text, m_sep).value_or((long double)azimuth);
-    m_state.EnteredAzimuth = shown;
-    if (shown >= 360) {
-        m_beeper.beep();
-        return CommandResult::Refused(RprtInvalid, QStringLiteral("azimuth outside 0..360"));
-    }
-    return Dispatch(*driver, shown, later);
+    m_state.EnteredAzimuth = azimuth;
+    return Dispatch(*driver, azimuth, later, source);
 }
 
 int Controller::StopFromClient(const LaterReply &later)
@@ -565,11 +673,7 @@ Controller::ClientPositionAnswer Controller::ClientPosition() const
             return {m_heading, RprtOk};
         return {std::nullopt, m_headingError == RprtOk ? RprtNotAvailable : m_headingError};
     }
-    // A port that closed by itself since (the device went away): the link is down.
-    if (m_targetKnown && driver->LinkDown())
-        return {std::nullopt, RprtIo};
-    if (m_targetKnown)
-        return {m_headingTarget, RprtOk};
+    // Nothing is read back: where the antenna points is not known, whatever was sent.
     return {std::nullopt, RprtNotAvailable};
 }
 
@@ -577,6 +681,9 @@ CommandResult Controller::HaltRotator(const LaterReply &later)
 {
     // Where a stopped rotator stands is not known to the interfaces that read nothing back.
     m_targetKnown = false;
+    EmitHeadingIfChanged();
+    // The next command goes out even when it repeats the last one: the rotator stopped short.
+    m_state.LastSentAzimuth = LastSentReset;
     const RotatorDriver *current = DriverFor(m_state.Settings.CurrentInterface);
     CommandResult result =
         CommandResult::Refused(RprtNotAvailable, QStringLiteral("no interface chosen"));
@@ -608,6 +715,20 @@ CommandResult Controller::HaltInterface(InterfaceKind kind)
 void Controller::autoToggled()
 {
     SetAuto(!m_autoDown);
+    if (m_autoDown)
+        SendDisplayed();
+}
+
+void Controller::SendDisplayed()
+{
+    if (!m_displayChosen)
+        return; // the start's "0" is no azimuth anyone chose
+    if (m_entry != m_display) {
+        m_entry = m_display;
+        emit entryTextChanged(m_entry);
+    }
+    m_state.EntryDrivenClick = true; // AUTO stays down
+    manClicked();
 }
 
 void Controller::stopClicked()

@@ -13,6 +13,7 @@
 #include "rotator/core/state.h"
 #include "rotator/core/texts.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -51,11 +52,15 @@ class Controller : public QObject
   public:
     static constexpr int BlinkIntervalMs = 300;
     static constexpr int TrackOKIntervalMs = 3600;
-    static constexpr int HeadingPollIntervalMs = 1000;
+    // A polled serial controller is asked four times a second: the reading shown is at most
+    // about half a second old (the answer to one query is read at the next).
+    static constexpr int HeadingPollIntervalMs = 250;
     // The lamp keeps blinking while a known heading is farther than this from the command.
     static constexpr double HeadingToleranceDeg = 3;
     // A polled serial controller that leaves this many queries in a row unanswered: unknown.
-    static constexpr int MissedPollsUnknown = 3;
+    static constexpr int MissedPollsUnknown = 12; // 3 s
+    // A polled heading without a new answer for this long is unknown.
+    static constexpr qint64 StaleAfterMs = 3000;
 
     Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beeper, kv::MessageBoxes &boxes,
                QString settingsDir, QChar decimalSeparator, QObject *parent = nullptr);
@@ -88,8 +93,10 @@ class Controller : public QObject
     const QTimer &indicationTimer() const { return m_timerTrackOK; }
 
     // ---- handlers ------------------------------------------------------------------------
-    void manClicked();  // MAN
-    void autoToggled(); // toggles AUTO; the window shows AutoDown() afterwards
+    void manClicked(); // MAN
+    // Toggles AUTO; the window shows AutoDown() afterwards. Going down sends the azimuth on
+    // display (once something put one there) as MAN would.
+    void autoToggled();
     void stopClicked();
     void longPathClicked();
     // A display that is not an integer: the framework-style error box, nothing changes.
@@ -116,8 +123,12 @@ class Controller : public QObject
     // command it ends the lamp's blinking once the 3.6 s are over.
     void HeadingReported(std::optional<double> heading);
     std::optional<double> Heading() const { return m_heading; }
-    // "---" while unknown, else the whole degrees 0..359.
+    // The heading read back, whole degrees 0..359, "---" while unknown; where nothing is read
+    // back (no feedback, polling off) the azimuth sent instead, under HeadingCaption() "Sent".
     QString HeadingText() const;
+    QString HeadingCaption() const;
+    // How old the heading read back is; nullopt while unknown.
+    std::optional<qint64> HeadingAgeMs() const;
     // A line for the status readout: an interface error, or empty.
     QString Status() const { return m_status; }
     // The chosen interface's state in a few words, e.g. "Hamlib: 127.0.0.1:4533 unreachable",
@@ -138,10 +149,10 @@ class Controller : public QObject
     void HamlibConnectionChanged(bool connected);
     // A point command from another program (`source`): shown on the display and in the entry
     // (without the entry's change handler) and sent at once whatever AUTO shows, through the
-    // gate and end stop of the chosen interface; AUTO stays as it is. The azimuth is taken at the
-    // entry's precision (15 significant digits). Refused: azimuth outside 0..360 (RprtInvalid),
-    // no interface chosen (RprtNotAvailable). An interface that confirms its commands hands
-    // `later` on (the result says answerLater).
+    // gate and end stop of the chosen interface; AUTO stays as it is. The number itself goes
+    // out, the entry only shows it. Refused: azimuth outside 0..360 and outside the range the
+    // rotator reports (RprtInvalid), no interface chosen (RprtNotAvailable). An interface that
+    // confirms its commands hands `later` on (the result says answerLater).
     CommandResult commandAzimuth(double degrees, CommandSource source,
                                  const LaterReply &later = {});
     // commandAzimuth from a client of Rotovia's server, as a Hamlib result code: 0 (sent, or the
@@ -221,11 +232,27 @@ class Controller : public QObject
   private:
     void handleEntryChange();
     // The entered azimuth to the chosen interface: a beep without one or outside 0..360.
-    void SendEntered();
+    void SendEntered(CommandSource source);
     // Sends `azimuth` (the unshifted, entered value 0 <= az < 360) through `driver` and keeps
     // what the result means for the lamp, the heading target and the gate.
-    CommandResult Dispatch(RotatorDriver &driver, long double azimuth, const LaterReply &later);
+    CommandResult Dispatch(RotatorDriver &driver, long double azimuth, const LaterReply &later,
+                           CommandSource source);
+
+  public:
+    // For a bidirectional antenna: azimuth or the one 180 degrees from it (0..360), whichever
+    // needs the less travel from the heading (or the azimuth sent last) inside the rotator's
+    // range; azimuth when nothing is known.
+    double BidirectionalChoice(double azimuth) const;
+
+  private:
+    // Of azimuth and its turns ±360 inside the rotator's own range, the one nearest the heading
+    // (or the azimuth sent last); the azimuth itself without such a range.
+    long double ShorterTurn(const RotatorDriver &driver, long double azimuth) const;
+    // AUTO went down: the azimuth on display goes out as MAN would send it.
+    void SendDisplayed();
     void SetAuto(bool down);
+    // Tells the window when HeadingText() changed since it was last told.
+    void EmitHeadingIfChanged();
     void SetLamp(bool on);
     void StartIndication();
     void EndIndication();
@@ -248,6 +275,8 @@ class Controller : public QObject
 
     QString m_entry;
     QString m_display = QStringLiteral("0");
+    // Something wrote the display (the feed, a command, the spin buttons, LP) since the start.
+    bool m_displayChosen = false;
     bool m_autoDown = false;
     bool m_lampOn = false;
     bool m_languageApplied = false;
@@ -257,13 +286,18 @@ class Controller : public QObject
     QTimer m_timerTrackOK;
     QTimer m_timerHeading;
     std::optional<double> m_heading;
-    int m_headingError = -11;   // Hamlib code while the heading is unknown
-    int m_missedPolls = 0;      // serial heading queries without an answer in a row
-    double m_headingTarget = 0; // unshifted azimuth of the last command sent
-    bool m_targetKnown = false; // m_headingTarget went out and no stop or change came since
+    QString m_shownHeading = QStringLiteral("---"); // HeadingText() as last told
+    int m_headingError = -11;                       // Hamlib code while the heading is unknown
+    int m_missedPolls = 0;       // serial heading queries without an answer in a row
+    QElapsedTimer m_headingRead; // since the last heading a polled controller answered
+    double m_headingTarget = 0;  // unshifted azimuth of the last command sent
+    bool m_targetKnown = false;  // m_headingTarget went out and no stop or change came since
     InterfaceKind m_lastInterface = InterfaceKind::None;
     bool m_trackOkElapsed = false; // the 3.6 s are over, the antenna is not there yet
     QString m_status;
+    // The status line's text came from an interface that could not work: a command that goes
+    // out again clears it.
+    bool m_statusIsNotice = false;
     bool m_endingBySignal = false;
     QString m_interfaceState;
     // The settings as read at start (or last written): what the file held then.

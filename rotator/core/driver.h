@@ -24,6 +24,7 @@ inline constexpr int RprtOk = 0;
 inline constexpr int RprtInvalid = -1;       // bad or missing argument, outside the range
 inline constexpr int RprtTimeout = -5;       // no answer in time
 inline constexpr int RprtIo = -6;            // the port or the link is down
+inline constexpr int RprtProtocol = -8;      // the controller answered with its error reply
 inline constexpr int RprtRejected = -9;      // replaced by a newer command or a stop
 inline constexpr int RprtNotAvailable = -11; // no interface chosen, nothing known
 
@@ -129,32 +130,36 @@ struct CommandResult {
     QString reason;    // why it was refused or failed, in a few words; empty when sent
     // The command's LaterReply was handed on: it tells the outcome later.
     bool answerLater = false;
+    // Why the interface cannot work, for the operator (translated; the status line shows it
+    // once); empty when it works or the failure says nothing new.
+    QString notice;
 
     bool sent() const { return outcome == Outcome::Sent; }
     static CommandResult Sent(QString value, bool answerLater = false)
     {
-        return {Outcome::Sent, std::move(value), RprtOk, QString(), answerLater};
+        return {Outcome::Sent, std::move(value), RprtOk, QString(), answerLater, {}};
     }
     static CommandResult HeldByGate()
     {
-        return {Outcome::HeldByGate, std::nullopt, RprtOk, {}, false};
+        return {Outcome::HeldByGate, std::nullopt, RprtOk, {}, false, {}};
     }
     static CommandResult Refused(int code, QString reason)
     {
-        return {Outcome::Refused, std::nullopt, code, std::move(reason), false};
+        return {Outcome::Refused, std::nullopt, code, std::move(reason), false, {}};
     }
     static CommandResult Failed(int code, QString reason,
                                 std::optional<QString> value = std::nullopt)
     {
-        return {Outcome::Failed, std::move(value), code, std::move(reason), false};
+        return {Outcome::Failed, std::move(value), code, std::move(reason), false, {}};
     }
 };
 
 // What a polled controller said since the last tick.
 struct HeadingPoll {
-    enum class Outcome { NotPolled, PortClosed, NoAnswer, Reported };
+    // Refused: the controller answered with its error reply ("?>").
+    enum class Outcome { NotPolled, PortClosed, NoAnswer, Reported, Refused };
     Outcome outcome = Outcome::NotPolled;
-    double heading = 0; // azimuth 0 <= x < 360 when Reported
+    double heading = 0; // azimuth 0 <= x < 360 when Reported (0..450 with overlap)
 };
 
 // When the port settings are applied to a port: after reading Rotovia.ini (a speed only when it is

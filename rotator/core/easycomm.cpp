@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/core/easycomm.h"
 
+#include "common/rounding.h"
+
+#include <charconv>
+
 #include "rotator/core/heading_poll.h"
 
 namespace rotovia
@@ -51,6 +55,45 @@ constinit const DriverCaps EasyCommCaps = {
 QByteArray EasyCommPointCommand(int n)
 {
     return "AZ" + Ddd(n) + ".0\r";
+}
+
+QByteArray EasyCommVariantPoint(SerialVariant variant, long double azimuth)
+{
+    if (variant == SerialVariant::Classic)
+        return EasyCommPointCommand(int(kv::roundHalfEvenToInt(azimuth)));
+    // One decimal of the exact value, ties to even, whatever the locale (as printf's "%.1f" in C).
+    char digits[64];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, double(azimuth), std::chars_format::fixed, 1)
+            .ptr;
+    QByteArray bytes = "AZ" + QByteArray(digits, end - digits) + " EL0.0";
+    if (variant == SerialVariant::EasyCommI)
+        bytes += " UP000 XXX DN000 XXX";
+    return bytes + "\n";
+}
+
+QByteArray EasyCommDriver::StopBytes(const ControllerSettings &s) const
+{
+    return s.EasyCommVariant == SerialVariant::Classic ? EasyCommStopCommand
+                                                       : QByteArrayLiteral("SA SE \n");
+}
+
+QByteArray EasyCommDriver::ClosingBytes(const ControllerSettings &s) const
+{
+    return s.EasyCommVariant == SerialVariant::Classic ? EasyCommFullStopCommand
+                                                       : QByteArrayLiteral("SA SE \n");
+}
+
+QByteArray EasyCommDriver::QueryBytes(const ControllerSettings &s) const
+{
+    switch (s.EasyCommVariant) {
+    case SerialVariant::EasyCommI:
+        return {}; // EasyComm I has no position query
+    case SerialVariant::EasyCommII:
+        return QByteArrayLiteral("AZ EL \n");
+    default:
+        return EasyCommHeadingQuery;
+    }
 }
 
 EasyCommDriver::EasyCommDriver(SerialPort &port, const RotoviaState &state, kv::MessageBoxes &boxes,

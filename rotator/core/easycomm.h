@@ -14,6 +14,9 @@ namespace rotovia
 inline const QByteArray EasyCommStopCommand = QByteArrayLiteral("SA\r");
 inline const QByteArray EasyCommFullStopCommand = QByteArrayLiteral("SA SE\r");
 QByteArray EasyCommPointCommand(int n);
+// The bytes of a variant as Hamlib's backend writes them: one decimal, the elevation 0, LF
+// ("AZ47.0 EL0.0"; EasyComm I adds " UP000 XXX DN000 XXX"). Classic: EasyCommPointCommand.
+QByteArray EasyCommVariantPoint(SerialVariant variant, long double azimuth);
 
 extern const DriverCaps EasyCommCaps;
 
@@ -23,6 +26,16 @@ class EasyCommDriver final : public SerialDriver
     EasyCommDriver(SerialPort &port, const RotoviaState &state, kv::MessageBoxes &boxes,
                    kv::Beeper &beeper);
     const DriverCaps &Caps() const override { return EasyCommCaps; }
+
+  protected:
+    QByteArray PointBytes(const ControllerSettings &s, long double azimuth) const override
+    {
+        return EasyCommVariantPoint(s.EasyCommVariant, azimuth);
+    }
+    QByteArray StopBytes(const ControllerSettings &s) const override;
+    QByteArray ClosingBytes(const ControllerSettings &s) const override;
+    QByteArray QueryBytes(const ControllerSettings &s) const override;
+    int RangeMax(const ControllerSettings &s) const override { return s.EasyCommRangeMax; }
 };
 
 } // namespace rotovia

@@ -46,23 +46,86 @@ constinit const DriverCaps FodTrackCaps = {
         },
 };
 
+namespace
+{
+
+// The board latches on slow edges: each write needs its pause before the next.
+struct Step {
+    bool data;
+    int value; // -1: the azimuth's value
+    int pauseMs;
+};
+constexpr Step Steps[] = {{false, 2, 10}, {true, -1, 10}, {false, 2, 5}, {false, 3, 10},
+                          {false, 2, 10}, {false, 0, 10}, {true, 1, 10}, {false, 0, 5},
+                          {false, 1, 10}, {false, 0, 0}};
+constexpr int StepCount = int(std::size(Steps));
+
+} // namespace
+
+FodTrackDriver::FodTrackDriver(PortIo &io, kv::Beeper &beeper) : ParallelPortDriver(io, beeper)
+{
+    m_pause.setSingleShot(true);
+    m_pause.setTimerType(Qt::PreciseTimer); // never shorter, and not 5 % longer either
+    QObject::connect(&m_pause, &QTimer::timeout, [this] { RunSteps(); });
+}
+
+FodTrackDriver::~FodTrackDriver()
+{
+    Flush();
+}
+
 void FodTrackDriver::WriteSequence(std::uint16_t base, int value)
 {
-    const std::uint16_t ctrl = std::uint16_t(base + 2);
-    // The board latches on slow edges: each write needs its pause before the next.
-    struct Step {
-        bool data;
-        int value;
-        int pauseMs;
-    };
-    const Step steps[] = {{false, 2, 10}, {true, value, 10}, {false, 2, 5}, {false, 3, 10},
-                          {false, 2, 10}, {false, 0, 10},    {true, 1, 10}, {false, 0, 5},
-                          {false, 1, 10}, {false, 0, 0}};
-    for (const Step &s : steps) {
-        m_io.Outport(s.data ? base : ctrl, s.value);
-        if (s.pauseMs > 0)
-            WaitMilliseconds(s.pauseMs);
+    if (Busy()) {
+        m_next = Next{base, value};
+        return;
     }
+    m_base = base;
+    m_value = value;
+    m_step = 0;
+    RunSteps();
+}
+
+void FodTrackDriver::RunSteps()
+{
+    const std::uint16_t ctrl = std::uint16_t(m_base + 2);
+    while (m_step >= 0 && m_step < StepCount) {
+        const Step &s = Steps[m_step];
+        m_io.Outport(s.data ? m_base : ctrl, s.value < 0 ? m_value : s.value);
+        ++m_step;
+        if (s.pauseMs > 0 && m_step < StepCount) {
+            if (!m_blocking) {
+                m_pause.start(s.pauseMs);
+                return;
+            }
+            WaitMilliseconds(s.pauseMs);
+        }
+    }
+    m_step = -1;
+    if (m_next) {
+        const Next next = *m_next;
+        m_next.reset();
+        WriteSequence(next.base, next.value);
+    }
+}
+
+void FodTrackDriver::Flush()
+{
+    if (!Busy())
+        return;
+    // The pause already begun is waited out in full: the board needs at least that much.
+    const int pause = m_step > 0 ? Steps[m_step - 1].pauseMs : 0;
+    m_pause.stop();
+    m_blocking = true;
+    WaitMilliseconds(pause);
+    RunSteps();
+    m_blocking = false;
+}
+
+void FodTrackDriver::Finish(RotoviaState &state, bool parked)
+{
+    Flush(); // the parking command goes out whole before the port is let go
+    ParallelPortDriver::Finish(state, parked);
 }
 
 } // namespace rotovia

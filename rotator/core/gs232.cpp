@@ -3,6 +3,8 @@
 
 #include "rotator/core/heading_poll.h"
 
+#include "common/rounding.h"
+
 namespace rotovia
 {
 
@@ -49,6 +51,25 @@ constinit const DriverCaps Gs232Caps = {
 QByteArray Gs232PointCommand(int n)
 {
     return "W" + Ddd(n) + "\r";
+}
+
+QByteArray Gs232VariantPoint(SerialVariant variant, long double azimuth)
+{
+    const int n = int(kv::roundHalfEvenToInt(azimuth));
+    if (variant == SerialVariant::Classic)
+        return Gs232PointCommand(n);
+    return "W" + Ddd(n) + " 000\r" + (variant == SerialVariant::Gs232B ? "\r" : "");
+}
+
+QByteArray Gs232VariantStop(SerialVariant variant)
+{
+    return variant == SerialVariant::Gs232B ? QByteArrayLiteral("S\r\r") : Gs232StopCommand;
+}
+
+QByteArray Gs232Driver::QueryBytes(const ControllerSettings &s) const
+{
+    // Hamlib's backends ask for azimuth and elevation.
+    return s.Gs232Variant == SerialVariant::Classic ? Gs232HeadingQuery : QByteArrayLiteral("C2\r");
 }
 
 Gs232Driver::Gs232Driver(SerialPort &port, const RotoviaState &state, kv::MessageBoxes &boxes,

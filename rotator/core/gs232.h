@@ -13,6 +13,10 @@ namespace rotovia
 
 inline const QByteArray Gs232StopCommand = QByteArrayLiteral("S\r");
 QByteArray Gs232PointCommand(int n);
+// The bytes of a variant as Hamlib's backend writes them: the azimuth rounded half to even, the
+// elevation 0 ("W047 000" CR; GS-232B ends with a second CR). Classic: Gs232PointCommand.
+QByteArray Gs232VariantPoint(SerialVariant variant, long double azimuth);
+QByteArray Gs232VariantStop(SerialVariant variant);
 
 extern const DriverCaps Gs232Caps;
 
@@ -22,6 +26,22 @@ class Gs232Driver final : public SerialDriver
     Gs232Driver(SerialPort &port, const RotoviaState &state, kv::MessageBoxes &boxes,
                 kv::Beeper &beeper);
     const DriverCaps &Caps() const override { return Gs232Caps; }
+
+  protected:
+    QByteArray PointBytes(const ControllerSettings &s, long double azimuth) const override
+    {
+        return Gs232VariantPoint(s.Gs232Variant, azimuth);
+    }
+    QByteArray StopBytes(const ControllerSettings &s) const override
+    {
+        return Gs232VariantStop(s.Gs232Variant);
+    }
+    QByteArray ClosingBytes(const ControllerSettings &s) const override
+    {
+        return Gs232VariantStop(s.Gs232Variant);
+    }
+    QByteArray QueryBytes(const ControllerSettings &s) const override;
+    int RangeMax(const ControllerSettings &s) const override { return s.Gs232RangeMax; }
 };
 
 } // namespace rotovia

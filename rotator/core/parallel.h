@@ -26,7 +26,7 @@ class ParallelPortDriver : public RotatorDriver
   public:
     CommandResult Send(RotoviaState &state, const LaterReply &later) final;
     // Withdraws the access to the board's port where the system grants it per port.
-    void Finish(RotoviaState &state, bool parked) final;
+    void Finish(RotoviaState &state, bool parked) override;
 
   protected:
     ParallelPortDriver(PortIo &io, kv::Beeper &beeper) : m_io(io), m_beeper(beeper) {}

@@ -32,6 +32,9 @@ class SerialPort
     // True on success; on failure lastOpenError() says why.
     virtual bool open() = 0;
     virtual SerialOpenError lastOpenError() const = 0;
+    // After a Busy refusal: who holds the device, as the lock says it (e.g.
+    // "/var/lock/LCK..ttyUSB0, process 1234"); empty when nothing tells.
+    virtual QString lockHolder() const { return {}; }
     // Bytes already sent still go out (within the same give-up rule) before the device is let go.
     virtual void close() = 0;
     virtual bool isOpen() const = 0;

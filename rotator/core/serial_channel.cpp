@@ -25,7 +25,8 @@ bool SerialChannel::OpenCom(int comIndex)
         m_permissionTold.remove(device);
         return true;
     }
-    if (m_port.lastOpenError() == SerialOpenError::PermissionDenied &&
+    // Only the operator's own action gets a box; another program's command is answered at once.
+    if (m_port.lastOpenError() == SerialOpenError::PermissionDenied && m_state.OperatorCommand &&
         !m_permissionTold.contains(device)) {
         m_permissionTold.insert(device);
         m_boxes.show(kv::BoxKind::Warning,
@@ -36,26 +37,36 @@ bool SerialChannel::OpenCom(int comIndex)
 
 CommandResult SerialChannel::SendPoint(RotoviaState &state, int minDelta, int stopSide,
                                        int comIndex, kv::Beeper &beeper,
-                                       QByteArray (*command)(int n))
+                                       const std::function<QByteArray(long double)> &command)
 {
     if (!PassesMinDelta(state, minDelta))
         return CommandResult::HeldByGate();
     ApplyEndStop(state, stopSide);
     if (!m_port.isOpen() && !OpenCom(comIndex)) {
-        beeper.beep();
+        if (state.OperatorCommand)
+            beeper.beep();
         return CommandResult::Failed(RprtIo, comIndex < 0 || comIndex >= ComPortCount
                                                  ? QStringLiteral("no COM port chosen")
                                                  : QStringLiteral("the port did not open"));
     }
     const int n = int(kv::roundHalfEvenToInt(state.CommandAzimuth));
     const QString value = QString::fromLatin1(Ddd(n));
-    m_port.sendPoint(command(n));
+    m_port.sendPoint(command(state.CommandAzimuth));
     if (!m_port.isOpen()) {
         // The device failed on this very command (unplugged): it did not go out.
         beeper.beep();
         return CommandResult::Failed(RprtIo, QStringLiteral("the port failed"), value);
     }
     return CommandResult::Sent(value);
+}
+
+QString SerialChannel::OpenFailureNotice(const QString &name) const
+{
+    const RotoviaTexts t = TextsFor(m_state.Settings.language);
+    const QString device = m_port.device();
+    if (m_port.lastOpenError() == SerialOpenError::Busy && !m_port.lockHolder().isEmpty())
+        return t.PortLocked.arg(name, device, m_port.lockHolder());
+    return t.PortNotOpened.arg(name, device);
 }
 
 CommandResult SerialChannel::Halt(const QByteArray &stopCommand)
@@ -71,13 +82,28 @@ CommandResult SerialDriver::Send(RotoviaState &state, const LaterReply &)
 {
     const ControllerSettings &s = state.Settings;
     const SettingFields &f = Caps().fields;
-    return m_channel.SendPoint(state, s.*f.minDelta, s.*f.endStop, s.*f.port, m_beeper,
-                               m_protocol.pointCommand);
+    CommandResult result =
+        m_channel.SendPoint(state, s.*f.minDelta, s.*f.endStop, s.*f.port, m_beeper,
+                            [this, &s](long double azimuth) { return PointBytes(s, azimuth); });
+    if (result.outcome == CommandResult::Outcome::Failed && s.*f.port >= 0 &&
+        s.*f.port < ComPortCount)
+        result.notice = m_channel.OpenFailureNotice(QString::fromLatin1(Caps().name));
+    return result;
 }
 
-CommandResult SerialDriver::Halt(RotoviaState &, const LaterReply &)
+QByteArray SerialDriver::PointBytes(const ControllerSettings &, long double azimuth) const
 {
-    return m_channel.Halt(m_protocol.stopCommand);
+    return m_protocol.pointCommand(int(kv::roundHalfEvenToInt(azimuth)));
+}
+
+CommandResult SerialDriver::Halt(RotoviaState &state, const LaterReply &)
+{
+    // A polled controller keeps its port: the heading is read on after the stop.
+    if (ReportsHeading(state.Settings) && m_channel.Port().isOpen()) {
+        m_channel.Port().sendStop(StopBytes(state.Settings));
+        return CommandResult::Sent(QString::fromLatin1(StopBytes(state.Settings)).trimmed());
+    }
+    return m_channel.Halt(StopBytes(state.Settings));
 }
 
 void SerialDriver::Finish(RotoviaState &, bool parked)
@@ -85,7 +111,7 @@ void SerialDriver::Finish(RotoviaState &, bool parked)
     // A port already closed receives nothing; a parked rotator gets no stop after its command.
     SerialPort &port = m_channel.Port();
     if (port.isOpen() && !parked)
-        port.sendStop(m_protocol.closingCommand);
+        port.sendStop(ClosingBytes(m_state.Settings));
     port.close();
 }
 
@@ -109,13 +135,32 @@ void SerialDriver::ApplyPortSettings(const ControllerSettings &s, PortSettingsMo
 HeadingPoll SerialDriver::PollHeading(RotoviaState &state)
 {
     SerialPort &port = m_channel.Port();
-    if (!port.isOpen())
-        return {HeadingPoll::Outcome::PortClosed};
+    const QByteArray query = QueryBytes(state.Settings);
+    if (query.isEmpty())
+        return {HeadingPoll::Outcome::NotPolled};
+    if (!port.isOpen()) {
+        // Polling keeps the port open: before the first command and after a stop too. What
+        // came before it closed says nothing now.
+        const bool operatorBefore = state.OperatorCommand;
+        state.OperatorCommand = false; // no box for a poll
+        const bool opened = m_channel.OpenCom(state.Settings.*Caps().fields.port);
+        state.OperatorCommand = operatorBefore;
+        if (!opened)
+            return {HeadingPoll::Outcome::PortClosed};
+        port.receive();
+        port.send(query);
+        return {HeadingPoll::Outcome::NoAnswer};
+    }
     HeadingPoll poll{HeadingPoll::Outcome::NoAnswer};
-    if (const auto reported = m_protocol.parseHeading(port.receive()))
+    const QByteArray received = port.receive();
+    if (received.contains("?>"))
+        poll = {HeadingPoll::Outcome::Refused};
+    else if (const auto reported = m_protocol.parseHeading(received))
         poll = {HeadingPoll::Outcome::Reported,
-                HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop)};
-    port.send(m_protocol.headingQuery);
+                RangeMax(state.Settings) > 360 // the overlap's extended reading, as it came
+                    ? *reported
+                    : HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop)};
+    port.send(query);
     return poll;
 }
 

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace rotovia
@@ -36,10 +37,13 @@ class SerialChannel
     // opened when closed (a failure beeps and fails), the azimuth rounded to ddd (the result's
     // value), then command(n) sent blind.
     CommandResult SendPoint(RotoviaState &state, int minDelta, int stopSide, int comIndex,
-                            kv::Beeper &beeper, QByteArray (*command)(int n));
+                            kv::Beeper &beeper,
+                            const std::function<QByteArray(long double azimuth)> &command);
     // Sends the stop command at once (dropping points still waiting) and closes the port when it
     // is open; nothing otherwise (refused: there is nothing to stop).
     CommandResult Halt(const QByteArray &stopCommand);
+    // Why the port did not open, for the status line (`name`: the interface).
+    QString OpenFailureNotice(const QString &name) const;
 
   private:
     SerialPort &m_port;
@@ -69,16 +73,42 @@ class SerialDriver : public RotatorDriver
     HeadingPoll PollHeading(RotoviaState &state) override;
     bool LinkDown() const override { return !m_channel.Port().isOpen(); }
     SerialChannel *Channel() override { return &m_channel; }
+    // 0..450 for a controller with overlap (the settings say so); nullopt: the caps' 0..360.
+    std::optional<AngleRange> DeviceRange() const override
+    {
+        if (RangeMax(m_state.Settings) > 360)
+            return AngleRange{0, double(RangeMax(m_state.Settings))};
+        return std::nullopt;
+    }
 
   protected:
+    // The bytes of the settings' protocol variant; the defaults are the Protocol's.
+    virtual QByteArray PointBytes(const ControllerSettings &, long double azimuth) const;
+    virtual QByteArray StopBytes(const ControllerSettings &) const
+    {
+        return m_protocol.stopCommand;
+    }
+    virtual QByteArray ClosingBytes(const ControllerSettings &) const
+    {
+        return m_protocol.closingCommand;
+    }
+    virtual int RangeMax(const ControllerSettings &) const { return 360; }
+    // Empty: the variant has no position query.
+    virtual QByteArray QueryBytes(const ControllerSettings &) const
+    {
+        return m_protocol.headingQuery;
+    }
+
     SerialDriver(SerialPort &port, const RotoviaState &state, kv::MessageBoxes &boxes,
                  kv::Beeper &beeper, Protocol protocol)
-        : m_channel(port, state, boxes), m_beeper(beeper), m_protocol(std::move(protocol))
+        : m_channel(port, state, boxes), m_state(state), m_beeper(beeper),
+          m_protocol(std::move(protocol))
     {
     }
 
   private:
     SerialChannel m_channel;
+    const RotoviaState &m_state;
     kv::Beeper &m_beeper;
     Protocol m_protocol;
 };

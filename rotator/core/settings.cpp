@@ -301,8 +301,30 @@ bool readNetworkSetting(const QString &key, const QString &value, ControllerSett
         readPort(value, s.UdpPort);
     else if (is("ROTOR_NAME="))
         s.RotorName = value.trimmed().left(64);
+    else if (is("UDP_REPORT_PORT=")) {
+        int port = s.UdpReportPort;
+        readPort(value, port);
+        if (port != 0)
+            s.UdpReportPort = port;
+    } else if (is("VARIANT_GS232=") || is("VARIANT_EASYCOMM=")) {
+        const bool gs = is("VARIANT_GS232=");
+        const auto v = SerialVariantFromName(value.trimmed());
+        const bool fits =
+            v && (gs ? *v <= SerialVariant::Gs232B
+                     : *v == SerialVariant::Classic || *v >= SerialVariant::EasyCommI);
+        if (fits)
+            (gs ? s.Gs232Variant : s.EasyCommVariant) = *v;
+    } else if (is("RANGE_GS232=") || is("RANGE_EASYCOMM=")) {
+        const QString v = value.trimmed();
+        if (v == QLatin1String("0-360") || v == QLatin1String("0-450"))
+            (is("RANGE_GS232=") ? s.Gs232RangeMax : s.EasyCommRangeMax) =
+                v == QLatin1String("0-450") ? 450 : 360;
+    } else if (is("AUTO="))
+        flag(s.AutoDown);
     return is("HAMLIB_HOST=") || is("HAMLIB_PORT=") || is("POLL_GS232=") || is("POLL_EASYCOMM=") ||
-           is("SERVER_PORT=") || is("SERVER_BIND=") || is("UDP_PORT=") || is("ROTOR_NAME=");
+           is("SERVER_PORT=") || is("SERVER_BIND=") || is("UDP_PORT=") || is("ROTOR_NAME=") ||
+           is("UDP_REPORT_PORT=") || is("VARIANT_GS232=") || is("VARIANT_EASYCOMM=") ||
+           is("RANGE_GS232=") || is("RANGE_EASYCOMM=") || is("AUTO=");
 }
 
 // The sections WriteSettings() writes.
@@ -316,6 +338,35 @@ bool ownSection(const QString &header)
 }
 
 } // namespace
+
+namespace
+{
+constexpr std::pair<SerialVariant, const char *> VariantNames[] = {
+    {SerialVariant::Classic, ""},
+    {SerialVariant::Gs232, "GS-232"},
+    {SerialVariant::Gs232Generic, "GS-232 Generic"},
+    {SerialVariant::Gs232A, "GS-232A"},
+    {SerialVariant::Gs232B, "GS-232B"},
+    {SerialVariant::EasyCommI, "EasyComm I"},
+    {SerialVariant::EasyCommII, "EasyComm II"},
+};
+} // namespace
+
+const char *SerialVariantName(SerialVariant v)
+{
+    for (const auto &[variant, name] : VariantNames)
+        if (variant == v)
+            return name;
+    return "";
+}
+
+std::optional<SerialVariant> SerialVariantFromName(const QString &name)
+{
+    for (const auto &[variant, text] : VariantNames)
+        if (name == QLatin1String(text))
+            return variant;
+    return std::nullopt;
+}
 
 SettingsReadResult ReadSettings(const QByteArray &fileBytes, ControllerSettings &s, QChar sep)
 {
@@ -552,6 +603,18 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
     kv("SERVER_BIND=", s.ServerBind);
     kv("UDP_PORT=", num(s.UdpPort));
     kv("ROTOR_NAME=", s.RotorName);
+    if (s.Gs232Variant != SerialVariant::Classic)
+        kv("VARIANT_GS232=", QString::fromLatin1(SerialVariantName(s.Gs232Variant)));
+    if (s.EasyCommVariant != SerialVariant::Classic)
+        kv("VARIANT_EASYCOMM=", QString::fromLatin1(SerialVariantName(s.EasyCommVariant)));
+    if (s.Gs232RangeMax == 450)
+        kv("RANGE_GS232=", QStringLiteral("0-450"));
+    if (s.EasyCommRangeMax == 450)
+        kv("RANGE_EASYCOMM=", QStringLiteral("0-450"));
+    if (s.UdpReportPort != DefaultUdpReportPort)
+        kv("UDP_REPORT_PORT=", num(s.UdpReportPort));
+    if (s.AutoDown)
+        kv("AUTO=", num(1));
     for (const QString &kept : s.KeptLines)
         line(kept);
     for (const QString &kept : s.KeptSections)

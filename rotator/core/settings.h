@@ -69,6 +69,24 @@ struct WindowPlace {
 inline constexpr int ComPortCount = 4;
 inline constexpr int DefaultServerPort = 4535;
 
+// The protocol a serial controller speaks, named after Hamlib's backend that writes the same
+// bytes (its model number). Classic: Rotovia's first form (GS-232 "W047", EasyComm "AZ047.0"),
+// kept for settings files that name no variant.
+enum class SerialVariant {
+    Classic,
+    Gs232,        // Hamlib 606: "W047 000" CR
+    Gs232Generic, // Hamlib 602: the same bytes
+    Gs232A,       // Hamlib 601: the same bytes
+    Gs232B,       // Hamlib 603: "W047 000" CR CR
+    EasyCommI,    // Hamlib 201: "AZ47.0 EL0.0 UP000 XXX DN000 XXX" LF, no position query
+    EasyCommII,   // Hamlib 202: "AZ47.0 EL0.0" LF, "AZ EL " LF asks the position
+};
+// As Rotovia.ini and the setup window name it ("GS-232B"); Classic: "".
+const char *SerialVariantName(SerialVariant v);
+std::optional<SerialVariant> SerialVariantFromName(const QString &name);
+
+inline constexpr int DefaultUdpReportPort = 13010;
+
 struct ControllerSettings {
     Language language = Language::English;
     InterfaceKind CurrentInterface = InterfaceKind::None;
@@ -120,6 +138,19 @@ struct ControllerSettings {
     // every name).
     int UdpPort = 0;
     QString RotorName;
+    // The port the heading reports go to, on the machine of the last command (N1MM Logger+
+    // listens on 13010). Written (UDP_REPORT_PORT=) only when it is another.
+    int UdpReportPort = DefaultUdpReportPort;
+    // The serial controllers' protocols (VARIANT_GS232=, VARIANT_EASYCOMM=; absent: Classic). A
+    // first start offers GS-232B and EasyComm II.
+    SerialVariant Gs232Variant = SerialVariant::Classic;
+    // A serial controller with overlap turns 0..450 (RANGE_GS232=0-450, RANGE_EASYCOMM=0-450;
+    // written only then); else 0..360.
+    int Gs232RangeMax = 360;
+    int EasyCommRangeMax = 360;
+    SerialVariant EasyCommVariant = SerialVariant::Classic;
+    // AUTO down: Kartovia's azimuth goes out as it comes. Written (AUTO=1) only when down.
+    bool AutoDown = false;
 
     // What this version does not know, written back as it came, in its order: the lines of its
     // own sections with an unknown key or no key (after everything else), then every other

@@ -422,7 +422,8 @@ SetupModel::NetworkTexts SetupModel::Texts() const
             say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Listen on")),
             say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "UDP port")),
             say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Rotor name")),
-            say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Read heading"))};
+            say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Read heading")),
+            say(QT_TRANSLATE_NOOP("rotovia::SetupModel", "Reports to port"))};
 }
 
 void SetupModel::SetServerOn(bool on)
@@ -464,6 +465,14 @@ void SetupModel::SetUdpPort(int port)
     emit changed();
 }
 
+void SetupModel::SetUdpReportPort(int port)
+{
+    if (port < 1 || port > 65535 || port == m_state.Settings.UdpReportPort)
+        return;
+    m_state.Settings.UdpReportPort = port;
+    emit changed();
+}
+
 void SetupModel::SetRotorName(const QString &name)
 {
     const QString n = name.trimmed().left(64);
@@ -480,6 +489,39 @@ void SetupModel::SetPoll(int tab, bool on)
     if (!field || *field == on)
         return;
     *field = on;
+    emit changed();
+}
+
+std::vector<SerialVariant> SetupModel::VariantChoices(int tab) const
+{
+    using V = SerialVariant;
+    switch (InterfaceKind(tab)) {
+    case InterfaceKind::GS232:
+        return {V::Classic, V::Gs232, V::Gs232Generic, V::Gs232A, V::Gs232B};
+    case InterfaceKind::EasyComm:
+        return {V::Classic, V::EasyCommI, V::EasyCommII};
+    default:
+        return {};
+    }
+}
+
+SerialVariant SetupModel::Variant(int tab) const
+{
+    if (InterfaceKind(tab) == InterfaceKind::GS232)
+        return m_state.Settings.Gs232Variant;
+    if (InterfaceKind(tab) == InterfaceKind::EasyComm)
+        return m_state.Settings.EasyCommVariant;
+    return SerialVariant::Classic;
+}
+
+void SetupModel::SetVariant(int tab, SerialVariant variant)
+{
+    const std::vector<SerialVariant> choices = VariantChoices(tab);
+    if (std::find(choices.begin(), choices.end(), variant) == choices.end() ||
+        variant == Variant(tab))
+        return;
+    (InterfaceKind(tab) == InterfaceKind::GS232 ? m_state.Settings.Gs232Variant
+                                                : m_state.Settings.EasyCommVariant) = variant;
     emit changed();
 }
 

@@ -75,11 +75,12 @@ class SetupModel : public QObject
     }
     QString ServerBind() const { return m_state.Settings.ServerBind; }
     int UdpPort() const { return m_state.Settings.UdpPort; }
+    int UdpReportPort() const { return m_state.Settings.UdpReportPort; }
     QString RotorName() const { return m_state.Settings.RotorName; }
     bool PollOn(int tab) const;
     // The texts of the network fields in the current language.
     struct NetworkTexts {
-        QString group, server, port, bind, udpPort, rotorName, poll;
+        QString group, server, port, bind, udpPort, rotorName, poll, udpReportPort;
     };
     NetworkTexts Texts() const;
 
@@ -114,9 +115,14 @@ class SetupModel : public QObject
     void SetServerOn(bool on);
     void SetServerPort(int port); // 1..65535
     void SetServerBind(const QString &address);
-    void SetUdpPort(int port); // 0 (off) ..65535
+    void SetUdpPort(int port);       // 0 (off) ..65535
+    void SetUdpReportPort(int port); // 1..65535
     void SetRotorName(const QString &name);
     void SetPoll(int tab, bool on); // GS-232 and EasyComm tabs
+    // The protocol variants of a serial tab (Classic first), and the one chosen; none elsewhere.
+    std::vector<SerialVariant> VariantChoices(int tab) const;
+    SerialVariant Variant(int tab) const;
+    void SetVariant(int tab, SerialVariant variant);
 
   signals:
     void changed();

@@ -23,6 +23,9 @@ struct RotoviaState {
     // Raised by a test of the setup window; lowered by the next change of the entry and when the
     // setup window closes.
     bool TestPending = false;
+    // The command being sent is the operator's own action (the window's controls, a test of the
+    // setup window): only then may an interface that cannot work say so in a box.
+    bool OperatorCommand = true;
     // Owned by the feed client: true while the link to Kartovia is open.
     bool FeedLinkOpen = false;
     // Whether Rotovia.ini existed when the program started; never updated afterwards.

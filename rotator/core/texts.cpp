@@ -68,10 +68,17 @@ RotoviaTexts makeTexts(QString (*say)(const char *))
     t.LinkUnreachable = say(QT_TRANSLATE_NOOP("rotovia::Texts", "%1: %2 unreachable"));
     t.NoInterface = say(QT_TRANSLATE_NOOP("rotovia::Texts", "No interface chosen"));
     t.HeadingCaption = say(QT_TRANSLATE_NOOP("rotovia::Texts", "Heading"));
+    t.SentCaption = say(QT_TRANSLATE_NOOP("rotovia::Texts", "Sent"));
+    t.ReadAgo = say(QT_TRANSLATE_NOOP("rotovia::Texts", "%1, read %2 s ago"));
+    t.ControllerRefused =
+        say(QT_TRANSLATE_NOOP("rotovia::Texts", "%1: the controller refused the command (%2)"));
     t.NotAHostName = say(QT_TRANSLATE_NOOP("rotovia::Texts", "not a host name"));
     t.NameGivesNoAddress = say(QT_TRANSLATE_NOOP("rotovia::Texts", "the name gives no address"));
     t.PortTaken = say(QT_TRANSLATE_NOOP("rotovia::Texts", "the port is taken"));
     t.NoPermission = say(QT_TRANSLATE_NOOP("rotovia::Texts", "no permission"));
+    t.PortNotOpened = say(QT_TRANSLATE_NOOP("rotovia::Texts", "%1: %2 could not be opened"));
+    t.PortLocked =
+        say(QT_TRANSLATE_NOOP("rotovia::Texts", "%1: %2 is locked by another program (%3)"));
     return t;
 }
 

@@ -32,18 +32,24 @@ struct RotoviaTexts {
     QString SettingsNotWritable; // %1 = the folder; the settings will not be kept
     QString SettingsKeptOnDisk;  // %1 = keys changed in the file while the program ran
     // The interface's state line. %1 = the interface, %2 = its port or server.
-    QString PortOpen;        // "%1: %2 open"
-    QString PortClosed;      // "%1: %2 closed"
-    QString NoPortChosen;    // "%1: no port chosen"
-    QString LinkConnected;   // "%1: %2 connected"
-    QString LinkUnreachable; // "%1: %2 unreachable"
-    QString NoInterface;     // no interface chosen
-    QString HeadingCaption;  // the label of the heading readout
+    QString PortOpen;          // "%1: %2 open"
+    QString PortClosed;        // "%1: %2 closed"
+    QString NoPortChosen;      // "%1: no port chosen"
+    QString LinkConnected;     // "%1: %2 connected"
+    QString LinkUnreachable;   // "%1: %2 unreachable"
+    QString NoInterface;       // no interface chosen
+    QString HeadingCaption;    // the label of the heading readout
+    QString SentCaption;       // its label when nothing is read back: the azimuth sent
+    QString ReadAgo;           // "%1, read %2 s ago": the state line and the reading's age
+    QString ControllerRefused; // "%1: the controller refused the command (%2)"
     // Reasons within the network's status lines.
     QString NotAHostName;
     QString NameGivesNoAddress;
     QString PortTaken;
     QString NoPermission;
+    // Why a serial interface cannot work, for the status line: %1 = the interface, %2 = the device.
+    QString PortNotOpened;
+    QString PortLocked; // %3 = who holds it, e.g. "/var/lock/LCK..ttyUSB0, process 1234"
 };
 
 // The texts in the language in force (kv::ProgramTranslator), as applied by a language item.

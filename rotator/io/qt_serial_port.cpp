@@ -2,15 +2,22 @@
 #include "rotator/io/qt_serial_port.h"
 
 #include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QSocketNotifier>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -37,6 +44,34 @@ int baudRateForSpeedCode(int code)
     if (code < 0 || code >= static_cast<int>(BaudRates.size()))
         return 0;
     return BaudRates[static_cast<std::size_t>(code)];
+}
+
+QString SerialLockHolder(const QString &device, const QStringList &lockDirs)
+{
+    const QString name = QFileInfo(device).fileName();
+    if (name.isEmpty())
+        return {};
+    for (const QString &dir : lockDirs) {
+        const QString path = QDir(dir).filePath(QStringLiteral("LCK..") + name);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray head = file.read(64);
+        // ASCII (ten columns, or Qt's "pid\nprogram\nhost"), or the old binary int.
+        bool ok = false;
+        long pid = head.split('\n').value(0).trimmed().toLong(&ok);
+        if (!ok && head.size() == 4) {
+            std::int32_t binary = 0;
+            std::memcpy(&binary, head.constData(), sizeof binary);
+            pid = binary;
+            ok = true;
+        }
+        if (!ok || pid <= 0 || pid == long(::getpid()))
+            continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno == EPERM)
+            return QStringLiteral("%1, process %2").arg(path).arg(pid);
+    }
+    return {};
 }
 
 SerialOpenError classifySerialOpenFailure(QSerialPort::SerialPortError error,
@@ -133,6 +168,11 @@ bool QtSerialPortDevice::open()
         lastOpenError_ = SerialOpenError::NoDevice;
         return false;
     }
+    lockHolder_ = SerialLockHolder(device_);
+    if (!lockHolder_.isEmpty()) {
+        lastOpenError_ = SerialOpenError::Busy;
+        return false;
+    }
     port_.setPortName(device_);
     port_.setBaudRate(baudRateForSpeedCode(speedCode_));
     port_.setDataBits(QSerialPort::Data8);
@@ -145,6 +185,14 @@ bool QtSerialPortDevice::open()
     }
     // Devices without modem lines (a pseudo-terminal, some adapters) refuse these; the port is
     // usable all the same.
+    // A program that locks with flock (picocom, ser2net) holds it: let go at once. Held here in
+    // turn while the port is open.
+    if (::flock(int(port_.handle()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        port_.close();
+        lastOpenError_ = SerialOpenError::Busy;
+        lockHolder_ = QStringLiteral("flock");
+        return false;
+    }
     port_.setDataTerminalReady(true);
     port_.setRequestToSend(false);
     port_.clearError();

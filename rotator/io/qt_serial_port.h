@@ -28,6 +28,14 @@ int baudRateForSpeedCode(int code);
 // Why opening failed, from what QSerialPort reported. Qt reports a lock held by another program,
 // a busy device and a device the user may not open all as PermissionError; only the device's own
 // access rights tell a permission problem apart from a port in use.
+// Who holds `device` the way Linux serial programs lock one: a UUCP lock file
+// (/var/lock/LCK..ttyUSB0 or /run/lock/..., its first line the holder's process number; Qt's
+// QSerialPort and minicom write one) whose process still runs, e.g.
+// "/var/lock/LCK..ttyUSB0, process 1234"; empty when none holds it. `lockDirs` for tests.
+QString SerialLockHolder(const QString &device,
+                         const QStringList &lockDirs = {QStringLiteral("/var/lock"),
+                                                        QStringLiteral("/run/lock")});
+
 SerialOpenError classifySerialOpenFailure(QSerialPort::SerialPortError error,
                                           bool deviceAccessDenied);
 
@@ -52,6 +60,7 @@ class QtSerialPortDevice final : public SerialPort
     int speedCode() const override;
     bool open() override;
     SerialOpenError lastOpenError() const override;
+    QString lockHolder() const override { return lockHolder_; }
     void close() override;
     bool isOpen() const override;
     // Queues the bytes behind what waits and writes what the device takes now; the rest follows
@@ -94,6 +103,7 @@ class QtSerialPortDevice final : public SerialPort
     QByteArray received_;
     int speedCode_ = 6; // 9600, the port's own default
     SerialOpenError lastOpenError_ = SerialOpenError::None;
+    QString lockHolder_; // after a Busy refusal: who holds the device
     std::chrono::milliseconds writeLimit_;
 };
 

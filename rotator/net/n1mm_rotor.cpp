@@ -75,9 +75,11 @@ std::optional<N1mmRotorCommand> ParseN1mmRotor(const QByteArray &datagram)
         offset = *v;
     }
     double target = normalised(*az - offset);
-    if (const auto bi = element(*body, "bidirectional");
-        bi && bi->trimmed() == "1" && target >= 180)
-        target -= 180;
+    if (const auto bi = element(*body, "bidirectional"); bi && bi->trimmed() == "1") {
+        cmd.bidirectional = true;
+        if (target >= 180)
+            target -= 180;
+    }
     cmd.azimuth = target;
     if (const auto rotor = element(*body, "rotor"))
         cmd.rotor = cleanName(*rotor);
@@ -110,7 +112,8 @@ void N1mmRotorListener::close()
 void N1mmRotorListener::read()
 {
     // A flood is read in portions, the rest after the other events: the rotator server's
-    // clients are served meanwhile.
+    // clients are served meanwhile (batches of 32: a polling client waits at most one, and a
+    // flood is still read fast enough that its newest command is not lost).
     for (int n = 0; m_socket.hasPendingDatagrams(); ++n) {
         if (n == DatagramsPerTurn) {
             if (!m_moreQueued) {

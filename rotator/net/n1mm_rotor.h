@@ -25,6 +25,9 @@ struct N1mmRotorCommand {
     enum class Kind { Turn, Stop } kind = Kind::Turn;
     QString rotor;
     double azimuth = 0; // Turn: what the rotor is to show, 0 <= x < 360
+    // A bidirectional antenna: azimuth (the heading below 180) or the one 180 degrees from it
+    // serve alike; the controller picks by the heading.
+    bool bidirectional = false;
 };
 
 // Datagrams larger than this are not read.
@@ -69,7 +72,7 @@ class N1mmRotorListener final : public QObject
     QUdpSocket m_socket;
     quint16 m_statusPort = DefaultStatusPort;
     QHostAddress m_lastSender;
-    static constexpr int DatagramsPerTurn = 64;
+    static constexpr int DatagramsPerTurn = 32;
     bool m_moreQueued = false;
     QString m_rotor = QStringLiteral("Rotovia");
     QString m_only;

@@ -39,12 +39,8 @@ RotatorServerBackend NetworkServices::backend()
 {
     RotatorServerBackend b;
     b.setPosition = [this](double az, double, const RprtReply &later) {
-        // Within the rotator's range but beyond 0..360 (e.g. -90 or 400): the same direction.
-        if (az < 0 || az > 360) {
-            az = std::fmod(az, 360.0);
-            if (az < 0)
-                az += 360;
-        }
+        // Within the rotator's range but beyond 0..360 (e.g. -90 or 400): the controller sends
+        // it as it is to a rotator that takes it.
         return Controller::ClientCode(
             m_controller.commandAzimuth(az, CommandSource::Server, later));
     };
@@ -57,6 +53,10 @@ RotatorServerBackend NetworkServices::backend()
     b.range = [this] {
         // The rotator's own range where the interface reports one, else the interface's.
         return m_controller.CommandRange().value_or(RotctlSession::Range);
+    };
+    b.caps = [this] {
+        const DriverCaps *caps = m_controller.CurrentCaps();
+        return ServerCaps{m_controller.ReportsHeading(), caps && caps->stop, caps && caps->park};
     };
     b.elevation = [this]() -> std::optional<AngleRange> {
         const DriverCaps *caps = m_controller.CurrentCaps();
@@ -76,6 +76,8 @@ void NetworkServices::apply()
     else
         m_hamlib.disable();
 
+    if (m_udp)
+        m_udp->setStatusPort(quint16(s.UdpReportPort));
     if (s.RotorName != m_rotorName) {
         m_rotorName = s.RotorName;
         if (m_udp)
@@ -166,11 +168,14 @@ void NetworkServices::openOn(const QHostAddress &address)
     if (m_udpPort > 0) {
         m_udp = std::make_unique<N1mmRotorListener>();
         m_udp->setRotorName(m_rotorName);
+        m_udp->setStatusPort(quint16(m_controller.Settings().UdpReportPort));
         m_udp->onCommand = [this](const N1mmRotorCommand &cmd) {
             if (cmd.kind == N1mmRotorCommand::Kind::Stop)
                 m_controller.StopFromClient();
             else
-                m_controller.commandAzimuth(cmd.azimuth, CommandSource::Logger);
+                m_controller.commandAzimuth(
+                    cmd.bidirectional ? m_controller.BidirectionalChoice(cmd.azimuth) : cmd.azimuth,
+                    CommandSource::Logger);
         };
         if (m_udp->listen(address, quint16(m_udpPort))) {
             m_report.start();

@@ -1,13 +1,68 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rotator/net/rotctl_protocol.h"
 
+#include "common/version.h"
+
 #include <QList>
 
+#include <charconv>
 #include <cmath>
 #include <memory>
 
 namespace rotovia
 {
+
+std::optional<double> ParseRotctldNumber(const QByteArray &text)
+{
+    QByteArray t = text.trimmed();
+    t.replace(',', '.');
+    const char *begin = t.constData();
+    const char *end = begin + t.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+    if (error != std::errc() || stop == begin || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QByteArray DumpCaps(const ServerCaps &caps, AngleRange azimuth, std::optional<AngleRange> elevation)
+{
+    auto yn = [](bool b) { return QByteArray(b ? "Y" : "N"); };
+    auto f2 = [](double v) { return QByteArray::number(v, 'f', 2); };
+    const AngleRange el = elevation.value_or(AngleRange{0, 0});
+    QByteArray d;
+    d += "Caps dump for model:\t1\n";
+    d += "Model name:\t\tRotovia\n";
+    d += "Mfg name:\t\tRotovia\n";
+    d += "Backend version:\t" + QByteArray(kv::kVersion) + "\n";
+    d += "Backend copyright:\tGPL\n";
+    d += "Backend status:\t\tStable\n";
+    d += QByteArray("Rot type:\t\t") + (elevation ? "Az-El" : "Azimuth") + "\n";
+    d += "Port type:\t\tNone\n";
+    d += "Write delay:\t\t0mS, timeout 0mS, 0 retries\n";
+    d += "Post Write delay:\t0mS\n";
+    d += "Status flags: None\n\n";
+    d += "Get functions: \nSet functions: \nExtra functions:\n";
+    d += "Get level: \nSet level: \nExtra levels:\n";
+    d += "Get parameters: \nSet parameters: \nExtra parameters:\n";
+    d += "Min Azimuth:\t\t" + f2(azimuth.min) + "\n";
+    d += "Max Azimuth:\t\t" + f2(azimuth.max) + "\n";
+    d += "Min Elevation:\t\t" + f2(el.min) + "\n";
+    d += "Max Elevation:\t\t" + f2(el.max) + "\n";
+    d += "Has priv data:\t\tN\nHas Init:\t\tN\nHas Cleanup:\t\tN\nHas Open:\t\tN\n";
+    d += "Has Close:\t\tN\nCan set Conf:\t\tN\nCan get Conf:\t\tN\n";
+    d += "Can set Position:\tY\n";
+    d += "Can get Position:\t" + yn(caps.getPosition) + "\n";
+    d += "Can Stop:\t\t" + yn(caps.stop) + "\n";
+    d += "Can Park:\t\t" + yn(caps.park) + "\n";
+    d += "Can Reset:\t\tN\nCan Move:\t\tN\nCan get Info:\t\tY\nCan get Status:\t\tN\n";
+    d += "Can set Func:\tN\nCan get Func:\tN\nCan set Level:\tN\nCan get Level:\tN\n";
+    d += "Can set Param:\tN\nCan get Param:\tN\n";
+    d += "\nOverall backend warnings: 0\n";
+    return d;
+}
 
 RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
                                             std::function<void(const QByteArray &)> later)
@@ -51,6 +106,18 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
         case 'q':
         case 'Q':
             name = "quit";
+            break;
+        case 'M':
+            name = "move";
+            break;
+        case 'R':
+            name = "reset";
+            break;
+        case 's':
+            name = "get_status";
+            break;
+        case 'V':
+            name = "set_level";
             break;
         default:
             name = line.left(1);
@@ -117,9 +184,14 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
     if (name == "set_pos") {
         if (args.size() != 2)
             return answer({}, {}, RprtInvalid, args.join(' '));
-        const auto az = kv::parseHamlibNumber(args[0]);
-        const auto el = kv::parseHamlibNumber(args[1]);
+        const auto az = ParseRotctldNumber(args[0]);
+        const auto el = ParseRotctldNumber(args[1]);
         if (!az || !el || *az < range.min || *az > range.max)
+            return answer({}, {}, RprtInvalid, args.join(' '));
+        // An elevation only where the interface has one (\dump_state announces max_el=0).
+        const AngleRange elRange =
+            (m_backend.elevation ? m_backend.elevation() : std::nullopt).value_or(AngleRange{0, 0});
+        if (*el < elRange.min || *el > elRange.max)
             return answer({}, {}, RprtInvalid, args.join(' '));
         if (!m_backend.setPosition)
             return answer({}, {}, RprtNotAvailable, args.join(' '));
@@ -127,8 +199,25 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
             return m_backend.setPosition(*az, *el, reply);
         });
     }
+    // What no interface of Rotovia does, answered as rotctld answers for a backend without it;
+    // missing arguments are an error of the command.
+    const std::pair<const char *, qsizetype> unavailable[] = {
+        {"move", 2}, {"reset", 1}, {"get_status", 0}, {"set_level", 2}};
+    for (const auto &[command, argCount] : unavailable)
+        if (name == command)
+            return answer({}, {}, args.size() == argCount ? RprtNotAvailable : RprtInvalid,
+                          args.join(' '));
     if (!args.isEmpty() && name != "dump_state")
         return answer({}, {}, RprtInvalid);
+    if (name == "dump_caps") {
+        const std::optional<AngleRange> el =
+            m_backend.elevation ? m_backend.elevation() : std::nullopt;
+        const ServerCaps caps = m_backend.caps ? m_backend.caps() : ServerCaps{};
+        Answer a;
+        a.bytes = (sep ? QByteArray("dump_caps:") + sep : QByteArray()) +
+                  DumpCaps(caps, range, el) + "RPRT 0\n";
+        return a;
+    }
     if (name == "get_pos") {
         const ServerPosition p = m_backend.position ? m_backend.position() : ServerPosition{};
         if (!p.azimuth)

@@ -3,7 +3,8 @@
 // Hamlib's network rotator protocol as rotctld speaks it, both sides: the answers Rotovia's
 // server gives, and the reading of rotctld's \dump_state for Rotovia's Hamlib interface.
 //
-// A command is one line. Short commands are one character (P, p, S, K, _, q), long ones start
+// A command is one line (ended by LF, CR or CR LF). Short commands are one character (P, p, S,
+// K, _, q, and M, R, s, V that no interface has: RPRT -11), long ones start
 // with a backslash (\set_pos ...). A first character of '+', ';', '|' or ',' asks for the
 // extended answer: the command's name, the values as "Name: value" and a closing "RPRT n", with
 // that character (newline for '+') between them.
@@ -28,6 +29,23 @@ struct ServerPosition {
     int error = RprtNotAvailable;
 };
 
+// The abilities \dump_caps announces ("Can ...: Y"), as the chosen interface has them.
+struct ServerCaps {
+    bool getPosition = true; // the heading is known
+    bool stop = true;
+    bool park = true;
+};
+
+// A number as rotctld reads one: a comma counts as the decimal point, and the longest number at
+// the start of the text is taken ("180,00" is 180, "12.5abc" is 12.5); nullopt when none starts
+// it.
+std::optional<double> ParseRotctldNumber(const QByteArray &text);
+
+// \dump_caps as rotctld writes it for a backend of these abilities and ranges (without its
+// closing RPRT).
+QByteArray DumpCaps(const ServerCaps &caps, AngleRange azimuth,
+                    std::optional<AngleRange> elevation);
+
 // What the server's commands do; each returns a result code, or RprtLater after arranging to
 // call the reply with it.
 struct RotatorServerBackend {
@@ -38,6 +56,8 @@ struct RotatorServerBackend {
     std::function<AzimuthRange()> range; // unset: 0..360
     // The elevations the rotator takes; unset or nullopt: an azimuth rotator.
     std::function<std::optional<AngleRange>()> elevation;
+    // What \dump_caps announces besides the ranges; unset: everything set.
+    std::function<ServerCaps()> caps;
 };
 
 // One client's conversation. Stateless apart from the backend: each line gets its answer.

@@ -32,6 +32,7 @@ struct RotctlServer::Client {
     QTimer partialLine;
     QElapsedTimer lastHeard; // since the last complete line (or the connection)
     bool waiting = false;    // an answer is still to come from the backend
+    bool spoke = false;      // sent a command (a complete line) at least once
     bool peerDone = false;   // the client has sent all it will send (half-close)
     bool closing = false;    // dropped: the socket closes once `out` is gone
     // Shared with the backend's replies: false once the client is gone.
@@ -76,19 +77,30 @@ void RotctlServer::take(qintptr descriptor)
 {
     const int fd = int(descriptor);
     if (int(m_clients.size()) >= m_limits.maxClients && !m_clients.empty()) {
-        // Full: the client quiet for longest gives way; one waiting for an answer is busy,
-        // not quiet.
-        Client *quietest = nullptr;
-        for (const auto &c : m_clients)
-            if (!c->waiting &&
-                (!quietest || c->lastHeard.elapsed() > quietest->lastHeard.elapsed()))
-                quietest = c.get();
-        if (!quietest) {
+        // Full: a connection that never sent a command gives way (the one connected longest),
+        // else the one silent longest beyond SilentMs; a client that polls is never pushed out,
+        // and the newcomer is refused instead.
+        const auto longest = [this](auto eligible) {
+            Client *found = nullptr;
+            for (const auto &c : m_clients)
+                if (!c->waiting && eligible(*c) &&
+                    (!found || c->lastHeard.elapsed() > found->lastHeard.elapsed()))
+                    found = c.get();
+            return found;
+        };
+        Client *victim = longest([](const Client &c) { return !c.spoke; });
+        const char *why = "never sent a command, place given to a new client";
+        if (!victim) {
+            victim = longest(
+                [this](const Client &c) { return c.lastHeard.elapsed() > m_limits.silentMs; });
+            why = "silent longest, place given to a new client";
+        }
+        if (!victim) {
             ::close(fd);
             emit clientDropped(QStringLiteral("too many clients"));
             return;
         }
-        drop(quietest, QStringLiteral("quiet longest, place given to a new client"));
+        drop(victim, QString::fromLatin1(why));
     }
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
@@ -174,8 +186,14 @@ void RotctlServer::serve(Client *c)
     const std::weak_ptr<bool> alive = c->alive;
     qsizetype start = 0;
     bool answered = false;
+    // A line ends with LF, CR or CR LF (the LF after a CR makes an empty line, which is skipped).
+    const auto lineEnd = [c](qsizetype from) {
+        const qsizetype lf = c->buffer.indexOf('\n', from);
+        const qsizetype cr = c->buffer.indexOf('\r', from);
+        return lf < 0 ? cr : cr < 0 ? lf : std::min(lf, cr);
+    };
     while (!c->waiting) {
-        const qsizetype nl = c->buffer.indexOf('\n', start);
+        const qsizetype nl = lineEnd(start);
         if (nl < 0)
             break;
         if (nl - start > m_limits.maxLineBytes) {
@@ -185,6 +203,7 @@ void RotctlServer::serve(Client *c)
         const QByteArray line = c->buffer.mid(start, nl - start);
         start = nl + 1;
         answered = true;
+        c->spoke = true;
         const RotctlSession::Answer a =
             c->session.handle(line, [this, c, alive](const QByteArray &bytes) {
                 const auto flag = alive.lock();
@@ -219,7 +238,7 @@ void RotctlServer::serve(Client *c)
         }
     }
     c->buffer.remove(0, start);
-    if (!c->waiting && c->buffer.indexOf('\n') < 0 && c->buffer.size() > m_limits.maxLineBytes) {
+    if (!c->waiting && lineEnd(0) < 0 && c->buffer.size() > m_limits.maxLineBytes) {
         drop(c, QStringLiteral("line too long"));
         return;
     }
@@ -235,7 +254,7 @@ void RotctlServer::serve(Client *c)
 void RotctlServer::finishIfDone(Client *c)
 {
     // A client that has sent all it will send leaves once every line it sent is answered.
-    if (c->peerDone && !c->waiting && c->buffer.indexOf('\n') < 0)
+    if (c->peerDone && !c->waiting && c->buffer.indexOf('\n') < 0 && c->buffer.indexOf('\r') < 0)
         drop(c, QString());
 }
 

@@ -2,10 +2,11 @@
 #pragma once
 // Rotovia as a rotator server: answers Hamlib's network rotator protocol (rotctld's) so that
 // loggers and trackers drive Rotovia's chosen interface. Several clients at once; a client that
-// sends a line too long, leaves answers unread or stalls in the middle of a line is dropped
-// alone. Quiet clients are kept (loggers keep one connection for hours); TCP keep-alive finds
-// peers that are gone, and when every place is taken the client quiet for longest gives way to
-// the newcomer. A client that half-closes still gets every answer before its socket closes.
+// sends a line too long, leaves answers unread (a bounded queue per client) or stalls in the
+// middle of a line is dropped alone. Quiet clients are kept (loggers keep one connection for
+// hours); TCP keep-alive finds peers that are gone, and when every place is taken a connection
+// that never sent a command, else one silent for over a minute, gives way to the newcomer. A client
+// that half-closes still gets every answer before its socket closes.
 
 #include "rotator/net/rotctl_protocol.h"
 
@@ -32,6 +33,9 @@ class RotctlServer final : public QObject
         int maxLineBytes = 256;
         qint64 maxUnreadBytes = 64 * 1024;
         int partialLineMs = 10000; // a line begun must end within this
+        // A full server pushes out a connection that never sent a command, else one silent
+        // for longer than this; never one that polls.
+        qint64 silentMs = 60000;
     };
 
     explicit RotctlServer(RotatorServerBackend backend, QObject *parent = nullptr);

@@ -276,6 +276,9 @@ class TestRotoviaForm1 : public QObject
         ControllerWindow &f = r.form();
         r.feed(display);
         r.click(f, QStringLiteral("autoButton"));
+        // AUTO going down sent the azimuth on display; the button's command is what follows.
+        QCOMPARE(r.gs.wire, "W" + display.rightJustified(3, QLatin1Char('0')).toLatin1() + "\r");
+        r.gs.wire.clear();
         r.click(f, button);
         QCOMPARE(f.azimuthDisplay->text(), expected);
         QCOMPARE(f.azimuthEdit->text(), expected);
@@ -588,6 +591,8 @@ class TestRotoviaForm1 : public QObject
         qunsetenv("KV_SETTINGS_DIR");
         QCOMPARE(dir, settingsDir.path());
         r.start(dir);
+        // The classic bytes, as a settings file without VARIANT_GS232 has them.
+        r.state.Settings.Gs232Variant = rotovia::SerialVariant::Classic;
         r.state.Settings.CurrentInterface = rotovia::InterfaceKind::GS232;
         r.state.Settings.ComGs232 = 1;
         r.state.Settings.ParkingInterface = 4;

@@ -219,6 +219,7 @@ class TestRotoviaFormInit : public QObject
     {
         Rig r;
         r.start();
+        r.state.Settings.Gs232Variant = rotovia::SerialVariant::Classic; // no VARIANT_GS232
         SetupWindow &s = openSetup(r);
         r.click(s, QStringLiteral("interfaceGroup3"));
         QCOMPARE(s.interfaceTabs->currentIndex(), 3);
@@ -349,6 +350,7 @@ class TestRotoviaFormInit : public QObject
         Rig r;
         r.io.winNT = true;
         r.start();
+        r.state.Settings.EasyCommVariant = rotovia::SerialVariant::Classic; // no VARIANT_EASYCOMM
         SetupWindow &s = openSetup(r);
         r.click(s, QStringLiteral("interfaceGroup0"));
         r.click(s, QStringLiteral("lptGroupPourSat1"));
@@ -412,9 +414,28 @@ class TestRotoviaFormInit : public QObject
         QCOMPARE(settings.ServerBind, QStringLiteral("::1"));
         n.udpPort->setValue(12040);
         QCOMPARE(settings.UdpPort, 12040);
+        QCOMPARE(n.udpReportPort->value(), 13010);
+        n.udpReportPort->setValue(12060);
+        QCOMPARE(settings.UdpReportPort, 12060);
         n.rotorName->setText(QStringLiteral("Beam20"));
         emit n.rotorName->editingFinished();
         QCOMPARE(settings.RotorName, QStringLiteral("Beam20"));
+        // The protocol variants, named after Hamlib's backends.
+        QComboBox *variant = s.Sheet(3).variant;
+        QCOMPARE(variant->count(), 5);
+        QCOMPARE(variant->itemText(4), QStringLiteral("GS-232B"));
+        const int b = variant->findData(int(rotovia::SerialVariant::Gs232B));
+        variant->setCurrentIndex(b);
+        emit variant->activated(b);
+        QCOMPARE(settings.Gs232Variant, rotovia::SerialVariant::Gs232B);
+        QCOMPARE(s.Sheet(4).variant->count(), 3);
+        // A first start polls the controllers that tell their position; the boxes turn it off.
+        QVERIFY(settings.PollGs232 && settings.PollEasyComm);
+        s.Sheet(3).poll->click();
+        QVERIFY(!settings.PollGs232);
+        QVERIFY(settings.PollEasyComm);
+        s.Sheet(4).poll->click();
+        QVERIFY(!settings.PollEasyComm);
         s.Sheet(3).poll->click();
         QVERIFY(settings.PollGs232);
         QVERIFY(!settings.PollEasyComm);

@@ -65,6 +65,10 @@ class SerialPort final : public rotovia::SerialPort
         return true;
     }
     rotovia::SerialOpenError lastOpenError() const override { return m_error; }
+    QString lockHolder() const override
+    {
+        return m_error == rotovia::SerialOpenError::Busy ? holder : QString();
+    }
     void close() override
     {
         if (m_open)
@@ -86,6 +90,7 @@ class SerialPort final : public rotovia::SerialPort
     QByteArray wire;       // every byte sent
     QSet<QString> refused; // devices that do not open
     rotovia::SerialOpenError refusal = rotovia::SerialOpenError::NotFound;
+    QString holder; // who holds a device refused as Busy
 
   private:
     void record(const QString &event)

@@ -54,5 +54,11 @@ inline QMap<QString, QString> settingsView(const rotovia::ControllerSettings &s)
     m["ServerBind"] = s.ServerBind;
     m["UdpPort"] = n(s.UdpPort);
     m["RotorName"] = s.RotorName;
+    m["UdpReportPort"] = n(s.UdpReportPort);
+    m["Gs232Variant"] = QString::fromLatin1(rotovia::SerialVariantName(s.Gs232Variant));
+    m["EasyCommVariant"] = QString::fromLatin1(rotovia::SerialVariantName(s.EasyCommVariant));
+    m["AutoDown"] = n(s.AutoDown ? 1 : 0);
+    m["Gs232RangeMax"] = n(s.Gs232RangeMax);
+    m["EasyCommRangeMax"] = n(s.EasyCommRangeMax);
     return m;
 }

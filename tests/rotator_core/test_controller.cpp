@@ -336,13 +336,18 @@ class TestController : public QObject
         GsRig rig;
         rig.controller.SetDisplayText(display);
         rig.controller.autoToggled(); // with AUTO on the step is sent at once
+        // AUTO going down sent the display (when it was an azimuth); the step is what follows.
+        rig.gs.wire.clear();
+        rig.gs.events.clear();
         up ? rig.controller.stepUpClicked() : rig.controller.stepDownClicked();
         QCOMPARE(rig.controller.azimuthDisplay(), after);
         QCOMPARE(rig.boxes.shown.size(), size_t(errorBox ? 1 : 0));
         if (errorBox)
             QCOMPARE(rig.boxes.shown[0].kind, kv::BoxKind::Error);
         const bool changed = after != display;
-        QCOMPARE(rig.controller.azimuthEdit(), changed ? after : QString());
+        const bool displaySent = ParseFloat(display, QLatin1Char('.')).value_or(-1) >= 0 &&
+                                 ParseFloat(display, QLatin1Char('.')).value_or(-1) < 360;
+        QCOMPARE(rig.controller.azimuthEdit(), changed ? after : displaySent ? display : QString());
         QCOMPARE(rig.sent().size(), changed && after.toDouble() < 360 ? 1 : 0);
     }
 
@@ -385,7 +390,10 @@ class TestController : public QObject
         QVERIFY(!rig.controller.LampOn());
         QVERIFY(!rig.controller.blinkTimer().isActive());
         QVERIFY(!rig.controller.indicationTimer().isActive());
-        QCOMPARE(double(rig.state.LastSentAzimuth), 10.0); // HaltRotator keeps the gate
+        // The stop resets the gate: the same azimuth goes out again afterwards.
+        QCOMPARE(double(rig.state.LastSentAzimuth), double(LastSentReset));
+        rig.controller.manClicked();
+        QCOMPARE(rig.sent(), (QStringList{"W010<CR>", "S<CR>", "W010<CR>"}));
     }
 
     // ---- caption and texts -----------------------------------------------------------------
@@ -638,6 +646,125 @@ class TestController : public QObject
         if (released)
             expected.push_back({std::uint16_t(released), std::uint16_t(released)});
         QCOMPARE(rig.io.disabled, expected);
+    }
+
+    // ---- commands as pressed ---------------------------------------------------------------
+
+    // After a stop the same azimuth goes out again, from every source: the rotator stopped short
+    // of it.
+    void stopLetsTheSameAzimuthGoOutAgain()
+    {
+        fake::Rig rig;
+        rig.settings().CurrentInterface = InterfaceKind::Hamlib;
+        QCOMPARE(rig.controller.PointFromClient(200), RprtOk);
+        QCOMPARE(rig.controller.PointFromClient(200), RprtOk); // the gate: already there
+        QCOMPARE(rig.hamlib.commands, (QStringList{"P 200"}));
+        rig.controller.StopFromClient();
+        QCOMPARE(rig.controller.PointFromClient(200), RprtOk);
+        QCOMPARE(rig.hamlib.commands, (QStringList{"P 200", "S", "P 200"}));
+
+        GsRig gs; // the window's STOP, then MAN with the entry unchanged
+        gs.controller.SetEntryText("140");
+        gs.controller.manClicked();
+        gs.controller.stopClicked();
+        gs.controller.manClicked();
+        QCOMPARE(gs.sent(), (QStringList{"W140<CR>", "S<CR>", "W140<CR>"}));
+    }
+
+    // AUTO going down sends the azimuth on display; the start's "0" is nobody's azimuth.
+    void autoGoingDownSendsTheDisplay()
+    {
+        GsRig rig;
+        rig.controller.autoToggled();
+        rig.controller.autoToggled();
+        QVERIFY(rig.sent().isEmpty());
+        rig.controller.feedReceived(162, "162"); // AUTO up: only shown
+        QVERIFY(rig.sent().isEmpty());
+        rig.controller.autoToggled();
+        QVERIFY(rig.controller.AutoDown());
+        QCOMPARE(rig.sent(), QStringList{"W162<CR>"});
+        QCOMPARE(rig.controller.azimuthEdit(), QStringLiteral("162"));
+        rig.controller.feedReceived(170, "170"); // and follows the feed from there
+        QCOMPARE(rig.sent(), (QStringList{"W162<CR>", "W170<CR>"}));
+    }
+
+    // AUTO is kept in Rotovia.ini: AUTO=1 while down, no key while up (as before there was one).
+    void autoIsRemembered()
+    {
+        QTemporaryDir dir;
+        {
+            fake::Rig rig(dir.path());
+            rig.controller.autoToggled();
+            rig.controller.windowClosed({});
+        }
+        QFile file(QDir(dir.path()).filePath(SettingsFileName));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\r\nAUTO=1\r\n"));
+        file.close();
+        {
+            RotoviaState state;
+            state.SettingsFileExisted = true;
+            fake::Rig rig(dir.path());
+            Controller c(state, {rig.io, rig.gs, rig.easy, rig.arswin}, rig.beeper, rig.boxes,
+                         dir.path(), '.');
+            c.startUp();
+            QVERIFY(c.AutoDown());
+            QVERIFY(rig.gs.events.isEmpty()); // nothing goes out at start
+            c.autoToggled();
+            c.windowClosed({});
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("AUTO="));
+    }
+
+    // An interface that cannot work: other programs' commands get their error code at once and
+    // the status line says why, once; only what the operator pressed shows a box.
+    void failingInterfaceAnswersAtOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("ARSWIN missing")
+            << int(InterfaceKind::ARSLINK) << QStringLiteral("ARSWIN must be running !");
+        QTest::newRow("port gone") << int(InterfaceKind::GS232)
+                                   << QStringLiteral("GS-232: /dev/ttyS0 could not be opened");
+        QTest::newRow("port locked")
+            << int(InterfaceKind::GS232)
+            << QStringLiteral("GS-232: /dev/ttyS0 is locked by another program "
+                              "(/var/lock/LCK..ttyS0, process 4321)");
+    }
+    void failingInterfaceAnswersAtOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, status);
+        fake::Rig rig;
+        rig.settings().CurrentInterface = InterfaceKind(kind);
+        rig.settings().ComGs232 = 0;
+        rig.arswin.result = ArswinBridge::PostResult::NotRunning;
+        rig.gs.refused << QStringLiteral("/dev/ttyS0");
+        if (QByteArray(QTest::currentDataTag()) == "port locked") {
+            rig.gs.refusal = SerialOpenError::Busy;
+            rig.gs.holder = QStringLiteral("/var/lock/LCK..ttyS0, process 4321");
+        }
+        QSignalSpy statusSpy(&rig.controller, &Controller::statusChanged);
+        for (const double az : {220.0, 221.0, 222.0}) {
+            QCOMPARE(rig.controller.PointFromClient(az), RprtIo);
+            QCOMPARE(
+                Controller::ClientCode(rig.controller.commandAzimuth(az, CommandSource::Logger)),
+                RprtIo);
+        }
+        QVERIFY(rig.boxes.shown.empty());
+        QCOMPARE(rig.beeper.count, 0);
+        QCOMPARE(rig.controller.Status(), status);
+        QCOMPARE(statusSpy.count(), 1);
+        rig.controller.SetEntryText("230"); // the operator's own command
+        rig.controller.manClicked();
+        QCOMPARE(rig.boxes.shown.size(), size_t(kind == int(InterfaceKind::ARSLINK) ? 1 : 0));
+        QCOMPARE(rig.beeper.count, 1);
+        // Working again: the next command clears the line.
+        rig.arswin.result = ArswinBridge::PostResult::Posted;
+        rig.gs.refused.clear();
+        QCOMPARE(rig.controller.PointFromClient(240), RprtOk);
+        QCOMPARE(rig.controller.Status(), QString());
     }
 };
 

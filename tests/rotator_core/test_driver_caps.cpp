@@ -285,9 +285,9 @@ class TestDriverCaps : public QObject
         row("Hamlib outside the rotator's range", hl, "narrow range", 180, O::Refused, RprtInvalid,
             "-");
         row("GS-232 359.6 goes out as 360", gs, "", 359.6, O::Sent, RprtOk, "360");
-        // What goes out is what the entry shows: 15 significant digits make this 360.
-        row("just below 360 at the entry's precision", gs, "", 359.99999999999997, O::Refused,
-            RprtInvalid, "-");
+        // The number goes out, not the entry's 15 digits of it (which would read 360).
+        row("just below 360 goes out as a number", gs, "", 359.99999999999997, O::Sent, RprtOk,
+            "360");
         row("360 is north", gs, "", 360, O::Sent, RprtOk, "000");
         row("beyond 360", gs, "", 400, O::Refused, RprtInvalid, "-");
         row("negative", gs, "", -1, O::Refused, RprtInvalid, "-");

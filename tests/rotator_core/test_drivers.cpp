@@ -76,6 +76,8 @@ class TestDrivers : public QObject
         (kind == 0 ? s.StopPourSat : s.StopFodTrack) = stop;
         dispatch(rig, azimuth);
         QCOMPARE(rig.state.interfaceStatusLabel, QString::number(value));
+        // FODTrack's writes follow on timers: the whole sequence is ten.
+        QTRY_VERIFY(kind == 0 || rig.io.writes.size() == 10);
         const auto data = std::find_if(rig.io.writes.begin(), rig.io.writes.end(),
                                        [](const auto &w) { return w.first == 0x378; });
         QVERIFY(data != rig.io.writes.end());
@@ -104,6 +106,8 @@ class TestDrivers : public QObject
         QElapsedTimer clock;
         clock.start();
         dispatch(fod, "90");
+        // The pauses run on the event loop; the writes are complete once the last one came.
+        QTRY_COMPARE(fod.io.writes.size(), size_t(10));
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(fod.io.writes, (Writes{{0x37A, 2},
                                         {0x378, 64},
@@ -116,6 +120,54 @@ class TestDrivers : public QObject
                                         {0x37A, 1},
                                         {0x37A, 0}}));
         QVERIFY2(elapsed >= 80, qPrintable(QString::number(elapsed)));
+    }
+
+    // FODTrack's pauses leave the event loop free: a 1 ms timer is never late by more than 5 ms
+    // while commands go out, one after the other and one during another; the newest waiting
+    // command follows the running one, and the end writes what remains at once.
+    void fodTrackLeavesTheEventLoopFree()
+    {
+        fake::Rig fod;
+        fod.settings().CurrentInterface = InterfaceKind::FODTrack;
+        fod.settings().LptFodTrack = 0;
+        fod.settings().MinDeltaFodTrack = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(1);
+        QElapsedTimer since;
+        qint64 worstLateNs = 0;
+        int ticks = 0;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (since.isValid())
+                worstLateNs = std::max(worstLateNs, since.nsecsElapsed() - 1000000);
+            ++ticks;
+            since.restart();
+        });
+        tick.start();
+        // The event loop alone (QTest::qWait sleeps in 10 ms steps between its rounds).
+        const auto runFor = [](int ms) {
+            QEventLoop loop;
+            QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        for (const char *az : {"10", "20", "30", "40"}) {
+            dispatch(fod, az);
+            runFor(30); // the next comes while this one runs
+        }
+        runFor(250);
+        tick.stop();
+        // 10 at once; 20 waited and was replaced by 30, which followed; 40 came during 30.
+        QCOMPARE(fod.io.writes.size(), size_t(30));
+        QVERIFY2(worstLateNs <= 5000000, qPrintable(QString::number(worstLateNs / 1000) + " us"));
+        QVERIFY(ticks > 100);
+        QCOMPARE(fod.io.writes[1], (std::pair<std::uint16_t, int>{0x378, 7}));
+        QCOMPARE(fod.io.writes[11], (std::pair<std::uint16_t, int>{0x378, 21}));
+        QCOMPARE(fod.io.writes[21], (std::pair<std::uint16_t, int>{0x378, 28}));
+        // A sequence under way at the end is written out at once.
+        dispatch(fod, "50");
+        QCOMPARE(fod.io.writes.size(), size_t(31));
+        fod.controller.windowClosed({});
+        QCOMPARE(fod.io.writes.size(), size_t(40));
     }
 
     void waitMillisecondsNeverShorter()

@@ -237,9 +237,10 @@ class TestHamlib : public QObject
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("heading");
         const int gs = int(InterfaceKind::GS232), ec = int(InterfaceKind::EasyComm);
+        // Polling off: nothing is read back, the readout shows the azimuth sent ("Sent").
         QTest::newRow("GS-232 off: today's bytes only")
             << gs << false << StopNorth << QByteArray("+0123\r\n") << ""
-            << "---";
+            << "200";
         QTest::newRow("GS-232A") << gs << true << StopNorth << QByteArray("+0123\r\n") << "C<CR>"
                                  << "123";
         QTest::newRow("GS-232B") << gs << true << StopNorth << QByteArray("AZ=045\r") << "C<CR>"
@@ -253,7 +254,7 @@ class TestHamlib : public QObject
                                   << "AZ<CR>"
                                   << "272";
         QTest::newRow("EasyComm off") << ec << false << StopNorth << QByteArray("AZ271.5\r\n") << ""
-                                      << "---";
+                                      << "200";
     }
     void serialPoll()
     {
@@ -270,8 +271,12 @@ class TestHamlib : public QObject
         s.PollGs232 = s.PollEasyComm = poll;
         s.StopGs232 = s.StopEasyComm = stop;
         fake::SerialPort &port = kind == int(InterfaceKind::GS232) ? rig.gs : rig.easy;
-        rig.controller.headingPollTick(); // port closed: asks nothing
-        QCOMPARE(port.events, QStringList{});
+        // Polling opens the port by itself, before any command; without polling nothing happens.
+        rig.controller.headingPollTick();
+        const QStringList opened =
+            poll ? QStringList{"open /dev/ttyS0", "send " + query} : QStringList{};
+        QCOMPARE(port.events, opened);
+        port.events.clear();
         rig.controller.SetEntryText("200");
         rig.controller.manClicked();
         port.events.clear();
@@ -325,7 +330,12 @@ class TestHamlib : public QObject
         QCOMPARE(rig.controller.AutoDown(), autoDown);
         QCOMPARE(rig.controller.azimuthDisplay(), "123");
         QCOMPARE(rig.controller.azimuthEdit(), "123");
-        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional(123.0));
+        // GS-232 without polling reads nothing back: the position is not known, only shown as
+        // the azimuth sent.
+        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional<double>());
+        QCOMPARE(rig.controller.ClientPosition().error, RprtNotAvailable);
+        QCOMPARE(rig.controller.HeadingText(), "123");
+        QCOMPARE(rig.controller.HeadingCaption(), "Sent");
         QCOMPARE(rig.controller.PointFromClient(123.4), 0); // the gate holds it back
         QCOMPARE(rig.gs.wire, QByteArray("W123\r"));
         QCOMPARE(rig.controller.ParkFromClient(), 0);
@@ -398,14 +408,11 @@ class TestHamlib : public QObject
         const QString wire = QString::fromLatin1(rig.gs.wire + rig.easy.wire) +
                              rig.hamlib.commands.join(QLatin1Char(' '));
         QCOMPARE(wire, sent);
-        // What other programs are told of the position: only what really went out.
+        // What other programs are told of the position: nothing of an interface that reads
+        // nothing back, whatever went out (Hamlib: rotctld's reading, not known here yet).
         const auto p = rig.controller.ClientPosition();
-        if (code == 0 && kind != int(InterfaceKind::Hamlib)) {
-            QCOMPARE(p.azimuth, std::optional(azimuth));
-        } else {
-            QCOMPARE(p.azimuth, std::optional<double>());
-            QVERIFY(p.error < 0);
-        }
+        QCOMPARE(p.azimuth, std::optional<double>());
+        QVERIFY(p.error < 0);
     }
 
     // Through Hamlib the answer is rotctld's: the command's own reply, once it comes.
@@ -445,8 +452,11 @@ class TestHamlib : public QObject
         QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional<double>());
         QCOMPARE(rig.controller.ClientPosition().error, RprtNotAvailable);
         QCOMPARE(rig.controller.PointFromClient(87), 0);
-        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional(87.0));
+        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional<double>()); // not read
+        QCOMPARE(rig.controller.ClientPosition().error, RprtNotAvailable);
+        QCOMPARE(rig.controller.HeadingText(), "87"); // shown as sent
         QCOMPARE(rig.controller.StopFromClient(), 0);
+        QCOMPARE(rig.controller.HeadingText(), "---");
         QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional<double>());
 
         // Polled: only what the controller answered.
@@ -487,6 +497,102 @@ class TestHamlib : public QObject
         rig.controller.HeadingFailed(RprtTimeout);
         QCOMPARE(rig.controller.ClientPosition().error, RprtTimeout);
         QCOMPARE(rig.controller.HeadingText(), "---");
+    }
+
+    // A polled controller: its port stays open across a stop, an error reply makes the heading
+    // unknown with the controller's refusal told, and the reading's age shows.
+    void polledControllerKeepsItsPort()
+    {
+        GsRig rig;
+        rig.settings().PollGs232 = true;
+        rig.settings().Gs232Variant = SerialVariant::Gs232B;
+        rig.controller.headingPollTick(); // opens the port and asks
+        QVERIFY(rig.gs.isOpen());
+        rig.gs.incoming = "AZ=100  EL=000\r\n";
+        rig.controller.headingPollTick();
+        QCOMPARE(rig.controller.HeadingText(), "100");
+        QCOMPARE(rig.controller.HeadingCaption(), "Heading");
+        QVERIFY(rig.controller.InterfaceState().endsWith("read 0 s ago"));
+        QCOMPARE(rig.controller.StopFromClient(), RprtOk);
+        QVERIFY(rig.gs.isOpen()); // still polled after the stop
+        rig.gs.incoming = "AZ=101  EL=000\r\n";
+        rig.controller.headingPollTick();
+        QCOMPARE(rig.controller.ClientPosition().azimuth, std::optional(101.0));
+        // The controller refuses: an error for every client and in the window.
+        rig.gs.incoming = "?>\r\n";
+        rig.controller.headingPollTick();
+        QCOMPARE(rig.controller.HeadingText(), "---");
+        QCOMPARE(rig.controller.ClientPosition().error, RprtProtocol);
+        QCOMPARE(rig.controller.Status(),
+                 QStringLiteral("GS-232: the controller refused the command (?>)"));
+        rig.gs.incoming = "AZ=102  EL=000\r\n";
+        rig.controller.headingPollTick();
+        QCOMPARE(rig.controller.HeadingText(), "102");
+        QCOMPARE(rig.controller.Status(), QString());
+        QCOMPARE(rig.gs.wire.count("C2\r"), 5);
+    }
+
+    // A 450° controller: an azimuth of the operator or a logger takes the shorter way inside
+    // 0..450 from the heading (or from the azimuth sent), a client's P 400 goes out as 400, the
+    // heading read back stays extended, and the range is the rotator's.
+    void overlapTakesTheShorterWay_data()
+    {
+        QTest::addColumn<QByteArray>("reading"); // the controller's answer; empty: not polled
+        QTest::addColumn<double>("before");      // sent before, when not polled
+        QTest::addColumn<double>("azimuth");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("from 350 to 20: through the overlap")
+            << QByteArray("AZ=350\r\n") << -1.0 << 20.0 << QByteArray("W380\r");
+        QTest::newRow("from 10 to 20")
+            << QByteArray("AZ=010\r\n") << -1.0 << 20.0 << QByteArray("W020\r");
+        QTest::newRow("from 420 to 50: stays in the overlap")
+            << QByteArray("AZ=420\r\n") << -1.0 << 50.0 << QByteArray("W410\r");
+        QTest::newRow("from 420 to 200: back")
+            << QByteArray("AZ=420\r\n") << -1.0 << 200.0 << QByteArray("W200\r");
+        QTest::newRow("not polled: from the azimuth sent")
+            << QByteArray() << 400.0 << 30.0 << QByteArray("W390\r");
+    }
+    void overlapTakesTheShorterWay()
+    {
+        QFETCH(QByteArray, reading);
+        QFETCH(double, before);
+        QFETCH(double, azimuth);
+        QFETCH(QByteArray, bytes);
+        GsRig rig;
+        rig.settings().Gs232RangeMax = 450;
+        rig.settings().MinDeltaGs232 = 0;
+        QCOMPARE(rig.controller.CommandRange(), std::optional(AngleRange{0, 450}));
+        if (!reading.isEmpty()) {
+            rig.settings().PollGs232 = true;
+            rig.controller.headingPollTick(); // opens and asks
+            rig.gs.incoming = reading;
+            rig.controller.headingPollTick();
+            QVERIFY(rig.controller.Heading());
+            QCOMPARE(rig.controller.ClientPosition().azimuth, rig.controller.Heading());
+        } else {
+            QCOMPARE(rig.controller.PointFromClient(before), RprtOk); // a client's 400 as is
+            QCOMPARE(rig.gs.wire, "W" + QByteArray::number(before) + "\r");
+        }
+        rig.gs.wire.clear();
+        rig.controller.SetEntryText(QString::number(azimuth));
+        rig.controller.manClicked();
+        QCOMPARE(rig.gs.wire.replace("C\r", ""), bytes);
+    }
+
+    // A bidirectional antenna's two headings: the one with the less travel from where the
+    // rotator is, inside its range.
+    void bidirectionalUsesTheHeading()
+    {
+        GsRig rig;
+        QCOMPARE(rig.controller.BidirectionalChoice(20), 20.0); // nothing known
+        rig.settings().PollGs232 = true;
+        rig.controller.headingPollTick();
+        rig.gs.incoming = "AZ=350\r\n";
+        rig.controller.headingPollTick();
+        QCOMPARE(rig.controller.BidirectionalChoice(20), 200.0); // 150° of travel, not 330°
+        QCOMPARE(rig.controller.BidirectionalChoice(100), 280.0);
+        rig.settings().Gs232RangeMax = 450; // with overlap 20 is 30° away, through north
+        QCOMPARE(rig.controller.BidirectionalChoice(20), 20.0);
     }
 
     void pointFromClient360IsNorth()

@@ -334,6 +334,35 @@ class TestSettings : public QObject
                                   << "12040";
         QTest::newRow("UDP_PORT junk keeps") << QByteArray("UDP_PORT=12040x\r\n") << "UdpPort"
                                              << "0";
+        QTest::newRow("UDP_REPORT_PORT")
+            << QByteArray("UDP_REPORT_PORT=12060\r\n") << "UdpReportPort"
+            << "12060";
+        QTest::newRow("UDP_REPORT_PORT 0 keeps")
+            << QByteArray("UDP_REPORT_PORT=0\r\n") << "UdpReportPort"
+            << "13010";
+        QTest::newRow("VARIANT_GS232") << QByteArray("VARIANT_GS232=GS-232B\r\n") << "Gs232Variant"
+                                       << "GS-232B";
+        QTest::newRow("VARIANT_GS232 generic")
+            << QByteArray("VARIANT_GS232=GS-232 Generic\r\n") << "Gs232Variant"
+            << "GS-232 Generic";
+        QTest::newRow("VARIANT_GS232 of EasyComm keeps")
+            << QByteArray("VARIANT_GS232=EasyComm II\r\n") << "Gs232Variant"
+            << "";
+        QTest::newRow("VARIANT_EASYCOMM")
+            << QByteArray("VARIANT_EASYCOMM=EasyComm I\r\n") << "EasyCommVariant"
+            << "EasyComm I";
+        QTest::newRow("VARIANT_EASYCOMM junk keeps")
+            << QByteArray("VARIANT_EASYCOMM=EasyComm III\r\n") << "EasyCommVariant"
+            << "";
+        QTest::newRow("RANGE_GS232") << QByteArray("RANGE_GS232=0-450\r\n") << "Gs232RangeMax"
+                                     << "450";
+        QTest::newRow("RANGE_EASYCOMM junk keeps")
+            << QByteArray("RANGE_EASYCOMM=0-540\r\n") << "EasyCommRangeMax"
+            << "360";
+        QTest::newRow("AUTO") << QByteArray("AUTO=1\r\n") << "AutoDown"
+                              << "1";
+        QTest::newRow("AUTO junk keeps") << QByteArray("AUTO=yes\r\n") << "AutoDown"
+                                         << "0";
         QTest::newRow("ROTOR_NAME") << QByteArray("ROTOR_NAME= Beam20 \r\n") << "RotorName"
                                     << "Beam20";
         QTest::newRow("ROTOR_NAME cut to 64")
@@ -364,6 +393,16 @@ class TestSettings : public QObject
         QCOMPARE(again.KeptSections, s.KeptSections);
         QCOMPARE(WriteSettings(again, '.'), written);
         QVERIFY(!WriteSettings(readFrom("[ROTOVIA]\r\nANT=GS232\r\n"), '.').contains("FUTURE"));
+        // Keys this version knows are read, never kept as unknown lines too (written once).
+        const ControllerSettings known = readFrom(
+            "[ROTOVIA]\r\nAUTO=1\r\n[SERVER]\r\nVARIANT_GS232=GS-232B\r\nRANGE_GS232=0-450\r\n"
+            "UDP_REPORT_PORT=12060\r\n");
+        QVERIFY(known.KeptLines.isEmpty());
+        QCOMPARE(known.Gs232Variant, SerialVariant::Gs232B);
+        QVERIFY(known.AutoDown);
+        const QByteArray knownWritten = WriteSettings(known, '.');
+        for (const char *key : {"AUTO=", "VARIANT_GS232=", "RANGE_GS232=", "UDP_REPORT_PORT="})
+            QCOMPARE(knownWritten.count(key), 1);
     }
 
     void readRules()
@@ -597,6 +636,11 @@ class TestSettings : public QObject
         s.ServerBind = "0.0.0.0";
         s.UdpPort = 12040;
         s.RotorName = "Beam20";
+        s.UdpReportPort = 12060;
+        s.Gs232Variant = SerialVariant::Gs232A;
+        s.EasyCommVariant = SerialVariant::EasyCommII;
+        s.AutoDown = true;
+        s.Gs232RangeMax = 450;
 
         ControllerSettings back;
         const SettingsReadResult r = ReadSettings(WriteSettings(s, writeSep[0]), back, readSep[0]);

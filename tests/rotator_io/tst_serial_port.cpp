@@ -19,6 +19,7 @@
 #include <asm/termbits.h> // termios2: the speed as a number, not as a Bxxx code
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -278,6 +279,77 @@ class TestSerialPort : public QObject
         QVERIFY(!port.isOpen());
         port.send("W000\r");
         QVERIFY(!port.isOpen());
+    }
+
+    // A device locked as Linux serial programs lock one is refused with who holds it.
+    void lockFilesName_theHolder_data()
+    {
+        QTest::addColumn<QString>("form"); // how the holder's number is written
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("ten columns (minicom)") << "ascii" << true << true;
+        QTest::newRow("Qt's lines") << "qt" << true << true;
+        QTest::newRow("binary int") << "binary" << true << true;
+        QTest::newRow("holder gone") << "ascii" << false << false;
+        QTest::newRow("ours") << "self" << true << false;
+        QTest::newRow("junk") << "junk" << true << false;
+    }
+    void lockFilesName_theHolder()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, running);
+        QFETCH(bool, held);
+        QProcess holder;
+        holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(holder.waitForStarted());
+        qint64 pid = holder.processId();
+        if (!running) {
+            holder.kill();
+            QVERIFY(holder.waitForFinished());
+        }
+        if (form == QLatin1String("self"))
+            pid = ::getpid();
+        QByteArray content;
+        if (form == QLatin1String("ascii") || form == QLatin1String("self"))
+            content = QByteArray::number(pid).rightJustified(10, ' ') + '\n';
+        else if (form == QLatin1String("qt"))
+            content = QByteArray::number(pid) + "\nminicom\nhost\n";
+        else if (form == QLatin1String("binary")) {
+            const std::int32_t n = std::int32_t(pid);
+            content = QByteArray(reinterpret_cast<const char *>(&n), sizeof n);
+        } else
+            content = "nobody\n";
+        QTemporaryDir dir;
+        QFile lock(dir.filePath(QStringLiteral("LCK..ttyUSB7")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+        lock.close();
+        const QString got = rotovia::SerialLockHolder(QStringLiteral("/dev/ttyUSB7"),
+                                                      {QStringLiteral("/nonexistent"), dir.path()});
+        QCOMPARE(got,
+                 held ? QStringLiteral("%1, process %2").arg(lock.fileName()).arg(pid) : QString());
+        QVERIFY(rotovia::SerialLockHolder(QStringLiteral("/dev/ttyUSB8"), {dir.path()}).isEmpty());
+        holder.kill();
+        holder.waitForFinished();
+    }
+
+    void flockedDeviceIsBusy()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        const int other = ::open(QFile::encodeName(pty.near()).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0); // picocom's way
+        QtSerialPortDevice port;
+        port.setDevice(pty.near());
+        QVERIFY(!port.open());
+        QCOMPARE(port.lastOpenError(), SerialOpenError::Busy);
+        QCOMPARE(port.lockHolder(), QStringLiteral("flock"));
+        ::flock(other, LOCK_UN);
+        QVERIFY(port.open());
+        // Held while open: the other program is refused in turn.
+        QVERIFY(::flock(other, LOCK_EX | LOCK_NB) != 0);
+        ::close(other);
     }
 
     void deviceInUseIsBusy()

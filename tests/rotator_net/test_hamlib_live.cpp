@@ -11,7 +11,10 @@
 #include "tests/rotator_core/fakes.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace rotovia;
 
@@ -299,9 +302,10 @@ class TestHamlibLive : public QObject
         QCOMPARE(rig.controller.azimuthDisplay(), "123");
         QVERIFY(!rig.controller.AutoDown());
 
-        // No heading known (polling off): the last command.
+        // No heading known (polling off): not available, never the last command as a position.
+        QCOMPARE(nettest::askRaw(port, "p", 1), QByteArray("RPRT -11\n"));
         const QByteArray position = nettest::rotctl(port, {"p"});
-        QVERIFY2(position.startsWith("123.0"), position.constData());
+        QVERIFY2(!position.startsWith("123"), position.constData());
 
         nettest::rotctl(port, {"K"});
         QCOMPARE(pty.readFar("\r"), QByteArray("W000\r"));
@@ -314,6 +318,175 @@ class TestHamlibLive : public QObject
         // Outside the announced range rotctl refuses by itself or we do: nothing on the wire.
         nettest::rotctl(port, {"P", "400", "0"});
         QCOMPARE(pty.readFar("\r", 300), QByteArray());
+    }
+
+    // Rotovia driving a GS-232 and rotctld driving a GS-232B (neither resets nor reports a
+    // status): the same lines get the same bytes, decimal commas and CR line ends included, and
+    // \dump_caps has rotctld's layout.
+    void clientLinesAnswerAsRotctld()
+    {
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair ours, theirs;
+        QVERIFY(ours.start() && theirs.start());
+        nettest::Rotctld rotctld(nettest::freeTcpPort(), {"-m", "603", "-r", theirs.near()});
+        QVERIFY(rotctld.start());
+        QTemporaryDir dir;
+        RoadRig rig(dir.path(), ours.near());
+        const quint16 port = nettest::freeTcpPort();
+        rig.state.Settings.ServerPort = port;
+        rig.services.apply();
+        QVERIFY(rig.services.server());
+        const QList<QByteArray> lines = {
+            "R 1",    "+R 1",          "s",         "+s", ";s", "\\get_status", "V 1 2",
+            "+V 1 2", "P 180,00 0,00", "P 10,5 0\r"};
+        for (const QByteArray &line : lines) {
+            const QByteArray expected =
+                nettest::askRaw(rotctld.port(), line, line[0] == '+' ? 2 : 1);
+            QVERIFY2(expected.endsWith('\n'), line.constData());
+            QCOMPARE(nettest::askRaw(port, line, line[0] == '+' ? 2 : 1), expected);
+        }
+        // \dump_caps: the same keys in the same order (rotctld's serial backend adds its speed).
+        const auto keys = [](const QByteArray &dump) {
+            QList<QByteArray> k;
+            for (const QByteArray &l : dump.split('\n'))
+                if (!l.startsWith("Serial speed:"))
+                    k << l.left(l.indexOf(':') < 0 ? l.size() : l.indexOf(':'));
+            return k;
+        };
+        const QByteArray theirsDump = nettest::askRaw(rotctld.port(), "\\dump_caps", 60, 3000);
+        const QByteArray oursDump = nettest::askRaw(port, "\\dump_caps", 60, 3000);
+        QVERIFY2(theirsDump.endsWith("RPRT 0\n"), theirsDump.constData());
+        QCOMPARE(keys(oursDump), keys(theirsDump));
+        QVERIFY(oursDump.contains("\nCan Reset:\t\tN\nCan Move:\t\tN\n"));
+    }
+
+    // Each protocol variant writes, for the same position and for a stop, exactly the bytes of
+    // Hamlib's backend of that name (rotctld -m N on a pty is the judge).
+    void variantBytesAsHamlib_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("variant");
+        QTest::newRow("GS-232 (606)") << 606 << int(SerialVariant::Gs232);
+        QTest::newRow("GS-232 Generic (602)") << 602 << int(SerialVariant::Gs232Generic);
+        QTest::newRow("GS-232A (601)") << 601 << int(SerialVariant::Gs232A);
+        QTest::newRow("GS-232B (603)") << 603 << int(SerialVariant::Gs232B);
+        QTest::newRow("EasyComm I (201)") << 201 << int(SerialVariant::EasyCommI);
+        QTest::newRow("EasyComm II (202)") << 202 << int(SerialVariant::EasyCommII);
+    }
+    void variantBytesAsHamlib()
+    {
+        QFETCH(int, model);
+        QFETCH(int, variant);
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair pty;
+        QVERIFY(pty.start());
+        nettest::Rotctld rotctld(nettest::freeTcpPort(),
+                                 {"-m", QString::number(model), "-r", pty.near()});
+        QVERIFY(rotctld.start());
+        const QByteArray nothing("\x01"); // read until the line is quiet
+        pty.readFar(nothing, 300);
+        const bool gs = variant <= int(SerialVariant::Gs232B);
+        fake::Rig rig;
+        ControllerSettings &s = rig.settings();
+        s.CurrentInterface = gs ? InterfaceKind::GS232 : InterfaceKind::EasyComm;
+        s.ComGs232 = s.ComEasyComm = 0;
+        s.MinDeltaGs232 = s.MinDeltaEasyComm = 0;
+        (gs ? s.Gs232Variant : s.EasyCommVariant) = SerialVariant(variant);
+        fake::SerialPort &port = gs ? rig.gs : rig.easy;
+        for (const QByteArray az :
+             {"47", "46.5", "47.5", "0.4", "10.49", "123.25", "359.5", "359.96"}) {
+            QCOMPARE(nettest::askRaw(rotctld.port(), "P " + az + " 0", 1), QByteArray("RPRT 0\n"));
+            const QByteArray theirs = pty.readFar(nothing, 300);
+            QVERIFY2(!theirs.isEmpty(), az.constData());
+            port.wire.clear();
+            QVERIFY(rig.controller.commandAzimuth(az.toDouble(), CommandSource::Server).sent());
+            QCOMPARE(port.wire, theirs);
+        }
+        QCOMPARE(nettest::askRaw(rotctld.port(), "S", 1), QByteArray("RPRT 0\n"));
+        const QByteArray theirStop = pty.readFar(nothing, 300);
+        port.wire.clear();
+        rig.controller.HaltRotator();
+        QCOMPARE(port.wire, theirStop);
+    }
+
+    // gpredict's own sequence (P %.2f %.2f under a French locale, p, S) against Rotovia driving a
+    // simulated GS-232B on a pty: the controller turns at 6 degrees a second, answers C2 with
+    // where it is and refuses what it does not know with ?>.
+    void gpredictDrivesASimulatedGs232b()
+    {
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair pty;
+        QVERIFY(pty.start());
+        double position = 100, target = 100;
+        bool refuseNext = false;
+        QElapsedTimer moved;
+        moved.start();
+        QByteArray pending;
+        QTimer controller; // the simulated controller
+        controller.setInterval(20);
+        QObject::connect(&controller, &QTimer::timeout, [&] {
+            const double step = 6.0 * double(moved.restart()) / 1000.0;
+            position += std::clamp(target - position, -step, step);
+            pending += pty.readFar("\x01", 0);
+            for (qsizetype cr; (cr = pending.indexOf('\r')) >= 0;) {
+                const QByteArray line = pending.left(cr).trimmed();
+                pending.remove(0, cr + 1);
+                if (line.isEmpty())
+                    continue;
+                if (line == "C2")
+                    pty.writeFar(
+                        refuseNext
+                            ? QByteArray("?>\r\n")
+                            : "AZ=" + QByteArray::number(qRound(position)).rightJustified(3, '0') +
+                                  "  EL=000\r\n");
+                else if (line.startsWith('W') && line.size() == 8)
+                    target = line.mid(1, 3).toDouble();
+                else if (line == "S")
+                    target = position;
+                else
+                    pty.writeFar("?>\r\n");
+            }
+        });
+        controller.start();
+        QTemporaryDir dir;
+        RoadRig rig(dir.path(), pty.near());
+        rig.state.Settings.Gs232Variant = SerialVariant::Gs232B;
+        rig.state.Settings.PollGs232 = true;
+        const quint16 port = nettest::freeTcpPort();
+        rig.state.Settings.ServerPort = port;
+        rig.services.apply();
+        const auto where = [&] {
+            const QByteArray a = nettest::askRaw(port, "p", 2);
+            return a.startsWith("RPRT") ? -1.0 : a.split('\n').value(0).toDouble();
+        };
+        // The heading is known before any command: the poll opens the port.
+        QVERIFY(QTest::qWaitFor([&] { return qAbs(where() - 100) < 0.5; }, 4000));
+        QCOMPARE(nettest::askRaw(port, "P 180,00 0,00", 1), QByteArray("RPRT 0\n"));
+        QTest::qWait(2500);
+        const double turning = where();
+        QVERIFY2(turning > 104 && turning < 120, qPrintable(QString::number(turning)));
+        QCOMPARE(nettest::askRaw(port, "S", 1), QByteArray("RPRT 0\n"));
+        QTest::qWait(1500);
+        const double stopped = where();
+        QVERIFY2(stopped > turning && stopped < turning + 12, qPrintable(QString::number(stopped)));
+        QTest::qWait(1500);
+        const double later = where();
+        QVERIFY2(qAbs(later - stopped) <= 1,
+                 qPrintable(QStringLiteral("%1 then %2")
+                                .arg(stopped)
+                                .arg(later))); // it stays: read on after the stop
+        // The same azimuth again goes out again.
+        QCOMPARE(nettest::askRaw(port, "P 180,00 0,00", 1), QByteArray("RPRT 0\n"));
+        QVERIFY(QTest::qWaitFor([&] { return where() > stopped + 3; }, 3000));
+        // The controller starts refusing: an error for the client, said in the window.
+        refuseNext = true;
+        QVERIFY(
+            QTest::qWaitFor([&] { return nettest::askRaw(port, "p", 1) == "RPRT -8\n"; }, 3000));
+        QVERIFY(rig.controller.Status().contains("?>"));
+        controller.stop();
     }
 
     // The same failing inputs to rotctld directly and to Rotovia driving that rotctld: the same
@@ -439,12 +612,12 @@ class TestHamlibLive : public QObject
         rig.services.apply();
         QCOMPARE(nettest::askRaw(port, "P 123 0", 1), QByteArray("RPRT 0\n"));
         QCOMPARE(pty->readFar("\r"), QByteArray("W123\r"));
-        QCOMPARE(nettest::askRaw(port, "p", 2), QByteArray("123.00\n0.00\n"));
-        pty.reset(); // gone
+        QCOMPARE(nettest::askRaw(port, "p", 1), QByteArray("RPRT -11\n")); // nothing read back
+        pty.reset();                                                       // gone
         QTest::qWait(200);
         QCOMPARE(nettest::askRaw(port, "P 200 0", 1), QByteArray("RPRT -6\n"));
         QCOMPARE(nettest::askRaw(port, "P 210 0", 1), QByteArray("RPRT -6\n"));
-        QCOMPARE(nettest::askRaw(port, "p", 1), QByteArray("RPRT -6\n"));
+        QCOMPARE(nettest::askRaw(port, "p", 1), QByteArray("RPRT -11\n"));
     }
 
     void pollsGs232HeadingWhenAsked()

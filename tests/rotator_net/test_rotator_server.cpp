@@ -284,6 +284,94 @@ class TestRotatorServer : public QObject
         QCOMPARE(server.clientCount(), 64);
     }
 
+    // Four clients that poll and 200 connections that never say a word: the silent ones give
+    // way to one another, the polling ones are never pushed out.
+    void silentConnectionsNeverPushOutPollingClients()
+    {
+        QStringList calls;
+        RotctlServer server(recordingBackend(calls));
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QSignalSpy dropped(&server, &RotctlServer::clientDropped);
+        std::vector<std::unique_ptr<Client>> polling;
+        for (int i = 0; i < 4; ++i) {
+            polling.push_back(std::make_unique<Client>(server.port()));
+            QVERIFY(polling.back()->connected());
+            QCOMPARE(polling.back()->ask("p", 2), QByteArray("42.00\n0.00\n"));
+        }
+        std::vector<std::unique_ptr<Client>> silent;
+        for (int i = 0; i < 200; ++i) {
+            silent.push_back(std::make_unique<Client>(server.port()));
+            QVERIFY(silent.back()->connected());
+            if (i % 20 == 19)
+                for (auto &p : polling)
+                    QCOMPARE(p->ask("p", 2), QByteArray("42.00\n0.00\n"));
+        }
+        QTRY_COMPARE(server.clientCount(), 64);
+        for (auto &p : polling) {
+            QVERIFY(p->isOpen());
+            QCOMPARE(p->ask("p", 2), QByteArray("42.00\n0.00\n"));
+        }
+        QCOMPARE(dropped.size(), 200 + 4 - 64);
+        for (const auto &args : dropped)
+            QVERIFY2(args[0].toString().startsWith("never sent a command"),
+                     qPrintable(args[0].toString()));
+    }
+
+    // Once only clients that spoke are left, the one silent beyond the limit gives way; while
+    // none is, the newcomer is refused.
+    void fullOfClientsThatSpoke()
+    {
+        QStringList calls;
+        RotctlServer::Limits limits;
+        limits.maxClients = 2;
+        limits.silentMs = 300;
+        RotctlServer server(recordingBackend(calls), limits);
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QSignalSpy dropped(&server, &RotctlServer::clientDropped);
+        Client a(server.port()), b(server.port());
+        QVERIFY(a.connected() && b.connected());
+        QCOMPARE(a.ask("p", 2), QByteArray("42.00\n0.00\n"));
+        QCOMPARE(b.ask("p", 2), QByteArray("42.00\n0.00\n"));
+        Client refused(server.port());
+        QVERIFY(refused.waitClosed());
+        QCOMPARE(dropped.size(), 1);
+        QCOMPARE(dropped[0][0].toString(), QStringLiteral("too many clients"));
+        QTest::qWait(400);
+        QCOMPARE(b.ask("p", 2), QByteArray("42.00\n0.00\n")); // a is silent beyond the limit
+        Client c(server.port());
+        QVERIFY(c.connected());
+        QVERIFY(a.waitClosed());
+        QVERIFY(b.isOpen());
+        QCOMPARE(c.ask("p", 2), QByteArray("42.00\n0.00\n"));
+    }
+
+    // Lines end with LF, CR or CR LF, as rotctld reads them.
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("LF") << QByteArray("p\np\n") << QByteArray("42.00\n0.00\n42.00\n0.00\n");
+        QTest::newRow("CR") << QByteArray("p\rp\r") << QByteArray("42.00\n0.00\n42.00\n0.00\n");
+        QTest::newRow("CR LF") << QByteArray("p\r\np\r\n")
+                               << QByteArray("42.00\n0.00\n42.00\n0.00\n");
+        QTest::newRow("CR LF split") << QByteArray("P 10 0\r") << QByteArray("RPRT 0\n");
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, answer);
+        QStringList calls;
+        RotctlServer server(recordingBackend(calls));
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        Client c(server.port());
+        QVERIFY(c.connected());
+        c.send(bytes);
+        QVERIFY(c.waitFor(int(answer.count('\n'))));
+        if (bytes.endsWith('\r') && !bytes.startsWith('p'))
+            c.send("\n"); // the LF of a CR LF arriving on its own answers nothing
+        QCOMPARE(c.unasked(100), answer);
+    }
+
     // A client that writes its commands and half-closes at once still gets every answer, also
     // one that comes later from the rotator.
     void halfCloseGetsEveryAnswer_data()
@@ -381,14 +469,13 @@ class TestRotatorServer : public QObject
         rig.settings().CurrentInterface = InterfaceKind::GS232;
         rig.settings().ComGs232 = 0;
         rig.settings().UdpPort = nettest::freeUdpPort();
+        QUdpSocket status; // the logger's status port, a setting (13010 unless told)
+        QVERIFY(status.bind(QHostAddress::LocalHost, 0));
+        rig.settings().UdpReportPort = status.localPort();
         RotctlClient unused;
         NetworkServices services(rig.controller, unused);
         services.apply();
         QVERIFY(services.udp());
-
-        QUdpSocket status; // the logger's status port
-        QVERIFY(status.bind(QHostAddress::LocalHost, 0));
-        services.udp()->setStatusPort(status.localPort());
         QUdpSocket sender;
         auto send = [&](const QByteArray &d) {
             sender.writeDatagram(d, QHostAddress::LocalHost, quint16(rig.settings().UdpPort));
@@ -399,10 +486,18 @@ class TestRotatorServer : public QObject
         QVERIFY(QTest::qWaitFor([&] { return !rig.gs.wire.isEmpty(); }, 2000));
         QCOMPARE(rig.gs.wire, QByteArray("W055\r"));
         QCOMPARE(rig.controller.azimuthDisplay(), "55");
+        // GS-232 without polling reads nothing back: no heading is reported.
+        QTest::qWait(2500);
+        QVERIFY(!status.hasPendingDatagrams());
 
-        // The heading report goes back to the sender's status port, under the rotor's name.
+        // Polled, the controller's answer is the heading reported, back to the sender's status
+        // port under the rotor's name.
+        rig.settings().PollGs232 = true;
+        rig.gs.incoming = "+0055\r\n";
         QVERIFY(QTest::qWaitFor([&] { return status.hasPendingDatagrams(); }, 3000));
         QCOMPARE(status.receiveDatagram().data(), QByteArray("Tribander @ 550"));
+        rig.settings().PollGs232 = false;
+        rig.gs.wire.replace("C\r", ""); // the position queries aside
 
         // Junk and oversized datagrams change nothing.
         send("<N1MMRotor><goazi>abc</goazi></N1MMRotor>");
@@ -413,8 +508,7 @@ class TestRotatorServer : public QObject
 
         send("<N1MMRotor><stop><rotor>Tribander</rotor><freqband>14</freqband></stop></N1MMRotor>");
         QVERIFY(QTest::qWaitFor([&] { return rig.gs.wire.endsWith("S\r"); }, 2000));
-        // After the stop nobody knows where the rotator stands (GS-232 without polling): no
-        // report tells a heading.
+        // Nothing is read back (polling off again): no report tells a heading.
         while (status.hasPendingDatagrams())
             status.receiveDatagram();
         QTest::qWait(2500);
@@ -452,6 +546,7 @@ class TestRotatorServer : public QObject
         rig.settings().ServerPort = 0;
         rig.settings().UdpPort = nettest::freeUdpPort();
         rig.settings().RotorName = rotorName;
+        rig.settings().PollGs232 = true; // the report tells the heading the controller answers
         RotctlClient unused;
         NetworkServices services(rig.controller, unused);
         services.apply();
@@ -464,14 +559,16 @@ class TestRotatorServer : public QObject
                                  "<goazi>120</goazi><offset>0</offset><bidirectional>0"
                                  "</bidirectional><freqband>7</freqband></N1MMRotor>",
                              QHostAddress::LocalHost, quint16(rig.settings().UdpPort));
+        const auto commands = [&rig] { return QByteArray(rig.gs.wire).replace("C\r", ""); };
         if (obeyed) {
-            QVERIFY(QTest::qWaitFor([&] { return !rig.gs.wire.isEmpty(); }, 2000));
-            QCOMPARE(rig.gs.wire, QByteArray("W120\r"));
+            QVERIFY(QTest::qWaitFor([&] { return !commands().isEmpty(); }, 2000));
+            QCOMPARE(commands(), QByteArray("W120\r")); // the position queries aside
+            rig.gs.incoming = "+0120\r\n";
             QVERIFY(QTest::qWaitFor([&] { return status.hasPendingDatagrams(); }, 3000));
             QCOMPARE(status.receiveDatagram().data(), report);
         } else {
             QTest::qWait(1500);
-            QCOMPARE(rig.gs.wire, QByteArray());
+            QCOMPARE(commands(), QByteArray());
             QVERIFY(!status.hasPendingDatagrams());
         }
     }

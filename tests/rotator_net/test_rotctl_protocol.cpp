@@ -68,6 +68,41 @@ class TestRotctlProtocol : public QObject
             << QByteArray("P 10 0\r") << QByteArray("RPRT 0\n") << "set 10 0";
         QTest::newRow("P 360 accepted")
             << QByteArray("P 360 0") << QByteArray("RPRT 0\n") << "set 360 0";
+        // Numbers as rotctld reads them: gpredict under a French locale, a comma for the point,
+        // the longest number at the start taken.
+        QTest::newRow("P decimal commas")
+            << QByteArray("P 180,00 0,00") << QByteArray("RPRT 0\n") << "set 180 0";
+        QTest::newRow("P decimal comma, fraction")
+            << QByteArray("P 10,5 0,0") << QByteArray("RPRT 0\n") << "set 10.5 0";
+        // An azimuth rotator takes no elevation (max_el=0), as rotctl refuses it.
+        QTest::newRow("P elevation on an azimuth rotator")
+            << QByteArray("P 180,00 45,00") << QByteArray("RPRT -1\n") << "";
+        QTest::newRow("P negative elevation")
+            << QByteArray("P 10 -1") << QByteArray("RPRT -1\n") << "";
+        QTest::newRow("P comma then point")
+            << QByteArray("P 1,234.5 0") << QByteArray("RPRT 0\n") << "set 1.234 0";
+        QTest::newRow("P trailing letters")
+            << QByteArray("P 12.5abc 0") << QByteArray("RPRT 0\n") << "set 12.5 0";
+        QTest::newRow("P plus sign")
+            << QByteArray("P +12 0") << QByteArray("RPRT 0\n") << "set 12 0";
+        QTest::newRow("P comma alone") << QByteArray("P , 0") << QByteArray("RPRT -1\n") << "";
+        // What no interface has: not available, as rotctld answers for a backend without it.
+        QTest::newRow("M") << QByteArray("M 2 3") << QByteArray("RPRT -11\n") << "";
+        QTest::newRow("M extended")
+            << QByteArray("+M 2 3") << QByteArray("move: 2 3\nRPRT -11\n") << "";
+        QTest::newRow("M without speed") << QByteArray("M 2") << QByteArray("RPRT -1\n") << "";
+        QTest::newRow("R") << QByteArray("R 1") << QByteArray("RPRT -11\n") << "";
+        QTest::newRow("R extended")
+            << QByteArray("+R 1") << QByteArray("reset: 1\nRPRT -11\n") << "";
+        QTest::newRow("s") << QByteArray("s") << QByteArray("RPRT -11\n") << "";
+        QTest::newRow("s extended")
+            << QByteArray("+s") << QByteArray("get_status:\nRPRT -11\n") << "";
+        QTest::newRow("s ;") << QByteArray(";s") << QByteArray("get_status:;RPRT -11\n") << "";
+        QTest::newRow("get_status long")
+            << QByteArray("\\get_status") << QByteArray("RPRT -11\n") << "";
+        QTest::newRow("V") << QByteArray("V 1 2") << QByteArray("RPRT -11\n") << "";
+        QTest::newRow("V extended")
+            << QByteArray("+V 1 2") << QByteArray("set_level: 1 2\nRPRT -11\n") << "";
         QTest::newRow("P above range") << QByteArray("P 999 0") << QByteArray("RPRT -1\n") << "";
         QTest::newRow("P negative") << QByteArray("P -10 0") << QByteArray("RPRT -1\n") << "";
         QTest::newRow("P missing elevation")
@@ -129,6 +164,23 @@ class TestRotctlProtocol : public QObject
         QCOMPARE(a.bytes, answer);
         QVERIFY(!a.close);
         QCOMPARE(rec.calls, call.isEmpty() ? QStringList{} : QStringList{call});
+    }
+
+    // \dump_caps in rotctld's layout, with the abilities and the range of the chosen interface.
+    void dumpCaps()
+    {
+        Recorder rec;
+        rec.range = AzimuthRange{-180, 540};
+        RotatorServerBackend b = rec.backend();
+        b.caps = [] { return ServerCaps{false, true, false}; };
+        RotctlSession session(b);
+        const QByteArray plain = session.handle("\\dump_caps").bytes;
+        QVERIFY(plain.startsWith("Caps dump for model:\t1\nModel name:\t\tRotovia\n"));
+        QVERIFY(plain.contains("\nRot type:\t\tAzimuth\n"));
+        QVERIFY(plain.contains("\nMin Azimuth:\t\t-180.00\nMax Azimuth:\t\t540.00\n"));
+        QVERIFY(plain.contains("\nCan get Position:\tN\nCan Stop:\t\tY\nCan Park:\t\tN\n"));
+        QVERIFY(plain.endsWith("\n\nOverall backend warnings: 0\nRPRT 0\n"));
+        QCOMPARE(session.handle("+\\dump_caps").bytes, "dump_caps:\n" + plain);
     }
 
     // What the backend says is what the client hears: never RPRT 0 for a command that was not
