@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     backend.stop = [] { return RprtOk; };
     backend.park = [](const RprtReply &) { return RprtOk; };
     RotctlSession session(backend);
+    // The capabilities' list is the one long reply that echoes nothing: a fixed text.
+    qsizetype capsBytes = 0;
+    for (const char *form : {"\\dump_caps", "+\\dump_caps", ";\\dump_caps"})
+        capsBytes = std::max(capsBytes, RotctlSession(backend).handle(form).bytes.size());
     DumpStateReader dump;
     bool dumpOver = false;
     for (const QByteArray &line : bytes.split('\n')) {
@@ -43,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (blank ? !a.bytes.isEmpty() || a.close
                   : !a.close && (a.bytes.isEmpty() || !a.bytes.endsWith('\n')))
             std::abort();
-        if (a.bytes.size() > line.size() + 512) // the reply echoes the arguments at most
+        // A reply echoes the arguments at most, besides the capabilities' list.
+        if (a.bytes.size() > line.size() + 512 + capsBytes)
             std::abort();
         if (!dumpOver) {
             const DumpStateReader::Status s = dump.feed(line);
