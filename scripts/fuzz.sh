@@ -14,7 +14,8 @@ shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(bmp kartovia_settings rotovia_settings mydx line_reader reply_reader cty_dat
-    call_areas uls call_resolution call_entry rotctl_protocol n1mm_rotor world_vector spot_line wsjtx_message)
+    call_areas uls call_resolution call_entry rotctl_protocol n1mm_rotor world_vector spot_line wsjtx_message
+    tle)
 fi
 build=${KV_FUZZ_BUILD_DIR:-build-fuzz}
 
