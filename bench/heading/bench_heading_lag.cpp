@@ -9,7 +9,13 @@
 // answers): how long ago the antenna was where the wedge points. Median and worst of each, side by
 // side.
 //
-// Usage: bench_heading_lag [seconds]   (default 60; needs rotctld)
+// The path through Rotovia, in the same run: a real Rotovia (offscreen, its Hamlib interface on
+// the same rotctld) serves the heading on its rotator server; a reader asks that server "p" back
+// to back (what any client of Rotovia is told), and a second Kartovia heading client reads it
+// there (what the wedge shows when it follows Rotovia). Their lag is taken against the same
+// reference trace of rotctld itself.
+//
+// Usage: bench_heading_lag [seconds] [rotovia binary]   (default 60; needs rotctld)
 
 #include "map/net/heading_client.h"
 
@@ -17,9 +23,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -61,6 +70,41 @@ double passedAt(const std::vector<Sample> &trace, double az, double t)
     return std::nan("");
 }
 
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Asks `port` "p" back to back (each answer as it comes, 10 ms apart) into `trace` until `stop`.
+void readBackToBack(quint16 port, std::vector<Sample> &trace, std::mutex &lock,
+                    std::atomic<bool> &stop, std::atomic<long> &answers)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, port);
+    if (!s.waitForConnected(3000))
+        return;
+    while (!stop) {
+        s.write("p\n");
+        s.waitForBytesWritten(1000);
+        QByteArray lines;
+        while (lines.count('\n') < 2 && s.waitForReadyRead(1000))
+            lines += s.readAll();
+        const double t = now();
+        bool ok = false;
+        const double az = lines.split('\n').value(0).trimmed().toDouble(&ok);
+        if (ok) {
+            const std::lock_guard<std::mutex> l(lock);
+            trace.push_back({t, az});
+            ++answers;
+        } else if (s.state() != QAbstractSocket::ConnectedState) {
+            return;
+        }
+        QThread::msleep(10);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -69,12 +113,7 @@ int main(int argc, char **argv)
     const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 60;
     g_clock.start();
 
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port = probe.serverPort();
-    }
+    const quint16 port = freePort();
     QProcess rotctld;
     rotctld.start(QStringLiteral("rotctld"),
                   {"-m", "1", "-T", "127.0.0.1", "-t", QString::number(port)});
@@ -84,34 +123,52 @@ int main(int argc, char **argv)
     }
     QThread::msleep(500);
 
+    // Rotovia with its Hamlib interface on that rotctld and its server on a port of its own.
+    const QString rotoviaBin =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ROTOVIA_BIN);
+    const quint16 rotoviaPort = freePort();
+    QTemporaryDir home;
+    {
+        QFile ini(home.filePath(QStringLiteral("Rotovia.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            return 1;
+        ini.write(QStringLiteral("ANT=HAMLIB\r\nHAMLIB_HOST=127.0.0.1\r\nHAMLIB_PORT=%1\r\n"
+                                 "SERVER_PORT=%2\r\n")
+                      .arg(port)
+                      .arg(rotoviaPort)
+                      .toLatin1());
+    }
+    QProcess rotovia;
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KV_SETTINGS_DIR"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        env.insert(QStringLiteral("HOME"), home.path());
+        rotovia.setProcessEnvironment(env);
+    }
+    rotovia.start(rotoviaBin, QStringList{});
+    if (!rotovia.waitForStarted(5000)) {
+        std::fprintf(stderr, "Rotovia did not start\n");
+        return 1;
+    }
+    QThread::msleep(2000);
+    std::vector<Sample> viaRotovia;
+    std::atomic<long> viaAnswers{0};
+
     // The reference: "p" back to back on a connection of its own.
     std::vector<Sample> trace;
     std::mutex traceLock;
     std::atomic<bool> stop{false};
     std::atomic<long> referenceAnswers{0};
-    QThread *reference = QThread::create([&] {
-        QTcpSocket s;
-        s.connectToHost(QHostAddress::LocalHost, port);
-        if (!s.waitForConnected(3000))
-            return;
-        while (!stop) {
-            s.write("p\n");
-            s.waitForBytesWritten(1000);
-            QByteArray lines;
-            while (lines.count('\n') < 2 && s.waitForReadyRead(1000))
-                lines += s.readAll();
-            const double t = now();
-            bool ok = false;
-            const double az = lines.split('\n').value(0).trimmed().toDouble(&ok);
-            if (ok) {
-                const std::lock_guard<std::mutex> l(traceLock);
-                trace.push_back({t, az});
-                ++referenceAnswers;
-            }
-            QThread::msleep(10);
-        }
-    });
+    QThread *reference =
+        QThread::create([&] { readBackToBack(port, trace, traceLock, stop, referenceAnswers); });
     reference->start();
+    QThread *rotoviaReader = QThread::create(
+        [&] { readBackToBack(rotoviaPort, viaRotovia, traceLock, stop, viaAnswers); });
+    rotoviaReader->start();
 
     // The driver: to 200 and back to 100, again and again (the dummy turns 6 degrees a second).
     QTcpSocket driver;
@@ -136,13 +193,15 @@ int main(int argc, char **argv)
     Client fast("Kartovia's heading client");
     Client slow("once a second (before)");
     slow.client.setIntervals(1000, 3000, 3000);
-    for (Client *c : {&fast, &slow}) {
+    Client throughRotovia("Kartovia's client via Rotovia");
+    for (Client *c : {&fast, &slow, &throughRotovia}) {
         QObject::connect(&c->client, &kartovia::HeadingClient::headingChanged, &app,
                          [c](std::optional<double> h) {
                              if (h)
                                  c->seen.push_back({now(), *h});
                          });
-        c->client.setServer(kartovia::RotatorAddress{QStringLiteral("127.0.0.1"), port});
+        c->client.setServer(kartovia::RotatorAddress{QStringLiteral("127.0.0.1"),
+                                                     c == &throughRotovia ? rotoviaPort : port});
     }
     // A new target every 20 s keeps it moving both ways.
     turner.start(20000);
@@ -151,7 +210,11 @@ int main(int argc, char **argv)
     stop = true;
     reference->wait();
     delete reference;
+    rotoviaReader->wait();
+    delete rotoviaReader;
     const long rss = kvbench::residentKb();
+    rotovia.terminate(); // its end also ends the Kartovia it started
+    rotovia.waitForFinished(5000);
     rotctld.terminate();
     rotctld.waitForFinished(3000);
 
@@ -159,7 +222,11 @@ int main(int argc, char **argv)
                 "answers (%.0f a second)\n",
                 seconds, long(referenceAnswers), double(referenceAnswers) / seconds);
     const std::lock_guard<std::mutex> l(traceLock);
-    for (Client *c : {&fast, &slow}) {
+    Client reader("Rotovia's server, p back to back");
+    reader.seen = viaRotovia;
+    std::printf("  Rotovia's server answered %ld p (%.0f a second)\n", long(viaAnswers),
+                double(viaAnswers) / seconds);
+    for (Client *c : {&reader, &throughRotovia, &fast, &slow}) {
         // At every reference answer, the wedge shows the client's last heading: how long ago
         // the rotator was there.
         std::vector<double> lags;

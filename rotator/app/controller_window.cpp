@@ -324,6 +324,8 @@ void ControllerWindow::bindModel()
 void ControllerWindow::startUp()
 {
     m_c.startUp();
+    // The settings kept on disk while the program runs hold the window's place too.
+    m_c.windowPlaceNow = [this] { return CurrentWindowPlace(); };
     if (m_c.State().SettingsFileExisted) {
         ApplyWindowPlace(m_c.Settings().Place);
     } else {

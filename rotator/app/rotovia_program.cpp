@@ -73,6 +73,8 @@ RotoviaProgram::RotoviaProgram(RotoviaState &state, Parts parts, QObject *parent
         std::make_unique<ControllerWindow>(m_controller, parts.boxes, parts.programDir);
     m_controllerWindow->startUp();
     m_controller.CheckSettingsFolder();
+    // From here on what the operator changes is on disk within a second or so.
+    m_controller.KeepSettingsOnDisk();
     m_setupWindow = std::make_unique<SetupWindow>(m_setup, parts.serialPorts);
     // The network side follows the settings read at start and every change of the setup.
     m_network.onRefused = [this, boxes = &parts.boxes](const QString &text, bool atStart) {

@@ -80,6 +80,7 @@ Controller::Controller(RotoviaState &state, RotatorPorts ports, kv::Beeper &beep
     m_timerHeading.setInterval(HeadingPollIntervalMs);
     connect(&m_timerHeading, &QTimer::timeout, this, &Controller::headingPollTick);
     m_timerHeading.start();
+    connect(&m_timerKeep, &QTimer::timeout, this, &Controller::keepSettingsTick);
 }
 
 // ---- start -------------------------------------------------------------------------------------
@@ -855,9 +856,43 @@ void Controller::windowClosed(const WindowPlace &windowPlace)
     if (feed.setLinkRetryEnabled)
         feed.setLinkRetryEnabled(false);
     m_timerHeading.stop();
+    m_timerKeep.stop();
 
     s.Place = windowPlace;
     SaveSettings();
+}
+
+void Controller::KeepSettingsOnDisk(int intervalMs)
+{
+    if (m_settingsRefused)
+        return; // never written over
+    m_keptBytes = SettingsFileBytes(m_settingsDir).value_or(QByteArray());
+    m_timerKeep.setInterval(intervalMs);
+    m_timerKeep.start();
+}
+
+void Controller::keepSettingsTick()
+{
+    if (m_settingsRefused)
+        return;
+    if (windowPlaceNow)
+        m_state.Settings.Place = windowPlaceNow();
+    if (WriteSettings(m_state.Settings, m_sep) == m_keptBytes)
+        return;
+    const SettingsMerge merge = MergeSettingsForSave(m_settingsAtStart, m_state.Settings,
+                                                     SettingsFileBytes(m_settingsDir), m_sep);
+    if (!merge.keptKeys.isEmpty()) {
+        ReadSettings(merge.bytes, m_state.Settings, m_sep);
+        ShowStatus(Texts().SettingsKeptOnDisk.arg(merge.keptKeys.join(QStringLiteral(", "))));
+    }
+    // Tried once per change: a folder that cannot take the file is not asked every second.
+    m_keptBytes = WriteSettings(m_state.Settings, m_sep);
+    if (kv::replaceFileAtomically(m_settingsDir, SettingsTempFileName, SettingsFileName,
+                                  merge.bytes)
+            .ok)
+        m_settingsAtStart = m_state.Settings;
+    else
+        ShowStatus(Texts().SettingsWriteError);
 }
 
 void Controller::SaveSettings()
@@ -876,6 +911,7 @@ void Controller::SaveSettings()
                                   merge.bytes)
             .ok) {
         m_settingsAtStart = m_state.Settings;
+        m_keptBytes = WriteSettings(m_state.Settings, m_sep);
         return;
     }
     if (m_endingBySignal)

@@ -214,6 +214,19 @@ class Controller : public QObject
     // signal was asked for, one line on stderr (nothing may wait for an answer then).
     void SaveSettings();
     void EndingBySignal() { m_endingBySignal = true; }
+    // What the operator changes (the setup window, AUTO, the language, parking) reaches
+    // Rotovia.ini within `intervalMs` through the same write as the end's, so that a crash, a
+    // kill or a lost display keeps it: every interval the file's bytes are made from the
+    // settings and written when they differ from those last read or written. A failure is told
+    // on the status line (the end tells it in its box). Runs until the exit sequence.
+    static constexpr int KeepIntervalMs = 1000;
+    // The main window's place now, so that the file kept holds it as the end writes it; unset:
+    // the place read at start.
+    std::function<WindowPlace()> windowPlaceNow;
+    void KeepSettingsOnDisk(int intervalMs = KeepIntervalMs);
+    const QTimer &keepTimer() const { return m_timerKeep; }
+    // One check of KeepSettingsOnDisk: writes when the bytes changed.
+    void keepSettingsTick();
     // At start: a folder where Rotovia.ini cannot be written is told once (a box and the
     // status line, with its path). True when it can be written.
     bool CheckSettingsFolder();
@@ -285,6 +298,9 @@ class Controller : public QObject
     QTimer m_timerBlink;
     QTimer m_timerTrackOK;
     QTimer m_timerHeading;
+    QTimer m_timerKeep;
+    // The bytes of Rotovia.ini as last read or written (or tried); empty: no file.
+    QByteArray m_keptBytes;
     std::optional<double> m_heading;
     QString m_shownHeading = QStringLiteral("---"); // HeadingText() as last told
     int m_headingError = -11;                       // Hamlib code while the heading is unknown

@@ -12,6 +12,7 @@ RotctlClient::RotctlClient(QObject *parent) : QObject(parent)
     m_retry.setSingleShot(true);
     m_retry.setInterval(RetryIntervalMs);
     m_poll.setInterval(PollIntervalMs);
+    m_poll.setSingleShot(true); // started again by each answer to p
     m_answerTimeout.setSingleShot(true);
     m_answerTimeout.setInterval(AnswerTimeoutMs);
     connect(&m_retry, &QTimer::timeout, this, &RotctlClient::connectNow);
@@ -267,6 +268,8 @@ void RotctlClient::handleLine(const QByteArray &rawLine)
     m_answerTimeout.stop();
     if (!m_awaiting.empty())
         m_answerTimeout.start();
+    if (what == Awaiting::Position)
+        m_poll.start(); // the next question once this answer is in
 }
 
 } // namespace rotovia

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rotovia's Hamlib interface over TCP: talks to rotctld, learns the rotator's range from
-// \dump_state, sends P and S, asks for the heading (p) once a second, and reconnects every
-// second after a failure. One point command at a time is on its way: a newer one waits in its
+// \dump_state, sends P and S, asks for the heading (p) as fast as rotctld answers (the next p
+// PollIntervalMs after the answer to the last, one at a time), and reconnects every second after
+// a failure. One point command at a time is on its way: a newer one waits in its
 // place and replaces any that waits (a rotator that is behind gets only the newest azimuth);
 // a stop drops the one that waits. Everything is asynchronous: nothing here waits on the network,
 // except finish() at the program's end.
@@ -28,7 +29,9 @@ class RotctlClient final : public QObject, public HamlibLink
     Q_OBJECT
   public:
     static constexpr int RetryIntervalMs = 1000;
-    static constexpr int PollIntervalMs = 1000;
+    // From the answer to one p to the next p: the heading is as fresh as rotctld can tell it,
+    // without a loop that asks more than 20 times a second.
+    static constexpr int PollIntervalMs = 50;
     // An answer later than this: the link is dropped and made again.
     static constexpr int AnswerTimeoutMs = 5000;
     static constexpr int MaxLineBytes = 1024;

@@ -245,6 +245,54 @@ class TestProgramEnds : public QObject
         QVERIFY2(bytes.endsWith("[LOGGER]\r\nPATH=x\r\n"), bytes.constData());
     }
 
+    // Rotovia keeps what it holds on disk while it runs: a first start's choices are in
+    // Rotovia.ini within seconds and survive a kill; a file that already says what Rotovia holds
+    // is not rewritten, and its unknown lines stay.
+    void rotoviaSettingsSurviveAKill()
+    {
+        QTemporaryDir dir;
+        QProcessEnvironment env = privateEnvironment(dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QString ini = dir.filePath(QStringLiteral("Rotovia.ini"));
+        auto onDisk = [&ini] {
+            QFile f(ini);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QProcess rotovia;
+        rotovia.setProcessEnvironment(env);
+        rotovia.start(QStringLiteral(ROTOVIA_BIN), QStringList{});
+        QVERIFY(rotovia.waitForStarted(5000));
+        const bool kept =
+            QTest::qWaitFor([&] { return onDisk().contains("VARIANT_GS232=GS-232B\r\n"); }, 15000);
+        ::kill(rotovia.processId(), SIGKILL);
+        rotovia.waitForFinished(5000);
+        QByteArray bytes = onDisk();
+        QVERIFY2(kept, bytes.constData());
+        QVERIFY2(bytes.contains("\r\nVARIANT_EASYCOMM=EasyComm II\r\n"), bytes.constData());
+
+        // The same file with lines of a later version: nothing to change, nothing written.
+        bytes += "FUTURE_KEY=1\r\n[LOGGER]\r\nPATH=x\r\n";
+        {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        // A rename over it would give the file a new status change time.
+        const QDateTime changedBefore = QFileInfo(ini).metadataChangeTime();
+        QProcess again;
+        again.setProcessEnvironment(env);
+        again.start(QStringLiteral(ROTOVIA_BIN), QStringList{});
+        QVERIFY(again.waitForStarted(5000));
+        QTest::qWait(4000); // several of its checks
+        const bool running = again.state() == QProcess::Running;
+        ::kill(again.processId(), SIGKILL);
+        again.waitForFinished(5000);
+        endProcessesOf(dir.path());
+        QVERIFY(running);
+        QCOMPARE(onDisk(), bytes);
+        QCOMPARE(QFileInfo(ini).metadataChangeTime(), changedBefore);
+    }
+
     // One of each per settings folder: a second Kartovia hands its locator to the first (whose
     // live map moves there, as its settings file then says) and ends at once; so does a second
     // Rotovia.

@@ -776,6 +776,89 @@ class TestSettings : public QObject
         QVERIFY(rig.boxes.shown.empty());
     }
 
+    // What the operator changes reaches the file while the program runs, through the end's
+    // write (its exact bytes, the unknown lines kept), and only a change writes it.
+    void changesAreKeptOnDiskWhileRunning_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("AUTO") << 0 << QByteArray("AUTO=1\r\n");
+        QTest::newRow("language") << 1 << QByteArray("LANGUAGE=FRENCH\r\n");
+        QTest::newRow("setup: rotctld port") << 2 << QByteArray("HAMLIB_PORT=4600\r\n");
+    }
+    void changesAreKeptOnDiskWhileRunning()
+    {
+        QFETCH(int, change);
+        QFETCH(QByteArray, line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(SettingsFileName);
+        ControllerSettings first;
+        first.KeptLines = QStringList{QStringLiteral("FUTURE_KEY=1")};
+        first.KeptSections = QStringList{QStringLiteral("[LOGGER]"), QStringLiteral("PATH=x")};
+        QVERIFY(SaveSettingsFile(dir.path(), first, '.'));
+        struct stat before {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+        rotovia::RotoviaState state;
+        state.SettingsFileExisted = true;
+        fake::Rig rig;
+        rotovia::Controller c(state, {rig.io, rig.gs, rig.easy, rig.arswin}, rig.beeper, rig.boxes,
+                              dir.path(), '.');
+        c.startUp();
+        c.KeepSettingsOnDisk(20);
+        QTest::qWait(200); // ten checks without a change
+        struct stat unchanged {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &unchanged), 0);
+        QCOMPARE(unchanged.st_ino, before.st_ino); // not rewritten
+
+        if (change == 0)
+            c.autoToggled();
+        else if (change == 1)
+            c.frenchTriggered();
+        else
+            state.Settings.HamlibPort = 4600; // as the setup window's field sets it
+        auto onDisk = [&path] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(onDisk().contains(line), 2000);
+        QCOMPARE(onDisk(), WriteSettings(state.Settings, '.'));
+        QVERIFY(onDisk().contains("\r\nFUTURE_KEY=1\r\n"));
+        QVERIFY(onDisk().endsWith("[LOGGER]\r\nPATH=x\r\n"));
+        QVERIFY(!QFile::exists(dir.filePath(SettingsTempFileName)));
+        QVERIFY(rig.boxes.shown.empty());
+    }
+
+    // A folder that cannot take the file: the status line says so once per change, no box
+    // waits; a file refused at start is never written over.
+    void keptWritesThatCannotHappen()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("plain"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        fake::Rig rig(dir.filePath("plain/sub"));
+        rig.controller.KeepSettingsOnDisk(20);
+        rig.controller.autoToggled();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.controller.Status(),
+                                  QStringLiteral("Can't create Rotovia.ini"), 2000);
+        QVERIFY(rig.boxes.shown.empty());
+
+        QVERIFY(QDir(dir.path()).mkdir(SettingsFileName)); // a folder where the file should be
+        rotovia::RotoviaState state;
+        state.SettingsFileExisted = true;
+        rotovia::Controller c(state, {rig.io, rig.gs, rig.easy, rig.arswin}, rig.beeper, rig.boxes,
+                              dir.path(), '.');
+        c.startUp();
+        c.KeepSettingsOnDisk(20);
+        c.autoToggled();
+        QTest::qWait(200);
+        QVERIFY(QFileInfo(dir.filePath(SettingsFileName)).isDir());
+        QVERIFY(!QFile::exists(dir.filePath(SettingsTempFileName)));
+    }
+
     void startReadsFileAndAppliesIt()
     {
         QTemporaryDir dir;

@@ -88,6 +88,54 @@ class SlowRotator
     QList<QByteArray> m_owed;
 };
 
+// A rotator that takes `delayMs` to tell its position: records when each p came, whether one
+// was still unanswered then, and when each answer left; the azimuth grows by one each answer.
+class PositionRotator
+{
+  public:
+    explicit PositionRotator(int delayMs)
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        m_clock.start();
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this, delayMs] {
+            m_peer = m_server.nextPendingConnection();
+            QObject::connect(m_peer, &QTcpSocket::readyRead, [this, delayMs] {
+                m_in += m_peer->readAll();
+                for (qsizetype nl; (nl = m_in.indexOf('\n')) >= 0;) {
+                    const QByteArray line = m_in.left(nl).trimmed();
+                    m_in.remove(0, nl + 1);
+                    if (line == "\\dump_state") {
+                        m_peer->write("1\n1\nmin_az=0.000000\nmax_az=360.000000\nmin_el=0.000000\n"
+                                      "max_el=0.000000\nsouth_zero=0\nrot_type=Az\ndone\n");
+                    } else if (line == "p") {
+                        asked << m_clock.elapsed();
+                        if (m_owed)
+                            overlapping = true;
+                        m_owed = true;
+                        QTimer::singleShot(delayMs, m_peer, [this] {
+                            m_owed = false;
+                            answered << m_clock.elapsed();
+                            m_peer->write(QByteArray::number(answered.size()) + ".000000\n0.0\n");
+                        });
+                    } else {
+                        m_peer->write("RPRT 0\n");
+                    }
+                }
+            });
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    QList<qint64> asked, answered; // ms since the start
+    bool overlapping = false;      // a p came while one was unanswered
+
+  private:
+    QTcpServer m_server;
+    QTcpSocket *m_peer = nullptr;
+    QByteArray m_in;
+    QElapsedTimer m_clock;
+    bool m_owed = false;
+};
+
 // A second connection to rotctld: where the dummy rotator points now.
 double rotctldAzimuth(quint16 port)
 {
@@ -149,6 +197,33 @@ class TestHamlibLive : public QObject
         QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 3000));
         QCOMPARE(errors, QList<int>{-1});
         QVERIFY(client.isReady());
+    }
+
+    // The heading is asked as fast as the rotator answers: one p at a time, the next one soon
+    // after the answer (not after a fixed period), never sooner than the floor between them,
+    // and each answer reaches the controller's hook in order.
+    void positionAskedAsFastAsAnswered()
+    {
+        PositionRotator rotator(200);
+        RotctlClient client;
+        QList<double> headings;
+        client.onHeading = [&](std::optional<double> h) {
+            if (h)
+                headings << *h;
+        };
+        client.setServer("127.0.0.1", rotator.port());
+        QVERIFY(QTest::qWaitFor([&] { return rotator.answered.size() >= 5; }, 10000));
+        QTest::qWait(100);
+        QVERIFY(!rotator.overlapping);
+        for (qsizetype i = 1; i < rotator.asked.size(); ++i) {
+            const qint64 gap = rotator.asked[i] - rotator.answered[i - 1];
+            QVERIFY2(
+                gap >= RotctlClient::PollIntervalMs - 5 && gap < 500,
+                qPrintable(QStringLiteral("p %1 came %2 ms after the answer").arg(i).arg(gap)));
+        }
+        QVERIFY(headings.size() >= 5);
+        for (qsizetype i = 0; i < headings.size(); ++i)
+            QCOMPARE(headings[i], double(i + 1));
     }
 
     // A rotator that is behind gets only the newest azimuth: 10 000 point commands while one is
