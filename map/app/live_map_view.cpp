@@ -55,6 +55,24 @@ void LiveMapView::startHeading(HeadingClient &client, ReadoutPanel &readouts)
     showLiveOverlays(m_map, m_model.overlays());
 }
 
+void LiveMapView::applySettings(HeadingClient &client, ReadoutPanel &readouts)
+{
+    m_model.setGreyline(m_state.Greyline);
+    m_model.setShortPath(m_state.ShortPath);
+    m_model.setBeamWidth(m_state.BeamWidth);
+    if (m_state.Greyline)
+        greylineTimer->start();
+    else
+        greylineTimer->stop();
+    bool off = false;
+    const std::optional<RotatorAddress> address = parseRotatorAddress(m_state.Rotator, &off);
+    client.setServer(address);
+    if (!address && !off)
+        readouts.setRotatorText(rotatorSettingText(m_state.Rotator));
+    updateGreyline();
+    showLiveOverlays(m_map, m_model.overlays());
+}
+
 void LiveMapView::updateGreyline()
 {
     m_model.updateStation();
