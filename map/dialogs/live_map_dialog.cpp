@@ -59,23 +59,37 @@ LiveMapDialog::LiveMapDialog(QWidget *parent) : QDialog(parent)
 void LiveMapDialog::applyLanguage()
 {
     setWindowTitle(QCoreApplication::translate("kartovia::LiveMapDialog", "Live map settings"));
-    m_rotatorLabel->setText(QCoreApplication::translate("kartovia::LiveMapDialog", "&Rotator server (host:port, empty = none):"));
-    m_beamLabel->setText(QCoreApplication::translate("kartovia::LiveMapDialog", "&Beam width (degrees):"));
-    greylineCheck->setText(QCoreApplication::translate("kartovia::LiveMapDialog", "&Greyline (night and civil twilight)"));
-    shortPathCheck->setText(QCoreApplication::translate("kartovia::LiveMapDialog", "&Short path to the DX"));
-    rotatorEdit->setAccessibleName(QCoreApplication::translate("kartovia::LiveMapDialog", "Rotator server"));
-    rotatorEdit->setAccessibleDescription(
-        QCoreApplication::translate("kartovia::LiveMapDialog", "Host and port of the rotator server whose heading is drawn as the beam; empty or 0 "
-           "for none"));
-    beamWidthSpin->setAccessibleName(QCoreApplication::translate("kartovia::LiveMapDialog", "Beam width"));
-    beamWidthSpin->setAccessibleDescription(QCoreApplication::translate("kartovia::LiveMapDialog", "Width of the antenna's beam in degrees"));
-    greylineCheck->setAccessibleName(QCoreApplication::translate("kartovia::LiveMapDialog", "Greyline"));
-    greylineCheck->setAccessibleDescription(QCoreApplication::translate("kartovia::LiveMapDialog", "Shades the night and the civil twilight"));
-    shortPathCheck->setAccessibleName(QCoreApplication::translate("kartovia::LiveMapDialog", "Short path"));
-    shortPathCheck->setAccessibleDescription(QCoreApplication::translate("kartovia::LiveMapDialog", "Draws the short path to the DX"));
-    problemLabel->setAccessibleName(QCoreApplication::translate("kartovia::LiveMapDialog", "Problem"));
+    m_rotatorLabel->setText(QCoreApplication::translate(
+        "kartovia::LiveMapDialog", "&Rotator server (host:port, empty = none):"));
+    m_beamLabel->setText(
+        QCoreApplication::translate("kartovia::LiveMapDialog", "&Beam width (degrees):"));
+    greylineCheck->setText(QCoreApplication::translate("kartovia::LiveMapDialog",
+                                                       "&Greyline (night and civil twilight)"));
+    shortPathCheck->setText(
+        QCoreApplication::translate("kartovia::LiveMapDialog", "&Short path to the DX"));
+    rotatorEdit->setAccessibleName(
+        QCoreApplication::translate("kartovia::LiveMapDialog", "Rotator server"));
+    rotatorEdit->setAccessibleDescription(QCoreApplication::translate(
+        "kartovia::LiveMapDialog",
+        "Host and port of the rotator server whose heading is drawn as the beam; empty or 0 "
+        "for none"));
+    beamWidthSpin->setAccessibleName(
+        QCoreApplication::translate("kartovia::LiveMapDialog", "Beam width"));
+    beamWidthSpin->setAccessibleDescription(QCoreApplication::translate(
+        "kartovia::LiveMapDialog", "Width of the antenna's beam in degrees"));
+    greylineCheck->setAccessibleName(
+        QCoreApplication::translate("kartovia::LiveMapDialog", "Greyline"));
+    greylineCheck->setAccessibleDescription(QCoreApplication::translate(
+        "kartovia::LiveMapDialog", "Shades the night and the civil twilight"));
+    shortPathCheck->setAccessibleName(
+        QCoreApplication::translate("kartovia::LiveMapDialog", "Short path"));
+    shortPathCheck->setAccessibleDescription(
+        QCoreApplication::translate("kartovia::LiveMapDialog", "Draws the short path to the DX"));
+    problemLabel->setAccessibleName(
+        QCoreApplication::translate("kartovia::LiveMapDialog", "Problem"));
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("kartovia::LiveMapDialog", "Cancel"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("kartovia::LiveMapDialog", "Cancel"));
     problemLabel->clear();
 }
 
@@ -104,8 +118,10 @@ QString LiveMapDialog::problem() const
     bool off = false;
     if (parseRotatorAddress(rotatorEdit->text(), &off) || off)
         return {};
-    return QCoreApplication::translate("kartovia::LiveMapDialog", "\"%1\" is not a rotator server: write host:port with a port from 1 to 65535, or "
-              "leave it empty for none.")
+    return QCoreApplication::translate(
+               "kartovia::LiveMapDialog",
+               "\"%1\" is not a rotator server: write host:port with a port from 1 to 65535, or "
+               "leave it empty for none.")
         .arg(rotatorEdit->text().trimmed());
 }
 
