@@ -67,8 +67,11 @@ void LiveMapView::applySettings(HeadingClient &client, ReadoutPanel &readouts)
     bool off = false;
     const std::optional<RotatorAddress> address = parseRotatorAddress(m_state.Rotator, &off);
     client.setServer(address);
+    // A setting that was no address may have been said: the line says the antenna again.
     if (!address && !off)
         readouts.setRotatorText(rotatorSettingText(m_state.Rotator));
+    else
+        readouts.showAntenna();
     updateGreyline();
     showLiveOverlays(m_map, m_model.overlays());
 }

@@ -8,6 +8,7 @@
 #include "common/unix_signals.h"
 #include "link/link_protocol.h"
 #include "link/link_server.h"
+#include "map/app/readout_panel.h"
 #include "map/core/geo.h"
 #include "map/net/heading_client.h"
 
@@ -250,6 +251,34 @@ class TestDialogsSettings : public QObject
         QVERIFY(!a.headingClient->server());
         QCOMPARE(a.headingClient->state(), kartovia::HeadingClient::State::Off);
         QTRY_VERIFY(dialogs::settingsLines(dir.path()).contains("ROTATOR="));
+    }
+
+    // A ROTATOR= of the file that is no address is said on the antenna line and shown in the
+    // dialog; corrected there, the line says the antenna again.
+    void liveMapDialogCorrectsAFaultyServer()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir.path()),
+                                  "[KARTOVIA]\r\nLANGUAGE=ENGLISH\r\nROTATOR=nowhere\r\n"));
+        Kartovia k(dir.path());
+        kartovia::AzimuthWindow &a = k.azimuth();
+        QVERIFY2(a.readouts().rotatorText->text().contains(QStringLiteral("nowhere")),
+                 qPrintable(a.readouts().rotatorText->text()));
+        QString shown;
+        QVERIFY(onModal([&] { a.liveMapAction->trigger(); },
+                        [&](QDialog &d) {
+                            auto *server = d.findChild<QLineEdit *>(QStringLiteral("rotatorEdit"));
+                            if (!server)
+                                return;
+                            shown = server->text();
+                            server->setText(QStringLiteral("0"));
+                            QTest::keyClick(&d, Qt::Key_Return);
+                        }));
+        QCOMPARE(shown, QStringLiteral("nowhere"));
+        QCOMPARE(k.state().Rotator, QStringLiteral("0"));
+        QVERIFY2(!a.readouts().rotatorText->text().contains(QStringLiteral("nowhere")),
+                 qPrintable(a.readouts().rotatorText->text()));
+        QTRY_VERIFY(dialogs::settingsLines(dir.path()).contains("ROTATOR=0"));
     }
 
     void firstRunWritesOnlyWhatWasChosen()

@@ -22,7 +22,8 @@ constexpr double kDeg = M_PI / 180;
 QPointF along(double lat, double lon, double azimuth, double angle)
 {
     const double p1 = lat * kDeg, l1 = lon * kDeg, a = azimuth * kDeg, d = angle * kDeg;
-    const double p2 = std::asin(std::sin(p1) * std::cos(d) + std::cos(p1) * std::sin(d) * std::cos(a));
+    const double p2 =
+        std::asin(std::sin(p1) * std::cos(d) + std::cos(p1) * std::sin(d) * std::cos(a));
     const double l2 = l1 + std::atan2(std::sin(a) * std::sin(d) * std::cos(p1),
                                       std::cos(d) - std::sin(p1) * std::sin(p2));
     double lonDeg = std::fmod(l2 / kDeg + 540.0, 360.0) - 180.0;
@@ -88,7 +89,8 @@ class TestLiveGreyline : public QObject
         }
         QVERIFY2(ratio[0] > 0.99, "the day is shaded");
         QVERIFY2(ratio[1] < 0.92 && ratio[1] > 0.7, "the civil twilight is not a lighter shade");
-        QVERIFY2(ratio[2] < 0.7 && ratio[2] < ratio[1] - 0.1, "the night is not darker than the twilight");
+        QVERIFY2(ratio[2] < 0.7 && ratio[2] < ratio[1] - 0.1,
+                 "the night is not darker than the twilight");
     }
 };
 
