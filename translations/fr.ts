@@ -109,6 +109,10 @@
         <source>Mana&amp;ge my DX</source>
         <translation>&amp;Gérer mes DX</translation>
     </message>
+    <message>
+        <source>Live map settings…</source>
+        <translation>Réglages de la carte en direct…</translation>
+    </message>
 </context>
 <context>
     <name>kartovia::AzimuthMessages</name>
@@ -473,6 +477,73 @@ Kartovia continue sans lui.</translation>
     <message>
         <source>%1 d</source>
         <translation>%1 j</translation>
+    </message>
+</context>
+<context>
+    <name>kartovia::LiveMapDialog</name>
+    <message>
+        <source>Live map settings</source>
+        <translation>Réglages de la carte en direct</translation>
+    </message>
+    <message>
+        <source>&amp;Rotator server (host:port, empty = none):</source>
+        <translation>Serveur du &amp;rotor (hôte:port, vide = aucun) :</translation>
+    </message>
+    <message>
+        <source>&amp;Beam width (degrees):</source>
+        <translation>&amp;Largeur du faisceau (degrés) :</translation>
+    </message>
+    <message>
+        <source>&amp;Greyline (night and civil twilight)</source>
+        <translation>Ligne &amp;grise (nuit et crépuscule civil)</translation>
+    </message>
+    <message>
+        <source>&amp;Short path to the DX</source>
+        <translation>&amp;Chemin court vers le DX</translation>
+    </message>
+    <message>
+        <source>Rotator server</source>
+        <translation>Serveur du rotor</translation>
+    </message>
+    <message>
+        <source>Host and port of the rotator server whose heading is drawn as the beam; empty or 0 for none</source>
+        <translation>Hôte et port du serveur du rotor dont le cap est dessiné comme faisceau ; vide ou 0 pour aucun</translation>
+    </message>
+    <message>
+        <source>Beam width</source>
+        <translation>Largeur du faisceau</translation>
+    </message>
+    <message>
+        <source>Width of the antenna&apos;s beam in degrees</source>
+        <translation>Largeur du faisceau de l&apos;antenne en degrés</translation>
+    </message>
+    <message>
+        <source>Greyline</source>
+        <translation>Ligne grise</translation>
+    </message>
+    <message>
+        <source>Shades the night and the civil twilight</source>
+        <translation>Ombre la nuit et le crépuscule civil</translation>
+    </message>
+    <message>
+        <source>Short path</source>
+        <translation>Chemin court</translation>
+    </message>
+    <message>
+        <source>Draws the short path to the DX</source>
+        <translation>Dessine le chemin court vers le DX</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a rotator server: write host:port with a port from 1 to 65535, or leave it empty for none.</source>
+        <translation>« %1 » n&apos;est pas un serveur de rotor : écrivez hôte:port avec un port de 1 à 65535, ou laissez vide pour aucun.</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,9 @@ void AzimuthMenus::buildMenus(QMenuBar *bar, QWidget *window)
                QCoreApplication::translate("kartovia::AzimuthMenus", "Short path to the DX",
                                            "before a language is chosen"));
     shortPathAction->setCheckable(true);
+    liveMapAction =
+        action(optionsMenu, "liveMapAction",
+               QCoreApplication::translate("kartovia::AzimuthMenus", "Live map settings…"));
 
     languageMenu =
         menu("languageMenu", QCoreApplication::translate("kartovia::AzimuthMenus", "&Language",
@@ -145,6 +148,7 @@ void AzimuthMenus::setMenuTexts(kv::Language chosen)
     greylineAction->setText(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "Greyline")));
     shortPathAction->setText(
         say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "Short path to the DX")));
+    liveMapAction->setText(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "Live map settings…")));
     helpMenu->setTitle(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "&Help")));
     aboutAction->setText(say(QT_TRANSLATE_NOOP("kartovia::AzimuthMenus", "About Kartovia")));
     generatorAction->setText(

@@ -36,6 +36,7 @@ struct AzimuthMenus {
     QAction *circlesAction = nullptr;
     QAction *greylineAction = nullptr;  // night shaded on the map (remembered)
     QAction *shortPathAction = nullptr; // the short path to the DX drawn (remembered)
+    QAction *liveMapAction = nullptr;   // the live map's settings dialog
     QMenu *languageMenu = nullptr;
     QAction *englishAction = nullptr;
     QAction *frenchAction = nullptr;

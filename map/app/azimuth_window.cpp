@@ -173,6 +173,13 @@ void AzimuthWindow::buildUi()
     m_live = new LiveMapView(*mapImage, *m_model, m_state, this);
     greylineTimer = m_live->greylineTimer;
     m_live->attachOptions(greylineAction, shortPathAction);
+    connect(liveMapAction, &QAction::triggered, this, [this] {
+        if (!m_hooks.EditLiveMapSettings || !m_hooks.EditLiveMapSettings())
+            return;
+        greylineAction->setChecked(m_state.Greyline);
+        shortPathAction->setChecked(m_state.ShortPath);
+        m_live->applySettings(*headingClient, *m_readouts);
+    });
     connectMenus();
     layoutClient();
 }

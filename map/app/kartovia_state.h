@@ -118,6 +118,9 @@ struct KartoviaHooks {
     // The Satellites menu's item: the dialog, modal; on OK the new choice is in
     // KartoviaState::Satellites and the window shows it.
     std::function<bool()> EditSatellites;
+    // The Options menu's live map item: the dialog, modal; on OK the new values are in
+    // KartoviaState (Rotator, BeamWidth, Greyline, ShortPath) and the window applies them.
+    std::function<bool()> EditLiveMapSettings;
 };
 
 } // namespace kartovia

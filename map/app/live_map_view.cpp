@@ -55,6 +55,27 @@ void LiveMapView::startHeading(HeadingClient &client, ReadoutPanel &readouts)
     showLiveOverlays(m_map, m_model.overlays());
 }
 
+void LiveMapView::applySettings(HeadingClient &client, ReadoutPanel &readouts)
+{
+    m_model.setGreyline(m_state.Greyline);
+    m_model.setShortPath(m_state.ShortPath);
+    m_model.setBeamWidth(m_state.BeamWidth);
+    if (m_state.Greyline)
+        greylineTimer->start();
+    else
+        greylineTimer->stop();
+    bool off = false;
+    const std::optional<RotatorAddress> address = parseRotatorAddress(m_state.Rotator, &off);
+    client.setServer(address);
+    // A setting that was no address may have been said: the line says the antenna again.
+    if (!address && !off)
+        readouts.setRotatorText(rotatorSettingText(m_state.Rotator));
+    else
+        readouts.showAntenna();
+    updateGreyline();
+    showLiveOverlays(m_map, m_model.overlays());
+}
+
 void LiveMapView::updateGreyline()
 {
     m_model.updateStation();

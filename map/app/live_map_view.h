@@ -30,6 +30,9 @@ class LiveMapView : public QObject
     // Reads the antenna's heading from the ROTATOR= server; a setting that is no address is said
     // on the readouts' rotator line.
     void startHeading(HeadingClient &client, ReadoutPanel &readouts);
+    // The live map's settings changed (the dialog's OK): the overlays follow and the heading is
+    // read from the server now named.
+    void applySettings(HeadingClient &client, ReadoutPanel &readouts);
     // The night's shade for the current UTC time, or none when it is off.
     void updateGreyline();
 

@@ -47,7 +47,7 @@ void showLiveOverlays(MapView &map, const LiveOverlays &overlays)
     }
 }
 
-void showGreyline(MapView &map, bool on, const Station &station)
+void showGreyline(MapView &map, bool on, const Station &station, const QDateTime &utc)
 {
     if (!on) {
         map.setShade({}, {});
@@ -56,8 +56,11 @@ void showGreyline(MapView &map, bool on, const Station &station)
     // The picture's disc: centre on pixel (300, 300), whose middle is at (300.5, 300.5).
     const AzimuthalProjection projection(double(station.latitude), double(station.longitude));
     const QRectF square(0.5, 0.5, kMapSize, kMapSize);
-    map.setShade(nightPath(projection, square, QDateTime::currentDateTimeUtc()),
-                 QColor(0, 0, 40, 100));
+    const QDateTime when = utc.isValid() ? utc : QDateTime::currentDateTimeUtc();
+    // The twilight's veil and the night's over it add up to the night's shade as it was
+    // (alpha 100 of 255): 1 - (1 - 50/255)(1 - 62/255) = 100/255.
+    map.setShade(nightPath(projection, square, when), QColor(0, 0, 40, 50),
+                 nightPath(projection, square, when, 6), QColor(0, 0, 40, 62));
 }
 
 } // namespace kartovia

@@ -5,6 +5,8 @@
 
 #include "map/station/station_model.h"
 
+#include <QDateTime>
+
 namespace kartovia
 {
 
@@ -13,6 +15,8 @@ class MapView;
 // The short path and the beam as `overlays` says (removed where it says nothing).
 void showLiveOverlays(MapView &map, const LiveOverlays &overlays);
 // Night shaded for the current UTC time over the map centred on the station; removed when off.
-void showGreyline(MapView &map, bool on, const Station &station);
+// The civil twilight (the sun from 0 to 6 degrees below the horizon) is a lighter band on the
+// night's edge. `utc` invalid: now.
+void showGreyline(MapView &map, bool on, const Station &station, const QDateTime &utc = {});
 
 } // namespace kartovia

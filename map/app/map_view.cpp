@@ -85,10 +85,13 @@ void MapView::setPictureMarks(bool axes, bool circles, const QString &caption)
     update();
 }
 
-void MapView::setShade(const QPainterPath &area, const QColor &colour)
+void MapView::setShade(const QPainterPath &area, const QColor &colour, const QPainterPath &deeper,
+                       const QColor &deeperColour)
 {
     m_shade = area;
     m_shadeColour = colour;
+    m_deeperShade = area.isEmpty() ? QPainterPath() : deeper;
+    m_deeperShadeColour = deeperColour;
     update();
 }
 
@@ -335,6 +338,8 @@ void MapView::render(QPainter &painter)
         painter.scale(scale(), scale());
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.fillPath(m_shade, m_shadeColour);
+        if (!m_deeperShade.isEmpty())
+            painter.fillPath(m_deeperShade, m_deeperShadeColour);
         painter.restore();
     }
     for (const auto &entry : m_overlays) {

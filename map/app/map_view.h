@@ -55,8 +55,11 @@ class MapView : public QWidget
     bool axesShown() const { return m_axes; }
     bool circlesShown() const { return m_circles; }
     // An area in the picture's coordinates shaded on screen (the night); empty removes it.
-    void setShade(const QPainterPath &area, const QColor &colour);
+    // `deeper` (inside it) is shaded once more with `deeperColour`: the night beyond a twilight.
+    void setShade(const QPainterPath &area, const QColor &colour, const QPainterPath &deeper = {},
+                  const QColor &deeperColour = {});
     const QPainterPath &shade() const { return m_shade; }
+    const QPainterPath &deeperShade() const { return m_deeperShade; }
     // The vector world and the catalogue (prefix labels) the map is drawn from; tests give a
     // small world.
     void setWorld(const VectorWorld *world)
@@ -128,6 +131,8 @@ class MapView : public QWidget
     QString m_caption;
     QPainterPath m_shade;
     QColor m_shadeColour;
+    QPainterPath m_deeperShade;
+    QColor m_deeperShadeColour;
     const VectorWorld *m_world = nullptr;
     QImage m_layer; // the vector map at the widget's device size, redrawn when stale
     LayerKey m_layerKey;

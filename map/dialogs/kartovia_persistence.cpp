@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/dialogs/kartovia_persistence.h"
 
+#include "map/dialogs/live_map_dialog.h"
 #include "map/dialogs/mydx_editor.h"
 #include "map/dialogs/satellites_dialog.h"
 #include "map/dialogs/save_map_dialog.h"
@@ -331,6 +332,21 @@ void installKartoviaDialogsAndSettings(KartoviaProgram &program)
         if (dialog.exec() != QDialog::Accepted)
             return false;
         st.Satellites = dialog.values();
+        return true;
+    };
+    hooks.EditLiveMapSettings = [ctx] {
+        KartoviaState &st = ctx->program.state;
+        const kv::ScopedLanguage language(messageLanguageOf(st));
+        LiveMapDialog dialog(ctx->program.azimuth.get());
+        dialog.setValues({st.Rotator, st.BeamWidth, st.Greyline, st.ShortPath});
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        const LiveMapSettings v = dialog.values();
+        st.Rotator = v.Rotator;
+        st.BeamWidth = v.BeamWidth;
+        st.Greyline = v.Greyline;
+        st.ShortPath = v.ShortPath;
+        keepConfirmed(*ctx);
         return true;
     };
     hooks.LanguageRefreshed = [ctx] {

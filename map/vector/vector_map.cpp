@@ -1595,9 +1595,9 @@ double shortPathKm(double centralAngle)
 }
 
 QPainterPath nightPath(const AzimuthalProjection &projection, const QRectF &square,
-                       const QDateTime &utc)
+                       const QDateTime &utc, double depression)
 {
-    return darkPath(projection, square, utc, 0);
+    return darkPath(projection, square, utc, depression);
 }
 
 QString fieldPrefix(const QString &ctyPrefix)

@@ -186,9 +186,10 @@ TextBlock paintMapLegend(QPainter &painter, const QRectF &area, const VectorMapO
                          Qt::Alignment alignment);
 
 // Night as a path over the 600 x 600 picture's coordinates scaled to `square`: the area where the
-// sun is below the horizon at `utc`. Used for the live greyline of the window too.
+// sun is more than `depression` degrees below the horizon at `utc` (0: below the horizon; 6: the
+// night after civil twilight). Used for the live greyline of the window too.
 QPainterPath nightPath(const AzimuthalProjection &projection, const QRectF &square,
-                       const QDateTime &utc);
+                       const QDateTime &utc, double depression = 0);
 
 // The distance at the rim of a map drawn with `options`, km.
 double mapRadiusKm(const VectorMapOptions &options);

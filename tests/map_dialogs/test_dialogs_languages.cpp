@@ -230,6 +230,9 @@ class TestDialogsLanguages : public QObject
         const QStringList satellites = textsOfModal([&] { k.program->hooks.EditSatellites(); });
         QVERIFY(!satellites.isEmpty());
         check(QStringLiteral("satellites dialog"), satellites);
+        const QStringList liveMap = textsOfModal([&] { k.program->hooks.EditLiveMapSettings(); });
+        QVERIFY(!liveMap.isEmpty());
+        check(QStringLiteral("live map dialog"), liveMap);
         const QStringList exporting = textsOfModal([&] { a.exportTriggered(); });
         QVERIFY(!exporting.isEmpty());
         check(QStringLiteral("export dialog"), exporting);

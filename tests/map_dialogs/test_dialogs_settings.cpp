@@ -8,14 +8,20 @@
 #include "common/unix_signals.h"
 #include "link/link_protocol.h"
 #include "link/link_server.h"
+#include "map/app/readout_panel.h"
 #include "map/core/geo.h"
+#include "map/net/heading_client.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QTcpServer>
 
 #include <csignal>
 
@@ -41,6 +47,27 @@ int filledRows(kartovia::MyDxEditor &editor)
     const kartovia::MyDxGrid grid = editor.cells();
     return int(std::count_if(grid.rows.begin(), grid.rows.end(),
                              [](const kartovia::MyDxRow &r) { return !r[0].isEmpty(); }));
+}
+
+// Runs `act` on the modal dialog `open` shows, once it is seen; false when none was seen.
+bool onModal(const std::function<void()> &open, const std::function<void(QDialog &)> &act)
+{
+    bool seen = false;
+    QObject guard;
+    auto *poll = new QTimer(&guard);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, &guard, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || seen)
+            return;
+        seen = true;
+        act(*dialog);
+        if (dialog->isVisible()) // a failed check left it open
+            dialog->reject();
+    });
+    poll->start();
+    open();
+    return seen;
 }
 
 } // namespace
@@ -139,6 +166,119 @@ class TestDialogsSettings : public QObject
         QVERIFY(!k.azimuth().isVisible());
         k.program->hooks.SaveSettings();
         QVERIFY(!dialogs::settingsLines(fresh.path()).join(u' ').contains("STATION="));
+    }
+
+    // The live map's dialog shows the settings in force, refuses a server that is no host:port
+    // with the reason, and on OK the map and the heading client take the new values at once and
+    // the file keeps them; Esc keeps what was there.
+    void liveMapSettingsApplyAndAreKept()
+    {
+        QTemporaryDir dir;
+        Kartovia k(dir.path());
+        k.generator().englishTriggered();
+        kartovia::AzimuthWindow &a = k.azimuth();
+        QTcpServer rotator;
+        QVERIFY(rotator.listen(QHostAddress::LocalHost));
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(rotator.serverPort());
+
+        QString shown, refusal;
+        int shownBeam = 0;
+        bool shownGreyline = true, refusedStaysOpen = false, enterAccepts = false;
+        QVERIFY(onModal([&] { a.liveMapAction->trigger(); },
+                        [&](QDialog &d) {
+                            auto *server = d.findChild<QLineEdit *>(QStringLiteral("rotatorEdit"));
+                            auto *beam = d.findChild<QSpinBox *>(QStringLiteral("beamWidthSpin"));
+                            auto *grey = d.findChild<QCheckBox *>(QStringLiteral("greylineCheck"));
+                            auto *why = d.findChild<QLabel *>(QStringLiteral("problemLabel"));
+                            if (!server || !beam || !grey || !why)
+                                return;
+                            shown = server->text();
+                            shownBeam = beam->value();
+                            shownGreyline = grey->isChecked();
+                            server->setText(QStringLiteral("localhost"));
+                            QTest::keyClick(&d, Qt::Key_Return);
+                            refusedStaysOpen = d.isVisible();
+                            refusal = why->text();
+                            server->setText(address);
+                            beam->setValue(30);
+                            grey->setChecked(true);
+                            QTest::keyClick(&d, Qt::Key_Return);
+                            enterAccepts = !d.isVisible() && d.result() == QDialog::Accepted;
+                        }));
+        QCOMPARE(shown, QStringLiteral("127.0.0.1:4535"));
+        QCOMPARE(shownBeam, 60);
+        QVERIFY(!shownGreyline);
+        QVERIFY(refusedStaysOpen);
+        QVERIFY2(refusal.contains(QStringLiteral("localhost")) &&
+                     refusal.contains(QStringLiteral("host:port")),
+                 qPrintable(refusal));
+        QVERIFY(enterAccepts);
+
+        QCOMPARE(k.state().Rotator, address);
+        QCOMPARE(k.state().BeamWidth, 30);
+        QVERIFY(k.state().Greyline);
+        QVERIFY(a.greylineAction->isChecked());
+        QVERIFY(a.greylineTimer->isActive());
+        QVERIFY(a.headingClient->server());
+        QCOMPARE(a.headingClient->server()->port, rotator.serverPort());
+        QTRY_VERIFY(rotator.hasPendingConnections()); // the client went to the new server
+        QTRY_VERIFY(dialogs::settingsLines(dir.path()).contains("ROTATOR=" + address));
+        QStringList lines = dialogs::settingsLines(dir.path());
+        QVERIFY(lines.contains("BEAMWIDTH=30"));
+        QVERIFY(lines.contains("GREYLINE=ON"));
+
+        // Esc: nothing changes.
+        QVERIFY(onModal([&] { a.liveMapAction->trigger(); },
+                        [&](QDialog &d) {
+                            if (auto *beam =
+                                    d.findChild<QSpinBox *>(QStringLiteral("beamWidthSpin")))
+                                beam->setValue(90);
+                            if (auto *s = d.findChild<QLineEdit *>(QStringLiteral("rotatorEdit")))
+                                s->setText(QString());
+                            QTest::keyClick(&d, Qt::Key_Escape);
+                        }));
+        QCOMPARE(k.state().BeamWidth, 30);
+        QCOMPARE(k.state().Rotator, address);
+        QCOMPARE(a.headingClient->server()->port, rotator.serverPort());
+
+        // Empty turns the heading off, and is kept as such.
+        QVERIFY(onModal([&] { a.liveMapAction->trigger(); },
+                        [&](QDialog &d) {
+                            if (auto *s = d.findChild<QLineEdit *>(QStringLiteral("rotatorEdit")))
+                                s->setText(QString());
+                            QTest::keyClick(&d, Qt::Key_Return);
+                        }));
+        QVERIFY(!a.headingClient->server());
+        QCOMPARE(a.headingClient->state(), kartovia::HeadingClient::State::Off);
+        QTRY_VERIFY(dialogs::settingsLines(dir.path()).contains("ROTATOR="));
+    }
+
+    // A ROTATOR= of the file that is no address is said on the antenna line and shown in the
+    // dialog; corrected there, the line says the antenna again.
+    void liveMapDialogCorrectsAFaultyServer()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dialogs::writeAll(dialogs::settingsPath(dir.path()),
+                                  "[KARTOVIA]\r\nLANGUAGE=ENGLISH\r\nROTATOR=nowhere\r\n"));
+        Kartovia k(dir.path());
+        kartovia::AzimuthWindow &a = k.azimuth();
+        QVERIFY2(a.readouts().rotatorText->text().contains(QStringLiteral("nowhere")),
+                 qPrintable(a.readouts().rotatorText->text()));
+        QString shown;
+        QVERIFY(onModal([&] { a.liveMapAction->trigger(); },
+                        [&](QDialog &d) {
+                            auto *server = d.findChild<QLineEdit *>(QStringLiteral("rotatorEdit"));
+                            if (!server)
+                                return;
+                            shown = server->text();
+                            server->setText(QStringLiteral("0"));
+                            QTest::keyClick(&d, Qt::Key_Return);
+                        }));
+        QCOMPARE(shown, QStringLiteral("nowhere"));
+        QCOMPARE(k.state().Rotator, QStringLiteral("0"));
+        QVERIFY2(!a.readouts().rotatorText->text().contains(QStringLiteral("nowhere")),
+                 qPrintable(a.readouts().rotatorText->text()));
+        QTRY_VERIFY(dialogs::settingsLines(dir.path()).contains("ROTATOR=0"));
     }
 
     void firstRunWritesOnlyWhatWasChosen()
