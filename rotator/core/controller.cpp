@@ -628,6 +628,29 @@ CommandResult Controller::commandAzimuth(double azimuth, CommandSource source,
     return Dispatch(*driver, azimuth, later, source);
 }
 
+CommandResult Controller::commandPosition(double azimuth, double elevation, CommandSource source,
+                                          const LaterReply &later)
+{
+    const std::optional<AngleRange> range = ElevationRange();
+    if (!range) {
+        if (elevation != 0)
+            return CommandResult::Refused(RprtInvalid, QStringLiteral("no elevation rotator"));
+        return commandAzimuth(azimuth, source, later);
+    }
+    if (!std::isfinite(elevation) || elevation < range->min || elevation > range->max)
+        return CommandResult::Refused(RprtInvalid, QStringLiteral("elevation outside the range"));
+    m_state.CommandElevation = elevation;
+    CommandResult result = commandAzimuth(azimuth, source, later);
+    m_state.CommandElevation.reset();
+    return result;
+}
+
+std::optional<AngleRange> Controller::ElevationRange() const
+{
+    const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    return driver ? driver->ElevationRange() : std::nullopt;
+}
+
 int Controller::StopFromClient(const LaterReply &later)
 {
     const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);

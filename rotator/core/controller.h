@@ -155,6 +155,12 @@ class Controller : public QObject
     // confirms its commands hands `later` on (the result says answerLater).
     CommandResult commandAzimuth(double degrees, CommandSource source,
                                  const LaterReply &later = {});
+    // commandAzimuth with an elevation, for a rotator that has one: refused (RprtInvalid) outside
+    // ElevationRange(); an elevation of 0 goes to an azimuth rotator as a plain azimuth.
+    CommandResult commandPosition(double azimuth, double elevation, CommandSource source,
+                                  const LaterReply &later = {});
+    // The elevations the chosen interface's rotator takes; nullopt: azimuth only.
+    std::optional<AngleRange> ElevationRange() const;
     // commandAzimuth from a client of Rotovia's server, as a Hamlib result code: 0 (sent, or the
     // rotator is already there), -1 (azimuth outside 0..360 or outside the rotator's range), -6
     // (the port or the link is down), -11 (no interface chosen). Through Hamlib the outcome is

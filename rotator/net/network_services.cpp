@@ -38,11 +38,12 @@ NetworkServices::~NetworkServices()
 RotatorServerBackend NetworkServices::backend()
 {
     RotatorServerBackend b;
-    b.setPosition = [this](double az, double, const RprtReply &later) {
+    b.setPosition = [this](double az, double el, const RprtReply &later) {
         // Within the rotator's range but beyond 0..360 (e.g. -90 or 400): the controller sends
-        // it as it is to a rotator that takes it.
+        // it as it is to a rotator that takes it. The elevation goes with it where the rotator
+        // has one.
         return Controller::ClientCode(
-            m_controller.commandAzimuth(az, CommandSource::Server, later));
+            m_controller.commandPosition(az, el, CommandSource::Server, later));
     };
     b.position = [this] {
         const auto p = m_controller.ClientPosition();
@@ -58,10 +59,7 @@ RotatorServerBackend NetworkServices::backend()
         const DriverCaps *caps = m_controller.CurrentCaps();
         return ServerCaps{m_controller.ReportsHeading(), caps && caps->stop, caps && caps->park};
     };
-    b.elevation = [this]() -> std::optional<AngleRange> {
-        const DriverCaps *caps = m_controller.CurrentCaps();
-        return caps ? caps->elevation : std::nullopt;
-    };
+    b.elevation = [this]() -> std::optional<AngleRange> { return m_controller.ElevationRange(); };
     return b;
 }
 

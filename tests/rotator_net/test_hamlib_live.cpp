@@ -411,6 +411,74 @@ class TestHamlibLive : public QObject
         QCOMPARE(port.wire, theirStop);
     }
 
+    // With an elevation rotator set up, the variants that carry an elevation write both angles
+    // exactly as Hamlib's backend does; Classic and an azimuth-only setup refuse an elevation and
+    // write nothing.
+    void elevationBytesAsHamlib_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("variant");
+        QTest::newRow("GS-232B (603)") << 603 << int(SerialVariant::Gs232B);
+        QTest::newRow("GS-232A (601)") << 601 << int(SerialVariant::Gs232A);
+        QTest::newRow("EasyComm II (202)") << 202 << int(SerialVariant::EasyCommII);
+        QTest::newRow("EasyComm I (201)") << 201 << int(SerialVariant::EasyCommI);
+    }
+    void elevationBytesAsHamlib()
+    {
+        QFETCH(int, model);
+        QFETCH(int, variant);
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair pty;
+        QVERIFY(pty.start());
+        nettest::Rotctld rotctld(nettest::freeTcpPort(),
+                                 {"-m", QString::number(model), "-r", pty.near()});
+        QVERIFY(rotctld.start());
+        const QByteArray nothing("\x01"); // read until the line is quiet
+        pty.readFar(nothing, 300);
+        const bool gs = variant <= int(SerialVariant::Gs232B);
+        fake::Rig rig;
+        ControllerSettings &s = rig.settings();
+        s.CurrentInterface = gs ? InterfaceKind::GS232 : InterfaceKind::EasyComm;
+        s.ComGs232 = s.ComEasyComm = 0;
+        s.MinDeltaGs232 = s.MinDeltaEasyComm = 1;
+        (gs ? s.Gs232Variant : s.EasyCommVariant) = SerialVariant(variant);
+        fake::SerialPort &port = gs ? rig.gs : rig.easy;
+
+        // Azimuth only (no elevation set up): an elevation is refused, nothing goes out.
+        QVERIFY(!rig.controller.ElevationRange());
+        port.wire.clear();
+        QCOMPARE(rig.controller.commandPosition(120, 30, CommandSource::Server).code, RprtInvalid);
+        QCOMPARE(port.wire, QByteArray());
+
+        (gs ? s.Gs232ElevationMax : s.EasyCommElevationMax) = 90;
+        QCOMPARE(rig.controller.ElevationRange(), (AngleRange{0, 90}));
+        const QList<std::pair<QByteArray, QByteArray>> positions = {
+            {"47", "0"},        {"47", "45"}, // the elevation alone moves: it goes out
+            {"123.25", "12.5"}, {"200", "13.5"}, {"359.5", "89.96"}, {"0.4", "90"}};
+        for (const auto &[az, el] : positions) {
+            QCOMPARE(nettest::askRaw(rotctld.port(), "P " + az + " " + el, 1),
+                     QByteArray("RPRT 0\n"));
+            const QByteArray theirs = pty.readFar(nothing, 300);
+            QVERIFY2(!theirs.isEmpty(), (az + " " + el).constData());
+            port.wire.clear();
+            QVERIFY(
+                rig.controller.commandPosition(az.toDouble(), el.toDouble(), CommandSource::Server)
+                    .sent());
+            QCOMPARE(port.wire, theirs);
+        }
+        // Beyond the rotator's elevations: refused, nothing on the wire.
+        for (const double el : {-1.0, 90.5, 180.0}) {
+            port.wire.clear();
+            QCOMPARE(rig.controller.commandPosition(10, el, CommandSource::Server).code,
+                     RprtInvalid);
+            QCOMPARE(port.wire, QByteArray());
+        }
+        // Classic has no elevation field: the setting does not make it an elevation rotator.
+        (gs ? s.Gs232Variant : s.EasyCommVariant) = SerialVariant::Classic;
+        QVERIFY(!rig.controller.ElevationRange());
+    }
+
     // gpredict's own sequence (P %.2f %.2f under a French locale, p, S) against Rotovia driving a
     // simulated GS-232B on a pty: the controller turns at 6 degrees a second, answers C2 with
     // where it is and refuses what it does not know with ?>.
