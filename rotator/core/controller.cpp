@@ -560,6 +560,7 @@ void Controller::headingPollTick()
         case HeadingPoll::Outcome::Reported:
             m_missedPolls = 0;
             m_headingRead.start();
+            m_elevation = poll.elevation;
             HeadingReported(poll.heading);
             if (m_statusIsNotice && m_status.contains(QLatin1String("?>")))
                 ShowStatus(QString());
@@ -693,7 +694,7 @@ Controller::ClientPositionAnswer Controller::ClientPosition() const
         return {std::nullopt, RprtNotAvailable};
     if (ReportsHeading()) {
         if (m_heading)
-            return {m_heading, RprtOk};
+            return {m_heading, RprtOk, ElevationRange() ? m_elevation : std::nullopt};
         return {std::nullopt, m_headingError == RprtOk ? RprtNotAvailable : m_headingError};
     }
     // Nothing is read back: where the antenna points is not known, whatever was sent.

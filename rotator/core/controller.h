@@ -186,6 +186,8 @@ class Controller : public QObject
     struct ClientPositionAnswer {
         std::optional<double> azimuth;
         int error = 0;
+        // For a rotator with an elevation: the elevation read back with the heading, if any.
+        std::optional<double> elevation;
     };
     ClientPositionAnswer ClientPosition() const;
     // The stop from other programs; the result code as for PointFromClient.
@@ -292,6 +294,8 @@ class Controller : public QObject
     QTimer m_timerTrackOK;
     QTimer m_timerHeading;
     std::optional<double> m_heading;
+    std::optional<double> m_elevation; // read back with m_heading
+
     QString m_shownHeading = QStringLiteral("---"); // HeadingText() as last told
     int m_headingError = -11;                       // Hamlib code while the heading is unknown
     int m_missedPolls = 0;       // serial heading queries without an answer in a row

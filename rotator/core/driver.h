@@ -162,6 +162,8 @@ struct HeadingPoll {
     enum class Outcome { NotPolled, PortClosed, NoAnswer, Reported, Refused };
     Outcome outcome = Outcome::NotPolled;
     double heading = 0; // azimuth 0 <= x < 360 when Reported (0..450 with overlap)
+    // The elevation of the same answer, for a rotator that has one and a protocol that says it.
+    std::optional<double> elevation;
 };
 
 // When the port settings are applied to a port: after reading Rotovia.ini (a speed only when it is

@@ -163,7 +163,8 @@ HeadingPoll SerialDriver::PollHeading(RotoviaState &state)
         poll = {HeadingPoll::Outcome::Reported,
                 RangeMax(state.Settings) > 360 // the overlap's extended reading, as it came
                     ? *reported
-                    : HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop)};
+                    : HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop),
+                ElevationRange() ? ParseReportedElevation(received) : std::nullopt};
     port.send(query);
     return poll;
 }

@@ -47,7 +47,7 @@ RotatorServerBackend NetworkServices::backend()
     };
     b.position = [this] {
         const auto p = m_controller.ClientPosition();
-        return ServerPosition{p.azimuth, p.error};
+        return ServerPosition{p.azimuth, p.error, p.elevation};
     };
     b.stop = [this] { return m_controller.StopFromClient(); };
     b.park = [this](const RprtReply &later) { return m_controller.ParkFromClient(later); };

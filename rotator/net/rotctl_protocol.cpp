@@ -222,7 +222,12 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
         const ServerPosition p = m_backend.position ? m_backend.position() : ServerPosition{};
         if (!p.azimuth)
             return answer({}, {}, p.error == RprtOk ? RprtNotAvailable : p.error);
-        return answer({QByteArray::number(*p.azimuth, 'f', 2), QByteArrayLiteral("0.00")},
+        // An elevation rotator whose elevation was not read back: not known, never a guess.
+        const bool elevationRotator = m_backend.elevation && m_backend.elevation();
+        if (elevationRotator && !p.elevation)
+            return answer({}, {}, RprtNotAvailable);
+        return answer({QByteArray::number(*p.azimuth, 'f', 2),
+                       QByteArray::number(elevationRotator ? *p.elevation : 0.0, 'f', 2)},
                       {"Azimuth", "Elevation"}, RprtOk);
     }
     if (name == "stop")

@@ -27,6 +27,8 @@ using RprtReply = std::function<void(int code)>;
 struct ServerPosition {
     std::optional<double> azimuth;
     int error = RprtNotAvailable;
+    // Read back with the azimuth by a rotator that has an elevation; an azimuth rotator's is 0.
+    std::optional<double> elevation;
 };
 
 // The abilities \dump_caps announces ("Can ...: Y"), as the chosen interface has them.

@@ -311,6 +311,30 @@ class TestHamlib : public QObject
         QCOMPARE(gs232 ? ParseGs232Heading(received) : ParseEasyCommHeading(received), heading);
     }
 
+    // The elevation of the answer that gave the heading: GS-232B's C2, EasyComm II's AZ EL.
+    void reportedElevation_data()
+    {
+        const auto none = [] { return std::optional<double>(); };
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<std::optional<double>>("elevation");
+        QTest::newRow("GS-232B C2") << QByteArray("AZ=180  EL=045\r\n") << std::optional(45.0);
+        QTest::newRow("EasyComm II") << QByteArray("AZ90.0 EL12.5\n") << std::optional(12.5);
+        QTest::newRow("flip beyond 90") << QByteArray("AZ=010  EL=135\r\n") << std::optional(135.0);
+        QTest::newRow("last complete answer wins")
+            << QByteArray("AZ=001  EL=010\r\nAZ=002  EL=020\r\nAZ=003  EL=0")
+            << std::optional(20.0);
+        QTest::newRow("azimuth only answer") << QByteArray("AZ=180\r\n") << none();
+        QTest::newRow("GS-232A C") << QByteArray("+0180\r\n") << none();
+        QTest::newRow("beyond 180") << QByteArray("AZ=180  EL=200\r\n") << none();
+        QTest::newRow("junk") << QByteArray("AZ=180  EL=x\r\n") << none();
+    }
+    void reportedElevation()
+    {
+        QFETCH(QByteArray, received);
+        QFETCH(std::optional<double>, elevation);
+        QCOMPARE(ParseReportedElevation(received), elevation);
+    }
+
     // ---- other programs --------------------------------------------------------------------
 
     void pointFromClient_data()

@@ -557,6 +557,86 @@ class TestHamlibLive : public QObject
         controller.stop();
     }
 
+    // gpredict's sequence for an az-el rotator (P %.2f %.2f in a French locale, p, S) against
+    // Rotovia driving a simulated GS-232B with a 0..180 elevation: both angles reach the
+    // controller, both come back in p, an elevation beyond the rotator's goes nowhere.
+    void gpredictDrivesAnAzElGs232b()
+    {
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair pty;
+        QVERIFY(pty.start());
+        double az = 170, el = 40, targetAz = 170, targetEl = 40;
+        QElapsedTimer moved;
+        moved.start();
+        QByteArray pending;
+        QList<QByteArray> received; // what reached the controller, the queries left out
+        QTimer controller;          // the simulated controller: 6 degrees a second on both axes
+        controller.setInterval(20);
+        QObject::connect(&controller, &QTimer::timeout, [&] {
+            const double step = 6.0 * double(moved.restart()) / 1000.0;
+            az += std::clamp(targetAz - az, -step, step);
+            el += std::clamp(targetEl - el, -step, step);
+            pending += pty.readFar("\x01", 0);
+            for (qsizetype cr; (cr = pending.indexOf('\r')) >= 0;) {
+                const QByteArray line = pending.left(cr).trimmed();
+                pending.remove(0, cr + 1);
+                if (line.isEmpty())
+                    continue;
+                const auto ddd = [](double v) {
+                    return QByteArray::number(qRound(v)).rightJustified(3, '0');
+                };
+                if (line == "C2") {
+                    pty.writeFar("AZ=" + ddd(az) + "  EL=" + ddd(el) + "\r\n");
+                    continue;
+                }
+                received << line;
+                if (line.startsWith('W') && line.size() == 8) {
+                    targetAz = line.mid(1, 3).toDouble();
+                    targetEl = line.mid(5, 3).toDouble();
+                } else if (line == "S") {
+                    targetAz = az;
+                    targetEl = el;
+                } else
+                    pty.writeFar("?>\r\n");
+            }
+        });
+        controller.start();
+        QTemporaryDir dir;
+        RoadRig rig(dir.path(), pty.near());
+        rig.state.Settings.Gs232Variant = SerialVariant::Gs232B;
+        rig.state.Settings.Gs232ElevationMax = 180;
+        rig.state.Settings.PollGs232 = true;
+        const quint16 port = nettest::freeTcpPort();
+        rig.state.Settings.ServerPort = port;
+        rig.services.apply();
+        const QByteArray state = nettest::askRaw(port, "\\dump_state", 9);
+        QVERIFY2(state.contains("\nmin_el=0.000000\nmax_el=180.000000\n"), state.constData());
+        QVERIFY2(state.contains("rot_type=AzEl\n"), state.constData());
+        const auto where = [&] {
+            const QList<QByteArray> a = nettest::askRaw(port, "p", 2).split('\n');
+            return std::pair(a.value(0).toDouble(), a.value(1).toDouble());
+        };
+        QVERIFY(QTest::qWaitFor([&] { return where() == std::pair(170.0, 40.0); }, 4000));
+
+        QCOMPARE(nettest::askRaw(port, "P 180,00 45,00", 1), QByteArray("RPRT 0\n"));
+        QVERIFY(QTest::qWaitFor([&] { return where() == std::pair(180.0, 45.0); }, 5000));
+        // Past the zenith on a 180 degree elevation rotator.
+        QCOMPARE(nettest::askRaw(port, "P 180,00 95,00", 1), QByteArray("RPRT 0\n"));
+        QVERIFY(QTest::qWaitFor([&] { return where().second > 50; }, 3000));
+        QCOMPARE(nettest::askRaw(port, "S", 1), QByteArray("RPRT 0\n"));
+        QTest::qWait(300);
+        // Beyond the rotator's elevations: refused, nothing goes out.
+        QCOMPARE(nettest::askRaw(port, "P 180,00 181,00", 1), QByteArray("RPRT -1\n"));
+        QCOMPARE(nettest::askRaw(port, "P 180,00 -1,00", 1), QByteArray("RPRT -1\n"));
+        QTest::qWait(300);
+        QCOMPARE(received, (QList<QByteArray>{"W180 045", "W180 095", "S"}));
+        const auto [stoppedAz, stoppedEl] = where();
+        QCOMPARE(stoppedAz, 180.0);
+        QVERIFY2(stoppedEl > 50 && stoppedEl < 95, qPrintable(QString::number(stoppedEl)));
+        controller.stop();
+    }
+
     // The same failing inputs to rotctld directly and to Rotovia driving that rotctld: the same
     // answers, byte for byte.
     void failingInputsAnswerAsRotctld_data()

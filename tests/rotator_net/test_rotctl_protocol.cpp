@@ -19,7 +19,7 @@ namespace
 struct Recorder {
     QStringList calls;
     int setResult = RprtOk;
-    ServerPosition position{123.456, RprtOk};
+    ServerPosition position{123.456, RprtOk, std::nullopt};
     std::optional<AzimuthRange> range;
     std::vector<RprtReply> later; // the replies of commands answered later
     RotatorServerBackend backend()
@@ -233,7 +233,7 @@ class TestRotctlProtocol : public QObject
         QFETCH(QByteArray, line);
         QFETCH(QByteArray, answer);
         Recorder rec;
-        rec.position = {std::nullopt, error};
+        rec.position = {std::nullopt, error, std::nullopt};
         RotctlSession session(rec.backend());
         QCOMPARE(session.handle(line).bytes, answer);
     }
