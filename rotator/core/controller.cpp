@@ -691,14 +691,15 @@ Controller::ClientPositionAnswer Controller::ClientPosition() const
 {
     const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
     if (!driver)
-        return {std::nullopt, RprtNotAvailable};
+        return {std::nullopt, RprtNotAvailable, std::nullopt};
     if (ReportsHeading()) {
         if (m_heading)
             return {m_heading, RprtOk, ElevationRange() ? m_elevation : std::nullopt};
-        return {std::nullopt, m_headingError == RprtOk ? RprtNotAvailable : m_headingError};
+        return {std::nullopt, m_headingError == RprtOk ? RprtNotAvailable : m_headingError,
+                std::nullopt};
     }
     // Nothing is read back: where the antenna points is not known, whatever was sent.
-    return {std::nullopt, RprtNotAvailable};
+    return {std::nullopt, RprtNotAvailable, std::nullopt};
 }
 
 CommandResult Controller::HaltRotator(const LaterReply &later)

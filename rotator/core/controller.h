@@ -159,6 +159,8 @@ class Controller : public QObject
     // ElevationRange(); an elevation of 0 goes to an azimuth rotator as a plain azimuth.
     CommandResult commandPosition(double azimuth, double elevation, CommandSource source,
                                   const LaterReply &later = {});
+    // The elevation read back with the next heading reported (Hamlib's p).
+    void ElevationReported(std::optional<double> elevation) { m_elevation = elevation; }
     // The elevations the chosen interface's rotator takes; nullopt: azimuth only.
     std::optional<AngleRange> ElevationRange() const;
     // commandAzimuth from a client of Rotovia's server, as a Hamlib result code: 0 (sent, or the

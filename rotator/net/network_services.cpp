@@ -14,8 +14,10 @@ NetworkServices::NetworkServices(Controller &controller, RotctlClient &hamlib, Q
 {
     m_hamlib.onReadyChanged = [this](bool ready) { m_controller.HamlibConnectionChanged(ready); };
     m_hamlib.onHeading = [this](std::optional<double> heading) {
-        if (m_controller.Settings().CurrentInterface == InterfaceKind::Hamlib)
+        if (m_controller.Settings().CurrentInterface == InterfaceKind::Hamlib) {
+            m_controller.ElevationReported(heading ? m_hamlib.lastElevation() : std::nullopt);
             m_controller.HeadingReported(heading);
+        }
     };
     m_hamlib.onHeadingError = [this](int code) {
         if (m_controller.Settings().CurrentInterface == InterfaceKind::Hamlib)

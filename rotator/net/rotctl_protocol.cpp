@@ -281,12 +281,19 @@ DumpStateReader::Status DumpStateReader::feed(const QByteArray &rawLine)
                 return Status::Failed;
             (m_lines == 3 ? m_range.min : m_range.max) = *v;
         }
+        if (m_lines == 5 || m_lines == 6)
+            if (const auto v = kv::parseHamlibNumber(line))
+                (m_lines == 5 ? m_elevation.min : m_elevation.max) = *v;
         if (m_lines < 6)
             return Status::NeedMore;
         return m_range.min < m_range.max ? Status::Done : Status::Failed;
     }
     if (line == "done")
         return m_haveMin && m_haveMax && m_range.min < m_range.max ? Status::Done : Status::Failed;
+    if (line.startsWith("min_el=") || line.startsWith("max_el=")) {
+        if (const auto v = kv::parseHamlibNumber(line.mid(7)))
+            (line.startsWith("min_el=") ? m_elevation.min : m_elevation.max) = *v;
+    }
     if (line.startsWith("min_az=") || line.startsWith("max_az=")) {
         const auto v = kv::parseHamlibNumber(line.mid(7));
         if (!v)

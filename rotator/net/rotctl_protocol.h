@@ -94,6 +94,13 @@ class DumpStateReader
     enum class Status { NeedMore, Done, Failed };
     Status feed(const QByteArray &line);
     AzimuthRange range() const { return m_range; }
+    // The elevations the rotator announced (min_el, max_el); nullopt: max_el 0, azimuth only.
+    std::optional<AngleRange> elevation() const
+    {
+        if (m_elevation.max > 0 && m_elevation.max > m_elevation.min)
+            return m_elevation;
+        return std::nullopt;
+    }
 
   private:
     int m_lines = 0;
@@ -101,6 +108,7 @@ class DumpStateReader
     bool m_haveMin = false;
     bool m_haveMax = false;
     AzimuthRange m_range;
+    AngleRange m_elevation{0, 0};
 };
 
 } // namespace rotovia

@@ -95,7 +95,8 @@ class TestDriverCaps : public QObject
             // Only the protocols that carry an elevation declare one; the boards and ARSWIN are
             // azimuth only.
             const bool carriesElevation = entry.caps.kind == InterfaceKind::GS232 ||
-                                          entry.caps.kind == InterfaceKind::EasyComm;
+                                          entry.caps.kind == InterfaceKind::EasyComm ||
+                                          entry.caps.kind == InterfaceKind::Hamlib;
             QCOMPARE(bool(entry.caps.elevation), carriesElevation);
             QVERIFY(!entry.caps.speed);
         }

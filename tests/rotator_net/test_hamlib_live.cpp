@@ -242,6 +242,57 @@ class TestHamlibLive : public QObject
         QVERIFY(!client.isReady());
     }
 
+    // gpredict's lines (P %.2f %.2f in a French locale, p, S) through Rotovia's server and its
+    // Hamlib interface to an az-el dummy with a 180 degree elevation: Rotovia announces the
+    // dummy's elevations, both angles reach the dummy, p tells both back.
+    void gpredictThroughHamlibToAnAzElRotator()
+    {
+        nettest::Rotctld rotctld(nettest::freeTcpPort(),
+                                 {"--set-conf=min_az=-180,max_az=540,max_el=180"});
+        QVERIFY(rotctld.start());
+        QTemporaryDir dir;
+        HamlibController rig(dir.path());
+        ControllerSettings &s = rig.state.Settings;
+        s.CurrentInterface = InterfaceKind::Hamlib;
+        s.HamlibPort = rotctld.port();
+        const quint16 port = nettest::freeTcpPort();
+        s.ServerPort = port;
+        rig.services.apply();
+        QVERIFY(rig.services.server());
+        QVERIFY(QTest::qWaitFor([&] { return rig.client.isReady(); }, 5000));
+        const QByteArray state = nettest::askRaw(port, "\\dump_state", 9);
+        QVERIFY2(state.contains("\nmin_el=0.000000\nmax_el=180.000000\n"), state.constData());
+        const auto theirs = [&] { return nettest::askRaw(rotctld.port(), "p", 2).split('\n'); };
+        const auto ours = [&] { return nettest::askRaw(port, "p", 2).split('\n'); };
+
+        QCOMPARE(nettest::askRaw(port, "P 10,00 20,00", 1), QByteArray("RPRT 0\n"));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const auto p = theirs();
+                return p.value(0).toDouble() == 10 && p.value(1).toDouble() == 20;
+            },
+            20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const auto p = ours();
+                return p.value(0).toDouble() == 10 && p.value(1).toDouble() == 20;
+            },
+            5000));
+        // Past the zenith, then a stop: the dummy stays short of 100.
+        QCOMPARE(nettest::askRaw(port, "P 10,00 100,00", 1), QByteArray("RPRT 0\n"));
+        QVERIFY(QTest::qWaitFor([&] { return theirs().value(1).toDouble() > 21; }, 10000));
+        QCOMPARE(nettest::askRaw(port, "S", 1), QByteArray("RPRT 0\n"));
+        QTest::qWait(500);
+        const double stopped = theirs().value(1).toDouble();
+        QTest::qWait(1000);
+        QCOMPARE(theirs().value(1).toDouble(), stopped);
+        QVERIFY2(stopped > 20 && stopped < 100, qPrintable(QString::number(stopped)));
+        // Beyond the dummy's elevations: refused by Rotovia itself, the dummy does not move.
+        QCOMPARE(nettest::askRaw(port, "P 10,00 181,00", 1), QByteArray("RPRT -1\n"));
+        QTest::qWait(500);
+        QCOMPARE(theirs().value(1).toDouble(), stopped);
+    }
+
     void controllerDrivesRotctldAndParksAtExit()
     {
         nettest::Rotctld rotctld(nettest::freeTcpPort());
