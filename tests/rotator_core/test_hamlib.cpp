@@ -85,6 +85,21 @@ class TestHamlib : public QObject
         QCOMPARE(HamlibTarget(azimuth, stop, {min, max}), expected);
     }
 
+    // A point with an elevation: refused by an azimuth rotator, both angles to an az-el one
+    // (within its announced elevations), and an elevation that alone moves passes the gate.
+    void pointWithElevation()
+    {
+        HamlibRig rig;
+        QCOMPARE(rig.controller.commandPosition(100, 30, CommandSource::Server).code, RprtInvalid);
+        QCOMPARE(rig.hamlib.commands, QStringList{});
+        rig.hamlib.elRange = AngleRange{0, 180};
+        QVERIFY(rig.controller.commandPosition(100, 30, CommandSource::Server).sent());
+        QVERIFY(rig.controller.commandPosition(100, 120, CommandSource::Server).sent());
+        QCOMPARE(rig.controller.commandPosition(100, 180.5, CommandSource::Server).code,
+                 RprtInvalid);
+        QCOMPARE(rig.hamlib.commands, (QStringList{"P 100 30", "P 100 120"}));
+    }
+
     void pointAndStop()
     {
         HamlibRig rig;
