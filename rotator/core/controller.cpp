@@ -561,6 +561,7 @@ void Controller::headingPollTick()
         case HeadingPoll::Outcome::Reported:
             m_missedPolls = 0;
             m_headingRead.start();
+            m_elevation = poll.elevation;
             HeadingReported(poll.heading);
             if (m_statusIsNotice && m_status.contains(QLatin1String("?>")))
                 ShowStatus(QString());
@@ -629,6 +630,29 @@ CommandResult Controller::commandAzimuth(double azimuth, CommandSource source,
     return Dispatch(*driver, azimuth, later, source);
 }
 
+CommandResult Controller::commandPosition(double azimuth, double elevation, CommandSource source,
+                                          const LaterReply &later)
+{
+    const std::optional<AngleRange> range = ElevationRange();
+    if (!range) {
+        if (elevation != 0)
+            return CommandResult::Refused(RprtInvalid, QStringLiteral("no elevation rotator"));
+        return commandAzimuth(azimuth, source, later);
+    }
+    if (!std::isfinite(elevation) || elevation < range->min || elevation > range->max)
+        return CommandResult::Refused(RprtInvalid, QStringLiteral("elevation outside the range"));
+    m_state.CommandElevation = elevation;
+    CommandResult result = commandAzimuth(azimuth, source, later);
+    m_state.CommandElevation.reset();
+    return result;
+}
+
+std::optional<AngleRange> Controller::ElevationRange() const
+{
+    const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
+    return driver ? driver->ElevationRange() : std::nullopt;
+}
+
 int Controller::StopFromClient(const LaterReply &later)
 {
     const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
@@ -668,14 +692,15 @@ Controller::ClientPositionAnswer Controller::ClientPosition() const
 {
     const RotatorDriver *driver = DriverFor(m_state.Settings.CurrentInterface);
     if (!driver)
-        return {std::nullopt, RprtNotAvailable};
+        return {std::nullopt, RprtNotAvailable, std::nullopt};
     if (ReportsHeading()) {
         if (m_heading)
-            return {m_heading, RprtOk};
-        return {std::nullopt, m_headingError == RprtOk ? RprtNotAvailable : m_headingError};
+            return {m_heading, RprtOk, ElevationRange() ? m_elevation : std::nullopt};
+        return {std::nullopt, m_headingError == RprtOk ? RprtNotAvailable : m_headingError,
+                std::nullopt};
     }
     // Nothing is read back: where the antenna points is not known, whatever was sent.
-    return {std::nullopt, RprtNotAvailable};
+    return {std::nullopt, RprtNotAvailable, std::nullopt};
 }
 
 CommandResult Controller::HaltRotator(const LaterReply &later)

@@ -155,6 +155,14 @@ class Controller : public QObject
     // confirms its commands hands `later` on (the result says answerLater).
     CommandResult commandAzimuth(double degrees, CommandSource source,
                                  const LaterReply &later = {});
+    // commandAzimuth with an elevation, for a rotator that has one: refused (RprtInvalid) outside
+    // ElevationRange(); an elevation of 0 goes to an azimuth rotator as a plain azimuth.
+    CommandResult commandPosition(double azimuth, double elevation, CommandSource source,
+                                  const LaterReply &later = {});
+    // The elevation read back with the next heading reported (Hamlib's p).
+    void ElevationReported(std::optional<double> elevation) { m_elevation = elevation; }
+    // The elevations the chosen interface's rotator takes; nullopt: azimuth only.
+    std::optional<AngleRange> ElevationRange() const;
     // commandAzimuth from a client of Rotovia's server, as a Hamlib result code: 0 (sent, or the
     // rotator is already there), -1 (azimuth outside 0..360 or outside the rotator's range), -6
     // (the port or the link is down), -11 (no interface chosen). Through Hamlib the outcome is
@@ -180,6 +188,8 @@ class Controller : public QObject
     struct ClientPositionAnswer {
         std::optional<double> azimuth;
         int error = 0;
+        // For a rotator with an elevation: the elevation read back with the heading, if any.
+        std::optional<double> elevation;
     };
     ClientPositionAnswer ClientPosition() const;
     // The stop from other programs; the result code as for PointFromClient.
@@ -302,6 +312,8 @@ class Controller : public QObject
     // The bytes of Rotovia.ini as last read or written (or tried); empty: no file.
     QByteArray m_keptBytes;
     std::optional<double> m_heading;
+    std::optional<double> m_elevation; // read back with m_heading
+
     QString m_shownHeading = QStringLiteral("---"); // HeadingText() as last told
     int m_headingError = -11;                       // Hamlib code while the heading is unknown
     int m_missedPolls = 0;       // serial heading queries without an answer in a row

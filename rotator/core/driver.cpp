@@ -8,9 +8,15 @@ namespace rotovia
 
 bool PassesMinDelta(RotoviaState &state, int minDelta)
 {
-    if (std::fabs(state.CommandAzimuth - state.LastSentAzimuth) < (long double)minDelta)
+    const bool elevationMoved =
+        state.CommandElevation &&
+        std::fabs(*state.CommandElevation - state.LastSentElevation) >= (long double)minDelta;
+    if (std::fabs(state.CommandAzimuth - state.LastSentAzimuth) < (long double)minDelta &&
+        !elevationMoved)
         return false;
     state.LastSentAzimuth = state.CommandAzimuth;
+    if (state.CommandElevation)
+        state.LastSentElevation = *state.CommandElevation;
     return true;
 }
 

@@ -103,7 +103,9 @@ struct DriverCaps {
     AngleRange azimuth;
     // The far end reports its own range once connected; `azimuth` holds until then.
     bool azimuthFromDevice = false;
-    std::optional<AngleRange> elevation; // none: azimuth only
+    // The elevations the protocol can carry; none: azimuth only. Whether the rotator behind has
+    // an elevation, and its range, is the driver's ElevationRange().
+    std::optional<AngleRange> elevation;
     PositionFeedback feedback = PositionFeedback::None;
     bool speed = false;            // the turning speed can be set
     bool stop = false;             // the interface has a stop command
@@ -160,6 +162,8 @@ struct HeadingPoll {
     enum class Outcome { NotPolled, PortClosed, NoAnswer, Reported, Refused };
     Outcome outcome = Outcome::NotPolled;
     double heading = 0; // azimuth 0 <= x < 360 when Reported (0..450 with overlap)
+    // The elevation of the same answer, for a rotator that has one and a protocol that says it.
+    std::optional<double> elevation;
 };
 
 // When the port settings are applied to a port: after reading Rotovia.ini (a speed only when it is
@@ -191,6 +195,9 @@ class RotatorDriver
     virtual void ApplyPortSettings(const ControllerSettings &, PortSettingsMoment) {}
     // The azimuths the far end reports it takes, once known; nullopt: the caps' range holds.
     virtual std::optional<AngleRange> DeviceRange() const { return std::nullopt; }
+    // The elevations the rotator takes with these settings (or as the far end reports them);
+    // nullopt: azimuth only, an elevation is refused.
+    virtual std::optional<AngleRange> ElevationRange() const { return std::nullopt; }
     // True when the interface reads the heading back with these settings.
     bool ReportsHeading(const ControllerSettings &s) const
     {

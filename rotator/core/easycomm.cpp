@@ -31,7 +31,7 @@ constinit const DriverCaps EasyCommCaps = {
     .connection = Connection::SerialPort,
     .azimuth = {0, 360},
     .azimuthFromDevice = false,
-    .elevation = std::nullopt,
+    .elevation = AngleRange{0, 180},
     .feedback = PositionFeedback::WhenPolled,
     .speed = false,
     .stop = true,
@@ -57,16 +57,19 @@ QByteArray EasyCommPointCommand(int n)
     return "AZ" + Ddd(n) + ".0\r";
 }
 
-QByteArray EasyCommVariantPoint(SerialVariant variant, long double azimuth)
+QByteArray EasyCommVariantPoint(SerialVariant variant, long double azimuth, long double elevation)
 {
     if (variant == SerialVariant::Classic)
         return EasyCommPointCommand(int(kv::roundHalfEvenToInt(azimuth)));
     // One decimal of the exact value, ties to even, whatever the locale (as printf's "%.1f" in C).
-    char digits[64];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, double(azimuth), std::chars_format::fixed, 1)
-            .ptr;
-    QByteArray bytes = "AZ" + QByteArray(digits, end - digits) + " EL0.0";
+    const auto oneDecimal = [](long double v) {
+        char digits[64];
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, double(v), std::chars_format::fixed, 1)
+                .ptr;
+        return QByteArray(digits, end - digits);
+    };
+    QByteArray bytes = "AZ" + oneDecimal(azimuth) + " EL" + oneDecimal(elevation);
     if (variant == SerialVariant::EasyCommI)
         bytes += " UP000 XXX DN000 XXX";
     return bytes + "\n";

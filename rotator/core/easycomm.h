@@ -14,9 +14,11 @@ namespace rotovia
 inline const QByteArray EasyCommStopCommand = QByteArrayLiteral("SA\r");
 inline const QByteArray EasyCommFullStopCommand = QByteArrayLiteral("SA SE\r");
 QByteArray EasyCommPointCommand(int n);
-// The bytes of a variant as Hamlib's backend writes them: one decimal, the elevation 0, LF
-// ("AZ47.0 EL0.0"; EasyComm I adds " UP000 XXX DN000 XXX"). Classic: EasyCommPointCommand.
-QByteArray EasyCommVariantPoint(SerialVariant variant, long double azimuth);
+// The bytes of a variant as Hamlib's backend writes them: one decimal for azimuth and elevation,
+// LF ("AZ47.0 EL0.0"; EasyComm I adds " UP000 XXX DN000 XXX"). Classic: EasyCommPointCommand (no
+// elevation).
+QByteArray EasyCommVariantPoint(SerialVariant variant, long double azimuth,
+                                long double elevation = 0);
 
 extern const DriverCaps EasyCommCaps;
 
@@ -28,14 +30,19 @@ class EasyCommDriver final : public SerialDriver
     const DriverCaps &Caps() const override { return EasyCommCaps; }
 
   protected:
-    QByteArray PointBytes(const ControllerSettings &s, long double azimuth) const override
+    QByteArray PointBytes(const ControllerSettings &s, long double azimuth,
+                          long double elevation) const override
     {
-        return EasyCommVariantPoint(s.EasyCommVariant, azimuth);
+        return EasyCommVariantPoint(s.EasyCommVariant, azimuth, elevation);
     }
     QByteArray StopBytes(const ControllerSettings &s) const override;
     QByteArray ClosingBytes(const ControllerSettings &s) const override;
     QByteArray QueryBytes(const ControllerSettings &s) const override;
     int RangeMax(const ControllerSettings &s) const override { return s.EasyCommRangeMax; }
+    int ElevationMax(const ControllerSettings &s) const override
+    {
+        return s.EasyCommVariant == SerialVariant::Classic ? 0 : s.EasyCommElevationMax;
+    }
 };
 
 } // namespace rotovia

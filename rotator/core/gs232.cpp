@@ -27,7 +27,7 @@ constinit const DriverCaps Gs232Caps = {
     .connection = Connection::SerialPort,
     .azimuth = {0, 360},
     .azimuthFromDevice = false,
-    .elevation = std::nullopt,
+    .elevation = AngleRange{0, 180},
     .feedback = PositionFeedback::WhenPolled,
     .speed = false,
     .stop = true,
@@ -53,12 +53,13 @@ QByteArray Gs232PointCommand(int n)
     return "W" + Ddd(n) + "\r";
 }
 
-QByteArray Gs232VariantPoint(SerialVariant variant, long double azimuth)
+QByteArray Gs232VariantPoint(SerialVariant variant, long double azimuth, long double elevation)
 {
     const int n = int(kv::roundHalfEvenToInt(azimuth));
     if (variant == SerialVariant::Classic)
         return Gs232PointCommand(n);
-    return "W" + Ddd(n) + " 000\r" + (variant == SerialVariant::Gs232B ? "\r" : "");
+    const int e = int(kv::roundHalfEvenToInt(elevation));
+    return "W" + Ddd(n) + " " + Ddd(e) + "\r" + (variant == SerialVariant::Gs232B ? "\r" : "");
 }
 
 QByteArray Gs232VariantStop(SerialVariant variant)

@@ -14,8 +14,9 @@ namespace rotovia
 inline const QByteArray Gs232StopCommand = QByteArrayLiteral("S\r");
 QByteArray Gs232PointCommand(int n);
 // The bytes of a variant as Hamlib's backend writes them: the azimuth rounded half to even, the
-// elevation 0 ("W047 000" CR; GS-232B ends with a second CR). Classic: Gs232PointCommand.
-QByteArray Gs232VariantPoint(SerialVariant variant, long double azimuth);
+// elevation likewise ("W047 000" CR; GS-232B ends with a second CR). Classic: Gs232PointCommand
+// (no elevation).
+QByteArray Gs232VariantPoint(SerialVariant variant, long double azimuth, long double elevation = 0);
 QByteArray Gs232VariantStop(SerialVariant variant);
 
 extern const DriverCaps Gs232Caps;
@@ -28,9 +29,10 @@ class Gs232Driver final : public SerialDriver
     const DriverCaps &Caps() const override { return Gs232Caps; }
 
   protected:
-    QByteArray PointBytes(const ControllerSettings &s, long double azimuth) const override
+    QByteArray PointBytes(const ControllerSettings &s, long double azimuth,
+                          long double elevation) const override
     {
-        return Gs232VariantPoint(s.Gs232Variant, azimuth);
+        return Gs232VariantPoint(s.Gs232Variant, azimuth, elevation);
     }
     QByteArray StopBytes(const ControllerSettings &s) const override
     {
@@ -42,6 +44,10 @@ class Gs232Driver final : public SerialDriver
     }
     QByteArray QueryBytes(const ControllerSettings &s) const override;
     int RangeMax(const ControllerSettings &s) const override { return s.Gs232RangeMax; }
+    int ElevationMax(const ControllerSettings &s) const override
+    {
+        return s.Gs232Variant == SerialVariant::Classic ? 0 : s.Gs232ElevationMax;
+    }
 };
 
 } // namespace rotovia

@@ -24,7 +24,7 @@ constinit const DriverCaps HamlibCaps = {
     .connection = Connection::Network,
     .azimuth = {0, 360},
     .azimuthFromDevice = true,
-    .elevation = std::nullopt,
+    .elevation = AngleRange{0, 180},
     .feedback = PositionFeedback::Always,
     .speed = false,
     .stop = true,
@@ -69,7 +69,10 @@ CommandResult HamlibDriver::Send(RotoviaState &state, const LaterReply &later)
         m_beeper.beep();
         return CommandResult::Refused(RprtInvalid, QStringLiteral("outside the rotator's range"));
     }
-    m_link->point(*target, later);
+    if (state.CommandElevation && ElevationRange())
+        m_link->pointAzEl(*target, double(*state.CommandElevation), later);
+    else
+        m_link->point(*target, later);
     return CommandResult::Sent(QString::number(*target, 'f', 1), bool(later));
 }
 

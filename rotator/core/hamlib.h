@@ -37,6 +37,13 @@ class HamlibLink
     // "P <az> 0"; rotctld's answer comes back later through `done` and the controller's hooks.
     // A point command not yet sent is replaced by a newer one (its `done` is told so).
     virtual void point(double azimuth, Reply done = {}) = 0;
+    // The elevations the rotator announced; nullopt: azimuth only.
+    virtual std::optional<AngleRange> elevationRange() const { return std::nullopt; }
+    // "P <az> <el>" for a rotator with an elevation, as point() otherwise.
+    virtual void pointAzEl(double azimuth, double /*elevation*/, Reply done = {})
+    {
+        point(azimuth, std::move(done));
+    }
     // "S"; a point command not yet sent is dropped.
     virtual void stop(Reply done = {}) = 0;
 };
@@ -57,6 +64,13 @@ class HamlibDriver final : public RotatorDriver
     {
         if (m_link && m_link->isReady())
             return m_link->range();
+        return std::nullopt;
+    }
+    // The elevations rotctld announced once connected; nullopt: azimuth only.
+    std::optional<AngleRange> ElevationRange() const override
+    {
+        if (m_link && m_link->isReady())
+            return m_link->elevationRange();
         return std::nullopt;
     }
 

@@ -73,6 +73,23 @@ std::optional<double> ParseEasyCommHeading(const QByteArray &received)
     return std::nullopt;
 }
 
+std::optional<double> ParseReportedElevation(const QByteArray &received)
+{
+    for (const QByteArray &line : completeLinesLastFirst(received)) {
+        if (!line.startsWith("AZ"))
+            continue;
+        const qsizetype at = line.indexOf("EL");
+        if (at < 0)
+            return std::nullopt;
+        QByteArray rest = line.mid(at + 2);
+        if (rest.startsWith('='))
+            rest = rest.mid(1);
+        const auto v = leadingNumber(rest);
+        return v && *v <= 180 ? v : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 double HeadingFromRotatorScale(double reported, int endStopSide)
 {
     double az = std::fmod(endStopSide == StopSouth ? reported + 180 : reported, 360.0);

@@ -18,6 +18,10 @@ inline const QByteArray EasyCommHeadingQuery = QByteArrayLiteral("AZ\r");
 std::optional<double> ParseGs232Heading(const QByteArray &received);
 std::optional<double> ParseEasyCommHeading(const QByteArray &received);
 
+// The elevation of the last complete answer that starts with "AZ": GS-232B's "AZ=aaa  EL=eee",
+// EasyComm's "AZaaa.a ELeee.e". nullopt: that answer has none, or one outside 0..180.
+std::optional<double> ParseReportedElevation(const QByteArray &received);
+
 // The heading in the rotator's own scale turned into an azimuth 0 <= x < 360: a rotator with
 // its end stop at south counts from south.
 double HeadingFromRotatorScale(double reported, int endStopSide);

@@ -82,16 +82,20 @@ CommandResult SerialDriver::Send(RotoviaState &state, const LaterReply &)
 {
     const ControllerSettings &s = state.Settings;
     const SettingFields &f = Caps().fields;
-    CommandResult result =
-        m_channel.SendPoint(state, s.*f.minDelta, s.*f.endStop, s.*f.port, m_beeper,
-                            [this, &s](long double azimuth) { return PointBytes(s, azimuth); });
+    CommandResult result = m_channel.SendPoint(
+        state, s.*f.minDelta, s.*f.endStop, s.*f.port, m_beeper,
+        [this, &s, &state](long double azimuth) {
+            return PointBytes(s, azimuth,
+                              ElevationRange() ? state.CommandElevation.value_or(0) : 0);
+        });
     if (result.outcome == CommandResult::Outcome::Failed && s.*f.port >= 0 &&
         s.*f.port < ComPortCount)
         result.notice = m_channel.OpenFailureNotice(QString::fromLatin1(Caps().name));
     return result;
 }
 
-QByteArray SerialDriver::PointBytes(const ControllerSettings &, long double azimuth) const
+QByteArray SerialDriver::PointBytes(const ControllerSettings &, long double azimuth,
+                                    long double) const
 {
     return m_protocol.pointCommand(int(kv::roundHalfEvenToInt(azimuth)));
 }
@@ -159,7 +163,8 @@ HeadingPoll SerialDriver::PollHeading(RotoviaState &state)
         poll = {HeadingPoll::Outcome::Reported,
                 RangeMax(state.Settings) > 360 // the overlap's extended reading, as it came
                     ? *reported
-                    : HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop)};
+                    : HeadingFromRotatorScale(*reported, state.Settings.*Caps().fields.endStop),
+                ElevationRange() ? ParseReportedElevation(received) : std::nullopt};
     port.send(query);
     return poll;
 }

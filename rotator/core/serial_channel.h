@@ -80,10 +80,18 @@ class SerialDriver : public RotatorDriver
             return AngleRange{0, double(RangeMax(m_state.Settings))};
         return std::nullopt;
     }
+    // 0..90 or 0..180 where the settings give the rotator an elevation and the variant carries it.
+    std::optional<AngleRange> ElevationRange() const override
+    {
+        if (const int max = ElevationMax(m_state.Settings); max > 0)
+            return AngleRange{0, double(max)};
+        return std::nullopt;
+    }
 
   protected:
     // The bytes of the settings' protocol variant; the defaults are the Protocol's.
-    virtual QByteArray PointBytes(const ControllerSettings &, long double azimuth) const;
+    virtual QByteArray PointBytes(const ControllerSettings &, long double azimuth,
+                                  long double elevation) const;
     virtual QByteArray StopBytes(const ControllerSettings &) const
     {
         return m_protocol.stopCommand;
@@ -93,6 +101,8 @@ class SerialDriver : public RotatorDriver
         return m_protocol.closingCommand;
     }
     virtual int RangeMax(const ControllerSettings &) const { return 360; }
+    // The largest elevation of the rotator with these settings; 0: azimuth only.
+    virtual int ElevationMax(const ControllerSettings &) const { return 0; }
     // Empty: the variant has no position query.
     virtual QByteArray QueryBytes(const ControllerSettings &) const
     {

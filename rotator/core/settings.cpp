@@ -319,12 +319,18 @@ bool readNetworkSetting(const QString &key, const QString &value, ControllerSett
         if (v == QLatin1String("0-360") || v == QLatin1String("0-450"))
             (is("RANGE_GS232=") ? s.Gs232RangeMax : s.EasyCommRangeMax) =
                 v == QLatin1String("0-450") ? 450 : 360;
+    } else if (is("ELEVATION_GS232=") || is("ELEVATION_EASYCOMM=")) {
+        const QString v = value.trimmed();
+        if (v == QLatin1String("0-90") || v == QLatin1String("0-180"))
+            (is("ELEVATION_GS232=") ? s.Gs232ElevationMax : s.EasyCommElevationMax) =
+                v == QLatin1String("0-180") ? 180 : 90;
     } else if (is("AUTO="))
         flag(s.AutoDown);
     return is("HAMLIB_HOST=") || is("HAMLIB_PORT=") || is("POLL_GS232=") || is("POLL_EASYCOMM=") ||
            is("SERVER_PORT=") || is("SERVER_BIND=") || is("UDP_PORT=") || is("ROTOR_NAME=") ||
            is("UDP_REPORT_PORT=") || is("VARIANT_GS232=") || is("VARIANT_EASYCOMM=") ||
-           is("RANGE_GS232=") || is("RANGE_EASYCOMM=") || is("AUTO=");
+           is("RANGE_GS232=") || is("RANGE_EASYCOMM=") || is("ELEVATION_GS232=") ||
+           is("ELEVATION_EASYCOMM=") || is("AUTO=");
 }
 
 // The sections WriteSettings() writes.
@@ -611,6 +617,10 @@ QByteArray WriteSettings(const ControllerSettings &s, QChar sep)
         kv("RANGE_GS232=", QStringLiteral("0-450"));
     if (s.EasyCommRangeMax == 450)
         kv("RANGE_EASYCOMM=", QStringLiteral("0-450"));
+    if (s.Gs232ElevationMax > 0)
+        kv("ELEVATION_GS232=", QStringLiteral("0-%1").arg(s.Gs232ElevationMax));
+    if (s.EasyCommElevationMax > 0)
+        kv("ELEVATION_EASYCOMM=", QStringLiteral("0-%1").arg(s.EasyCommElevationMax));
     if (s.UdpReportPort != DefaultUdpReportPort)
         kv("UDP_REPORT_PORT=", num(s.UdpReportPort));
     if (s.AutoDown)

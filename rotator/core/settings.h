@@ -148,6 +148,11 @@ struct ControllerSettings {
     // written only then); else 0..360.
     int Gs232RangeMax = 360;
     int EasyCommRangeMax = 360;
+    // A serial controller with an elevation rotator (ELEVATION_GS232=0-90 or 0-180, likewise
+    // ELEVATION_EASYCOMM=; written only then, and used by the variants that carry an elevation);
+    // 0: azimuth only.
+    int Gs232ElevationMax = 0;
+    int EasyCommElevationMax = 0;
     SerialVariant EasyCommVariant = SerialVariant::Classic;
     // AUTO down: Kartovia's azimuth goes out as it comes. Written (AUTO=1) only when down.
     bool AutoDown = false;

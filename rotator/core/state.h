@@ -39,6 +39,11 @@ struct RotoviaState {
     // Unshifted azimuth of the last command that passed the minimum-delta gate. -10 is farther
     // than the largest minimum delta from every accepted azimuth, so the next command passes.
     long double LastSentAzimuth = -10;
+    // The elevation of the command being sent, for an interface that has one (a client's
+    // "P az el"); unset: azimuth only. LastSentElevation: that of the last command that passed
+    // the minimum-delta gate.
+    std::optional<long double> CommandElevation;
+    long double LastSentElevation = 0;
 
     // Base addresses of LPT1..LPT3 (0 = absent), filled once at start.
     std::array<std::uint16_t, 3> LptAddressPourSat{};

@@ -14,8 +14,10 @@ NetworkServices::NetworkServices(Controller &controller, RotctlClient &hamlib, Q
 {
     m_hamlib.onReadyChanged = [this](bool ready) { m_controller.HamlibConnectionChanged(ready); };
     m_hamlib.onHeading = [this](std::optional<double> heading) {
-        if (m_controller.Settings().CurrentInterface == InterfaceKind::Hamlib)
+        if (m_controller.Settings().CurrentInterface == InterfaceKind::Hamlib) {
+            m_controller.ElevationReported(heading ? m_hamlib.lastElevation() : std::nullopt);
             m_controller.HeadingReported(heading);
+        }
     };
     m_hamlib.onHeadingError = [this](int code) {
         if (m_controller.Settings().CurrentInterface == InterfaceKind::Hamlib)
@@ -38,15 +40,16 @@ NetworkServices::~NetworkServices()
 RotatorServerBackend NetworkServices::backend()
 {
     RotatorServerBackend b;
-    b.setPosition = [this](double az, double, const RprtReply &later) {
+    b.setPosition = [this](double az, double el, const RprtReply &later) {
         // Within the rotator's range but beyond 0..360 (e.g. -90 or 400): the controller sends
-        // it as it is to a rotator that takes it.
+        // it as it is to a rotator that takes it. The elevation goes with it where the rotator
+        // has one.
         return Controller::ClientCode(
-            m_controller.commandAzimuth(az, CommandSource::Server, later));
+            m_controller.commandPosition(az, el, CommandSource::Server, later));
     };
     b.position = [this] {
         const auto p = m_controller.ClientPosition();
-        return ServerPosition{p.azimuth, p.error};
+        return ServerPosition{p.azimuth, p.error, p.elevation};
     };
     b.stop = [this] { return m_controller.StopFromClient(); };
     b.park = [this](const RprtReply &later) { return m_controller.ParkFromClient(later); };
@@ -58,10 +61,7 @@ RotatorServerBackend NetworkServices::backend()
         const DriverCaps *caps = m_controller.CurrentCaps();
         return ServerCaps{m_controller.ReportsHeading(), caps && caps->stop, caps && caps->park};
     };
-    b.elevation = [this]() -> std::optional<AngleRange> {
-        const DriverCaps *caps = m_controller.CurrentCaps();
-        return caps ? caps->elevation : std::nullopt;
-    };
+    b.elevation = [this]() -> std::optional<AngleRange> { return m_controller.ElevationRange(); };
     return b;
 }
 

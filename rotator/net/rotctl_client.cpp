@@ -123,7 +123,16 @@ void RotctlClient::send(const QByteArray &line, Awaiting what, Reply done)
         m_answerTimeout.start();
 }
 
-void RotctlClient::point(double azimuth, Reply done)
+namespace
+{
+QByteArray PointLine(double azimuth, double elevation)
+{
+    return "P " + QByteArray::number(azimuth, 'f', 2) + " " +
+           QByteArray::number(elevation, 'f', 2) + "\n";
+}
+} // namespace
+
+void RotctlClient::pointAzEl(double azimuth, double elevation, Reply done)
 {
     if (!m_ready) {
         if (done)
@@ -134,11 +143,14 @@ void RotctlClient::point(double azimuth, Reply done)
         // One is on its way: this one waits, in place of any that waited.
         Reply replaced = std::exchange(m_nextPointDone, std::move(done));
         m_nextPoint = azimuth;
+        m_nextElevation = elevation;
         if (replaced)
             replaced(RprtRejected);
         return;
     }
-    send("P " + QByteArray::number(azimuth, 'f', 2) + " 0\n", Awaiting::PointAck, std::move(done));
+    send(elevation == 0 ? "P " + QByteArray::number(azimuth, 'f', 2) + " 0\n"
+                        : PointLine(azimuth, elevation),
+         Awaiting::PointAck, std::move(done));
 }
 
 void RotctlClient::stop(Reply done)
@@ -205,6 +217,7 @@ void RotctlClient::handleLine(const QByteArray &rawLine)
             return;
         case DumpStateReader::Status::Done:
             m_range = m_dump.range();
+            m_elevation = m_dump.elevation();
             setReady(true);
             m_poll.start();
             break;
@@ -234,8 +247,9 @@ void RotctlClient::handleLine(const QByteArray &rawLine)
         if (what == Awaiting::PointAck && m_nextPoint && m_ready) {
             const double next = *m_nextPoint;
             m_nextPoint.reset();
-            send("P " + QByteArray::number(next, 'f', 2) + " 0\n", Awaiting::PointAck,
-                 std::exchange(m_nextPointDone, {}));
+            send(m_nextElevation == 0 ? "P " + QByteArray::number(next, 'f', 2) + " 0\n"
+                                      : PointLine(next, m_nextElevation),
+                 Awaiting::PointAck, std::exchange(m_nextPointDone, {}));
         }
         return;
     }
@@ -253,6 +267,7 @@ void RotctlClient::handleLine(const QByteArray &rawLine)
                 complete = false;
                 break;
             }
+            m_lastElevation = v;
             if (onHeading)
                 onHeading(m_pendingAzimuth);
             m_pendingAzimuth.reset();

@@ -48,7 +48,11 @@ class RotctlClient final : public QObject, public HamlibLink
 
     bool isReady() const override { return m_ready; }
     AzimuthRange range() const override { return m_range; }
-    void point(double azimuth, Reply done = {}) override;
+    void point(double azimuth, Reply done = {}) override { pointAzEl(azimuth, 0, std::move(done)); }
+    void pointAzEl(double azimuth, double elevation, Reply done = {}) override;
+    std::optional<AngleRange> elevationRange() const override { return m_elevation; }
+    // The elevation of the last p answer (an az-el rotator's).
+    std::optional<double> lastElevation() const { return m_lastElevation; }
     void stop(Reply done = {}) override;
 
     // Hooks for the controller.
@@ -79,11 +83,14 @@ class RotctlClient final : public QObject, public HamlibLink
     bool m_enabled = false;
     bool m_ready = false;
     AzimuthRange m_range;
+    std::optional<AngleRange> m_elevation;
+    std::optional<double> m_lastElevation;
     QByteArray m_buffer;
     std::deque<Awaiting> m_awaiting;
     std::deque<Reply> m_replies; // beside m_awaiting, one each
     // The point command that waits for the one on its way.
     std::optional<double> m_nextPoint;
+    double m_nextElevation = 0;
     Reply m_nextPointDone;
     DumpStateReader m_dump;
     std::optional<double> m_pendingAzimuth; // first line of a p answer

@@ -222,7 +222,12 @@ RotctlSession::Answer RotctlSession::handle(const QByteArray &rawLine,
         const ServerPosition p = m_backend.position ? m_backend.position() : ServerPosition{};
         if (!p.azimuth)
             return answer({}, {}, p.error == RprtOk ? RprtNotAvailable : p.error);
-        return answer({QByteArray::number(*p.azimuth, 'f', 2), QByteArrayLiteral("0.00")},
+        // An elevation rotator whose elevation was not read back: not known, never a guess.
+        const bool elevationRotator = m_backend.elevation && m_backend.elevation();
+        if (elevationRotator && !p.elevation)
+            return answer({}, {}, RprtNotAvailable);
+        return answer({QByteArray::number(*p.azimuth, 'f', 2),
+                       QByteArray::number(elevationRotator ? *p.elevation : 0.0, 'f', 2)},
                       {"Azimuth", "Elevation"}, RprtOk);
     }
     if (name == "stop")
@@ -276,12 +281,19 @@ DumpStateReader::Status DumpStateReader::feed(const QByteArray &rawLine)
                 return Status::Failed;
             (m_lines == 3 ? m_range.min : m_range.max) = *v;
         }
+        if (m_lines == 5 || m_lines == 6)
+            if (const auto v = kv::parseHamlibNumber(line))
+                (m_lines == 5 ? m_elevation.min : m_elevation.max) = *v;
         if (m_lines < 6)
             return Status::NeedMore;
         return m_range.min < m_range.max ? Status::Done : Status::Failed;
     }
     if (line == "done")
         return m_haveMin && m_haveMax && m_range.min < m_range.max ? Status::Done : Status::Failed;
+    if (line.startsWith("min_el=") || line.startsWith("max_el=")) {
+        if (const auto v = kv::parseHamlibNumber(line.mid(7)))
+            (line.startsWith("min_el=") ? m_elevation.min : m_elevation.max) = *v;
+    }
     if (line.startsWith("min_az=") || line.startsWith("max_az=")) {
         const auto v = kv::parseHamlibNumber(line.mid(7));
         if (!v)

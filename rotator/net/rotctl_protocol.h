@@ -27,6 +27,8 @@ using RprtReply = std::function<void(int code)>;
 struct ServerPosition {
     std::optional<double> azimuth;
     int error = RprtNotAvailable;
+    // Read back with the azimuth by a rotator that has an elevation; an azimuth rotator's is 0.
+    std::optional<double> elevation;
 };
 
 // The abilities \dump_caps announces ("Can ...: Y"), as the chosen interface has them.
@@ -92,6 +94,13 @@ class DumpStateReader
     enum class Status { NeedMore, Done, Failed };
     Status feed(const QByteArray &line);
     AzimuthRange range() const { return m_range; }
+    // The elevations the rotator announced (min_el, max_el); nullopt: max_el 0, azimuth only.
+    std::optional<AngleRange> elevation() const
+    {
+        if (m_elevation.max > 0 && m_elevation.max > m_elevation.min)
+            return m_elevation;
+        return std::nullopt;
+    }
 
   private:
     int m_lines = 0;
@@ -99,6 +108,7 @@ class DumpStateReader
     bool m_haveMin = false;
     bool m_haveMax = false;
     AzimuthRange m_range;
+    AngleRange m_elevation{0, 0};
 };
 
 } // namespace rotovia

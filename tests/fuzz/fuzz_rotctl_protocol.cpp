@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         return RprtOk;
     };
-    backend.position = [] { return ServerPosition{123.4, RprtOk}; };
+    backend.position = [] { return ServerPosition{123.4, RprtOk, std::nullopt}; };
     backend.stop = [] { return RprtOk; };
     backend.park = [](const RprtReply &) { return RprtOk; };
     RotctlSession session(backend);

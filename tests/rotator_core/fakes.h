@@ -182,6 +182,12 @@ class HamlibLink final : public rotovia::HamlibLink
         commands << QStringLiteral("P %1").arg(azimuth);
         replies.push_back(std::move(done));
     }
+    std::optional<rotovia::AngleRange> elevationRange() const override { return elRange; }
+    void pointAzEl(double azimuth, double elevation, Reply done) override
+    {
+        commands << QStringLiteral("P %1 %2").arg(azimuth).arg(elevation);
+        replies.push_back(std::move(done));
+    }
     void stop(Reply done) override
     {
         commands << QStringLiteral("S");
@@ -201,7 +207,8 @@ class HamlibLink final : public rotovia::HamlibLink
 
     bool ready = true;
     rotovia::AzimuthRange azRange{-180, 450};
-    QStringList commands; // "P <az>", "S"
+    std::optional<rotovia::AngleRange> elRange; // none: an azimuth rotator
+    QStringList commands;                       // "P <az>", "S"
     std::deque<Reply> replies;
 };
 

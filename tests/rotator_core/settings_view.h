@@ -60,5 +60,7 @@ inline QMap<QString, QString> settingsView(const rotovia::ControllerSettings &s)
     m["AutoDown"] = n(s.AutoDown ? 1 : 0);
     m["Gs232RangeMax"] = n(s.Gs232RangeMax);
     m["EasyCommRangeMax"] = n(s.EasyCommRangeMax);
+    m["Gs232ElevationMax"] = n(s.Gs232ElevationMax);
+    m["EasyCommElevationMax"] = n(s.EasyCommElevationMax);
     return m;
 }

@@ -92,7 +92,12 @@ class TestDriverCaps : public QObject
     {
         for (const InterfaceEntry &entry : Interfaces()) {
             QCOMPARE(entry.caps.azimuth, (AngleRange{0, 360}));
-            QVERIFY(!entry.caps.elevation); // azimuth rotators only
+            // Only the protocols that carry an elevation declare one; the boards and ARSWIN are
+            // azimuth only.
+            const bool carriesElevation = entry.caps.kind == InterfaceKind::GS232 ||
+                                          entry.caps.kind == InterfaceKind::EasyComm ||
+                                          entry.caps.kind == InterfaceKind::Hamlib;
+            QCOMPARE(bool(entry.caps.elevation), carriesElevation);
             QVERIFY(!entry.caps.speed);
         }
     }

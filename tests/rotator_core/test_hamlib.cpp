@@ -85,6 +85,21 @@ class TestHamlib : public QObject
         QCOMPARE(HamlibTarget(azimuth, stop, {min, max}), expected);
     }
 
+    // A point with an elevation: refused by an azimuth rotator, both angles to an az-el one
+    // (within its announced elevations), and an elevation that alone moves passes the gate.
+    void pointWithElevation()
+    {
+        HamlibRig rig;
+        QCOMPARE(rig.controller.commandPosition(100, 30, CommandSource::Server).code, RprtInvalid);
+        QCOMPARE(rig.hamlib.commands, QStringList{});
+        rig.hamlib.elRange = AngleRange{0, 180};
+        QVERIFY(rig.controller.commandPosition(100, 30, CommandSource::Server).sent());
+        QVERIFY(rig.controller.commandPosition(100, 120, CommandSource::Server).sent());
+        QCOMPARE(rig.controller.commandPosition(100, 180.5, CommandSource::Server).code,
+                 RprtInvalid);
+        QCOMPARE(rig.hamlib.commands, (QStringList{"P 100 30", "P 100 120"}));
+    }
+
     void pointAndStop()
     {
         HamlibRig rig;
@@ -309,6 +324,30 @@ class TestHamlib : public QObject
         QFETCH(QByteArray, received);
         QFETCH(std::optional<double>, heading);
         QCOMPARE(gs232 ? ParseGs232Heading(received) : ParseEasyCommHeading(received), heading);
+    }
+
+    // The elevation of the answer that gave the heading: GS-232B's C2, EasyComm II's AZ EL.
+    void reportedElevation_data()
+    {
+        const auto none = [] { return std::optional<double>(); };
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<std::optional<double>>("elevation");
+        QTest::newRow("GS-232B C2") << QByteArray("AZ=180  EL=045\r\n") << std::optional(45.0);
+        QTest::newRow("EasyComm II") << QByteArray("AZ90.0 EL12.5\n") << std::optional(12.5);
+        QTest::newRow("flip beyond 90") << QByteArray("AZ=010  EL=135\r\n") << std::optional(135.0);
+        QTest::newRow("last complete answer wins")
+            << QByteArray("AZ=001  EL=010\r\nAZ=002  EL=020\r\nAZ=003  EL=0")
+            << std::optional(20.0);
+        QTest::newRow("azimuth only answer") << QByteArray("AZ=180\r\n") << none();
+        QTest::newRow("GS-232A C") << QByteArray("+0180\r\n") << none();
+        QTest::newRow("beyond 180") << QByteArray("AZ=180  EL=200\r\n") << none();
+        QTest::newRow("junk") << QByteArray("AZ=180  EL=x\r\n") << none();
+    }
+    void reportedElevation()
+    {
+        QFETCH(QByteArray, received);
+        QFETCH(std::optional<double>, elevation);
+        QCOMPARE(ParseReportedElevation(received), elevation);
     }
 
     // ---- other programs --------------------------------------------------------------------

@@ -359,6 +359,15 @@ class TestSettings : public QObject
         QTest::newRow("RANGE_EASYCOMM junk keeps")
             << QByteArray("RANGE_EASYCOMM=0-540\r\n") << "EasyCommRangeMax"
             << "360";
+        QTest::newRow("ELEVATION_GS232")
+            << QByteArray("ELEVATION_GS232=0-180\r\n") << "Gs232ElevationMax"
+            << "180";
+        QTest::newRow("ELEVATION_EASYCOMM")
+            << QByteArray("ELEVATION_EASYCOMM=0-90\r\n") << "EasyCommElevationMax"
+            << "90";
+        QTest::newRow("ELEVATION_GS232 junk keeps")
+            << QByteArray("ELEVATION_GS232=0-360\r\n") << "Gs232ElevationMax"
+            << "0";
         QTest::newRow("AUTO") << QByteArray("AUTO=1\r\n") << "AutoDown"
                               << "1";
         QTest::newRow("AUTO junk keeps") << QByteArray("AUTO=yes\r\n") << "AutoDown"
@@ -396,13 +405,16 @@ class TestSettings : public QObject
         // Keys this version knows are read, never kept as unknown lines too (written once).
         const ControllerSettings known = readFrom(
             "[ROTOVIA]\r\nAUTO=1\r\n[SERVER]\r\nVARIANT_GS232=GS-232B\r\nRANGE_GS232=0-450\r\n"
-            "UDP_REPORT_PORT=12060\r\n");
+            "UDP_REPORT_PORT=12060\r\nELEVATION_EASYCOMM=0-180\r\n");
         QVERIFY(known.KeptLines.isEmpty());
         QCOMPARE(known.Gs232Variant, SerialVariant::Gs232B);
         QVERIFY(known.AutoDown);
         const QByteArray knownWritten = WriteSettings(known, '.');
-        for (const char *key : {"AUTO=", "VARIANT_GS232=", "RANGE_GS232=", "UDP_REPORT_PORT="})
+        for (const char *key : {"AUTO=", "VARIANT_GS232=", "RANGE_GS232=", "UDP_REPORT_PORT=",
+                                "ELEVATION_EASYCOMM=0-180"})
             QCOMPARE(knownWritten.count(key), 1);
+        // Azimuth only is the default and writes no elevation line.
+        QVERIFY(!WriteSettings(ControllerSettings{}, '.').contains("ELEVATION_"));
     }
 
     void readRules()

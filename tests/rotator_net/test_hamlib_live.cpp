@@ -317,6 +317,57 @@ class TestHamlibLive : public QObject
         QVERIFY(!client.isReady());
     }
 
+    // gpredict's lines (P %.2f %.2f in a French locale, p, S) through Rotovia's server and its
+    // Hamlib interface to an az-el dummy with a 180 degree elevation: Rotovia announces the
+    // dummy's elevations, both angles reach the dummy, p tells both back.
+    void gpredictThroughHamlibToAnAzElRotator()
+    {
+        nettest::Rotctld rotctld(nettest::freeTcpPort(),
+                                 {"--set-conf=min_az=-180,max_az=540,max_el=180"});
+        QVERIFY(rotctld.start());
+        QTemporaryDir dir;
+        HamlibController rig(dir.path());
+        ControllerSettings &s = rig.state.Settings;
+        s.CurrentInterface = InterfaceKind::Hamlib;
+        s.HamlibPort = rotctld.port();
+        const quint16 port = nettest::freeTcpPort();
+        s.ServerPort = port;
+        rig.services.apply();
+        QVERIFY(rig.services.server());
+        QVERIFY(QTest::qWaitFor([&] { return rig.client.isReady(); }, 5000));
+        const QByteArray state = nettest::askRaw(port, "\\dump_state", 9);
+        QVERIFY2(state.contains("\nmin_el=0.000000\nmax_el=180.000000\n"), state.constData());
+        const auto theirs = [&] { return nettest::askRaw(rotctld.port(), "p", 2).split('\n'); };
+        const auto ours = [&] { return nettest::askRaw(port, "p", 2).split('\n'); };
+
+        QCOMPARE(nettest::askRaw(port, "P 10,00 20,00", 1), QByteArray("RPRT 0\n"));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const auto p = theirs();
+                return p.value(0).toDouble() == 10 && p.value(1).toDouble() == 20;
+            },
+            20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const auto p = ours();
+                return p.value(0).toDouble() == 10 && p.value(1).toDouble() == 20;
+            },
+            5000));
+        // Past the zenith, then a stop: the dummy stays short of 100.
+        QCOMPARE(nettest::askRaw(port, "P 10,00 100,00", 1), QByteArray("RPRT 0\n"));
+        QVERIFY(QTest::qWaitFor([&] { return theirs().value(1).toDouble() > 21; }, 10000));
+        QCOMPARE(nettest::askRaw(port, "S", 1), QByteArray("RPRT 0\n"));
+        QTest::qWait(500);
+        const double stopped = theirs().value(1).toDouble();
+        QTest::qWait(1000);
+        QCOMPARE(theirs().value(1).toDouble(), stopped);
+        QVERIFY2(stopped > 20 && stopped < 100, qPrintable(QString::number(stopped)));
+        // Beyond the dummy's elevations: refused by Rotovia itself, the dummy does not move.
+        QCOMPARE(nettest::askRaw(port, "P 10,00 181,00", 1), QByteArray("RPRT -1\n"));
+        QTest::qWait(500);
+        QCOMPARE(theirs().value(1).toDouble(), stopped);
+    }
+
     void controllerDrivesRotctldAndParksAtExit()
     {
         nettest::Rotctld rotctld(nettest::freeTcpPort());
@@ -486,6 +537,74 @@ class TestHamlibLive : public QObject
         QCOMPARE(port.wire, theirStop);
     }
 
+    // With an elevation rotator set up, the variants that carry an elevation write both angles
+    // exactly as Hamlib's backend does; Classic and an azimuth-only setup refuse an elevation and
+    // write nothing.
+    void elevationBytesAsHamlib_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("variant");
+        QTest::newRow("GS-232B (603)") << 603 << int(SerialVariant::Gs232B);
+        QTest::newRow("GS-232A (601)") << 601 << int(SerialVariant::Gs232A);
+        QTest::newRow("EasyComm II (202)") << 202 << int(SerialVariant::EasyCommII);
+        QTest::newRow("EasyComm I (201)") << 201 << int(SerialVariant::EasyCommI);
+    }
+    void elevationBytesAsHamlib()
+    {
+        QFETCH(int, model);
+        QFETCH(int, variant);
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair pty;
+        QVERIFY(pty.start());
+        nettest::Rotctld rotctld(nettest::freeTcpPort(),
+                                 {"-m", QString::number(model), "-r", pty.near()});
+        QVERIFY(rotctld.start());
+        const QByteArray nothing("\x01"); // read until the line is quiet
+        pty.readFar(nothing, 300);
+        const bool gs = variant <= int(SerialVariant::Gs232B);
+        fake::Rig rig;
+        ControllerSettings &s = rig.settings();
+        s.CurrentInterface = gs ? InterfaceKind::GS232 : InterfaceKind::EasyComm;
+        s.ComGs232 = s.ComEasyComm = 0;
+        s.MinDeltaGs232 = s.MinDeltaEasyComm = 1;
+        (gs ? s.Gs232Variant : s.EasyCommVariant) = SerialVariant(variant);
+        fake::SerialPort &port = gs ? rig.gs : rig.easy;
+
+        // Azimuth only (no elevation set up): an elevation is refused, nothing goes out.
+        QVERIFY(!rig.controller.ElevationRange());
+        port.wire.clear();
+        QCOMPARE(rig.controller.commandPosition(120, 30, CommandSource::Server).code, RprtInvalid);
+        QCOMPARE(port.wire, QByteArray());
+
+        (gs ? s.Gs232ElevationMax : s.EasyCommElevationMax) = 90;
+        QCOMPARE(rig.controller.ElevationRange(), (AngleRange{0, 90}));
+        const QList<std::pair<QByteArray, QByteArray>> positions = {
+            {"47", "0"},        {"47", "45"}, // the elevation alone moves: it goes out
+            {"123.25", "12.5"}, {"200", "13.5"}, {"359.5", "89.96"}, {"0.4", "90"}};
+        for (const auto &[az, el] : positions) {
+            QCOMPARE(nettest::askRaw(rotctld.port(), "P " + az + " " + el, 1),
+                     QByteArray("RPRT 0\n"));
+            const QByteArray theirs = pty.readFar(nothing, 300);
+            QVERIFY2(!theirs.isEmpty(), (az + " " + el).constData());
+            port.wire.clear();
+            QVERIFY(
+                rig.controller.commandPosition(az.toDouble(), el.toDouble(), CommandSource::Server)
+                    .sent());
+            QCOMPARE(port.wire, theirs);
+        }
+        // Beyond the rotator's elevations: refused, nothing on the wire.
+        for (const double el : {-1.0, 90.5, 180.0}) {
+            port.wire.clear();
+            QCOMPARE(rig.controller.commandPosition(10, el, CommandSource::Server).code,
+                     RprtInvalid);
+            QCOMPARE(port.wire, QByteArray());
+        }
+        // Classic has no elevation field: the setting does not make it an elevation rotator.
+        (gs ? s.Gs232Variant : s.EasyCommVariant) = SerialVariant::Classic;
+        QVERIFY(!rig.controller.ElevationRange());
+    }
+
     // gpredict's own sequence (P %.2f %.2f under a French locale, p, S) against Rotovia driving a
     // simulated GS-232B on a pty: the controller turns at 6 degrees a second, answers C2 with
     // where it is and refuses what it does not know with ?>.
@@ -561,6 +680,86 @@ class TestHamlibLive : public QObject
         QVERIFY(
             QTest::qWaitFor([&] { return nettest::askRaw(port, "p", 1) == "RPRT -8\n"; }, 3000));
         QVERIFY(rig.controller.Status().contains("?>"));
+        controller.stop();
+    }
+
+    // gpredict's sequence for an az-el rotator (P %.2f %.2f in a French locale, p, S) against
+    // Rotovia driving a simulated GS-232B with a 0..180 elevation: both angles reach the
+    // controller, both come back in p, an elevation beyond the rotator's goes nowhere.
+    void gpredictDrivesAnAzElGs232b()
+    {
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            QSKIP("socat is not installed");
+        nettest::PtyPair pty;
+        QVERIFY(pty.start());
+        double az = 170, el = 40, targetAz = 170, targetEl = 40;
+        QElapsedTimer moved;
+        moved.start();
+        QByteArray pending;
+        QList<QByteArray> received; // what reached the controller, the queries left out
+        QTimer controller;          // the simulated controller: 6 degrees a second on both axes
+        controller.setInterval(20);
+        QObject::connect(&controller, &QTimer::timeout, [&] {
+            const double step = 6.0 * double(moved.restart()) / 1000.0;
+            az += std::clamp(targetAz - az, -step, step);
+            el += std::clamp(targetEl - el, -step, step);
+            pending += pty.readFar("\x01", 0);
+            for (qsizetype cr; (cr = pending.indexOf('\r')) >= 0;) {
+                const QByteArray line = pending.left(cr).trimmed();
+                pending.remove(0, cr + 1);
+                if (line.isEmpty())
+                    continue;
+                const auto ddd = [](double v) {
+                    return QByteArray::number(qRound(v)).rightJustified(3, '0');
+                };
+                if (line == "C2") {
+                    pty.writeFar("AZ=" + ddd(az) + "  EL=" + ddd(el) + "\r\n");
+                    continue;
+                }
+                received << line;
+                if (line.startsWith('W') && line.size() == 8) {
+                    targetAz = line.mid(1, 3).toDouble();
+                    targetEl = line.mid(5, 3).toDouble();
+                } else if (line == "S") {
+                    targetAz = az;
+                    targetEl = el;
+                } else
+                    pty.writeFar("?>\r\n");
+            }
+        });
+        controller.start();
+        QTemporaryDir dir;
+        RoadRig rig(dir.path(), pty.near());
+        rig.state.Settings.Gs232Variant = SerialVariant::Gs232B;
+        rig.state.Settings.Gs232ElevationMax = 180;
+        rig.state.Settings.PollGs232 = true;
+        const quint16 port = nettest::freeTcpPort();
+        rig.state.Settings.ServerPort = port;
+        rig.services.apply();
+        const QByteArray state = nettest::askRaw(port, "\\dump_state", 9);
+        QVERIFY2(state.contains("\nmin_el=0.000000\nmax_el=180.000000\n"), state.constData());
+        QVERIFY2(state.contains("rot_type=AzEl\n"), state.constData());
+        const auto where = [&] {
+            const QList<QByteArray> a = nettest::askRaw(port, "p", 2).split('\n');
+            return std::pair(a.value(0).toDouble(), a.value(1).toDouble());
+        };
+        QVERIFY(QTest::qWaitFor([&] { return where() == std::pair(170.0, 40.0); }, 4000));
+
+        QCOMPARE(nettest::askRaw(port, "P 180,00 45,00", 1), QByteArray("RPRT 0\n"));
+        QVERIFY(QTest::qWaitFor([&] { return where() == std::pair(180.0, 45.0); }, 5000));
+        // Past the zenith on a 180 degree elevation rotator.
+        QCOMPARE(nettest::askRaw(port, "P 180,00 95,00", 1), QByteArray("RPRT 0\n"));
+        QVERIFY(QTest::qWaitFor([&] { return where().second > 50; }, 3000));
+        QCOMPARE(nettest::askRaw(port, "S", 1), QByteArray("RPRT 0\n"));
+        QTest::qWait(300);
+        // Beyond the rotator's elevations: refused, nothing goes out.
+        QCOMPARE(nettest::askRaw(port, "P 180,00 181,00", 1), QByteArray("RPRT -1\n"));
+        QCOMPARE(nettest::askRaw(port, "P 180,00 -1,00", 1), QByteArray("RPRT -1\n"));
+        QTest::qWait(300);
+        QCOMPARE(received, (QList<QByteArray>{"W180 045", "W180 095", "S"}));
+        const auto [stoppedAz, stoppedEl] = where();
+        QCOMPARE(stoppedAz, 180.0);
+        QVERIFY2(stoppedEl > 50 && stoppedEl < 95, qPrintable(QString::number(stoppedEl)));
         controller.stop();
     }
 

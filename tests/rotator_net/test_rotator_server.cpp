@@ -28,7 +28,7 @@ RotatorServerBackend recordingBackend(QStringList &calls)
         calls << QStringLiteral("P %1").arg(az);
         return RprtOk;
     };
-    b.position = [] { return ServerPosition{42.0, RprtOk}; };
+    b.position = [] { return ServerPosition{42.0, RprtOk, std::nullopt}; };
     b.stop = [&calls] {
         calls << "S";
         return RprtOk;

@@ -19,7 +19,7 @@ namespace
 struct Recorder {
     QStringList calls;
     int setResult = RprtOk;
-    ServerPosition position{123.456, RprtOk};
+    ServerPosition position{123.456, RprtOk, std::nullopt};
     std::optional<AzimuthRange> range;
     std::vector<RprtReply> later; // the replies of commands answered later
     RotatorServerBackend backend()
@@ -233,7 +233,7 @@ class TestRotctlProtocol : public QObject
         QFETCH(QByteArray, line);
         QFETCH(QByteArray, answer);
         Recorder rec;
-        rec.position = {std::nullopt, error};
+        rec.position = {std::nullopt, error, std::nullopt};
         RotctlSession session(rec.backend());
         QCOMPARE(session.handle(line).bytes, answer);
     }
@@ -322,6 +322,14 @@ class TestRotctlProtocol : public QObject
                 status = reader.feed(line);
         QCOMPARE(status, DumpStateReader::Status::Done);
         QCOMPARE(reader.range(), (AzimuthRange{-180, 450}));
+        QCOMPARE(reader.elevation(), (std::optional<AngleRange>(AngleRange{0, 90})));
+        // max_el 0: an azimuth rotator.
+        DumpStateReader azimuthOnly;
+        for (const QByteArray &line : QByteArray("1\n1\nmin_az=0\nmax_az=360\nmin_el=0\n"
+                                                 "max_el=0\nsouth_zero=0\nrot_type=Az\ndone")
+                                          .split('\n'))
+            azimuthOnly.feed(line);
+        QCOMPARE(azimuthOnly.elevation(), std::nullopt);
     }
 
     void quit()
