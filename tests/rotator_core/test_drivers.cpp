@@ -154,7 +154,12 @@ class TestDrivers : public QObject
             dispatch(fod, az);
             runFor(30); // the next comes while this one runs
         }
-        runFor(250);
+        // The timed sequences take about 80 ms each; a loaded machine may stretch them.
+        QElapsedTimer waited;
+        waited.start();
+        while (fod.io.writes.size() < 30 && waited.elapsed() < 5000)
+            runFor(10);
+        runFor(50); // and nothing more comes
         tick.stop();
         // 10 at once; 20 waited and was replaced by 30, which followed; 40 came during 30.
         QCOMPARE(fod.io.writes.size(), size_t(30));
