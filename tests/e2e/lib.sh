@@ -184,3 +184,26 @@ kv_expected_azimuth() {
       print n
     }'
 }
+
+# Starts Rotovia from $WORK/prog, waits for the Kartovia it starts, presses AUTO and has the map
+# made at $LOCATOR in the generator (whose title matches $GENERATOR). Sets rpid, rwin, kpid, gen.
+kv_start_pair_with_map() {
+  (cd "$WORK/prog" && exec ./Rotovia >"$WORK/rotovia.log" 2>&1) &
+  wait_for 30 "Rotovia's process" kv_has_pid Rotovia || fatal "Rotovia did not start"
+  rpid=$(kv_prog_pid Rotovia)
+  wait_for 30 "Rotovia's window" kv_has_window "$rpid" ROTOVIA || fatal "no Rotovia window"
+  rwin=$(kv_window "$rpid" ROTOVIA)
+  wait_for 30 "Kartovia started by Rotovia" kv_has_pid Kartovia || fatal "Rotovia did not start Kartovia"
+  kpid=$(kv_prog_pid Kartovia)
+  wait_for 30 "Kartovia's generator window" kv_has_window "$kpid" "$GENERATOR" || fatal "no generator window"
+
+  kv_focus "$rwin"
+  kv_click "$rwin" "$KV_AUTO_X" "$KV_AUTO_Y"
+  gen=$(kv_window "$kpid" "$GENERATOR")
+  kv_learn_menu_height "$gen"
+  kv_focus "$gen"
+  kv_click "$gen" "$KV_EDITQRA_X" "$KV_EDITQRA_Y"
+  xdotool type --delay 30 "$LOCATOR"
+  xdotool key Return
+  wait_for 60 "the map window" kv_has_window "$kpid" '^Kartovia$' || fatal "no map window"
+}
