@@ -320,7 +320,15 @@ std::optional<UlsIndex> UlsIndex::fromText(const QByteArray &text, QString *erro
             *error = QStringLiteral("not an index of Kartovia's");
         return std::nullopt;
     }
-    index.m_stateByCall.reserve(count);
+    // The count is the file's word: a header claiming more calls than the file has lines is a
+    // file cut short, found before anything is reserved for them.
+    if (count < 0 || count > lines.size() - 1) {
+        if (error)
+            *error = count < 0 ? QStringLiteral("not an index of Kartovia's")
+                               : QStringLiteral("cut short");
+        return std::nullopt;
+    }
+    index.m_stateByCall.reserve(qsizetype(count));
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
         if (line.isEmpty())

@@ -142,6 +142,15 @@ void TestUlsIndex::indexFile()
     QVERIFY(!UlsIndex::fromText(text.left(text.size() - 10), &error));
     QVERIFY(!UlsIndex::fromText("K1ABC CT\n", &error));
     QCOMPARE(error, QStringLiteral("not an index of Kartovia's"));
+    // A header that claims more calls than the file holds (or fewer than none) is refused before
+    // anything is reserved for them.
+    const QByteArray header = text.left(text.indexOf('\n'));
+    const QByteArray head = header.left(header.lastIndexOf('\t') + 1);
+    for (const QByteArray &claim : {QByteArray("5188146770730811392"), QByteArray("-3")}) {
+        error.clear();
+        QVERIFY(!UlsIndex::fromText(head + claim + text.mid(header.size()), &error));
+        QVERIFY(!error.isEmpty());
+    }
     // None yet: nothing and no complaint.
     QTemporaryDir empty;
     error.clear();
