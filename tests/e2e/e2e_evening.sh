@@ -57,20 +57,7 @@ printf '%s\r\n' "[KARTOVIA]" "LANGUAGE=ENGLISH" "FUTURE_KEY=kept" "[SPOTS]" "WSJ
   >"$WORK/prog/kartovia.ini"
 kv_write_rotovia_ini
 
-expected_az=$(awk -v loc="$LOCATOR" '
-  function ord(c) { return index("ABCDEFGHIJKLMNOPQRSTUVWXYZ", toupper(c)) - 1 }
-  BEGIN {
-    pi = atan2(0, -1); r = pi / 180
-    lon1 = -180 + ord(substr(loc,1,1)) * 20 + substr(loc,3,1) * 2 + ord(substr(loc,5,1)) * 5 / 60 + 2.5 / 60
-    lat1 = -90 + ord(substr(loc,2,1)) * 10 + substr(loc,4,1) + ord(substr(loc,6,1)) * 2.5 / 60 + 1.25 / 60
-    lat2 = 48.5; lon2 = 3.0
-    y = sin((lon2 - lon1) * r) * cos(lat2 * r)
-    x = cos(lat1 * r) * sin(lat2 * r) - sin(lat1 * r) * cos(lat2 * r) * cos((lon2 - lon1) * r)
-    a = atan2(y, x) / r; if (a < 0) a += 360
-    n = int(a); d = a - n
-    if (d > 0.5 || (d == 0.5 && n % 2 == 1)) n++
-    print n % 360
-  }')
+expected_az=$(kv_azimuth_to_jn18 "$LOCATOR")
 
 send_status() { # <id> <dx call> <dx grid>
   "$PY" - "$port" "$1" "$2" "$3" <<'PY'

@@ -33,20 +33,7 @@ kv_write_rotovia_ini
 
 # The expected azimuth from the locator's centre to JN18's centre (48.5 N, 3 E), whole degrees,
 # halves to even, worked out here.
-expected_az=$(awk -v loc="$LOCATOR" '
-  function ord(c) { return index("ABCDEFGHIJKLMNOPQRSTUVWXYZ", toupper(c)) - 1 }
-  BEGIN {
-    pi = atan2(0, -1); r = pi / 180
-    lon1 = -180 + ord(substr(loc,1,1)) * 20 + substr(loc,3,1) * 2 + ord(substr(loc,5,1)) * 5 / 60 + 2.5 / 60
-    lat1 = -90 + ord(substr(loc,2,1)) * 10 + substr(loc,4,1) + ord(substr(loc,6,1)) * 2.5 / 60 + 1.25 / 60
-    lat2 = 48.5; lon2 = 3.0
-    y = sin((lon2 - lon1) * r) * cos(lat2 * r)
-    x = cos(lat1 * r) * sin(lat2 * r) - sin(lat1 * r) * cos(lat2 * r) * cos((lon2 - lon1) * r)
-    a = atan2(y, x) / r; if (a < 0) a += 360
-    n = int(a); d = a - n
-    if (d > 0.5 || (d == 0.5 && n % 2 == 1)) n++
-    print n % 360
-  }')
+expected_az=$(kv_azimuth_to_jn18 "$LOCATOR")
 kv_log "WSJT-X on UDP port $port; expected azimuth $LOCATOR -> JN18: $expected_az"
 
 # A WSJT-X message: magic, schema 3, type, then the fields (utf8 = quint32 length + bytes).

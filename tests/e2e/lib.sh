@@ -207,3 +207,22 @@ kv_start_pair_with_map() {
   xdotool key Return
   wait_for 60 "the map window" kv_has_window "$kpid" '^Kartovia$' || fatal "no map window"
 }
+
+# The azimuth from the centre of the 6-character locator $1 to JN18's centre (48.5 N, 3 E), in
+# whole degrees, halves to even: worked out here, apart from the programs' own geometry.
+kv_azimuth_to_jn18() {
+  awk -v loc="$1" '
+    function ord(c) { return index("ABCDEFGHIJKLMNOPQRSTUVWXYZ", toupper(c)) - 1 }
+    BEGIN {
+      pi = atan2(0, -1); r = pi / 180
+      lon1 = -180 + ord(substr(loc,1,1)) * 20 + substr(loc,3,1) * 2 + ord(substr(loc,5,1)) * 5 / 60 + 2.5 / 60
+      lat1 = -90 + ord(substr(loc,2,1)) * 10 + substr(loc,4,1) + ord(substr(loc,6,1)) * 2.5 / 60 + 1.25 / 60
+      lat2 = 48.5; lon2 = 3.0
+      y = sin((lon2 - lon1) * r) * cos(lat2 * r)
+      x = cos(lat1 * r) * sin(lat2 * r) - sin(lat1 * r) * cos(lat2 * r) * cos((lon2 - lon1) * r)
+      a = atan2(y, x) / r; if (a < 0) a += 360
+      n = int(a); d = a - n
+      if (d > 0.5 || (d == 0.5 && n % 2 == 1)) n++
+      print n % 360
+    }'
+}
